@@ -1,0 +1,47 @@
+// The choices that shape the Delphi text. One object per converted file, read
+// by parser and converter; the defaults are the behaviour.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace kestrel {
+
+enum TvbNameTemplate : uint8_t {
+  ntClassType = 0,
+  ntRecordType = 2,
+  ntPropertyGetter = 3,
+  ntPropertySetter = 4,
+  ntClassUnit = 6,
+  ntPropertyField = 8,
+  ntEventType = 9,
+  ntEventProperty = 10,
+  ntEventField = 11,
+  ntEventDispatcher = 12,
+};
+inline constexpr int kNameTemplateSlots = 13;
+
+enum TvbOptionFlag : uint8_t {
+  ofCharArrayStrings = 0,
+  ofEnumsAsConstants = 3,
+};
+using TvbOptionFlags = uint8_t;  // bit n set = element n present
+
+class TvbOptions {
+ public:
+  TvbOptions();
+  TvbOptions(const TvbOptions&) = delete;
+  TvbOptions& operator=(const TvbOptions&) = delete;
+
+  // The template's text with every "%n" (or "%N") replaced by `name`.
+  std::string FormatName(const std::string& name, TvbNameTemplate tmpl) const;
+  bool HasFlag(TvbOptionFlag flag) const { return (Flags >> flag) & 1u; }
+
+  bool UnicodeStrings = true;
+  std::array<std::string, kNameTemplateSlots> Templates;
+  TvbOptionFlags Flags = 0;
+  uint8_t DefaultOptionBase = 0;
+};
+
+}  // namespace kestrel

@@ -1,0 +1,137 @@
+#include "driver/Driver.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <new>
+
+#include "codegen/vbOptions.h"
+#include "driver/Wildcard.h"
+#include "source/vbLexer.h"
+
+namespace kestrel {
+
+namespace {
+
+void WriteLine(std::FILE* console, const std::string& line) {
+  std::fwrite(line.data(), 1, line.size(), console);
+  std::fputc('\n', console);
+}
+
+std::string NamePart(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Index of the extension's dot within `path`, or npos when the name part has none.
+size_t ExtensionStart(const std::string& path) {
+  size_t slash = path.rfind('/');
+  size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string::npos;
+  return dot;
+}
+
+std::string Trim(const std::string& s) {
+  size_t b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+  return s.substr(b, e - b);
+}
+
+}  // namespace
+
+void ConvertModule(TModuleKind /*kind*/, const std::shared_ptr<TvbModuleInfoImpl>& source,
+                   std::ostream& /*out*/) {
+  // Until the parser and converter exist, a module is lexed to its end so
+  // that lexical errors are reported; the unit stays empty.
+  TvbLexer lexer;
+  lexer.SetSource(source->GetBuffer());
+  TvbToken token;
+  do lexer.NextToken(token);
+  while (token.Kind != tkEndOfFile);
+}
+
+TFileOutcome ConvertFile(const std::string& file_name, std::FILE* console) {
+  size_t dot = ExtensionStart(file_name);
+  std::string extension = dot == std::string::npos ? std::string() : file_name.substr(dot);
+  for (char& c : extension) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+  std::string output_name = (dot == std::string::npos ? file_name : file_name.substr(0, dot)) + ".pas";
+
+  TvbOptions options;
+  bool is_std = extension == ".bas";
+  bool is_class = extension == ".cls";
+  std::ofstream out;
+  if (is_std || is_class) {
+    out.open(output_name, std::ios::binary | std::ios::trunc);
+    if (!out) {
+      throw EOutputFile("cannot create output file \"" + output_name + "\": " +
+                        std::strerror(errno));
+    }
+  }
+  WriteLine(console, "Converting " + NamePart(file_name) + " to " + NamePart(output_name));
+  if (!is_std && !is_class) {
+    WriteLine(console, "Unrecognized VB source file!!");
+    return TFileOutcome::Unrecognized;
+  }
+
+  try {
+    std::shared_ptr<TvbModuleInfoImpl> source;
+    try {
+      source = std::make_shared<TvbModuleInfoImpl>(ModuleNameOf(file_name), file_name);
+    } catch (const Exception&) {
+      throw Exception("Could not read file " + file_name);
+    }
+    ConvertModule(is_std ? TModuleKind::Standard : TModuleKind::Class, source, out);
+    return TFileOutcome::Converted;
+  } catch (const EvbError& e) {
+    WriteLine(console, "[Error] " + file_name + "(" + std::to_string(e.Line) + ":" +
+                           std::to_string(e.Column) + "): " + e.Message());
+  } catch (const std::bad_alloc&) {
+    WriteLine(console, "INTERNAL ERROR: Out of memory");
+  } catch (const std::exception& e) {
+    // Library failures are reported like our own: one line, and the run goes on.
+    WriteLine(console, std::string("INTERNAL ERROR: ") + e.what());
+  }
+  return TFileOutcome::Failed;
+}
+
+int RunKestrel(const std::vector<std::string>& args, std::FILE* console, std::FILE* errors) {
+  WriteLine(console, "");
+  WriteLine(console, std::string(kProgramName) + " - Convert VB6 modules to Delphi units");
+  WriteLine(console, "Writes a Delphi unit beside each VB6 .bas and .cls module");
+  WriteLine(console, "");
+  if (args.empty()) {
+    WriteLine(console, std::string("Usage: ") + kProgramName + " <filename>");
+    WriteLine(console, "\"filename\" supports wildcards");
+    std::fflush(console);
+    return 0;
+  }
+
+  int status = 0;
+  // A POSIX shell expands unquoted wildcards itself, so every argument is a pattern.
+  for (const std::string& arg : args) {
+    std::string pattern = Trim(arg);
+    size_t slash = pattern.rfind('/');
+    std::string prefix = slash == std::string::npos ? std::string() : pattern.substr(0, slash + 1);
+    auto matches = EnumerateMatches(prefix, std::string_view(pattern).substr(prefix.size()));
+    if (!matches || matches->empty()) {
+      WriteLine(console, "[Error] Could not open file!");
+      status = 2;
+      continue;
+    }
+    for (const std::string& name : *matches) {
+      try {
+        if (ConvertFile(prefix + name, console) == TFileOutcome::Failed) status = 2;
+      } catch (const EOutputFile& e) {
+        std::fflush(console);
+        std::fprintf(errors, "kestrel: %s\n", e.what());
+        return 1;
+      }
+      std::fflush(console);
+    }
+  }
+  std::fflush(console);
+  return status;
+}
+
+}  // namespace kestrel

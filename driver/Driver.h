@@ -1,0 +1,42 @@
+// The command-line driver: banner, patterns, and the conversion of each match.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "driver/vbError.h"
+#include "source/vbBuffers.h"
+
+namespace kestrel {
+
+inline constexpr const char* kProgramName = "kestrel v0.30";
+
+// Raised when an output file cannot be created: it stops the whole run.
+class EOutputFile : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+enum class TModuleKind { Standard, Class };
+
+// What became of one match, worst last: a run's exit status follows the worst.
+enum class TFileOutcome { Converted, Unrecognized, Failed };
+
+// Parses one module source and writes its unit to `out`. Raises EvbError for
+// faults in the input and Exception for anything else that goes wrong.
+void ConvertModule(TModuleKind kind, const std::shared_ptr<TvbModuleInfoImpl>& source,
+                   std::ostream& out);
+
+// Converts the file `file_name` (directory part included) beside itself and
+// writes its console lines to `console`. Raises EOutputFile only.
+TFileOutcome ConvertFile(const std::string& file_name, std::FILE* console);
+
+// The whole program: arguments without the program name; returns the exit
+// status (0 all converted, 2 some file or pattern failed, 1 an output file
+// could not be created).
+int RunKestrel(const std::vector<std::string>& args, std::FILE* console, std::FILE* errors);
+
+}  // namespace kestrel

@@ -1,0 +1,80 @@
+// String-keyed table whose buckets hold unbalanced binary search trees; used
+// for the keyword lookup and for every scope of the syntax tree.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/vbError.h"
+
+namespace kestrel {
+
+class THashListTraits {
+ public:
+  virtual ~THashListTraits() = default;
+  virtual uint32_t Hash(std::string_view key) const = 0;
+  virtual int32_t Compare(std::string_view a, std::string_view b) const = 0;
+};
+
+// Keys compare and hash without regard to the case of ASCII letters.
+class TCaseInsensitiveTraits : public THashListTraits {
+ public:
+  uint32_t Hash(std::string_view key) const override;
+  int32_t Compare(std::string_view a, std::string_view b) const override;
+};
+
+struct THashNode {
+  std::string Key;
+  void* Data = nullptr;
+  THashNode* Left = nullptr;
+  THashNode* Right = nullptr;
+};
+
+class EHashList : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+class THashList {
+ public:
+  // Returns false to stop the iteration. Data may be changed through the reference.
+  using Callback = bool (*)(void* arg, const std::string& key, void*& data);
+
+  THashList(std::unique_ptr<THashListTraits> traits, uint32_t size);
+  THashList(const THashList&) = delete;
+  THashList& operator=(const THashList&) = delete;
+  virtual ~THashList();
+
+  void SetSize(uint32_t n);
+  void* Find(std::string_view key) const;
+  void Add(std::string_view key, void* data);
+  void Clear();
+  void ForEach(void* arg, Callback callback);
+  THashNode** FindLink(std::string_view key) const;
+
+  uint32_t Count() const { return count_; }
+  uint32_t BucketCount() const { return bucket_count_; }
+
+  // Ready-made ForEach callback for lists whose data are objects of type T.
+  template <typename T>
+  static bool FreeObjectData(void*, const std::string&, void*& data) {
+    delete static_cast<T*>(data);
+    data = nullptr;
+    return true;
+  }
+
+ protected:
+  virtual THashNode* NewNode() { return new THashNode(); }
+  virtual void DisposeNode(THashNode* node) { delete node; }
+
+ private:
+  uint32_t bucket_count_ = 0;
+  uint32_t count_ = 0;
+  std::unique_ptr<THashNode*[]> buckets_;
+  std::unique_ptr<THashListTraits> traits_;
+};
+
+}  // namespace kestrel

@@ -1,0 +1,50 @@
+#include "source/vbBuffers.h"
+
+#include "driver/vbError.h"
+
+namespace kestrel {
+
+TvbModuleInfoImpl::TvbModuleInfoImpl(std::string name, const std::string& file_name)
+    : Name(std::move(name)), Buffer(std::make_unique<TvbSourceFileBuffer>(file_name)) {}
+
+TvbModuleInfoImpl::TvbModuleInfoImpl(std::string name, const char* text, size_t size)
+    : Name(std::move(name)), Buffer(std::make_unique<TvbSourceFileBuffer>()) {
+  Buffer->FileName = Name;
+  Buffer->SetText(text, size);
+}
+
+std::string ModuleNameOf(const std::string& file_name) {
+  size_t slash = file_name.rfind('/');
+  std::string name = slash == std::string::npos ? file_name : file_name.substr(slash + 1);
+  size_t dot = name.rfind('.');
+  if (dot != std::string::npos) name.erase(dot);
+  return name;
+}
+
+namespace {
+
+std::shared_ptr<TvbModuleInfoImpl> LoadModuleSource(const std::string& file_name) {
+  try {
+    return std::make_shared<TvbModuleInfoImpl>(ModuleNameOf(file_name), file_name);
+  } catch (const Exception&) {
+    return nullptr;
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<IvbStdModuleInfo> LoadStdModuleSource(const std::string& file_name) {
+  return LoadModuleSource(file_name);
+}
+
+std::shared_ptr<IvbClassModuleInfo> LoadClassModuleSource(const std::string& file_name) {
+  return LoadModuleSource(file_name);
+}
+
+std::vector<std::string> StringsToArray(const std::vector<std::string>* list) {
+  return list == nullptr ? std::vector<std::string>() : *list;
+}
+
+}  // namespace kestrel

@@ -1,0 +1,415 @@
+#include "source/vbLexer.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "driver/vbError.h"
+#include "source/HashList.h"
+#include "source/NumBaseUtils.h"
+
+namespace kestrel {
+
+namespace {
+
+// Built on first use and kept for the whole run.
+const THashList& KeywordList() {
+  static const std::unique_ptr<THashList> list = [] {
+    auto l = std::make_unique<THashList>(std::make_unique<TCaseInsensitiveTraits>(), 137);
+    for (const TvbKeyword& k : Keywords) l->Add(k.Text, const_cast<TvbKeyword*>(&k));
+    return l;
+  }();
+  return *list;
+}
+
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+inline bool IsWordChar(char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }
+inline bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+inline bool IsHexDigit(char c) {
+  return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+inline bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
+
+// The value of a decimal floating literal, "." being the decimal separator
+// whatever the environment. A missing exponent ("1e") reads as the mantissa.
+double ParseFloat(const char* first, const char* last) {
+  double value = 0.0;
+  auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+  if (ec == std::errc::result_out_of_range) {
+    // from_chars reports underflow and overflow alike; only overflow is an error.
+    std::string text(first, last);
+    double approx = std::strtod(text.c_str(), nullptr);
+    if (std::isinf(approx))
+      throw Exception("'" + text + "' is not a valid floating point value");
+    return approx;
+  }
+  if (ec != std::errc()) throw Exception("'" + std::string(first, last) + "' is not a valid floating point value");
+  return value;
+}
+
+int64_t ParseInteger(const char* first, const char* last) {
+  int64_t value = 0;
+  auto [ptr, ec] = std::from_chars(first, last, value);
+  if (ec != std::errc() || ptr != last)
+    throw Exception("'" + std::string(first, last) + "' is not a valid integer value");
+  return value;
+}
+
+}  // namespace
+
+void TvbLexer::SetSource(TvbSourceBuffer* buffer) {
+  source_ = buffer;
+  at_line_start_ = true;
+  peeked_.Kind = tkUnknown;
+}
+
+void TvbLexer::Error(const std::string& message) const {
+  throw EvbError(message, "<filaname>", source_ ? source_->Line : 0,
+                 source_ ? source_->Column() : 0);
+}
+
+void TvbLexer::PeekToken(int n, TvbToken& token) {
+  if (n != 0) {
+    token.Kind = tkUnknown;
+    return;
+  }
+  if (peeked_.Kind != tkUnknown) {
+    token = peeked_;
+    return;
+  }
+  NextToken(token);
+  peeked_ = token;
+}
+
+void TvbLexer::NextToken(TvbToken& token) {
+  if (peeked_.Kind != tkUnknown) {
+    token = std::move(peeked_);
+    peeked_.Kind = tkUnknown;
+    return;
+  }
+  token.Kind = tkUnknown;
+  token.Text.clear();
+  token.Flags = 0;
+
+  TvbSourceBuffer& src = *source_;
+  if (at_line_start_) {
+    token.Flags |= tfLineStart;
+    src.LineStart = src.Cur;
+    ++src.Line;
+  }
+  if (src.Cur >= src.EndPtr) {
+    token.Kind = tkEndOfFile;
+    return;
+  }
+
+  // Blanks and line continuations ("_" before a line break).
+  for (;;) {
+    if (IsBlank(*src.Cur)) {
+      token.Flags |= tfSpaceBefore;
+      do ++src.Cur;
+      while (IsBlank(*src.Cur));
+      continue;
+    }
+    if (*src.Cur != '_') break;
+    const char* p = src.Cur + 1;
+    while (IsBlank(*p)) ++p;
+    if (*p != '\r' && *p != '\n') break;
+    if (*p == '\r' && p[1] == '\n') ++p;
+    src.Cur = const_cast<char*>(p) + 1;
+    if (src.Cur > src.EndPtr) {
+      // The continuation's break was the sentinel: the text has ended.
+      token.Kind = tkEndOfFile;
+      return;
+    }
+  }
+
+  const char* start = src.Cur;
+  char ch = *src.Cur++;
+  switch (ch) {
+    case '\r':
+      if (*src.Cur == '\n') ++src.Cur;
+      token.Kind = tkEndOfLine;
+      break;
+    case '\n':
+      token.Kind = tkEndOfLine;
+      break;
+    case '0': case '1': case '2': case '3': case '4':
+    case '5': case '6': case '7': case '8': case '9':
+      ScanNumber(token, start, false);
+      break;
+    case '.':
+      if (IsDigit(*src.Cur)) {
+        ScanNumber(token, start, true);
+      } else {
+        token.Kind = tkDot;
+      }
+      break;
+    case '&':
+      if (*src.Cur == 'H' || *src.Cur == 'h' || *src.Cur == 'O' || *src.Cur == 'o') {
+        ScanRadixNumber(token);
+      } else {
+        token.Kind = tkAmpersand;
+      }
+      break;
+    case '"':
+      ScanString(token);
+      break;
+    case '\'':
+      ScanComment(token);
+      break;
+    case '#':
+      ScanHash(token);
+      break;
+    case '[':
+      if (IsLetter(*src.Cur) || *src.Cur == '_') ScanBracketed(token);
+      break;
+    case ':':
+      if (*src.Cur == '=') {
+        ++src.Cur;
+        token.Kind = tkColonEquals;
+      } else {
+        token.Kind = tkColon;
+      }
+      break;
+    case '<':
+      if (*src.Cur == '=') {
+        ++src.Cur;
+        token.Kind = tkLessEqual;
+      } else if (*src.Cur == '>') {
+        ++src.Cur;
+        token.Kind = tkNotEqual;
+      } else {
+        token.Kind = tkLess;
+      }
+      break;
+    case '>':
+      if (*src.Cur == '=') {
+        ++src.Cur;
+        token.Kind = tkGreaterEqual;
+      } else {
+        token.Kind = tkGreater;
+      }
+      break;
+    case '!': token.Kind = tkBang; break;
+    case '(': token.Kind = tkLParen; break;
+    case ')': token.Kind = tkRParen; break;
+    case ',': token.Kind = tkComma; break;
+    case ';': token.Kind = tkSemicolon; break;
+    case '=': token.Kind = tkEqual; break;
+    case '/': token.Kind = tkSlash; break;
+    case '\\': token.Kind = tkBackslash; break;
+    case '^': token.Kind = tkCaret; break;
+    case '*': token.Kind = tkStar; break;
+    case '+': token.Kind = tkPlus; break;
+    case '-': token.Kind = tkMinus; break;
+    default:
+      if (IsLetter(ch) || ch == '_') ScanWord(token, start);
+      // Anything else stays tkUnknown with the byte consumed.
+      break;
+  }
+  at_line_start_ = token.Kind == tkEndOfLine;
+}
+
+void TvbLexer::ScanWord(TvbToken& token, const char* start) {
+  TvbSourceBuffer& src = *source_;
+  while (IsWordChar(*src.Cur)) ++src.Cur;
+  token.Kind = tkIdentifier;
+  token.Text.assign(start, static_cast<size_t>(src.Cur - start));
+  if (const auto* keyword = static_cast<const TvbKeyword*>(KeywordList().Find(token.Text))) {
+    token.Kind = keyword->Kind;
+    token.Flags |= keyword->Flags;
+  }
+  switch (*src.Cur) {
+    case '%': token.Flags |= tfInteger; ++src.Cur; break;
+    case '&': token.Flags |= tfLong; ++src.Cur; break;
+    case '@': token.Flags |= tfCurrency; ++src.Cur; break;
+    case '#': token.Flags |= tfDouble; ++src.Cur; break;
+    case '$': token.Flags |= tfString; ++src.Cur; break;
+    case '!': {
+      // "rs!Name" is a dictionary access, not a Single type character.
+      char next = src.Cur[1];
+      if (!IsLetter(next) && next != '_' && next != '[') {
+        token.Flags |= tfSingle;
+        ++src.Cur;
+      }
+      break;
+    }
+    default: break;
+  }
+  if (token.Kind == tkRem) ScanComment(token);
+}
+
+void TvbLexer::ScanBracketed(TvbToken& token) {
+  TvbSourceBuffer& src = *source_;
+  const char* start = src.Cur;
+  while (IsWordChar(*src.Cur)) ++src.Cur;
+  token.Kind = tkIdentifier;
+  token.Text.assign(start, static_cast<size_t>(src.Cur - start));
+  token.Flags |= tfBracketed;
+  if (*src.Cur == ']') ++src.Cur;
+}
+
+void TvbLexer::ScanComment(TvbToken& token) {
+  TvbSourceBuffer& src = *source_;
+  const char* start = src.Cur;
+  while (*src.Cur != '\r' && *src.Cur != '\n') ++src.Cur;
+  token.Kind = tkComment;
+  token.Text.assign(start, static_cast<size_t>(src.Cur - start));
+}
+
+void TvbLexer::ScanString(TvbToken& token) {
+  TvbSourceBuffer& src = *source_;
+  const char* start = src.Cur;
+  bool doubled = false;
+  while (src.Cur < src.EndPtr) {
+    if (*src.Cur == '"') {
+      if (src.Cur[1] != '"') break;
+      doubled = true;
+      src.Cur += 2;
+    } else if (*src.Cur == '\r') {
+      break;
+    } else {
+      ++src.Cur;
+    }
+  }
+  token.Kind = tkStringLit;
+  if (!doubled) {
+    token.Text.assign(start, static_cast<size_t>(src.Cur - start));
+  } else {
+    token.Text.clear();
+    for (const char* p = start; p < src.Cur; ++p) {
+      token.Text.push_back(*p);
+      if (*p == '"') ++p;  // a pair stands for one quote
+    }
+  }
+  // Step over the closing quote or the CR of an unterminated string.
+  if (src.Cur < src.EndPtr) ++src.Cur;
+}
+
+void TvbLexer::ScanNumber(TvbToken& token, const char* start, bool has_point) {
+  TvbSourceBuffer& src = *source_;
+  while (IsDigit(*src.Cur)) ++src.Cur;
+  if (!has_point && *src.Cur == '.' && IsDigit(src.Cur[1])) {
+    has_point = true;
+    ++src.Cur;
+    while (IsDigit(*src.Cur)) ++src.Cur;
+  }
+  bool has_exponent = false;
+  char c = *src.Cur;
+  if (c == 'D' || c == 'd' || c == 'E' || c == 'e') {
+    has_exponent = true;
+    if (c == 'D' || c == 'd') {
+      *src.Cur = 'e';
+      token.Flags |= tfDouble;
+    }
+    ++src.Cur;
+    if (*src.Cur == '+' || *src.Cur == '-') ++src.Cur;
+    while (IsDigit(*src.Cur)) ++src.Cur;
+  }
+  if (has_point || has_exponent) {
+    token.Kind = tkFloatLit;
+    token.FloatValue = ParseFloat(start, src.Cur);
+  } else {
+    token.Kind = tkIntegerLit;
+    token.IntValue = static_cast<int32_t>(static_cast<uint32_t>(ParseInteger(start, src.Cur)));
+    token.Flags |= tfDecimal;
+  }
+
+  c = *src.Cur;
+  if (token.Kind == tkIntegerLit && c == '&') {
+    token.Flags |= tfLong;
+    ++src.Cur;
+  } else if (c == '!' || c == '#' || c == '@') {
+    token.Flags |= c == '!' ? tfSingle : c == '#' ? tfDouble : tfCurrency;
+    ++src.Cur;
+    if (token.Kind == tkIntegerLit) {
+      token.Kind = tkFloatLit;
+      token.FloatValue = static_cast<double>(token.IntValue);
+      token.Flags &= static_cast<TvbTokenFlags>(~tfDecimal);
+    }
+  }
+}
+
+void TvbLexer::ScanRadixNumber(TvbToken& token) {
+  TvbSourceBuffer& src = *source_;
+  char radix = *src.Cur++;
+  const char* digits = src.Cur;
+  int64_t value;
+  if (radix == 'H' || radix == 'h') {
+    token.Flags |= tfHex;
+    while (IsHexDigit(*src.Cur)) ++src.Cur;
+    value = HexToInt64(std::string_view(digits, static_cast<size_t>(src.Cur - digits)));
+  } else {
+    token.Flags |= tfOctal;
+    while (IsOctalDigit(*src.Cur)) ++src.Cur;
+    value = OctalToInt64(std::string_view(digits, static_cast<size_t>(src.Cur - digits)));
+  }
+  token.Kind = tkIntegerLit;
+  token.IntValue = static_cast<int32_t>(static_cast<uint32_t>(value));
+  if (*src.Cur == '&') {
+    token.Flags |= tfLong;
+    ++src.Cur;
+  }
+}
+
+// #month/day/year[ hh:mm:ss AM|PM]# -- the order in which VB saves date
+// literals whatever the locale. Anything short of that shape is a lone "#".
+void TvbLexer::ScanHash(TvbToken& token) {
+  TvbSourceBuffer& src = *source_;
+  char* const after_hash = src.Cur;
+  char* p = src.Cur;
+  auto number = [&p](int max_digits, int& value) {
+    if (!IsDigit(*p)) return false;
+    value = 0;
+    for (int n = 0; n < max_digits && IsDigit(*p); ++n) value = value * 10 + (*p++ - '0');
+    return true;
+  };
+  auto expect = [&p](char c) {
+    if (*p != c) return false;
+    ++p;
+    return true;
+  };
+
+  int month, day, year, hour = 0, minute = 0, second = 0;
+  bool pm = false, has_time = false;
+  bool shaped = number(2, month) && expect('/') && number(2, day) && expect('/') &&
+                number(4, year);
+  if (shaped && *p == ' ') {
+    ++p;
+    has_time = number(2, hour) && expect(':') && number(2, minute) && expect(':') &&
+               number(2, second) && expect(' ');
+    if (has_time) {
+      char c = *p;
+      if ((c == 'A' || c == 'a' || c == 'P' || c == 'p') && (p[1] == 'M' || p[1] == 'm')) {
+        pm = c == 'P' || c == 'p';
+        p += 2;
+      } else {
+        has_time = false;
+      }
+    }
+    shaped = has_time;
+  }
+  shaped = shaped && expect('#');
+  if (!shaped) {
+    src.Cur = after_hash;
+    token.Kind = tkHash;
+    return;
+  }
+  src.Cur = p;
+  bool valid = true;
+  if (has_time) {
+    // 12 AM is midnight, 12 PM is noon; a clock hour above 12 is no time.
+    if (hour > 12) valid = false;
+    if (pm && hour < 12) hour += 12;
+    if (!pm && hour == 12) hour = 0;
+  }
+  double value = 0.0;
+  if (!valid || !TryEncodeDateTime(year, month, day, hour, minute, second, 0, value))
+    Error("invalid date literal");
+  token.Kind = tkDateLit;
+  token.FloatValue = value;
+}
+
+}  // namespace kestrel

@@ -1,0 +1,43 @@
+// Turns one module's text into tokens, with one token of read-ahead.
+#pragma once
+
+#include <string>
+
+#include "source/Buffers.h"
+#include "source/vbTokens.h"
+
+namespace kestrel {
+
+class TvbLexer {
+ public:
+  TvbLexer() { SetSource(nullptr); }
+  TvbLexer(const TvbLexer&) = delete;
+  TvbLexer& operator=(const TvbLexer&) = delete;
+
+  // Attaches a buffer (or none); the next token is the first of a line.
+  void SetSource(TvbSourceBuffer* buffer);
+  TvbSourceBuffer* Source() const { return source_; }
+
+  void NextToken(TvbToken& token);
+  // With 0: the token the next NextToken delivers, not consumed. With any
+  // other value only the kind is set, to tkUnknown.
+  void PeekToken(int n, TvbToken& token);
+
+  // Raises EvbError at the buffer's current line and column.
+  [[noreturn]] void Error(const std::string& message) const;
+
+ private:
+  void ScanWord(TvbToken& token, const char* start);
+  void ScanBracketed(TvbToken& token);
+  void ScanComment(TvbToken& token);
+  void ScanString(TvbToken& token);
+  void ScanNumber(TvbToken& token, const char* start, bool has_point);
+  void ScanRadixNumber(TvbToken& token);
+  void ScanHash(TvbToken& token);
+
+  TvbSourceBuffer* source_ = nullptr;
+  TvbToken peeked_;  // empty while its Kind is tkUnknown
+  bool at_line_start_ = true;
+};
+
+}  // namespace kestrel

@@ -1,0 +1,27 @@
+#include "source/vbTokens.h"
+
+namespace kestrel {
+
+namespace {
+
+const std::array<std::string, kTokenKindCount> kTokenNames = {
+#define VB_TOKEN(e, name) name,
+#define VB_KEYWORD(e, name, spelling, flags) name,
+#include "source/vbTokens.def"
+#undef VB_TOKEN
+#undef VB_KEYWORD
+};
+
+}  // namespace
+
+const std::string& TokenName(TvbTokenKind kind) { return kTokenNames[kind]; }
+
+const std::array<TvbKeyword, kKeywordCount> Keywords = {{
+#define VB_TOKEN(e, name)
+#define VB_KEYWORD(e, name, spelling, flags) {tk##e, spelling, static_cast<TvbTokenFlags>(flags)},
+#include "source/vbTokens.def"
+#undef VB_TOKEN
+#undef VB_KEYWORD
+}};
+
+}  // namespace kestrel
