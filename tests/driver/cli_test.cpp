@@ -1,0 +1,171 @@
+// Runs the real kestrel binary in a temporary directory.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kBanner[] =
+    "\nkestrel v0.30 - Convert VB6 modules to Delphi units\n"
+    "Writes a Delphi unit beside each VB6 .bas and .cls module\n\n";
+
+struct RunResult {
+  std::string out;
+  std::string err;
+  int status;
+};
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/kestrel_cli_XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void Write(const std::string& name, const std::string& text) {
+    fs::create_directories((dir_ / name).parent_path());
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+  }
+
+  // `args` is shell text, so tests can pass quoted and unquoted patterns.
+  RunResult Run(const std::string& args) {
+    std::string cmd = "cd '" + dir_.string() + "' && '" + KESTREL_BIN + "' " + args +
+                      " >.stdout 2>.stderr";
+    int raw = std::system(cmd.c_str());
+    RunResult r{ReadFile(dir_ / ".stdout"), ReadFile(dir_ / ".stderr"),
+                WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
+    fs::remove(dir_ / ".stdout");
+    fs::remove(dir_ / ".stderr");
+    return r;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(CliTest, NoArgumentShowsUsage) {
+  RunResult r = Run("");
+  EXPECT_EQ(r.out, std::string(kBanner) +
+                       "Usage: kestrel v0.30 <filename>\n\"filename\" supports wildcards\n");
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(CliTest, PatternWithoutMatch) {
+  RunResult r = Run("'*.bas'");
+  EXPECT_EQ(r.out, std::string(kBanner) + "[Error] Could not open file!\n");
+  EXPECT_EQ(r.status, 2);
+  r = Run("'nodir/*.bas'");
+  EXPECT_EQ(r.out, std::string(kBanner) + "[Error] Could not open file!\n");
+}
+
+TEST_F(CliTest, UnrecognisedExtensionCreatesNothing) {
+  Write("notes.txt", "hello");
+  RunResult r = Run("notes.txt");
+  EXPECT_EQ(r.out, std::string(kBanner) +
+                       "Converting notes.txt to notes.pas\nUnrecognized VB source file!!\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_FALSE(fs::exists(dir_ / "notes.pas"));
+}
+
+TEST_F(CliTest, ExtensionsAreRecognisedInAnyCase) {
+  Write("Upper.BAS", "Dim x\r\n");
+  Write("Mixed.Cls", "Dim y\r\n");
+  RunResult r = Run("'*.bas' '*.CLS'");
+  EXPECT_EQ(r.out, std::string(kBanner) + "Converting Upper.BAS to Upper.pas\n" +
+                       "Converting Mixed.Cls to Mixed.pas\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(fs::exists(dir_ / "Upper.pas"));
+  EXPECT_TRUE(fs::exists(dir_ / "Mixed.pas"));
+}
+
+TEST_F(CliTest, OneFaultyFileDoesNotStopTheOthers) {
+  Write("src/A.bas", "x = 1\r\n");
+  Write("src/B.bas", "x = 1\r\ny = #2/30/2001#\r\n");
+  Write("src/C.bas", "z = 2\r\n");
+  RunResult r = Run("'src/*.bas'");
+  EXPECT_EQ(r.out, std::string(kBanner) + "Converting A.bas to A.pas\n" +
+                       "Converting B.bas to B.pas\n" +
+                       "[Error] src/B.bas(2:15): invalid date literal\n" +
+                       "Converting C.bas to C.pas\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(fs::exists(dir_ / "src/C.pas"));
+  EXPECT_EQ(fs::file_size(dir_ / "src/B.pas"), 0u);
+}
+
+TEST_F(CliTest, ShellExpandedArgumentsAreEachConverted) {
+  Write("One.bas", "");
+  Write("Two.bas", "");
+  RunResult r = Run("*.bas");  // unquoted: the shell expands it
+  EXPECT_EQ(r.out, std::string(kBanner) + "Converting One.bas to One.pas\n" +
+                       "Converting Two.bas to Two.pas\n");
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(CliTest, FileNamesWithBlanks) {
+  Write("my module.bas", "Dim a\r\n");
+  RunResult r = Run("'my module.bas'");
+  EXPECT_EQ(r.out, std::string(kBanner) + "Converting my module.bas to my module.pas\n");
+  EXPECT_TRUE(fs::exists(dir_ / "my module.pas"));
+}
+
+TEST_F(CliTest, MatchedDirectoriesAreUnrecognised) {
+  Write("sub/x.txt", "");
+  RunResult r = Run("'*'");
+  EXPECT_NE(r.out.find("Converting . to .pas\nUnrecognized VB source file!!\n"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("Converting sub to sub.pas\nUnrecognized VB source file!!\n"),
+            std::string::npos);
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(CliTest, DirectoryWithModuleExtensionCannotBeRead) {
+  fs::create_directories(dir_ / "Folder.bas");
+  RunResult r = Run("Folder.bas");
+  EXPECT_EQ(r.out, std::string(kBanner) + "Converting Folder.bas to Folder.pas\n" +
+                       "INTERNAL ERROR: Could not read file Folder.bas\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(fs::exists(dir_ / "Folder.pas"));
+}
+
+TEST_F(CliTest, OutputThatCannotBeCreatedStopsTheRun) {
+  Write("A.bas", "");
+  Write("Module1.bas", "");
+  Write("Z.bas", "");
+  fs::create_directories(dir_ / "Module1.pas");
+  RunResult r = Run("'*.bas'");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, std::string(kBanner) + "Converting A.bas to A.pas\n");
+  EXPECT_NE(r.err.find("Module1.pas"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(dir_ / "Z.pas"));
+}
+
+TEST_F(CliTest, HostileBytesEndWithAReportLine) {
+  Write("Nul.bas", std::string(4096, '\0'));
+  Write("High.bas", "x = \"\xe9\xff\x80\"\r\n\x81\x82\r\n");
+  Write("Long.bas", "x = " + std::string(65536, '1') + "\r\n");
+  Write("Open.bas", "x = \"never closed\r\ny = 1");
+  RunResult r = Run("'*.bas'");
+  EXPECT_EQ(r.out, std::string(kBanner) + "Converting High.bas to High.pas\n" +
+                       "Converting Long.bas to Long.pas\n" +
+                       "INTERNAL ERROR: '" + std::string(65536, '1') +
+                       "' is not a valid integer value\n" +
+                       "Converting Nul.bas to Nul.pas\nConverting Open.bas to Open.pas\n");
+}
+
+}  // namespace
