@@ -1,0 +1,192 @@
+#include "codegen/TextWriters.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <ios>
+
+#include "driver/vbError.h"
+
+namespace kestrel {
+
+namespace {
+
+constexpr int kSignificantDigits = 15;
+
+// Like Delphi's general format with 15 digits: positional notation while the
+// rounded value's decimal exponent is in [-4, 14], i.e. from 0.0001 up to
+// 999999999999999; beyond that, mantissa + "E" + exponent with a sign only
+// when negative and no leading zeros (1E15, 1.5E-5). Negative zero prints as
+// "0": the sign carries no meaning in generated source.
+constexpr int kMinPositionalExponent = -4;
+constexpr int kMaxPositionalExponent = 14;
+
+}  // namespace
+
+std::string FormatFloatGeneral(double value) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  if (value == 0) return "0";
+
+  // to_chars rounds correctly and never consults the locale. Scientific form
+  // with 14 fraction digits gives exactly the 15 significant digits we keep.
+  std::array<char, 64> buf;
+  const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
+                                    std::chars_format::scientific, kSignificantDigits - 1);
+  const std::string_view sci(buf.data(), static_cast<size_t>(result.ptr - buf.data()));
+  const size_t e_pos = sci.find('e');
+  std::string digits;
+  for (char c : sci.substr(0, e_pos)) {
+    if (c != '.') digits += c;
+  }
+  const int exponent = std::atoi(std::string(sci.substr(e_pos + 1)).c_str());
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+  std::string text = value < 0 ? "-" : "";
+  if (exponent < kMinPositionalExponent || exponent > kMaxPositionalExponent) {
+    text += digits[0];
+    if (digits.size() > 1) {
+      text += '.';
+      text.append(digits, 1);
+    }
+    text += 'E';
+    text += std::to_string(exponent);
+  } else if (exponent >= 0) {
+    const size_t int_digits = static_cast<size_t>(exponent) + 1;
+    if (digits.size() <= int_digits) {
+      text += digits;
+      text.append(int_digits - digits.size(), '0');
+    } else {
+      text.append(digits, 0, int_digits);
+      text += '.';
+      text.append(digits, int_digits);
+    }
+  } else {
+    text += "0.";
+    text.append(static_cast<size_t>(-exponent - 1), '0');
+    text += digits;
+  }
+  return text;
+}
+
+namespace text_writers_internal {
+
+std::string FormatDirectives(std::string_view format, std::span<const std::string> args) {
+  std::string text;
+  size_t next_arg = 0;
+  for (size_t i = 0; i < format.size(); ++i) {
+    if (format[i] != '%') {
+      text += format[i];
+      continue;
+    }
+    const char directive = i + 1 < format.size() ? format[i + 1] : '\0';
+    if (directive == '%') {
+      text += '%';
+    } else if (directive == 's' || directive == 'd') {
+      if (next_arg == args.size()) {
+        throw Exception("Format error: too few arguments for \"" + std::string(format) + "\"");
+      }
+      text += args[next_arg++];
+    } else {
+      throw Exception("Format error: invalid directive in \"" + std::string(format) + "\"");
+    }
+    ++i;
+  }
+  if (next_arg != args.size()) {
+    throw Exception("Format error: too many arguments for \"" + std::string(format) + "\"");
+  }
+  return text;
+}
+
+}  // namespace text_writers_internal
+
+TTextWriter::TTextWriter(std::ostream* stream, bool owns_stream)
+    : stream_(stream), owned_stream_(owns_stream ? stream : nullptr) {}
+
+TTextWriter::~TTextWriter() = default;
+
+std::ostream* TTextWriter::GetStream() const { return stream_; }
+
+void TTextWriter::SetStream(std::ostream* stream) { stream_ = stream; }
+
+bool TTextWriter::AtLineStart() const { return at_line_start_; }
+
+void TTextWriter::WriteBuffer(const char* bytes, size_t count) {
+  if (stream_ == nullptr) throw Exception("Write error: no output stream");
+  try {
+    stream_->write(bytes, static_cast<std::streamsize>(count));
+  } catch (const std::ios_base::failure& e) {
+    // A stream set up to throw reports the same fault as one that only sets
+    // its state; both reach the caller as our own exception.
+    throw Exception(std::string("Write error: ") + e.what());
+  }
+  if (!*stream_) {
+    throw Exception("Write error: could not write " + std::to_string(count) +
+                    " bytes to the output stream");
+  }
+  at_line_start_ = false;
+}
+
+void TTextWriter::Write(std::string_view text) { WriteBuffer(text.data(), text.size()); }
+
+void TTextWriter::WriteInt(int64_t value) { Write(text_writers_internal::FormatArg(value)); }
+
+void TTextWriter::WriteFloat(double value) { Write(FormatFloatGeneral(value)); }
+
+void TTextWriter::WriteLn(std::string_view text) {
+  Write(text);
+  NewLine();
+}
+
+void TTextWriter::WriteLnInt(int64_t value) {
+  WriteInt(value);
+  NewLine();
+}
+
+void TTextWriter::WriteLnFloat(double value) {
+  WriteFloat(value);
+  NewLine();
+}
+
+void TTextWriter::NewLine() {
+  Write("\r\n");
+  at_line_start_ = true;
+}
+
+TIndentedTextWriter::TIndentedTextWriter(std::ostream* stream, bool owns_stream)
+    : TTextWriter(stream, owns_stream) {}
+
+void TIndentedTextWriter::WriteBuffer(const char* bytes, size_t count) {
+  if (AtLineStart() && indent_enabled_) {
+    TTextWriter::WriteBuffer(indent_text_.data(), indent_text_.size());
+  }
+  TTextWriter::WriteBuffer(bytes, count);
+}
+
+void TIndentedTextWriter::NewLine() {
+  const bool saved = indent_enabled_;
+  indent_enabled_ = false;
+  try {
+    TTextWriter::NewLine();
+  } catch (...) {
+    indent_enabled_ = saved;
+    throw;
+  }
+  indent_enabled_ = saved;
+}
+
+void TIndentedTextWriter::Indent() {
+  ++indent_level_;
+  UpdateIndentText();
+}
+
+void TIndentedTextWriter::Outdent() {
+  --indent_level_;
+  UpdateIndentText();
+}
+
+void TIndentedTextWriter::UpdateIndentText() {
+  indent_text_.clear();
+  for (int32_t i = 0; i < indent_level_; ++i) indent_text_ += indent_unit_;
+}
+
+}  // namespace kestrel

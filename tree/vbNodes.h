@@ -1,0 +1,178 @@
+// The syntax tree of one VB module: node core, names and node lists. The
+// other parts of the tree (types, scopes, definitions, modules, expressions,
+// statements) have headers of their own; vbNodes_all.h brings in everything.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kestrel {
+
+class TvbScope;
+class TvbTypeImpl;
+class TvbExpr;
+
+// Types are shared by every node that mentions them; built-in types are
+// singletons recognised by identity.
+using IvbType = std::shared_ptr<TvbTypeImpl>;
+
+// clang-format off
+enum TvbNodeKind : uint8_t {
+  // Definitions
+  nkClassModuleDef = 0, nkConstDef = 1, nkDllFunctionDef = 2, nkEnumDef = 3, nkEventDef = 4,
+  nkFunctionDef = 5, nkLabelDef = 6, nkParamDef = 7, nkPropertyDef = 9, nkRecordDef = 10,
+  nkStdModuleDef = 11, nkVarDef = 12,
+  // Names
+  nkQualifiedName = 14, nkSimpleName = 15,
+  // Expressions
+  nkAbsExpr = 17, nkAddressOfExpr, nkArrayExpr, nkBinaryExpr, nkBooleanLit, nkCallOrIndexerExpr,
+  nkCastExpr, nkCircleCallExpr, nkDateExpr, nkDateLit, nkDictAccessExpr, nkFixExpr,
+  nkFloatingLit, nkFunctionResultExpr, nkIntExpr, nkIntegerLit, nkInputExpr, nkLBoundExpr,
+  nkLenExpr, nkLenBExpr, nkLineCallExpr, nkMeExpr, nkMemberAccessExpr, nkMidExpr, nkNameExpr,
+  nkNewExpr, nkNothingLit, nkOmittedArgExpr, nkPrintStmtExpr, nkPSetCallExpr, nkSeekExpr,
+  nkSgnExpr, nkStringExpr, nkStringLit, nkTypeOfExpr, nkUBoundExpr, nkUnaryExpr,
+  // Statements
+  nkAssignStmt = 54, nkCallStmt, nkCloseStmt, nkDateStmt, nkDebugAssertStmt, nkDebugPrintStmt,
+  nkDoLoopStmt, nkDoEventsStmt, nkEndStmt, nkEraseStmt, nkErrorStmt, nkExitStmt, nkForStmt,
+  nkForeachStmt, nkGetStmt, nkGotoOrGosubStmt, nkIfStmt, nkInputStmt, nkLabelDefStmt,
+  nkLineInputStmt, nkLockStmt, nkMidAssignStmt, nkNameStmt, nkOnErrorStmt, nkOnGotoOrGosubStmt,
+  nkOpenStmt, nkPrintStmt, nkPutStmt, nkRaiseEventStmt, nkReDimStmt, nkResumeStmt, nkReturnStmt,
+  nkSeekStmt = 87, nkStmtBlock = 88, nkStopStmt = 89, nkUnlockStmt = 91, nkWidthStmt = 92,
+  nkWithStmt = 93, nkWriteStmt = 94,
+};
+// clang-format on
+static_assert(nkUnaryExpr == 53 && nkReturnStmt == 85, "fixed node kind numbers");
+
+enum TvbNodeFlag : uint16_t {
+  nfFriend = 0x0001,
+  nfPrivate = 0x0002,
+  nfPublic = 0x0004,
+  nfStatic = 0x0008,
+  nfGlobal = 0x0010,
+  nfConst = 0x0020,
+  nfDim = 0x0040,
+  nfWithEvents = 0x0080,
+  nfNew = 0x0100,
+  nfImplicit = 0x0200,
+  nfByRefArg = 0x0400,
+  nfByValArg = 0x0800,
+  nfCalled = 0x1000,
+};
+using TvbNodeFlags = uint16_t;
+
+class TvbNode {
+ public:
+  explicit TvbNode(TvbNodeKind kind) : Kind(kind) {}
+  TvbNode(const TvbNode&) = delete;
+  TvbNode& operator=(const TvbNode&) = delete;
+  virtual ~TvbNode();
+
+  // Declaration pass: binds the named types of declarations.
+  virtual void ResolveTypes(TvbScope* scope);
+  // Body pass: types expressions and resolves names in values and bodies.
+  virtual void Resolve(TvbScope* scope);
+
+  TvbNodeKind Kind;
+  TvbNodeFlags Flags = 0;
+  std::string DelphiName;
+  IvbType Type;
+  std::vector<std::string> Comments;
+  std::vector<std::string> EndComments;
+  std::string LineComment;
+  std::string EndLineComment;
+};
+
+// Ordered list that owns its nodes.
+template <typename T>
+class TvbList {
+ public:
+  TvbList() = default;
+  TvbList(const TvbList&) = delete;
+  TvbList& operator=(const TvbList&) = delete;
+
+  int Add(std::unique_ptr<T> node) {
+    items_.push_back(std::move(node));
+    return static_cast<int>(items_.size()) - 1;
+  }
+  int Count() const { return static_cast<int>(items_.size()); }
+  T* GetItem(int index) const;  // raises on an index out of bounds
+  T* operator[](int index) const { return items_[static_cast<size_t>(index)].get(); }
+  void ResolveAll(TvbScope* scope) const {
+    for (const auto& item : items_) item->Resolve(scope);
+  }
+  void ResolveTypesAll(TvbScope* scope) const {
+    for (const auto& item : items_) item->ResolveTypes(scope);
+  }
+  auto begin() const { return items_.begin(); }
+  auto end() const { return items_.end(); }
+
+ private:
+  std::vector<std::unique_ptr<T>> items_;
+};
+
+[[noreturn]] void RaiseListIndexError(int index);
+
+template <typename T>
+T* TvbList<T>::GetItem(int index) const {
+  if (index < 0 || index >= Count()) RaiseListIndexError(index);
+  return items_[static_cast<size_t>(index)].get();
+}
+
+using TvbNodeList = TvbList<TvbNode>;
+using TvbExpressionList = TvbList<TvbExpr>;
+
+class TvbName : public TvbNode {
+ public:
+  TvbName(TvbNodeKind kind, std::string name) : TvbNode(kind), Name(std::move(name)) {
+    DelphiName = Name;
+  }
+  std::string Name;
+};
+
+class TvbSimpleName : public TvbName {
+ public:
+  explicit TvbSimpleName(std::string name) : TvbName(nkSimpleName, std::move(name)) {}
+};
+
+// A.B.C is the name C qualified by B, which is qualified by A.
+class TvbQualifiedName : public TvbName {
+ public:
+  TvbQualifiedName(std::string name, std::unique_ptr<TvbName> qualifier)
+      : TvbName(nkQualifiedName, std::move(name)), Qualifier(std::move(qualifier)) {}
+  ~TvbQualifiedName() override;
+  std::unique_ptr<TvbName> Qualifier;
+};
+
+// Arguments of a call, index or RaiseEvent, positional and named (Name:=Expr).
+class TvbArgList {
+ public:
+  TvbArgList();
+  TvbArgList(const TvbArgList&) = delete;
+  TvbArgList& operator=(const TvbArgList&) = delete;
+  ~TvbArgList();
+
+  void Add(std::unique_ptr<TvbExpr> expr);
+  // Raises Exception "String list does not allow duplicates" for a second use
+  // of a name (the argument is still kept in the list).
+  void AddNamed(const std::string& name, std::unique_ptr<TvbExpr> expr);
+  TvbExpr* GetArg(int index) const;
+  TvbExpr* FindNamed(const std::string& name) const;
+  int Count() const { return Args.Count(); }
+  void ResolveAll(TvbScope* scope) const;
+  // The argument name at `index`, or empty for a positional argument.
+  const std::string& NameAt(int index) const;
+
+  TvbExpressionList Args;
+  int FirstNamedIndex = -1;
+
+ private:
+  std::vector<std::string> names_;  // per argument; empty for a positional one
+};
+
+// Upper-cases ASCII letters: VB names compare without regard to case.
+std::string UpperName(const std::string& name);
+bool SameName(const std::string& a, const std::string& b);
+
+}  // namespace kestrel

@@ -1,0 +1,332 @@
+#include "tree/vbNodes_defs.h"
+
+#include "tree/vbNodes_exprs.h"
+#include "tree/vbNodes_stmts.h"
+
+namespace kestrel {
+
+void TvbVarDef::ResolveTypes(TvbScope* scope) {
+  if (Type) Type->Resolve(scope);
+}
+
+void TvbVarDef::Resolve(TvbScope* scope) {
+  if (Type) Type->ResolveExprs(scope);
+}
+
+TvbConstDef::TvbConstDef(TvbNodeFlags flags, std::unique_ptr<TvbExpr> value, IvbType type,
+                         std::string name)
+    : TvbDef(nkConstDef, std::move(name), flags), Value(std::move(value)) {
+  Type = std::move(type);
+}
+
+TvbConstDef::~TvbConstDef() = default;
+
+void TvbConstDef::ResolveTypes(TvbScope* scope) {
+  if (Type) Type->Resolve(scope);
+}
+
+void TvbConstDef::Resolve(TvbScope* scope) {
+  if (Type) Type->ResolveExprs(scope);
+}
+
+TvbParamDef::TvbParamDef(TvbParamFlags param_flags, std::string name, IvbType type,
+                         std::unique_ptr<TvbExpr> default_value)
+    : TvbDef(nkParamDef, std::move(name), 0),
+      ParamFlags(param_flags),
+      DefaultValue(std::move(default_value)) {
+  Type = std::move(type);
+}
+
+TvbParamDef::~TvbParamDef() = default;
+
+void TvbParamDef::ResolveTypes(TvbScope* scope) {
+  if (Type) Type->Resolve(scope);
+}
+
+void TvbParamDef::Resolve(TvbScope* scope) {
+  if (DefaultValue) DefaultValue->Resolve(scope);
+}
+
+TvbParamList::~TvbParamList() {
+  if (OwnsParams)
+    for (TvbParamDef* p : Params) delete p;
+}
+
+void TvbParamList::Add(TvbParamDef* param) {
+  Params.push_back(param);
+  if (param->ParamFlags & pfParamArray) {
+    ParamArrayIndex = Count() - 1;
+  } else if (param->ParamFlags & pfOptional) {
+    ++OptionalCount;
+  }
+}
+
+TvbFunctionDef::TvbFunctionDef(TvbScope* parent_scope, TvbNodeFlags flags, std::string name,
+                               std::unique_ptr<TvbParamList> params, IvbType return_type,
+                               std::unique_ptr<TvbStmtBlock> body)
+    : TvbDef(nkFunctionDef, std::move(name), flags),
+      Params(std::move(params)),
+      Body(std::move(body)),
+      Scope(std::make_unique<TvbScope>(parent_scope)) {
+  Type = std::move(return_type);
+}
+
+TvbFunctionDef::~TvbFunctionDef() {
+  // The body goes first: statements may refer to locals and labels.
+  Body.reset();
+}
+
+void TvbFunctionDef::AddParam(std::unique_ptr<TvbParamDef> param) {
+  if (!Params) Params = std::make_unique<TvbParamList>(true);
+  TvbParamDef* p = param.release();
+  Params->Add(p);
+  Scope->Declare(p, nsValues);
+}
+
+void TvbFunctionDef::AddConst(std::unique_ptr<TvbConstDef> def) {
+  Consts.push_back(def.get());
+  Scope->Declare(def.get(), nsValues);
+  owned_locals_.push_back(std::move(def));
+}
+
+void TvbFunctionDef::AddVar(std::unique_ptr<TvbVarDef> def) {
+  AddImplicitVar(def.get());
+  owned_locals_.push_back(std::move(def));
+}
+
+void TvbFunctionDef::AddImplicitVar(TvbVarDef* def) {
+  Vars.push_back(def);
+  if (def->Flags & nfStatic) ++StaticVarCount;
+  Scope->Declare(def, nsValues);
+}
+
+void TvbFunctionDef::AddLabel(std::unique_ptr<TvbLabelDef> def) {
+  Labels.push_back(def.get());
+  Scope->Declare(def.get(), nsLabels);
+  owned_locals_.push_back(std::move(def));
+}
+
+const std::string& TvbFunctionDef::GetLabelName(int index) const {
+  return Labels[static_cast<size_t>(index)]->Name;
+}
+
+void TvbFunctionDef::ResolveTypes(TvbScope*) {
+  TvbScope* scope = Scope.get();
+  if (Type) Type->Resolve(scope);
+  for (int i = 0; i < ParamCount(); ++i) GetParam(i)->ResolveTypes(scope);
+  for (TvbVarDef* v : Vars) v->ResolveTypes(scope);
+  for (TvbConstDef* c : Consts) c->ResolveTypes(scope);
+}
+
+void TvbFunctionDef::Resolve(TvbScope*) {
+  TvbScope* scope = Scope.get();
+  if (Type) Type->ResolveExprs(scope);
+  for (int i = 0; i < ParamCount(); ++i) GetParam(i)->Resolve(scope);
+  for (TvbVarDef* v : Vars) v->Resolve(scope);
+  for (TvbConstDef* c : Consts) c->Resolve(scope);
+  if (Body) Body->ResolveStmt(scope);
+}
+
+TvbDllFunctionDef::TvbDllFunctionDef(TvbNodeFlags flags, std::string name, std::string lib_name,
+                                     std::string alias_name,
+                                     std::unique_ptr<TvbParamList> params, IvbType return_type)
+    : TvbFunctionDef(nullptr, flags, std::move(name), std::move(params), std::move(return_type),
+                     nullptr),
+      LibName(std::move(lib_name)),
+      AliasName(std::move(alias_name)) {
+  Kind = nkDllFunctionDef;
+}
+
+void TvbDllFunctionDef::AddParam(std::unique_ptr<TvbParamDef> param) {
+  TvbParamDef* p = param.get();
+  TvbFunctionDef::AddParam(std::move(param));
+  if (p->Type && p->Type->Kind == vtString && (p->ParamFlags & pfByVal)) {
+    p->ParamFlags |= pfStringByVal;
+  } else if (p->Type == vbBooleanType) {
+    p->ParamFlags |= pfBoolean;
+  } else if (p->Type == vbAnyType) {
+    p->ParamFlags |= (p->ParamFlags & pfByVal) ? pfAnyByVal : pfAnyByRef;
+  }
+}
+
+TvbPropertyDef::TvbPropertyDef(std::string name, TvbNodeFlags flags)
+    : TvbDef(nkPropertyDef, std::move(name), flags) {}
+
+TvbPropertyDef::~TvbPropertyDef() = default;
+
+void TvbPropertyDef::ResolveTypes(TvbScope* scope) {
+  if (Getter) Getter->ResolveTypes(scope);
+  if (Setter) Setter->ResolveTypes(scope);
+}
+
+void TvbPropertyDef::Resolve(TvbScope* scope) {
+  if (Getter) Getter->Resolve(scope);
+  if (Setter) Setter->Resolve(scope);
+}
+
+void TvbPropertyDef::SetGetter(std::unique_ptr<TvbFunctionDef> fn) {
+  if (!Type) {
+    Type = fn->Type;
+    for (int i = 0; i < fn->ParamCount(); ++i) Params.Add(fn->GetParam(i));
+  }
+  // A second getter replaces the first; its parameters then index the new one.
+  if (Getter && Type == Getter->Type) {
+    Params.Params.clear();
+    Params.ParamArrayIndex = -1;
+    Params.OptionalCount = 0;
+    for (int i = 0; i < fn->ParamCount(); ++i) Params.Add(fn->GetParam(i));
+  }
+  Getter = std::move(fn);
+}
+
+void TvbPropertyDef::SetSetter(std::unique_ptr<TvbFunctionDef> fn) {
+  if (!Type && fn->ParamCount() > 0) {
+    int last = fn->ParamCount() - 1;
+    Type = fn->GetParam(last)->Type;
+    for (int i = 0; i < last; ++i) Params.Add(fn->GetParam(i));
+  }
+  Setter = std::move(fn);
+}
+
+TvbTypeDef::TvbTypeDef(TvbNodeKind kind, TvbScope* parent_scope, std::string name,
+                       TvbNodeFlags flags)
+    : TvbDef(kind, std::move(name), flags), Scope(std::make_unique<TvbScope>(parent_scope)) {}
+
+TvbTypeDef::~TvbTypeDef() = default;
+
+void TvbTypeDef::ResolveTypes(TvbScope*) { Members.ResolveTypesAll(Scope.get()); }
+void TvbTypeDef::Resolve(TvbScope*) { Members.ResolveAll(Scope.get()); }
+
+void TvbTypeDef::AddMember(std::unique_ptr<TvbDef> def) {
+  Scope->Declare(def.get(), nsValues);
+  Members.Add(std::move(def));
+}
+
+void TvbEnumDef::AddMember(std::unique_ptr<TvbDef> def) {
+  TvbDef* member = def.get();
+  TvbTypeDef::AddMember(std::move(def));
+  if (Scope->Parent != nullptr) Scope->Parent->Declare(member, nsValues);
+}
+
+TvbEventDef::TvbEventDef(std::string name, std::unique_ptr<TvbParamList> params)
+    : TvbDef(nkEventDef, std::move(name), 0), Params(std::move(params)) {}
+
+void TvbEventDef::AddParam(std::unique_ptr<TvbParamDef> param) {
+  if (!Params) Params = std::make_unique<TvbParamList>(true);
+  Params->Add(param.release());
+}
+
+TvbModuleDef::TvbModuleDef(TvbNodeKind kind, std::string name, TvbScope* parent_scope)
+    : TvbDef(kind, std::move(name), 0), Scope(std::make_unique<TvbScope>(parent_scope)) {
+  Scope->Declare(this, nsModules);
+}
+
+TvbModuleDef::~TvbModuleDef() = default;
+
+bool TvbModuleDef::AddConst(std::unique_ptr<TvbConstDef> def) {
+  bool bound = Scope->Declare(def.get(), nsValues);
+  Consts.Add(std::move(def));
+  return bound;
+}
+
+bool TvbModuleDef::AddDeclare(std::unique_ptr<TvbDllFunctionDef> def) {
+  bool bound = Scope->Declare(def.get(), nsValues);
+  Declares.Add(std::move(def));
+  return bound;
+}
+
+bool TvbModuleDef::AddEnum(std::unique_ptr<TvbEnumDef> def) {
+  bool bound = Scope->Declare(def.get(), nsTypes);
+  Enums.Add(std::move(def));
+  return bound;
+}
+
+bool TvbModuleDef::AddEvent(std::unique_ptr<TvbEventDef> def) {
+  bool bound = Scope->Declare(def.get(), nsEvents);
+  Events.Add(std::move(def));
+  return bound;
+}
+
+bool TvbModuleDef::AddRecord(std::unique_ptr<TvbRecordDef> def) {
+  bool bound = Scope->Declare(def.get(), nsTypes);
+  Records.Add(std::move(def));
+  return bound;
+}
+
+bool TvbModuleDef::AddVar(std::unique_ptr<TvbVarDef> def) {
+  bool bound = Scope->Declare(def.get(), nsValues);
+  Vars.Add(std::move(def));
+  return bound;
+}
+
+bool TvbModuleDef::AddRoutine(std::unique_ptr<TvbFunctionDef> def) {
+  if (def->PropertyKind != pkNone) {
+    AddAccessor(std::move(def));
+    return true;
+  }
+  bool bound = Scope->Declare(def.get(), nsValues);
+  Routines.Add(std::move(def));
+  return bound;
+}
+
+void TvbModuleDef::AddAccessor(std::unique_ptr<TvbFunctionDef> fn) {
+  std::string key = UpperName(fn->Name);
+  auto it = PropertyIndex.find(key);
+  TvbPropertyDef* prop;
+  if (it == PropertyIndex.end()) {
+    auto created = std::make_unique<TvbPropertyDef>(fn->Name, nfPrivate);
+    prop = created.get();
+    PropertyIndex.emplace(std::move(key), prop);
+    Properties.Add(std::move(created));
+    Scope->Declare(prop, nsValues);
+  } else {
+    prop = it->second;
+  }
+  if (fn->Flags & nfPublic) prop->Flags = nfPublic;
+  if (fn->Type) {
+    prop->SetGetter(std::move(fn));
+  } else {
+    prop->SetSetter(std::move(fn));
+  }
+}
+
+void TvbModuleDef::ResolveTypes(TvbScope*) {
+  TvbScope* scope = Scope.get();
+  Records.ResolveTypesAll(scope);
+  Enums.ResolveTypesAll(scope);
+  Vars.ResolveTypesAll(scope);
+  Consts.ResolveTypesAll(scope);
+  Routines.ResolveTypesAll(scope);
+  Properties.ResolveTypesAll(scope);
+}
+
+void TvbModuleDef::Resolve(TvbScope*) {
+  TvbScope* scope = Scope.get();
+  Records.ResolveAll(scope);
+  Enums.ResolveAll(scope);
+  Vars.ResolveAll(scope);
+  Consts.ResolveAll(scope);
+  Routines.ResolveAll(scope);
+  Properties.ResolveAll(scope);
+}
+
+TvbClassModuleDef::~TvbClassModuleDef() = default;
+
+bool TvbClassModuleDef::AddRoutine(std::unique_ptr<TvbFunctionDef> def) {
+  if (def->PropertyKind == pkNone) {
+    std::string lower = def->Name;
+    for (char& c : lower)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    if (lower == "class_initialize") {
+      InitializeRoutine = std::move(def);
+      return false;
+    }
+    if (lower == "class_terminate") {
+      TerminateRoutine = std::move(def);
+      return false;
+    }
+  }
+  return TvbModuleDef::AddRoutine(std::move(def));
+}
+
+}  // namespace kestrel

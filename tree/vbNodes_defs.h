@@ -1,0 +1,281 @@
+// Definitions: every node that introduces a name, and the module definitions
+// at the root of the tree.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "tree/vbNodes.h"
+#include "tree/vbNodes_scopes.h"
+#include "tree/vbNodes_types.h"
+
+namespace kestrel {
+
+class TvbStmtBlock;
+
+class TvbDef : public TvbNode {
+ public:
+  TvbDef(TvbNodeKind kind, std::string name, TvbNodeFlags flags) : TvbNode(kind) {
+    Flags = flags;
+    SetName(std::move(name));
+  }
+  void SetName(std::string name) {
+    Name = std::move(name);
+    DelphiName = Name;
+  }
+  std::string Name;
+};
+
+class TvbVarDef : public TvbDef {
+ public:
+  TvbVarDef(TvbNodeFlags flags, IvbType type, std::string name)
+      : TvbDef(nkVarDef, std::move(name), flags) {
+    Type = std::move(type);
+  }
+  void ResolveTypes(TvbScope* scope) override;
+  void Resolve(TvbScope* scope) override;
+};
+
+class TvbConstDef : public TvbDef {
+ public:
+  TvbConstDef(TvbNodeFlags flags, std::unique_ptr<TvbExpr> value, IvbType type, std::string name);
+  ~TvbConstDef() override;
+  void ResolveTypes(TvbScope* scope) override;
+  void Resolve(TvbScope* scope) override;
+
+  std::unique_ptr<TvbExpr> Value;
+};
+
+enum TvbParamFlag : uint16_t {
+  pfByVal = 0x0001,
+  pfByRef = 0x0002,
+  pfParamArray = 0x0004,
+  pfOptional = 0x0008,
+  pfStringByVal = 0x0010,
+  pfBoolean = 0x0020,
+  pfAnyByVal = 0x0040,
+  pfAnyByRef = 0x0080,
+  pfAddressOf = 0x0100,
+};
+using TvbParamFlags = uint16_t;
+
+class TvbParamDef : public TvbDef {
+ public:
+  TvbParamDef(TvbParamFlags param_flags, std::string name, IvbType type,
+              std::unique_ptr<TvbExpr> default_value);
+  ~TvbParamDef() override;
+  void ResolveTypes(TvbScope* scope) override;
+  void Resolve(TvbScope* scope) override;
+
+  TvbParamFlags ParamFlags;
+  std::unique_ptr<TvbExpr> DefaultValue;
+};
+
+// Parameters in declaration order; owning or only indexing them.
+class TvbParamList {
+ public:
+  explicit TvbParamList(bool owns) : OwnsParams(owns) {}
+  TvbParamList(const TvbParamList&) = delete;
+  TvbParamList& operator=(const TvbParamList&) = delete;
+  ~TvbParamList();
+
+  void Add(TvbParamDef* param);  // takes ownership when OwnsParams
+  int Count() const { return static_cast<int>(Params.size()); }
+  TvbParamDef* GetParam(int index) const {
+    return index >= 0 && index < Count() ? Params[static_cast<size_t>(index)] : nullptr;
+  }
+
+  bool OwnsParams;
+  std::vector<TvbParamDef*> Params;
+  int ParamArrayIndex = -1;
+  int OptionalCount = 0;
+};
+
+enum TvbPropertyKind : uint8_t { pkNone = 0, pkSet = 1, pkGet = 2, pkLet = 3 };
+
+class TvbLabelDef;
+
+// Sub, Function or property accessor.
+class TvbFunctionDef : public TvbDef {
+ public:
+  TvbFunctionDef(TvbScope* parent_scope, TvbNodeFlags flags, std::string name,
+                 std::unique_ptr<TvbParamList> params, IvbType return_type,
+                 std::unique_ptr<TvbStmtBlock> body);
+  ~TvbFunctionDef() override;
+  void ResolveTypes(TvbScope* scope) override;
+  void Resolve(TvbScope* scope) override;
+  virtual void AddParam(std::unique_ptr<TvbParamDef> param);
+
+  void AddConst(std::unique_ptr<TvbConstDef> def);
+  void AddVar(std::unique_ptr<TvbVarDef> def);
+  // A variable that exists only because a ReDim named it: the ReDim statement
+  // owns it, the routine only lists and binds it.
+  void AddImplicitVar(TvbVarDef* def);
+  void AddLabel(std::unique_ptr<TvbLabelDef> def);
+  int ParamCount() const { return Params ? Params->Count() : 0; }
+  TvbParamDef* GetParam(int index) const { return Params ? Params->GetParam(index) : nullptr; }
+  int VarCount() const { return static_cast<int>(Vars.size()); }
+  TvbVarDef* GetVar(int index) const { return Vars[static_cast<size_t>(index)]; }
+  int ConstCount() const { return static_cast<int>(Consts.size()); }
+  TvbConstDef* GetConst(int index) const { return Consts[static_cast<size_t>(index)]; }
+  int LabelCount() const { return static_cast<int>(Labels.size()); }
+  TvbLabelDef* GetLabel(int index) const { return Labels[static_cast<size_t>(index)]; }
+  const std::string& GetLabelName(int index) const;
+
+  TvbPropertyKind PropertyKind = pkNone;
+  std::unique_ptr<TvbParamList> Params;
+  std::unique_ptr<TvbStmtBlock> Body;
+  std::vector<TvbVarDef*> Vars;
+  std::vector<TvbConstDef*> Consts;
+  std::vector<TvbLabelDef*> Labels;
+  int StaticVarCount = 0;
+  std::unique_ptr<TvbScope> Scope;
+
+ private:
+  std::vector<std::unique_ptr<TvbDef>> owned_locals_;
+};
+
+class TvbDllFunctionDef : public TvbFunctionDef {
+ public:
+  TvbDllFunctionDef(TvbNodeFlags flags, std::string name, std::string lib_name,
+                    std::string alias_name, std::unique_ptr<TvbParamList> params,
+                    IvbType return_type);
+  void AddParam(std::unique_ptr<TvbParamDef> param) override;
+
+  std::string LibName;
+  std::string AliasName;
+};
+
+// A property assembled from its Get / Let / Set accessors, which it owns.
+class TvbPropertyDef : public TvbDef {
+ public:
+  TvbPropertyDef(std::string name, TvbNodeFlags flags);
+  ~TvbPropertyDef() override;
+  void ResolveTypes(TvbScope* scope) override;
+  void Resolve(TvbScope* scope) override;
+
+  void SetGetter(std::unique_ptr<TvbFunctionDef> fn);
+  void SetSetter(std::unique_ptr<TvbFunctionDef> fn);
+  int ParamCount() const { return Params.Count(); }
+  TvbParamDef* GetParam(int index) const { return Params.GetParam(index); }
+
+  std::unique_ptr<TvbFunctionDef> Getter;
+  std::unique_ptr<TvbFunctionDef> Setter;
+  TvbParamList Params{false};
+};
+
+class TvbTypeDef : public TvbDef {
+ public:
+  TvbTypeDef(TvbNodeKind kind, TvbScope* parent_scope, std::string name, TvbNodeFlags flags);
+  ~TvbTypeDef() override;
+  void ResolveTypes(TvbScope* scope) override;
+  void Resolve(TvbScope* scope) override;
+  virtual void AddMember(std::unique_ptr<TvbDef> def);
+  int MemberCount() const { return Members.Count(); }
+  TvbDef* GetMember(int index) const { return Members.GetItem(index); }
+
+  std::unique_ptr<TvbScope> Scope;
+  TvbList<TvbDef> Members;
+};
+
+class TvbRecordDef : public TvbTypeDef {
+ public:
+  TvbRecordDef(TvbScope* parent_scope, std::string name, TvbNodeFlags flags)
+      : TvbTypeDef(nkRecordDef, parent_scope, std::move(name), flags) {}
+};
+
+class TvbEnumDef : public TvbTypeDef {
+ public:
+  TvbEnumDef(TvbScope* parent_scope, std::string name, TvbNodeFlags flags)
+      : TvbTypeDef(nkEnumDef, parent_scope, std::move(name), flags) {}
+  // Members are also visible unqualified in the enclosing scope.
+  void AddMember(std::unique_ptr<TvbDef> def) override;
+};
+
+class TvbEventDef : public TvbDef {
+ public:
+  TvbEventDef(std::string name, std::unique_ptr<TvbParamList> params);
+  void AddParam(std::unique_ptr<TvbParamDef> param);
+  int ParamCount() const { return Params ? Params->Count() : 0; }
+
+  std::unique_ptr<TvbParamList> Params;
+};
+
+class TvbLabelDef : public TvbDef {
+ public:
+  explicit TvbLabelDef(std::string name) : TvbDef(nkLabelDef, std::move(name), 0) {}
+  TvbLabelDef* PrevLabel = nullptr;  // not owned
+  TvbLabelDef* NextLabel = nullptr;  // not owned
+};
+
+// Root of the tree of one module: its members sorted into lists by kind, in
+// source order within each list, and the module scope.
+class TvbModuleDef : public TvbDef {
+ public:
+  TvbModuleDef(TvbNodeKind kind, std::string name, TvbScope* parent_scope);
+  ~TvbModuleDef() override;
+  void ResolveTypes(TvbScope* scope) override;
+  void Resolve(TvbScope* scope) override;
+
+  virtual bool AddConst(std::unique_ptr<TvbConstDef> def);
+  virtual bool AddDeclare(std::unique_ptr<TvbDllFunctionDef> def);
+  virtual bool AddEnum(std::unique_ptr<TvbEnumDef> def);
+  virtual bool AddEvent(std::unique_ptr<TvbEventDef> def);
+  virtual bool AddRoutine(std::unique_ptr<TvbFunctionDef> def);
+  virtual bool AddRecord(std::unique_ptr<TvbRecordDef> def);
+  virtual bool AddVar(std::unique_ptr<TvbVarDef> def);
+
+  int ConstCount() const { return Consts.Count(); }
+  TvbConstDef* GetConst(int i) const { return Consts.GetItem(i); }
+  int DeclareCount() const { return Declares.Count(); }
+  TvbDllFunctionDef* GetDeclare(int i) const { return Declares.GetItem(i); }
+  int RoutineCount() const { return Routines.Count(); }
+  TvbFunctionDef* GetRoutine(int i) const { return Routines.GetItem(i); }
+  int PropertyCount() const { return Properties.Count(); }
+  TvbPropertyDef* GetProperty(int i) const { return Properties.GetItem(i); }
+  int VarCount() const { return Vars.Count(); }
+  TvbVarDef* GetVar(int i) const { return Vars.GetItem(i); }
+  int EnumCount() const { return Enums.Count(); }
+  TvbEnumDef* GetEnum(int i) const { return Enums.GetItem(i); }
+  int RecordCount() const { return Records.Count(); }
+  TvbRecordDef* GetRecord(int i) const { return Records.GetItem(i); }
+  int EventCount() const { return Events.Count(); }
+  TvbEventDef* GetEvent(int i) const { return Events.GetItem(i); }
+
+  std::unique_ptr<TvbScope> Scope;
+  TvbList<TvbEventDef> Events;
+  TvbList<TvbConstDef> Consts;
+  TvbList<TvbVarDef> Vars;
+  TvbList<TvbFunctionDef> Routines;
+  TvbList<TvbDllFunctionDef> Declares;
+  TvbList<TvbRecordDef> Records;
+  TvbList<TvbEnumDef> Enums;
+  std::unordered_map<std::string, TvbPropertyDef*> PropertyIndex;  // upper-cased name
+  TvbList<TvbPropertyDef> Properties;
+
+ protected:
+  // Files an accessor under its property, creating the property on first sight.
+  void AddAccessor(std::unique_ptr<TvbFunctionDef> fn);
+};
+
+class TvbStdModuleDef : public TvbModuleDef {
+ public:
+  TvbStdModuleDef(std::string name, TvbScope* parent_scope)
+      : TvbModuleDef(nkStdModuleDef, std::move(name), parent_scope) {}
+};
+
+class TvbClassModuleDef : public TvbModuleDef {
+ public:
+  TvbClassModuleDef(std::string name, TvbScope* parent_scope)
+      : TvbModuleDef(nkClassModuleDef, std::move(name), parent_scope) {}
+  ~TvbClassModuleDef() override;
+  // Class_Initialize and Class_Terminate are set apart, not listed or bound.
+  bool AddRoutine(std::unique_ptr<TvbFunctionDef> def) override;
+
+  std::unique_ptr<TvbFunctionDef> InitializeRoutine;
+  std::unique_ptr<TvbFunctionDef> TerminateRoutine;
+};
+
+}  // namespace kestrel

@@ -1,0 +1,47 @@
+#include "tree/vbNodes_scopes.h"
+
+#include "tree/vbNodes_defs.h"
+
+namespace kestrel {
+
+TvbScope::TvbScope(TvbScope* parent)
+    : Parent(parent), Bindings(std::make_unique<TCaseInsensitiveTraits>(), 100) {}
+
+TvbScope::~TvbScope() {
+  Bindings.ForEach(nullptr, &THashList::FreeObjectData<TvbNameBindings>);
+}
+
+TvbNameBindings* TvbScope::GetBindings(const std::string& name) {
+  THashNode** link = Bindings.FindLink(name);
+  if (*link != nullptr) return static_cast<TvbNameBindings*>((*link)->Data);
+  auto bindings = std::make_unique<TvbNameBindings>();
+  Bindings.Add(name, bindings.get());
+  return bindings.release();
+}
+
+bool TvbScope::Declare(TvbDef* def, TvbNamespace ns) {
+  TvbNameBindings* bindings = GetBindings(def->Name);
+  if (bindings->Defs[ns] != nullptr) return false;
+  bindings->Defs[ns] = def;
+  HasNamespace[ns] = true;
+  return true;
+}
+
+bool TvbScope::Find(TvbNamespace ns, const std::string& name, bool search_parents,
+                    TvbDef*& def) const {
+  // Walk outwards without recursion; scopes never nest deeply, but loops are cheaper.
+  for (const TvbScope* s = this; s != nullptr; s = search_parents ? s->Parent : nullptr) {
+    if (s->HasNamespace[ns]) {
+      if (auto* bindings = static_cast<TvbNameBindings*>(s->Bindings.Find(name))) {
+        if (bindings->Defs[ns] != nullptr) {
+          def = bindings->Defs[ns];
+          return true;
+        }
+      }
+    }
+  }
+  def = nullptr;
+  return false;
+}
+
+}  // namespace kestrel

@@ -1,0 +1,44 @@
+// Scopes: names to definitions in five name spaces, with an enclosing scope.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "source/HashList.h"
+
+namespace kestrel {
+
+class TvbDef;
+
+enum TvbNamespace : uint8_t { nsTypes, nsLabels, nsValues, nsEvents, nsModules };
+inline constexpr int kNamespaceCount = 5;
+
+class TvbNameBindings {
+ public:
+  std::array<TvbDef*, kNamespaceCount> Defs{};  // not owned
+};
+
+class TvbScope {
+ public:
+  explicit TvbScope(TvbScope* parent);
+  TvbScope(const TvbScope&) = delete;
+  TvbScope& operator=(const TvbScope&) = delete;
+  ~TvbScope();
+
+  TvbNameBindings* GetBindings(const std::string& name);
+  // Binds def under its name; the first definition of a name stays bound.
+  bool Declare(TvbDef* def, TvbNamespace ns);
+  // The innermost binding of `name` in `ns`, or none.
+  bool Find(TvbNamespace ns, const std::string& name, bool search_parents, TvbDef*& def) const;
+  TvbDef* Lookup(TvbNamespace ns, const std::string& name, bool search_parents) const {
+    TvbDef* def;
+    Find(ns, name, search_parents, def);
+    return def;
+  }
+
+  TvbScope* Parent;  // not owned
+  THashList Bindings;
+  std::array<bool, kNamespaceCount> HasNamespace{};
+};
+
+}  // namespace kestrel

@@ -1,0 +1,233 @@
+#include "tree/vbNodes_types.h"
+
+#include "tree/vbNodes_defs.h"
+#include "tree/vbNodes_exprs.h"
+
+namespace kestrel {
+
+const IvbType vbAnyType = TvbTypeImpl::CreateKind(vtAny);
+const IvbType vbBooleanType = TvbTypeImpl::CreateKind(vtBoolean);
+const IvbType vbByteType = TvbTypeImpl::CreateKind(vtByte);
+const IvbType vbCurrencyType = TvbTypeImpl::CreateKind(vtCurrency);
+const IvbType vbDateType = TvbTypeImpl::CreateKind(vtDate);
+const IvbType vbDoubleType = TvbTypeImpl::CreateKind(vtDouble);
+const IvbType vbIntegerType = TvbTypeImpl::CreateKind(vtInteger);
+const IvbType vbLongType = TvbTypeImpl::CreateKind(vtLong);
+const IvbType vbObjectType = TvbTypeImpl::CreateKind(vtObject);
+const IvbType vbSingleType = TvbTypeImpl::CreateKind(vtSingle);
+const IvbType vbStringType = TvbTypeImpl::CreateKind(vtString);
+const IvbType vbVariantType = TvbTypeImpl::CreateKind(vtVariant);
+const IvbType vbParamArrayType = TvbTypeImpl::CreateArray(vbVariantType, nullptr);
+const IvbType vbBooleanArrayType = TvbTypeImpl::CreateArray(vbBooleanType, nullptr);
+const IvbType vbByteArrayType = TvbTypeImpl::CreateArray(vbByteType, nullptr);
+const IvbType vbCurrencyArrayType = TvbTypeImpl::CreateArray(vbCurrencyType, nullptr);
+const IvbType vbDateArrayType = TvbTypeImpl::CreateArray(vbDateType, nullptr);
+const IvbType vbDoubleArrayType = TvbTypeImpl::CreateArray(vbDoubleType, nullptr);
+const IvbType vbIntegerArrayType = TvbTypeImpl::CreateArray(vbIntegerType, nullptr);
+const IvbType vbLongArrayType = TvbTypeImpl::CreateArray(vbLongType, nullptr);
+const IvbType vbObjectArrayType = TvbTypeImpl::CreateArray(vbObjectType, nullptr);
+const IvbType vbSingleArrayType = TvbTypeImpl::CreateArray(vbSingleType, nullptr);
+const IvbType vbStringArrayType = TvbTypeImpl::CreateArray(vbStringType, nullptr);
+const IvbType vbVariantArrayType = TvbTypeImpl::CreateArray(vbVariantType, nullptr);
+
+IvbType TvbTypeImpl::CreateKind(TvbTypeKind kind) { return std::make_shared<TvbTypeImpl>(kind); }
+
+IvbType TvbTypeImpl::CreateArray(IvbType element, std::unique_ptr<TvbList<TvbArrayBounds>> bounds) {
+  auto t = std::make_shared<TvbTypeImpl>(vtArray);
+  t->ElementType = std::move(element);
+  t->Bounds = std::move(bounds);
+  return t;
+}
+
+IvbType TvbTypeImpl::CreateNamed(std::unique_ptr<TvbName> name) {
+  auto t = std::make_shared<TvbTypeImpl>(vtNamed);
+  t->TypeName = std::move(name);
+  return t;
+}
+
+IvbType TvbTypeImpl::CreateFixedString(std::unique_ptr<TvbExpr> length) {
+  auto t = std::make_shared<TvbTypeImpl>(vtString);
+  t->LengthExpr = std::move(length);
+  return t;
+}
+
+IvbType TvbTypeImpl::CreateForDef(TvbDef* def) {
+  auto t = std::make_shared<TvbTypeImpl>(vtNamed);
+  t->TypeName = std::make_unique<TvbSimpleName>(def->Name);
+  t->Def = def;
+  return t;
+}
+
+TvbTypeImpl::TvbTypeImpl(TvbTypeKind kind) : Kind(kind) {}
+TvbTypeImpl::~TvbTypeImpl() = default;
+
+IvbType DynamicArrayOf(const IvbType& e) {
+  const IvbType* table[][2] = {
+      {&vbBooleanType, &vbBooleanArrayType}, {&vbByteType, &vbByteArrayType},
+      {&vbCurrencyType, &vbCurrencyArrayType}, {&vbDateType, &vbDateArrayType},
+      {&vbDoubleType, &vbDoubleArrayType},   {&vbIntegerType, &vbIntegerArrayType},
+      {&vbLongType, &vbLongArrayType},       {&vbObjectType, &vbObjectArrayType},
+      {&vbSingleType, &vbSingleArrayType},   {&vbStringType, &vbStringArrayType},
+      {&vbVariantType, &vbVariantArrayType},
+  };
+  for (auto& row : table)
+    if (e == *row[0]) return *row[1];
+  return nullptr;
+}
+
+namespace {
+
+// The scope in which the qualifier of a dotted type name declares its members:
+// the own scope of the module it names, or none.
+TvbScope* MemberScopeOf(TvbName* qualifier, TvbScope* scope) {
+  bool search_parents = true;
+  if (qualifier->Kind == nkQualifiedName) {
+    scope = MemberScopeOf(static_cast<TvbQualifiedName*>(qualifier)->Qualifier.get(), scope);
+    search_parents = false;
+  }
+  if (scope == nullptr) return nullptr;
+  TvbDef* def = scope->Lookup(nsModules, qualifier->Name, search_parents);
+  if (def != nullptr && (def->Kind == nkClassModuleDef || def->Kind == nkStdModuleDef))
+    return static_cast<TvbModuleDef*>(def)->Scope.get();
+  return nullptr;
+}
+
+}  // namespace
+
+void TvbTypeImpl::Resolve(TvbScope* scope) {
+  if (Kind == vtArray) {
+    if (ElementType) ElementType->Resolve(scope);
+    return;
+  }
+  if (Kind != vtNamed || !TypeName) return;
+  bool search_parents = true;
+  if (TypeName->Kind == nkQualifiedName) {
+    scope = MemberScopeOf(static_cast<TvbQualifiedName*>(TypeName.get())->Qualifier.get(), scope);
+    search_parents = false;
+  }
+  if (scope == nullptr) return;
+  Def = scope->Lookup(nsTypes, TypeName->Name, search_parents);
+  if (Def == nullptr) {
+    TvbDef* module = scope->Lookup(nsModules, TypeName->Name, search_parents);
+    if (module != nullptr && module->Kind == nkClassModuleDef) Def = module;
+  }
+}
+
+TvbArrayBounds::TvbArrayBounds(std::unique_ptr<TvbExpr> lower, std::unique_ptr<TvbExpr> upper)
+    : TvbNode(static_cast<TvbNodeKind>(0)), Lower(std::move(lower)), Upper(std::move(upper)) {}
+
+TvbArrayBounds::~TvbArrayBounds() = default;
+
+void TvbArrayBounds::Resolve(TvbScope* scope) {
+  if (Lower) Lower->Resolve(scope);
+  if (Upper) Upper->Resolve(scope);
+}
+
+bool IsIntegral(const IvbType& t) {
+  return t && (t == vbByteType || t == vbBooleanType || t == vbIntegerType || t == vbLongType);
+}
+
+bool IsReal(const IvbType& t) {
+  return t && (t == vbDateType || t == vbSingleType || t == vbCurrencyType || t == vbDoubleType);
+}
+
+bool IsArray(const IvbType& t) { return t && t->Kind == vtArray; }
+bool IsString(const IvbType& t) { return t && t->Kind == vtString; }
+
+bool IsPropertyRef(const IvbType& t) {
+  return t && t->Kind == vtNamed && t->Def != nullptr && t->Def->Kind == nkPropertyDef;
+}
+
+namespace {
+
+bool Either(const IvbType& l, const IvbType& r, const IvbType& x) { return l == x || r == x; }
+
+IvbType IntegralResult(const IvbType& l, const IvbType& r) {
+  if (Either(l, r, vbLongType)) return vbLongType;
+  if (Either(l, r, vbBooleanType) || Either(l, r, vbIntegerType)) return vbIntegerType;
+  if (Either(l, r, vbByteType)) return vbByteType;
+  return nullptr;
+}
+
+bool SingleWithLong(const IvbType& l, const IvbType& r) {
+  return (l == vbSingleType && r == vbLongType) || (l == vbLongType && r == vbSingleType);
+}
+
+IvbType NumericResult(const IvbType& l, const IvbType& r) {
+  if (Either(l, r, vbCurrencyType)) return vbCurrencyType;
+  if (Either(l, r, vbStringType) || Either(l, r, vbDoubleType)) return vbDoubleType;
+  if (SingleWithLong(l, r)) return vbDoubleType;
+  if (Either(l, r, vbSingleType)) return vbSingleType;
+  return IntegralResult(l, r);
+}
+
+}  // namespace
+
+IvbType BinaryResultType(TvbOperator op, const IvbType& l, const IvbType& r) {
+  if (l == vbVariantType || r == vbVariantType) return vbVariantType;
+  if (!l || !r) return nullptr;
+  switch (op) {
+    case opAdd:
+      if (l->Kind == vtString && r->Kind == vtString) return vbStringType;
+      if (Either(l, r, vbDateType)) return vbDateType;
+      return NumericResult(l, r);
+    case opSubtract:
+      if (Either(l, r, vbDateType)) return vbDateType;
+      return NumericResult(l, r);
+    case opMultiply:
+      if (Either(l, r, vbDateType) || Either(l, r, vbStringType) || Either(l, r, vbDoubleType))
+        return vbDoubleType;
+      if (Either(l, r, vbCurrencyType)) return vbCurrencyType;
+      if (SingleWithLong(l, r)) return vbDoubleType;
+      if (Either(l, r, vbSingleType)) return vbSingleType;
+      return IntegralResult(l, r);
+    case opDivide:
+      return l == vbSingleType && r == vbSingleType ? vbSingleType : vbDoubleType;
+    case opIntDivide:
+    case opMod:
+      if (IsReal(l) || IsReal(r)) return vbLongType;
+      return IntegralResult(l, r);
+    case opPower:
+      return vbDoubleType;
+    case opConcat:
+      return vbStringType;
+    case opAnd:
+    case opOr:
+    case opXor:
+    case opEqv:
+    case opImp:
+      if (l == vbBooleanType && r == vbBooleanType) return vbBooleanType;
+      return IntegralResult(l, r);
+    case opEqual:
+    case opNotEqual:
+    case opLess:
+    case opLessEqual:
+    case opGreater:
+    case opGreaterEqual:
+    case opIs:
+    case opLike:
+      return vbBooleanType;
+    default:
+      return nullptr;
+  }
+}
+
+IvbType UnaryResultType(TvbOperator op, const IvbType& t) {
+  if (t == vbVariantType) return vbVariantType;
+  if (!t) return nullptr;
+  switch (op) {
+    case opAdd:
+      return t;
+    case opNot:
+      if (t == vbBooleanType) return vbBooleanType;
+      if (IsReal(t)) return vbLongType;
+      return t;
+    case opSubtract:
+      if (t == vbByteType || t == vbBooleanType) return vbIntegerType;
+      return t;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace kestrel

@@ -1,0 +1,140 @@
+// The type model: built-in singletons, arrays, fixed-length strings, named
+// types, and the result types of the operators.
+#pragma once
+
+#include <memory>
+
+#include "tree/vbNodes.h"
+
+namespace kestrel {
+
+class TvbDef;
+
+enum TvbTypeKind : uint8_t {
+  vtAny,
+  vtArray,
+  vtBoolean,
+  vtByte,
+  vtCurrency,
+  vtDate,
+  vtDouble,
+  vtInteger,
+  vtLong,
+  vtObject,
+  vtSingle,
+  vtString,
+  vtNamed,
+  vtVariant,
+};
+
+enum TvbOperator : uint8_t {
+  opAdd = 0,
+  opAnd = 1,
+  opDivide = 2,
+  opEqual = 3,
+  opEqv = 4,
+  opGreaterEqual = 5,
+  opGreater = 6,
+  opImp = 7,
+  opIntDivide = 8,
+  opIs = 9,
+  opLessEqual = 10,
+  opLess = 11,
+  opLike = 12,
+  opMod = 13,
+  opMultiply = 14,
+  opNotEqual = 16,
+  opNot = 17,
+  opOr = 18,
+  opPower = 19,
+  opConcat = 20,
+  opSubtract = 21,
+  opXor = 22,
+};
+
+// One dimension of an array type. Lower holds Option Base when the source
+// gives only the upper bound.
+class TvbArrayBounds : public TvbNode {
+ public:
+  TvbArrayBounds(std::unique_ptr<TvbExpr> lower, std::unique_ptr<TvbExpr> upper);
+  ~TvbArrayBounds() override;
+  void Resolve(TvbScope* scope) override;
+
+  std::unique_ptr<TvbExpr> Lower;
+  std::unique_ptr<TvbExpr> Upper;
+};
+
+class TvbTypeImpl {
+ public:
+  static IvbType CreateKind(TvbTypeKind kind);
+  // Takes the bounds (none for a dynamic array).
+  static IvbType CreateArray(IvbType element, std::unique_ptr<TvbList<TvbArrayBounds>> bounds);
+  static IvbType CreateNamed(std::unique_ptr<TvbName> name);
+  static IvbType CreateFixedString(std::unique_ptr<TvbExpr> length);
+  // A named type that already stands for `def`: how a name that denotes a
+  // definition rather than a value is typed.
+  static IvbType CreateForDef(TvbDef* def);
+
+  explicit TvbTypeImpl(TvbTypeKind kind);
+  TvbTypeImpl(const TvbTypeImpl&) = delete;
+  TvbTypeImpl& operator=(const TvbTypeImpl&) = delete;
+  ~TvbTypeImpl();
+
+  int DimensionCount() const { return Bounds ? Bounds->Count() : 0; }
+  TvbArrayBounds* GetBounds(int index) const { return Bounds ? Bounds->GetItem(index) : nullptr; }
+  const IvbType& GetElementType() const { return ElementType; }
+  TvbTypeKind GetKind() const { return Kind; }
+  TvbName* GetName() const { return TypeName.get(); }
+  TvbExpr* GetLength() const { return LengthExpr.get(); }
+  TvbDef* GetDef() const { return Def; }
+  void Resolve(TvbScope* scope);
+  void ResolveExprs(TvbScope*) {}
+
+  IvbType ElementType;
+  std::unique_ptr<TvbList<TvbArrayBounds>> Bounds;
+  TvbDef* Def = nullptr;  // not owned
+  std::unique_ptr<TvbExpr> LengthExpr;
+  TvbTypeKind Kind;
+  std::unique_ptr<TvbName> TypeName;
+};
+
+// The built-in singletons. They live for the whole run.
+extern const IvbType vbAnyType;
+extern const IvbType vbBooleanType;
+extern const IvbType vbByteType;
+extern const IvbType vbCurrencyType;
+extern const IvbType vbDateType;
+extern const IvbType vbDoubleType;
+extern const IvbType vbIntegerType;
+extern const IvbType vbLongType;
+extern const IvbType vbObjectType;
+extern const IvbType vbSingleType;
+extern const IvbType vbStringType;
+extern const IvbType vbVariantType;
+extern const IvbType vbParamArrayType;
+extern const IvbType vbBooleanArrayType;
+extern const IvbType vbByteArrayType;
+extern const IvbType vbCurrencyArrayType;
+extern const IvbType vbDateArrayType;
+extern const IvbType vbDoubleArrayType;
+extern const IvbType vbIntegerArrayType;
+extern const IvbType vbLongArrayType;
+extern const IvbType vbObjectArrayType;
+extern const IvbType vbSingleArrayType;
+extern const IvbType vbStringArrayType;
+extern const IvbType vbVariantArrayType;
+
+// The shared dynamic-array singleton of a scalar element type, or none.
+IvbType DynamicArrayOf(const IvbType& element);
+
+bool IsIntegral(const IvbType& t);
+bool IsReal(const IvbType& t);
+bool IsArray(const IvbType& t);
+bool IsString(const IvbType& t);
+bool IsPropertyRef(const IvbType& t);
+
+// Static result type of an operator; empty when the rules do not cover it.
+IvbType BinaryResultType(TvbOperator op, const IvbType& l, const IvbType& r);
+IvbType UnaryResultType(TvbOperator op, const IvbType& t);
+
+}  // namespace kestrel
