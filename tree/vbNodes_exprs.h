@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "tree/vbNodes.h"
 #include "tree/vbNodes_types.h"
@@ -12,6 +13,7 @@ namespace kestrel {
 class TvbExpr : public TvbNode {
  public:
   explicit TvbExpr(TvbNodeKind kind) : TvbNode(kind) {}
+  TvbExpr(TvbNodeKind kind, std::unique_ptr<TvbExpr> left, std::unique_ptr<TvbExpr> right = nullptr);
   ~TvbExpr() override;
   void Resolve(TvbScope* scope) override { ComputeType(scope); }
   // Default: types the operands.
@@ -21,5 +23,229 @@ class TvbExpr : public TvbNode {
   std::unique_ptr<TvbExpr> Left;
   std::unique_ptr<TvbExpr> Right;
 };
+
+enum TvbCastKind : uint8_t {
+  ckBool = 0,
+  ckByte = 1,
+  ckCur = 2,
+  ckDate = 3,
+  ckDec = 4,
+  ckDbl = 5,
+  ckInt = 6,
+  ckLng = 7,
+  ckSng = 8,
+  ckStr = 9,
+  ckVar = 10,
+  ckVErr = 12,
+};
+
+enum TvbIntegerRadix : uint8_t { irDecimal, irHex, irOctal };
+enum TvbPrintItemKind : uint8_t { piSpc, piTab, piExpr };
+
+class TvbIntegerLit : public TvbExpr {
+ public:
+  TvbIntegerLit(int32_t value, TvbIntegerRadix radix)
+      : TvbExpr(nkIntegerLit), Value(value), Radix(radix) {}
+  void ComputeType(TvbScope*) override;
+  int32_t Value;
+  TvbIntegerRadix Radix;
+};
+
+class TvbFloatingLit : public TvbExpr {
+ public:
+  explicit TvbFloatingLit(double value) : TvbExpr(nkFloatingLit), Value(value) {}
+  void ComputeType(TvbScope*) override;
+  double Value;
+};
+
+class TvbStringLit : public TvbExpr {
+ public:
+  explicit TvbStringLit(std::string value);
+  std::string Value;
+};
+
+class TvbBooleanLit : public TvbExpr {
+ public:
+  explicit TvbBooleanLit(bool value);
+  bool Value;
+};
+
+class TvbDateLit : public TvbExpr {
+ public:
+  explicit TvbDateLit(double value);
+  double Value;
+};
+
+class TvbNothingLit : public TvbExpr {
+ public:
+  TvbNothingLit() : TvbExpr(nkNothingLit) {}
+};
+
+class TvbBinaryExpr : public TvbExpr {
+ public:
+  TvbBinaryExpr(TvbOperator op, std::unique_ptr<TvbExpr> left, std::unique_ptr<TvbExpr> right,
+                bool needs_parens);
+  void ComputeType(TvbScope* scope) override;
+  TvbOperator Op;
+};
+
+class TvbUnaryExpr : public TvbExpr {
+ public:
+  TvbUnaryExpr(TvbOperator op, std::unique_ptr<TvbExpr> operand);
+  void ComputeType(TvbScope* scope) override;
+  TvbOperator Op;
+};
+
+class TvbNameExpr : public TvbExpr {
+ public:
+  explicit TvbNameExpr(std::string name) : TvbExpr(nkNameExpr), Name(std::move(name)) {}
+  void ComputeType(TvbScope* scope) override;
+  std::string Name;
+};
+
+// obj.Member, or .Member inside With (then Left is none and WithTarget set).
+class TvbMemberAccessExpr : public TvbExpr {
+ public:
+  TvbMemberAccessExpr(std::string member, std::unique_ptr<TvbExpr> object, TvbExpr* with_target);
+  void ComputeType(TvbScope* scope) override;
+  std::string Member;
+  TvbExpr* WithTarget;  // not owned
+};
+
+// obj!Key, or !Key inside With.
+class TvbDictAccessExpr : public TvbExpr {
+ public:
+  TvbDictAccessExpr(std::string key, std::unique_ptr<TvbExpr> object, TvbExpr* with_target);
+  std::string Key;
+  TvbExpr* WithTarget;  // not owned
+};
+
+class TvbCallOrIndexerExpr : public TvbExpr {
+ public:
+  TvbCallOrIndexerExpr(std::unique_ptr<TvbExpr> callee, std::unique_ptr<TvbArgList> args);
+  ~TvbCallOrIndexerExpr() override;
+  void ComputeType(TvbScope* scope) override;
+  std::unique_ptr<TvbArgList> Args;  // none for empty parentheses
+};
+
+class TvbAddressOfExpr : public TvbExpr {
+ public:
+  explicit TvbAddressOfExpr(std::unique_ptr<TvbName> target)
+      : TvbExpr(nkAddressOfExpr), Target(std::move(target)) {}
+  std::unique_ptr<TvbName> Target;
+};
+
+class TvbTypeOfExpr : public TvbExpr {
+ public:
+  TvbTypeOfExpr(std::unique_ptr<TvbExpr> object, std::unique_ptr<TvbName> type_name)
+      : TvbExpr(nkTypeOfExpr, std::move(object)), TypeName(std::move(type_name)) {}
+  std::unique_ptr<TvbName> TypeName;
+};
+
+class TvbCastExpr : public TvbExpr {
+ public:
+  TvbCastExpr(std::unique_ptr<TvbExpr> operand, TvbCastKind cast_kind);
+  TvbCastKind CastKind;
+};
+
+class TvbNewExpr : public TvbExpr {
+ public:
+  explicit TvbNewExpr(std::unique_ptr<TvbExpr> class_expr)
+      : TvbExpr(nkNewExpr, std::move(class_expr)) {}
+};
+
+class TvbMeExpr : public TvbExpr {
+ public:
+  TvbMeExpr() : TvbExpr(nkMeExpr) {}
+};
+
+// The name of the Function or Property Get being parsed, used as its result.
+class TvbFunctionResultExpr : public TvbExpr {
+ public:
+  explicit TvbFunctionResultExpr(IvbType type) : TvbExpr(nkFunctionResultExpr) {
+    Type = std::move(type);
+  }
+};
+
+class TvbOmittedArgExpr : public TvbExpr {
+ public:
+  TvbOmittedArgExpr();
+};
+
+class TvbArrayExpr : public TvbExpr {
+ public:
+  TvbArrayExpr();
+  void ComputeType(TvbScope* scope) override;
+  void AddElement(std::unique_ptr<TvbExpr> expr) { Elements.Add(std::move(expr)); }
+  int ElementCount() const { return Elements.Count(); }
+  TvbExpr* GetElement(int index) const { return Elements.GetItem(index); }
+  TvbExpressionList Elements;
+};
+
+// Mid$(s, start[, length]).
+class TvbMidExpr : public TvbExpr {
+ public:
+  TvbMidExpr(std::unique_ptr<TvbExpr> s, std::unique_ptr<TvbExpr> start,
+             std::unique_ptr<TvbExpr> length);
+  void ComputeType(TvbScope* scope) override;
+  std::unique_ptr<TvbExpr> Length;
+};
+
+// String$(count, character).
+class TvbStringExpr : public TvbExpr {
+ public:
+  TvbStringExpr(std::unique_ptr<TvbExpr> count, std::unique_ptr<TvbExpr> character);
+};
+
+// Input(count, #file).
+class TvbInputExpr : public TvbExpr {
+ public:
+  TvbInputExpr(std::unique_ptr<TvbExpr> count, std::unique_ptr<TvbExpr> file_number)
+      : TvbExpr(nkInputExpr, std::move(count), std::move(file_number)) {}
+};
+
+// Abs, Fix, Int, Len, LenB, Seek, Sgn, LBound, UBound: one operand, fixed type.
+class TvbIntrinsicExpr : public TvbExpr {
+ public:
+  TvbIntrinsicExpr(TvbNodeKind kind, std::unique_ptr<TvbExpr> operand);
+};
+
+class TvbDateExpr : public TvbExpr {
+ public:
+  TvbDateExpr();
+};
+
+class TvbPrintStmtExpr : public TvbExpr {
+ public:
+  TvbPrintStmtExpr(TvbPrintItemKind item_kind, std::unique_ptr<TvbExpr> argument)
+      : TvbExpr(nkPrintStmtExpr, std::move(argument)), ItemKind(item_kind) {}
+  TvbPrintItemKind ItemKind;
+};
+
+class TvbCircleCallExpr : public TvbExpr {
+ public:
+  TvbCircleCallExpr() : TvbExpr(nkCircleCallExpr) {}
+  void ComputeType(TvbScope* scope) override;
+  std::unique_ptr<TvbExpr> Target, X, Y, Radius, Color, StartAngle, EndAngle, Aspect;
+  bool Step = false;
+};
+
+class TvbLineCallExpr : public TvbExpr {
+ public:
+  TvbLineCallExpr() : TvbExpr(nkLineCallExpr) {}
+  std::unique_ptr<TvbExpr> Target, X1, Y1, X2, Y2, Color;
+  bool Step = false;
+  bool Filled = false;
+  bool Box = false;
+};
+
+class TvbPSetCallExpr : public TvbExpr {
+ public:
+  TvbPSetCallExpr() : TvbExpr(nkPSetCallExpr) {}
+  std::unique_ptr<TvbExpr> Target, X, Y, Color;
+};
+
+// True when node is an integer literal holding `value`.
+bool IsIntegerLiteral(const TvbNode* node, int32_t value);
 
 }  // namespace kestrel

@@ -2,12 +2,15 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "tree/vbNodes.h"
+#include "tree/vbNodes_exprs.h"
 
 namespace kestrel {
 
 class TvbLabelDef;
+class TvbVarDef;
 
 class TvbStmt : public TvbNode {
  public:
@@ -26,11 +29,371 @@ class TvbStmtBlock : public TvbStmt {
   TvbStmtBlock() : TvbStmt(nkStmtBlock) {}
   ~TvbStmtBlock() override;
   void ResolveStmt(TvbScope* scope) override;
-  void Add(std::unique_ptr<TvbStmt> stmt);
+  void Append(std::unique_ptr<TvbStmt> stmt);
   bool IsEmpty() const { return First == nullptr; }
 
   TvbStmt* First = nullptr;
   TvbStmt* Last = nullptr;
+};
+
+enum TvbAssignKind : uint8_t { akSet, akLet, akLSet, akRSet };
+enum TvbExitKind : uint8_t { ekDo, ekFor, ekSub, ekFunction, ekProperty };
+enum TvbLoopCondKind : uint8_t { lcWhile, lcUntil };
+enum TvbOnErrorKind : uint8_t { oeResumeNext, oeGotoZero, oeGotoLabel };
+enum TvbResumeKind : uint8_t { rkNext, rkLabel, rkPlain };
+enum TvbOpenMode : uint8_t { omAppend, omBinary, omInput, omOutput, omRandom };
+enum TvbOpenAccess : uint8_t { oaRead, oaWrite, oaReadWrite };
+enum TvbOpenLock : uint8_t { olShared, olLockRead, olLockWrite, olLockReadWrite };
+
+using ExprPtr = std::unique_ptr<TvbExpr>;
+using BlockPtr = std::unique_ptr<TvbStmtBlock>;
+
+// Types an optional expression.
+inline void TypeExpr(const ExprPtr& e, TvbScope* scope) {
+  if (e) e->ComputeType(scope);
+}
+
+class TvbAssignStmt : public TvbStmt {
+ public:
+  TvbAssignStmt(TvbAssignKind kind, ExprPtr target, ExprPtr value)
+      : TvbStmt(nkAssignStmt), AssignKind(kind), Target(std::move(target)), Value(std::move(value)) {}
+  void ResolveStmt(TvbScope* s) override {
+    TypeExpr(Target, s);
+    TypeExpr(Value, s);
+  }
+  TvbAssignKind AssignKind;
+  ExprPtr Target;
+  ExprPtr Value;
+};
+
+class TvbCallStmt : public TvbStmt {
+ public:
+  explicit TvbCallStmt(ExprPtr call) : TvbStmt(nkCallStmt), Call(std::move(call)) {}
+  void ResolveStmt(TvbScope* s) override { TypeExpr(Call, s); }
+  ExprPtr Call;
+};
+
+class TvbIfStmt : public TvbStmt {
+ public:
+  TvbIfStmt(ExprPtr condition, BlockPtr then_block)
+      : TvbStmt(nkIfStmt), Condition(std::move(condition)), ThenBlock(std::move(then_block)) {}
+  ~TvbIfStmt() override;
+  void ResolveStmt(TvbScope* s) override;
+  void AddElseIf(std::unique_ptr<TvbIfStmt> stmt);
+  int ElseIfCount() const { return ElseIfs ? ElseIfs->Count() : 0; }
+  TvbIfStmt* GetElseIf(int index) const { return ElseIfs ? ElseIfs->GetItem(index) : nullptr; }
+
+  ExprPtr Condition;
+  BlockPtr ThenBlock;
+  BlockPtr ElseBlock;
+  std::unique_ptr<TvbList<TvbIfStmt>> ElseIfs;
+};
+
+class TvbDoLoopStmt : public TvbStmt {
+ public:
+  TvbDoLoopStmt(TvbLoopCondKind cond_kind, bool test_at_top, ExprPtr condition, BlockPtr body)
+      : TvbStmt(nkDoLoopStmt),
+        CondKind(cond_kind),
+        TestAtTop(test_at_top),
+        Condition(std::move(condition)),
+        Body(std::move(body)) {}
+  ~TvbDoLoopStmt() override;
+  void ResolveStmt(TvbScope* s) override;
+  TvbLoopCondKind CondKind;
+  bool TestAtTop;
+  ExprPtr Condition;
+  BlockPtr Body;
+};
+
+class TvbForStmt : public TvbStmt {
+ public:
+  TvbForStmt() : TvbStmt(nkForStmt) {}
+  ~TvbForStmt() override;
+  void ResolveStmt(TvbScope* s) override;
+  ExprPtr Counter, Start, Finish, Step;
+  bool DownTo = false;
+  BlockPtr Body;
+};
+
+class TvbForeachStmt : public TvbStmt {
+ public:
+  TvbForeachStmt() : TvbStmt(nkForeachStmt) {}
+  ~TvbForeachStmt() override;
+  void ResolveStmt(TvbScope* s) override;
+  ExprPtr Element, Group;
+  BlockPtr Body;
+};
+
+class TvbWithStmt : public TvbStmt {
+ public:
+  explicit TvbWithStmt(ExprPtr target) : TvbStmt(nkWithStmt), Target(std::move(target)) {}
+  ~TvbWithStmt() override;
+  // The target is typed before the body, whose accesses read its type.
+  void ResolveStmt(TvbScope* s) override;
+  ExprPtr Target;
+  BlockPtr Body;
+};
+
+class TvbExitStmt : public TvbStmt {
+ public:
+  explicit TvbExitStmt(TvbExitKind kind) : TvbStmt(nkExitStmt), ExitKind(kind) {}
+  TvbExitKind ExitKind;
+};
+
+// Labels that end a block with no statement after them.
+class TvbLabelDefStmt : public TvbStmt {
+ public:
+  TvbLabelDefStmt() : TvbStmt(nkLabelDefStmt) {}
+};
+
+class TvbGotoOrGosubStmt : public TvbStmt {
+ public:
+  TvbGotoOrGosubStmt(bool is_gosub, std::unique_ptr<TvbSimpleName> target)
+      : TvbStmt(nkGotoOrGosubStmt), IsGosub(is_gosub), Target(std::move(target)) {}
+  bool IsGosub;
+  std::unique_ptr<TvbSimpleName> Target;
+};
+
+class TvbOnGotoOrGosubStmt : public TvbStmt {
+ public:
+  TvbOnGotoOrGosubStmt(ExprPtr selector, bool is_gosub)
+      : TvbStmt(nkOnGotoOrGosubStmt), Selector(std::move(selector)), IsGosub(is_gosub) {}
+  void ResolveStmt(TvbScope* s) override { TypeExpr(Selector, s); }
+  void AddTarget(std::unique_ptr<TvbSimpleName> name) { Targets.Add(std::move(name)); }
+  ExprPtr Selector;
+  bool IsGosub;
+  TvbList<TvbSimpleName> Targets;
+};
+
+class TvbOnErrorStmt : public TvbStmt {
+ public:
+  TvbOnErrorStmt(std::unique_ptr<TvbSimpleName> target, TvbOnErrorKind kind)
+      : TvbStmt(nkOnErrorStmt), Target(std::move(target)), OnErrorKind(kind) {}
+  std::unique_ptr<TvbSimpleName> Target;
+  TvbOnErrorKind OnErrorKind;
+};
+
+class TvbResumeStmt : public TvbStmt {
+ public:
+  TvbResumeStmt(TvbResumeKind kind, std::unique_ptr<TvbSimpleName> target)
+      : TvbStmt(nkResumeStmt), ResumeKind(kind), Target(std::move(target)) {}
+  TvbResumeKind ResumeKind;
+  std::unique_ptr<TvbSimpleName> Target;
+};
+
+class TvbReturnStmt : public TvbStmt {
+ public:
+  TvbReturnStmt() : TvbStmt(nkReturnStmt) {}
+};
+
+class TvbRaiseEventStmt : public TvbStmt {
+ public:
+  TvbRaiseEventStmt(std::string event_name, std::unique_ptr<TvbArgList> args);
+  ~TvbRaiseEventStmt() override;
+  void ResolveStmt(TvbScope* s) override;
+  std::string EventName;
+  std::unique_ptr<TvbArgList> Args;
+};
+
+// One statement per variable; owns the definition carrying the new bounds.
+class TvbReDimStmt : public TvbStmt {
+ public:
+  TvbReDimStmt(std::unique_ptr<TvbVarDef> var, bool preserve);
+  ~TvbReDimStmt() override;
+  std::unique_ptr<TvbVarDef> Var;
+  bool Preserve;
+};
+
+class TvbEraseStmt : public TvbStmt {
+ public:
+  explicit TvbEraseStmt(ExprPtr target) : TvbStmt(nkEraseStmt), Target(std::move(target)) {}
+  ExprPtr Target;
+};
+
+class TvbMidAssignStmt : public TvbStmt {
+ public:
+  TvbMidAssignStmt() : TvbStmt(nkMidAssignStmt) {}
+  ExprPtr Target, Start, Value, Length;
+};
+
+class TvbOpenStmt : public TvbStmt {
+ public:
+  TvbOpenStmt() : TvbStmt(nkOpenStmt) {}
+  ExprPtr FileName;
+  TvbOpenMode Mode = omRandom;
+  TvbOpenAccess Access = oaReadWrite;
+  TvbOpenLock Lock = olShared;
+  ExprPtr FileNumber;
+  ExprPtr RecordLength;
+};
+
+class TvbCloseStmt : public TvbStmt {
+ public:
+  explicit TvbCloseStmt(ExprPtr file_number)
+      : TvbStmt(nkCloseStmt), FileNumber(std::move(file_number)) {}
+  void ResolveStmt(TvbScope* s) override { TypeExpr(FileNumber, s); }
+  ExprPtr FileNumber;  // none closes every file
+};
+
+// Get and Put share their shape.
+class TvbRecordIoStmt : public TvbStmt {
+ public:
+  explicit TvbRecordIoStmt(TvbNodeKind kind) : TvbStmt(kind) {}
+  void ResolveStmt(TvbScope* s) override {
+    TypeExpr(FileNumber, s);
+    TypeExpr(RecordNumber, s);
+    TypeExpr(Variable, s);
+  }
+  ExprPtr FileNumber, RecordNumber, Variable;
+};
+
+class TvbGetStmt : public TvbRecordIoStmt {
+ public:
+  TvbGetStmt() : TvbRecordIoStmt(nkGetStmt) {}
+};
+
+class TvbPutStmt : public TvbRecordIoStmt {
+ public:
+  TvbPutStmt() : TvbRecordIoStmt(nkPutStmt) {}
+};
+
+// Lock and Unlock share their shape.
+class TvbLockingStmt : public TvbStmt {
+ public:
+  explicit TvbLockingStmt(TvbNodeKind kind) : TvbStmt(kind) {}
+  void ResolveStmt(TvbScope* s) override {
+    TypeExpr(FileNumber, s);
+    TypeExpr(FromRecord, s);
+    TypeExpr(ToRecord, s);
+  }
+  ExprPtr FileNumber, FromRecord, ToRecord;
+};
+
+class TvbLockStmt : public TvbLockingStmt {
+ public:
+  TvbLockStmt() : TvbLockingStmt(nkLockStmt) {}
+};
+
+class TvbUnlockStmt : public TvbLockingStmt {
+ public:
+  TvbUnlockStmt() : TvbLockingStmt(nkUnlockStmt) {}
+};
+
+// A statement of a file number and one more expression: Seek #f, pos;
+// Width #f, n; Line Input #f, var.
+class TvbFileValueStmt : public TvbStmt {
+ public:
+  TvbFileValueStmt(TvbNodeKind kind, ExprPtr file_number, ExprPtr value)
+      : TvbStmt(kind), FileNumber(std::move(file_number)), Value(std::move(value)) {}
+  void ResolveStmt(TvbScope* s) override {
+    TypeExpr(FileNumber, s);
+    TypeExpr(Value, s);
+  }
+  ExprPtr FileNumber;
+  ExprPtr Value;  // Position, Width or Variable
+};
+
+class TvbSeekStmt : public TvbFileValueStmt {
+ public:
+  TvbSeekStmt(ExprPtr f, ExprPtr position)
+      : TvbFileValueStmt(nkSeekStmt, std::move(f), std::move(position)) {}
+  TvbExpr* Position() const { return Value.get(); }
+};
+
+class TvbWidthStmt : public TvbFileValueStmt {
+ public:
+  TvbWidthStmt(ExprPtr f, ExprPtr width)
+      : TvbFileValueStmt(nkWidthStmt, std::move(f), std::move(width)) {}
+  TvbExpr* Width() const { return Value.get(); }
+};
+
+class TvbLineInputStmt : public TvbFileValueStmt {
+ public:
+  TvbLineInputStmt(ExprPtr f, ExprPtr variable)
+      : TvbFileValueStmt(nkLineInputStmt, std::move(f), std::move(variable)) {}
+  TvbExpr* Variable() const { return Value.get(); }
+};
+
+// Write # and Input #: a file number and a list of items.
+class TvbItemsStmt : public TvbStmt {
+ public:
+  TvbItemsStmt(TvbNodeKind kind, ExprPtr file_number)
+      : TvbStmt(kind), FileNumber(std::move(file_number)) {}
+  void ResolveStmt(TvbScope* s) override {
+    TypeExpr(FileNumber, s);
+    if (Items) Items->ResolveAll(s);
+  }
+  void AddItem(ExprPtr item) {
+    if (!Items) Items = std::make_unique<TvbExpressionList>();
+    Items->Add(std::move(item));
+  }
+  int ItemCount() const { return Items ? Items->Count() : 0; }
+  TvbExpr* GetItem(int index) const { return Items ? Items->GetItem(index) : nullptr; }
+  ExprPtr FileNumber;
+  std::unique_ptr<TvbExpressionList> Items;
+};
+
+class TvbWriteStmt : public TvbItemsStmt {
+ public:
+  explicit TvbWriteStmt(ExprPtr f) : TvbItemsStmt(nkWriteStmt, std::move(f)) {}
+};
+
+class TvbInputStmt : public TvbItemsStmt {
+ public:
+  explicit TvbInputStmt(ExprPtr f) : TvbItemsStmt(nkInputStmt, std::move(f)) {}
+};
+
+// Print # and Debug.Print: items of TvbPrintStmtExpr.
+class TvbPrintStmt : public TvbItemsStmt {
+ public:
+  explicit TvbPrintStmt(ExprPtr f) : TvbItemsStmt(nkPrintStmt, std::move(f)) {}
+  bool NewLine = true;
+};
+
+class TvbDebugPrintStmt : public TvbItemsStmt {
+ public:
+  TvbDebugPrintStmt() : TvbItemsStmt(nkDebugPrintStmt, nullptr) {}
+  void ResolveStmt(TvbScope*) override {}
+  bool NewLine = true;
+};
+
+class TvbDebugAssertStmt : public TvbStmt {
+ public:
+  explicit TvbDebugAssertStmt(ExprPtr condition)
+      : TvbStmt(nkDebugAssertStmt), Condition(std::move(condition)) {}
+  void ResolveStmt(TvbScope* s) override { TypeExpr(Condition, s); }
+  ExprPtr Condition;
+};
+
+class TvbNameStmt : public TvbStmt {
+ public:
+  TvbNameStmt(ExprPtr old_path, ExprPtr new_path)
+      : TvbStmt(nkNameStmt), OldPath(std::move(old_path)), NewPath(std::move(new_path)) {}
+  void ResolveStmt(TvbScope* s) override {
+    TypeExpr(OldPath, s);
+    TypeExpr(NewPath, s);
+  }
+  ExprPtr OldPath, NewPath;
+};
+
+class TvbDateStmt : public TvbStmt {
+ public:
+  explicit TvbDateStmt(ExprPtr value) : TvbStmt(nkDateStmt), Value(std::move(value)) {}
+  void ResolveStmt(TvbScope* s) override { TypeExpr(Value, s); }
+  ExprPtr Value;
+};
+
+class TvbErrorStmt : public TvbStmt {
+ public:
+  explicit TvbErrorStmt(ExprPtr number) : TvbStmt(nkErrorStmt), ErrorNumber(std::move(number)) {}
+  void ResolveStmt(TvbScope* s) override { TypeExpr(ErrorNumber, s); }
+  ExprPtr ErrorNumber;
+};
+
+// Stop, End and DoEvents: nothing but their kind.
+class TvbPlainStmt : public TvbStmt {
+ public:
+  explicit TvbPlainStmt(TvbNodeKind kind) : TvbStmt(kind) {}
 };
 
 }  // namespace kestrel

@@ -1,0 +1,86 @@
+// Writes the Delphi unit of one parsed module. The converter only reads the
+// tree; constructs without a Delphi counterpart become marker comments.
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "codegen/DelphiCodeWriter.h"
+#include "codegen/vbOptions.h"
+#include "tree/vbNodes_all.h"
+
+namespace kestrel {
+
+class TvbDelphiConverter {
+ public:
+  explicit TvbDelphiConverter(const TvbOptions* options) : Options(options) {}
+  TvbDelphiConverter(const TvbDelphiConverter&) = delete;
+  TvbDelphiConverter& operator=(const TvbDelphiConverter&) = delete;
+
+  // Each writes the whole unit to `stream`, which stays the caller's.
+  void ConvertStdModule(TvbModuleDef* module, std::ostream& stream);
+  // The class name is the module's DelphiName, the unit name comes from its Name.
+  void ConvertClassModule(TvbModuleDef* module, std::ostream& stream);
+
+  // Where the converter is; the writers below read these.
+  bool InInterface = false;
+  bool InImplementation = false;
+  bool InClassMember = false;
+  bool InRecord = false;
+
+  // --- unit assembly ---
+  void WriteDisclaimer();
+  void WriteComments(const std::vector<std::string>& lines);
+  // Ends the current line: " //comment" when there is one.
+  void WriteTrailingComment(const std::string& comment);
+  void WriteClassMembers(TvbNodeFlags selector);
+  void WriteConstructorDestructor();
+
+  // --- declarations; a selector is nfPrivate, nfPublic or both ---
+  void WriteConstants(TvbNodeFlags selector);
+  void WriteTypes(TvbNodeFlags selector);
+  void WriteVariables(TvbNodeFlags selector);
+  void WriteDllDeclares(TvbNodeFlags selector);
+  void WriteRoutines(TvbNodeFlags selector);
+  void WriteConstDecl(TvbConstDef* def);
+  void WriteVarDecl(TvbVarDef* def);
+  void WriteRoutine(TvbFunctionDef* fn);
+  void WriteParamList(const TvbParamList* params, bool with_defaults);
+  void WriteParam(const TvbParamDef* param, bool with_defaults);
+  void WriteRoutineBody(TvbFunctionDef* fn);
+  void WriteProperties();
+  void WriteEventTypes();
+  void WriteEventDispatchers();
+
+  // --- types ---
+  void WriteType(const IvbType& type);
+  void WriteDefaultValue(TvbTypeKind kind);
+  bool HasDefaultValue(TvbTypeKind kind) const;
+
+  // --- statements ---
+  void WriteBlock(TvbStmtBlock* block, const std::string& closing_comment, bool semicolon);
+  bool HasBlockContent(TvbStmtBlock* block, const std::string& closing_comment) const;
+  void WriteLabels(TvbLabelDef* first);
+  void WriteStmt(TvbStmt* stmt, bool semicolon);
+
+  // --- expressions ---
+  void WriteExpr(TvbExpr* expr, bool parenthesise = false);
+  void WriteFunctionCall(const char* name, TvbExpr* operand);
+  void WriteArgs(const TvbArgList* args, const TvbParamList* params);
+  void WriteArg(TvbExpr* arg, const TvbParamDef* param);
+  std::string FileNumberName(TvbExpr* expr) const;
+  void WriteTypeName(const TvbNode* name);
+
+  const TvbOptions* Options;
+  TvbModuleDef* Module = nullptr;
+  TDelphiCodeWriter* Writer = nullptr;  // lives while an entry point runs
+
+ private:
+  // Creates the writer over `stream` and frees it on every path out.
+  template <typename Body>
+  void WithWriter(TvbModuleDef* module, std::ostream& stream, Body body);
+};
+
+}  // namespace kestrel
