@@ -71,6 +71,8 @@ class TvbDelphiConverter {
   void WriteArgs(const TvbArgList* args, const TvbParamList* params);
   void WriteArg(TvbExpr* arg, const TvbParamDef* param);
   std::string FileNumberName(TvbExpr* expr) const;
+  // "file" + N for a literal, the name for a name, else the expression itself.
+  void WriteFileNumber(TvbExpr* expr);
   void WriteTypeName(const TvbNode* name);
 
   const TvbOptions* Options;

@@ -8,6 +8,7 @@ void TvbDelphiConverter::WriteFunctionCall(const char*, TvbExpr*) {}
 void TvbDelphiConverter::WriteArgs(const TvbArgList*, const TvbParamList*) {}
 void TvbDelphiConverter::WriteArg(TvbExpr*, const TvbParamDef*) {}
 std::string TvbDelphiConverter::FileNumberName(TvbExpr*) const { return std::string(); }
+void TvbDelphiConverter::WriteFileNumber(TvbExpr*) {}
 void TvbDelphiConverter::WriteTypeName(const TvbNode* name) {
   if (name != nullptr) Writer->Write(name->DelphiName);
 }

@@ -58,6 +58,7 @@ struct FileHandle {
 
 void TvbSourceFileBuffer::Load(const std::string& file_name) {
   Release();
+  LineStart = nullptr;  // a failed load must not leave it in the released block
   FileName = file_name;
   FileHandle file{::open(file_name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
   if (file.fd < 0) Fail(file_name, "cannot open", errno);
