@@ -7,7 +7,8 @@
 
 #include "codegen/vbOptions.h"
 #include "driver/Wildcard.h"
-#include "source/vbLexer.h"
+#include "codegen/vbDelphiConverter.h"
+#include "parser/vbParser.h"
 
 namespace kestrel {
 
@@ -40,15 +41,19 @@ std::string Trim(const std::string& s) {
 
 }  // namespace
 
-void ConvertModule(TModuleKind /*kind*/, const std::shared_ptr<TvbModuleInfoImpl>& source,
-                   std::ostream& /*out*/) {
-  // Until the parser and converter exist, a module is lexed to its end so
-  // that lexical errors are reported; the unit stays empty.
-  TvbLexer lexer;
-  lexer.SetSource(source->GetBuffer());
-  TvbToken token;
-  do lexer.NextToken(token);
-  while (token.Kind != tkEndOfFile);
+void ConvertModule(TModuleKind kind, const std::shared_ptr<TvbModuleInfoImpl>& source,
+                   std::ostream& out) {
+  TvbOptions options;
+  TvbParser parser(&options);
+  TvbDelphiConverter converter(&options);
+  if (kind == TModuleKind::Standard) {
+    std::unique_ptr<TvbModuleDef> module = parser.ParseStdModule(*source);
+    converter.ConvertStdModule(module.get(), out);
+  } else {
+    std::unique_ptr<TvbModuleDef> module = parser.ParseClassModule(*source);
+    module->DelphiName = options.FormatName(source->GetName(), ntClassType);
+    converter.ConvertClassModule(module.get(), out);
+  }
 }
 
 TFileOutcome ConvertFile(const std::string& file_name, std::FILE* console) {
@@ -57,7 +62,6 @@ TFileOutcome ConvertFile(const std::string& file_name, std::FILE* console) {
   for (char& c : extension) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
   std::string output_name = (dot == std::string::npos ? file_name : file_name.substr(0, dot)) + ".pas";
 
-  TvbOptions options;
   bool is_std = extension == ".bas";
   bool is_class = extension == ".cls";
   std::ofstream out;

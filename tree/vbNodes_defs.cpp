@@ -90,11 +90,18 @@ void TvbFunctionDef::AddConst(std::unique_ptr<TvbConstDef> def) {
 }
 
 void TvbFunctionDef::AddVar(std::unique_ptr<TvbVarDef> def) {
-  AddImplicitVar(def.get());
+  ListVar(def.get());
   owned_locals_.push_back(std::move(def));
 }
 
-void TvbFunctionDef::AddImplicitVar(TvbVarDef* def) {
+TvbVarDef* TvbFunctionDef::AddImplicitVar(const std::string& name, IvbType type) {
+  auto def = std::make_unique<TvbVarDef>(0, std::move(type), name);
+  TvbVarDef* var = def.get();
+  AddVar(std::move(def));
+  return var;
+}
+
+void TvbFunctionDef::ListVar(TvbVarDef* def) {
   Vars.push_back(def);
   if (def->Flags & nfStatic) ++StaticVarCount;
   Scope->Declare(def, nsValues);

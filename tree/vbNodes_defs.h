@@ -110,9 +110,12 @@ class TvbFunctionDef : public TvbDef {
 
   void AddConst(std::unique_ptr<TvbConstDef> def);
   void AddVar(std::unique_ptr<TvbVarDef> def);
+  // A temporary the parser introduces (Select Case, For with a step): a
+  // variable without flags, owned by the routine.
+  TvbVarDef* AddImplicitVar(const std::string& name, IvbType type);
   // A variable that exists only because a ReDim named it: the ReDim statement
   // owns it, the routine only lists and binds it.
-  void AddImplicitVar(TvbVarDef* def);
+  void ListVar(TvbVarDef* def);
   void AddLabel(std::unique_ptr<TvbLabelDef> def);
   int ParamCount() const { return Params ? Params->Count() : 0; }
   TvbParamDef* GetParam(int index) const { return Params ? Params->GetParam(index) : nullptr; }

@@ -65,7 +65,15 @@ bool IsValueLike(const TvbDef* def) {
 
 void TvbNameExpr::ComputeType(TvbScope* scope) {
   if (scope == nullptr) return;
-  if (TvbDef* def = scope->Lookup(nsValues, Name, true)) {
+  TvbDef* def = scope->Lookup(nsValues, Name, true);
+  // s$ and s are one name in VB: a "$" name that is unknown as written but
+  // known without the "$" is that definition, and is written without it.
+  if (def == nullptr && Name.size() > 1 && Name.back() == '$') {
+    std::string bare = Name.substr(0, Name.size() - 1);
+    def = scope->Lookup(nsValues, bare, true);
+    if (def != nullptr) Name = std::move(bare);
+  }
+  if (def != nullptr) {
     if (IsValueLike(def)) {
       Type = def->Type;
     } else if (IsRoutineLike(def)) {
@@ -73,7 +81,7 @@ void TvbNameExpr::ComputeType(TvbScope* scope) {
     }
     return;
   }
-  TvbDef* def = scope->Lookup(nsTypes, Name, true);
+  def = scope->Lookup(nsTypes, Name, true);
   if (def == nullptr) def = scope->Lookup(nsModules, Name, true);
   if (def != nullptr) Type = TvbTypeImpl::CreateForDef(def);
 }
@@ -196,6 +204,144 @@ void TvbCircleCallExpr::ComputeType(TvbScope* scope) {
 bool IsIntegerLiteral(const TvbNode* node, int32_t value) {
   return node != nullptr && node->Kind == nkIntegerLit &&
          static_cast<const TvbIntegerLit*>(node)->Value == value;
+}
+
+}  // namespace kestrel
+
+namespace kestrel {
+
+namespace {
+
+std::unique_ptr<TvbName> CloneName(const TvbName* name) {
+  if (name == nullptr) return nullptr;
+  std::unique_ptr<TvbName> copy;
+  if (name->Kind == nkQualifiedName) {
+    auto* q = static_cast<const TvbQualifiedName*>(name);
+    copy = std::make_unique<TvbQualifiedName>(q->Name, CloneName(q->Qualifier.get()));
+  } else {
+    copy = std::make_unique<TvbSimpleName>(name->Name);
+  }
+  copy->DelphiName = name->DelphiName;
+  return copy;
+}
+
+std::unique_ptr<TvbArgList> CloneArgs(const TvbArgList* args) {
+  if (args == nullptr) return nullptr;
+  auto copy = std::make_unique<TvbArgList>();
+  for (int i = 0; i < args->Count(); ++i) {
+    if (args->NameAt(i).empty()) {
+      copy->Add(CloneExpr(args->GetArg(i)));
+    } else {
+      copy->AddNamed(args->NameAt(i), CloneExpr(args->GetArg(i)));
+    }
+  }
+  copy->FirstNamedIndex = args->FirstNamedIndex;
+  return copy;
+}
+
+}  // namespace
+
+std::unique_ptr<TvbExpr> CloneExpr(const TvbExpr* e) {
+  if (e == nullptr) return nullptr;
+  std::unique_ptr<TvbExpr> c;
+  switch (e->Kind) {
+    case nkIntegerLit: {
+      auto* x = static_cast<const TvbIntegerLit*>(e);
+      c = std::make_unique<TvbIntegerLit>(x->Value, x->Radix);
+      break;
+    }
+    case nkFloatingLit:
+      c = std::make_unique<TvbFloatingLit>(static_cast<const TvbFloatingLit*>(e)->Value);
+      break;
+    case nkStringLit:
+      c = std::make_unique<TvbStringLit>(static_cast<const TvbStringLit*>(e)->Value);
+      break;
+    case nkBooleanLit:
+      c = std::make_unique<TvbBooleanLit>(static_cast<const TvbBooleanLit*>(e)->Value);
+      break;
+    case nkDateLit:
+      c = std::make_unique<TvbDateLit>(static_cast<const TvbDateLit*>(e)->Value);
+      break;
+    case nkNothingLit: c = std::make_unique<TvbNothingLit>(); break;
+    case nkMeExpr: c = std::make_unique<TvbMeExpr>(); break;
+    case nkDateExpr: c = std::make_unique<TvbDateExpr>(); break;
+    case nkOmittedArgExpr: c = std::make_unique<TvbOmittedArgExpr>(); break;
+    case nkFunctionResultExpr: c = std::make_unique<TvbFunctionResultExpr>(e->Type); break;
+    case nkBinaryExpr:
+      c = std::make_unique<TvbBinaryExpr>(static_cast<const TvbBinaryExpr*>(e)->Op,
+                                          CloneExpr(e->Left.get()), CloneExpr(e->Right.get()),
+                                          false);
+      break;
+    case nkUnaryExpr:
+      c = std::make_unique<TvbUnaryExpr>(static_cast<const TvbUnaryExpr*>(e)->Op,
+                                         CloneExpr(e->Left.get()));
+      break;
+    case nkNameExpr:
+      c = std::make_unique<TvbNameExpr>(static_cast<const TvbNameExpr*>(e)->Name);
+      break;
+    case nkMemberAccessExpr: {
+      auto* x = static_cast<const TvbMemberAccessExpr*>(e);
+      c = std::make_unique<TvbMemberAccessExpr>(x->Member, CloneExpr(e->Left.get()),
+                                                x->WithTarget);
+      break;
+    }
+    case nkDictAccessExpr: {
+      auto* x = static_cast<const TvbDictAccessExpr*>(e);
+      c = std::make_unique<TvbDictAccessExpr>(x->Key, CloneExpr(e->Left.get()), x->WithTarget);
+      break;
+    }
+    case nkCallOrIndexerExpr:
+      c = std::make_unique<TvbCallOrIndexerExpr>(
+          CloneExpr(e->Left.get()), CloneArgs(static_cast<const TvbCallOrIndexerExpr*>(e)->Args.get()));
+      break;
+    case nkAddressOfExpr:
+      c = std::make_unique<TvbAddressOfExpr>(
+          CloneName(static_cast<const TvbAddressOfExpr*>(e)->Target.get()));
+      break;
+    case nkTypeOfExpr:
+      c = std::make_unique<TvbTypeOfExpr>(
+          CloneExpr(e->Left.get()), CloneName(static_cast<const TvbTypeOfExpr*>(e)->TypeName.get()));
+      break;
+    case nkCastExpr:
+      c = std::make_unique<TvbCastExpr>(CloneExpr(e->Left.get()),
+                                        static_cast<const TvbCastExpr*>(e)->CastKind);
+      break;
+    case nkNewExpr: c = std::make_unique<TvbNewExpr>(CloneExpr(e->Left.get())); break;
+    case nkArrayExpr: {
+      auto array = std::make_unique<TvbArrayExpr>();
+      for (const auto& element : static_cast<const TvbArrayExpr*>(e)->Elements)
+        array->AddElement(CloneExpr(element.get()));
+      c = std::move(array);
+      break;
+    }
+    case nkMidExpr:
+      c = std::make_unique<TvbMidExpr>(CloneExpr(e->Left.get()), CloneExpr(e->Right.get()),
+                                       CloneExpr(static_cast<const TvbMidExpr*>(e)->Length.get()));
+      break;
+    case nkStringExpr:
+      c = std::make_unique<TvbStringExpr>(CloneExpr(e->Left.get()), CloneExpr(e->Right.get()));
+      break;
+    case nkInputExpr:
+      c = std::make_unique<TvbInputExpr>(CloneExpr(e->Left.get()), CloneExpr(e->Right.get()));
+      break;
+    case nkAbsExpr: case nkFixExpr: case nkIntExpr: case nkLenExpr: case nkLenBExpr:
+    case nkSeekExpr: case nkSgnExpr: case nkLBoundExpr: case nkUBoundExpr:
+      c = std::make_unique<TvbIntrinsicExpr>(e->Kind, CloneExpr(e->Left.get()));
+      break;
+    case nkPrintStmtExpr:
+      c = std::make_unique<TvbPrintStmtExpr>(static_cast<const TvbPrintStmtExpr*>(e)->ItemKind,
+                                             CloneExpr(e->Left.get()));
+      break;
+    default:
+      return nullptr;
+  }
+  c->Flags = e->Flags;
+  c->NeedsParens = e->NeedsParens;
+  c->Depth = e->Depth;
+  c->Comments = e->Comments;
+  c->LineComment = e->LineComment;
+  if (e->Type && !c->Type) c->Type = e->Type;
+  return c;
 }
 
 }  // namespace kestrel

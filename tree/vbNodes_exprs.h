@@ -22,6 +22,9 @@ class TvbExpr : public TvbNode {
   bool NeedsParens = false;
   std::unique_ptr<TvbExpr> Left;
   std::unique_ptr<TvbExpr> Right;
+  // Height of the tree below this node; the parser bounds it so that no later
+  // recursive walk can exhaust the stack.
+  uint32_t Depth = 1;
 };
 
 enum TvbCastKind : uint8_t {
@@ -247,5 +250,14 @@ class TvbPSetCallExpr : public TvbExpr {
 
 // True when node is an integer literal holding `value`.
 bool IsIntegerLiteral(const TvbNode* node, int32_t value);
+
+}  // namespace kestrel
+
+namespace kestrel {
+
+// A deep copy of an expression, for rewrites that use one source expression
+// in several places (every node keeps exactly one owner). Graphics calls are
+// not copied (none is returned for them).
+std::unique_ptr<TvbExpr> CloneExpr(const TvbExpr* expr);
 
 }  // namespace kestrel

@@ -1,0 +1,413 @@
+// Parser core: tables, token primitives, module structure, Option and
+// Def-type lines, and the declaration dispatcher.
+#include "parser/vbParser.h"
+
+#include "driver/vbError.h"
+#include "parser/vbLimits.h"
+
+namespace kestrel {
+
+namespace {
+
+std::array<TvbTokenEqvs, kTokenKindCount> BuildTokenEqvs() {
+  std::array<TvbTokenEqvs, kTokenKindCount> t{};
+  struct Op {
+    TvbTokenKind kind;
+    TvbOperator op;
+  };
+  for (Op o : {Op{tkPlus, opAdd}, {tkAnd, opAnd}, {tkSlash, opDivide}, {tkEqual, opEqual},
+               {tkEqv, opEqv}, {tkGreaterEqual, opGreaterEqual}, {tkGreater, opGreater},
+               {tkImp, opImp}, {tkBackslash, opIntDivide}, {tkIs, opIs},
+               {tkLessEqual, opLessEqual}, {tkLess, opLess}, {tkLike, opLike}, {tkMod, opMod},
+               {tkStar, opMultiply}, {tkNotEqual, opNotEqual}, {tkNot, opNot}, {tkOr, opOr},
+               {tkCaret, opPower}, {tkAmpersand, opConcat}, {tkMinus, opSubtract},
+               {tkXor, opXor}})
+    t[o.kind].OpCode = o.op;
+  t[tkExitDo].ExitKind = ekDo;
+  t[tkExitFor].ExitKind = ekFor;
+  t[tkExitSub].ExitKind = ekSub;
+  t[tkExitFunction].ExitKind = ekFunction;
+  t[tkExitProperty].ExitKind = ekProperty;
+  t[tkFriend].ModifierBits = nfFriend;
+  t[tkPrivate].ModifierBits = nfPrivate;
+  t[tkPublic].ModifierBits = nfPublic;
+  t[tkStatic].ModifierBits = nfStatic;
+  t[tkGlobal].ModifierBits = nfGlobal;
+  t[tkConst].ModifierBits = nfConst;
+  t[tkDim].ModifierBits = nfDim;
+  t[tkWithEvents].ModifierBits = nfWithEvents;
+  t[tkByVal].ParamBits = pfByVal;
+  t[tkByRef].ParamBits = pfByRef;
+  t[tkParamArray].ParamBits = pfParamArray;
+  t[tkOptional].ParamBits = pfOptional;
+  t[tkAny].EqvType = vbAnyType;
+  t[tkBoolean].EqvType = t[tkDefBool].EqvType = vbBooleanType;
+  t[tkByte].EqvType = t[tkDefByte].EqvType = vbByteType;
+  t[tkCurrency].EqvType = t[tkDefCur].EqvType = vbCurrencyType;
+  t[tkDate].EqvType = t[tkDefDate].EqvType = vbDateType;
+  t[tkDouble].EqvType = t[tkDefDbl].EqvType = vbDoubleType;
+  t[tkInteger].EqvType = t[tkDefInt].EqvType = vbIntegerType;
+  t[tkLong].EqvType = t[tkDefLng].EqvType = vbLongType;
+  t[tkObject].EqvType = t[tkDefObj].EqvType = vbObjectType;
+  t[tkSingle].EqvType = t[tkDefSng].EqvType = vbSingleType;
+  t[tkDefStr].EqvType = vbStringType;
+  t[tkVariant].EqvType = t[tkDefVar].EqvType = vbVariantType;
+  return t;
+}
+
+}  // namespace
+
+const TvbTokenEqvs& TokenEqvs(TvbTokenKind kind) {
+  static const std::array<TvbTokenEqvs, kTokenKindCount> table = BuildTokenEqvs();
+  return table[kind];
+}
+
+const IvbType& SuffixTypes(int code) {
+  static const std::array<IvbType, 7> table = {nullptr,       vbStringType, vbIntegerType,
+                                               vbLongType,    vbSingleType, vbDoubleType,
+                                               vbCurrencyType};
+  return table[static_cast<size_t>(code >= 0 && code <= 6 ? code : 0)];
+}
+
+void TvbModuleOptions::Reset() {
+  OptionBase = 0;
+  OptionCompare = 0;
+  OptionExplicit = false;
+  OptionPrivateModule = false;
+  DefTypes.fill(vbVariantType);
+}
+
+const IvbType& TvbModuleOptions::GetDefType(const std::string& name) const {
+  return DefTypes[name.empty() ? 0 : static_cast<unsigned char>(name[0])];
+}
+
+void TvbModuleOptions::SetDefType(unsigned char first, unsigned char last, const IvbType& type) {
+  for (unsigned c = first; c <= last; ++c) DefTypes[c] = type;
+}
+
+TvbParser::TvbParser(const TvbOptions* options) : Options(options) {}
+
+TvbParser::DepthGuard::DepthGuard(TvbParser& parser) : parser_(parser) {
+  if (++parser_.depth_ > kMaxNestingDepth) {
+    --parser_.depth_;
+    parser_.Error("nesting too deep");
+  }
+}
+TvbParser::~TvbParser() = default;
+
+// --- token primitives ---
+
+void TvbParser::NextToken() {
+  Lexer.NextToken(Token);
+  if (Token.Kind == tkEnd) {
+    TvbTokenKind merged = tkEnd;
+    switch (PeekToken().Kind) {
+      case tkEnum: merged = tkEndEnum; break;
+      case tkFunction: merged = tkEndFunction; break;
+      case tkIf: merged = tkEndIf; break;
+      case tkProperty: merged = tkEndProperty; break;
+      case tkSelect: merged = tkEndSelect; break;
+      case tkSub: merged = tkEndSub; break;
+      case tkType: merged = tkEndType; break;
+      case tkWith: merged = tkEndWith; break;
+      default: break;
+    }
+    if (merged != tkEnd) {
+      TvbToken second;
+      Lexer.NextToken(second);
+      Token.Kind = merged;
+    }
+  } else if (Token.Kind == tkExit) {
+    TvbToken second;
+    Lexer.NextToken(second);
+    switch (second.Kind) {
+      case tkDo: Token.Kind = tkExitDo; break;
+      case tkFor: Token.Kind = tkExitFor; break;
+      case tkFunction: Token.Kind = tkExitFunction; break;
+      case tkProperty: Token.Kind = tkExitProperty; break;
+      case tkSub: Token.Kind = tkExitSub; break;
+      default: Error("expected \"Do\", \"For\", \"Function\", \"Property\", or \"Sub\"");
+    }
+  }
+}
+
+const TvbToken& TvbParser::PeekToken() {
+  Lexer.PeekToken(0, peeked_);
+  return peeked_;
+}
+
+bool TvbParser::In(TvbTokenKind kind, KindSet kinds) {
+  for (TvbTokenKind k : kinds)
+    if (k == kind) return true;
+  return false;
+}
+
+bool TvbParser::Accept(TvbTokenKind kind) {
+  if (Token.Kind != kind) return false;
+  NextToken();
+  return true;
+}
+
+bool TvbParser::AcceptAny(KindSet kinds, TvbTokenKind& taken) {
+  if (!In(Token.Kind, kinds)) return false;
+  taken = Token.Kind;
+  NextToken();
+  return true;
+}
+
+bool TvbParser::AcceptWord(const char* word) {
+  if (Token.Kind != tkIdentifier || !SameName(Token.Text, word)) return false;
+  NextToken();
+  return true;
+}
+
+void TvbParser::Expect(TvbTokenKind kind) {
+  // A module whose last line has no line break still ends that line.
+  if (kind == tkEndOfLine && Token.Kind == tkEndOfFile) return;
+  if (!Accept(kind)) Error("expected \"" + TokenName(kind) + "\"");
+}
+
+void TvbParser::ExpectWord(const char* word) {
+  if (!AcceptWord(word)) Error(std::string("expected \"") + word + "\"");
+}
+
+void TvbParser::Error(const std::string& message) const {
+  const TvbSourceBuffer* source = Lexer.Source();
+  throw EvbError(message, "<filename>", source ? source->Line : 0, source ? source->Column() : 0);
+}
+
+std::string TvbParser::ParseIdentifier(bool allow_keywords, int& suffix) {
+  if (Token.Kind != tkIdentifier && !(allow_keywords && IsKeyword(Token.Kind)))
+    Error("identifier expected");
+  TvbTokenFlags f = Token.Flags;
+  suffix = (f & tfInteger)    ? 2
+           : (f & tfLong)     ? 3
+           : (f & tfSingle)   ? 4
+           : (f & tfDouble)   ? 5
+           : (f & tfString)   ? 1
+           : (f & tfCurrency) ? 6
+                              : 0;
+  std::string text = std::move(Token.Text);
+  NextToken();
+  return text;
+}
+
+std::unique_ptr<TvbName> TvbParser::ParseName() {
+  if (Token.Kind != tkIdentifier && !IsKeyword(Token.Kind)) Error("name expected");
+  std::unique_ptr<TvbName> name = std::make_unique<TvbSimpleName>(Token.Text);
+  NextToken();
+  while (Is(tkDot)) {
+    NextToken();
+    std::string part = ParseIdentifier(true);
+    name = std::make_unique<TvbQualifiedName>(std::move(part), std::move(name));
+  }
+  return name;
+}
+
+std::unique_ptr<TvbSimpleName> TvbParser::ParseLabelRef() {
+  std::string name;
+  if (Token.Kind == tkIntegerLit) {
+    name = std::to_string(Token.IntValue);
+  } else if (Token.Kind == tkIdentifier) {
+    name = Token.Text;
+  } else {
+    Error("invalid label name");
+  }
+  NextToken();
+  return std::make_unique<TvbSimpleName>(std::move(name));
+}
+
+std::string TvbParser::ParseTrailingComment() {
+  if (Token.Kind != tkComment) return std::string();
+  std::string text = std::move(Token.Text);
+  NextToken();
+  return text;
+}
+
+void TvbParser::SkipAttributes() {
+  // The end of the file also ends an Attribute line.
+  while (Is(tkAttribute)) {
+    while (!Is(tkEndOfLine) && !Is(tkEndOfFile)) NextToken();
+    Accept(tkEndOfLine);
+  }
+}
+
+std::vector<std::string> TvbParser::TakeComments() {
+  std::vector<std::string> taken = std::move(Comments);
+  Comments.clear();
+  return taken;
+}
+
+// --- module structure ---
+
+std::unique_ptr<TvbModuleDef> TvbParser::ParseStdModule(const IvbStdModuleInfo& source) {
+  return ParseModule(std::make_unique<TvbStdModuleDef>(source.GetName(), Scope),
+                     source.GetBuffer(), false);
+}
+
+std::unique_ptr<TvbModuleDef> TvbParser::ParseClassModule(const IvbClassModuleInfo& source) {
+  return ParseModule(std::make_unique<TvbClassModuleDef>(source.GetName(), Scope),
+                     source.GetBuffer(), true);
+}
+
+std::unique_ptr<TvbModuleDef> TvbParser::ParseModule(std::unique_ptr<TvbModuleDef> module,
+                                                     TvbSourceBuffer* buffer, bool class_header) {
+  ModuleOptions.Reset();
+  ModuleOptions.OptionBase = Options->DefaultOptionBase;
+  Module = module.get();
+  TvbScope* saved_scope = Scope;
+  Scope = module->Scope.get();
+  try {
+    Lexer.SetSource(buffer);
+    NextToken();
+    // VERSION 1.0 CLASS / BEGIN ... END: the class header's properties are dropped.
+    if (class_header && AcceptWord("VERSION")) {
+      Expect(tkFloatLit);
+      ExpectWord("CLASS");
+      Expect(tkEndOfLine);
+      ExpectWord("BEGIN");
+      while (!Accept(tkEnd)) {
+        if (Is(tkEndOfFile)) Expect(tkEnd);
+        NextToken();
+      }
+    }
+    ParseModuleBody();
+  } catch (...) {
+    Lexer.SetSource(nullptr);
+    Scope = saved_scope;
+    Module = nullptr;
+    throw;
+  }
+  Scope = saved_scope;
+  Module = nullptr;
+  return module;
+}
+
+// { Option ... | DefType ... | Attribute ... | comment | Declaration } end-of-file
+void TvbParser::ParseModuleBody() {
+  for (;;) {
+    switch (Token.Kind) {
+      case tkEndOfFile:
+        Module->EndComments = TakeComments();
+        Module->ResolveTypes(nullptr);
+        Module->Resolve(nullptr);
+        return;
+      case tkEndOfLine:
+        NextToken();
+        break;
+      case tkComment:
+        Comments.push_back(std::move(Token.Text));
+        NextToken();
+        break;
+      case tkAttribute:
+        while (!Is(tkEndOfLine) && !Is(tkEndOfFile)) NextToken();
+        break;
+      case tkDefBool: case tkDefByte: case tkDefCur: case tkDefDate: case tkDefDbl:
+      case tkDefInt: case tkDefLng: case tkDefObj: case tkDefSng: case tkDefStr: case tkDefVar:
+        ParseDefType();
+        break;
+      case tkOption:
+        ParseOption();
+        break;
+      default:
+        ParseDeclaration();
+        Comments.clear();
+        break;
+    }
+  }
+}
+
+// Option ( Private Module | Base n | Explicit | Compare word )
+void TvbParser::ParseOption() {
+  NextToken();
+  if (Accept(tkPrivate)) {
+    ExpectWord("Module");
+    ModuleOptions.OptionPrivateModule = true;
+  } else if (AcceptWord("Base")) {
+    Check(Is(tkIntegerLit), "invalid \"Option Base\"");
+    ModuleOptions.OptionBase = static_cast<uint8_t>(Token.IntValue & 1);
+    NextToken();
+  } else if (AcceptWord("Explicit")) {
+    ModuleOptions.OptionExplicit = true;
+  } else if (AcceptWord("Compare")) {
+    if (SameName(Token.Text, "Binary")) {
+      ModuleOptions.OptionCompare = 0;
+    } else if (SameName(Token.Text, "Text")) {
+      ModuleOptions.OptionCompare = 1;
+    } else if (SameName(Token.Text, "Database")) {
+      ModuleOptions.OptionCompare = 2;
+    } else {
+      Error("invalid \"Option Compare\"");
+    }
+    NextToken();
+  } else {
+    Error("invalid \"Option\"");
+  }
+}
+
+// DefXxx letter [ "-" letter ] { "," letter [ "-" letter ] } end-of-line
+void TvbParser::ParseDefType() {
+  IvbType type = TokenEqvs(Token.Kind).EqvType;
+  NextToken();
+  do {
+    std::string first = ParseIdentifier(false);
+    std::string last = Accept(tkMinus) ? ParseIdentifier(false) : first;
+    ModuleOptions.SetDefType(static_cast<unsigned char>(first[0]),
+                             static_cast<unsigned char>(last[0]), type);
+  } while (Accept(tkComma));
+  Expect(tkEndOfLine);
+}
+
+// { Const | Dim | Friend | Global | Private | Public | Static | WithEvents }
+void TvbParser::ParseModifiers() {
+  Modifiers = 0;
+  while (In(Token.Kind, {tkConst, tkDim, tkFriend, tkGlobal, tkPrivate, tkPublic, tkStatic,
+                         tkWithEvents})) {
+    Modifiers |= TokenEqvs(Token.Kind).ModifierBits;
+    NextToken();
+  }
+}
+
+// Modifiers ( Declare | Enum | Event | Sub | Function | Property | Type
+//           | VarDecl { "," VarDecl } | ConstDecl { "," ConstDecl } )
+void TvbParser::ParseDeclaration() {
+  ParseModifiers();
+  switch (Token.Kind) {
+    case tkDeclare:
+      Module->AddDeclare(ParseDeclare());
+      return;
+    case tkEnum:
+      Module->AddEnum(ParseEnum());
+      return;
+    case tkEvent:
+      Module->AddEvent(ParseEvent());
+      return;
+    case tkFunction:
+    case tkSub:
+      Module->AddRoutine(ParseSubOrFunction());
+      return;
+    case tkProperty:
+      Module->AddRoutine(ParseProperty());
+      return;
+    case tkType:
+      Module->AddRecord(ParseRecordType());
+      return;
+    default:
+      break;
+  }
+  constexpr TvbNodeFlags kDeclaring = nfPrivate | nfPublic | nfStatic | nfGlobal | nfConst | nfDim;
+  Check(Is(tkIdentifier) && (Modifiers & kDeclaring) != 0, "invalid declaration");
+  do {
+    if (Modifiers & nfConst) {
+      Module->AddConst(ParseConstDef(false));
+    } else {
+      Module->AddVar(ParseVarDef(false, false));
+    }
+    // Comment lines before the line belong to its first declarator only.
+    Comments.clear();
+  } while (Accept(tkComma));
+  Expect(tkEndOfLine);
+  SkipAttributes();
+}
+
+}  // namespace kestrel

@@ -1,0 +1,215 @@
+// Recursive-descent parser of VB6 module text into the syntax tree.
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "codegen/vbOptions.h"
+#include "source/vbBuffers.h"
+#include "source/vbLexer.h"
+#include "tree/vbNodes_all.h"
+
+namespace kestrel {
+
+// Per-module settings from Option and Def-type lines.
+class TvbModuleOptions {
+ public:
+  TvbModuleOptions() { Reset(); }
+  void Reset();
+  // The type of an undeclared-type name, by its first character as written.
+  const IvbType& GetDefType(const std::string& name) const;
+  void SetDefType(unsigned char first, unsigned char last, const IvbType& type);
+
+  uint8_t OptionBase = 0;
+  uint8_t OptionCompare = 0;
+  std::array<IvbType, 256> DefTypes;
+  bool OptionExplicit = false;
+  bool OptionPrivateModule = false;
+};
+
+// What a token kind stands for in the grammar's tables.
+struct TvbTokenEqvs {
+  TvbOperator OpCode = opAdd;
+  TvbExitKind ExitKind = ekDo;
+  IvbType EqvType;
+  TvbNodeFlags ModifierBits = 0;
+  TvbParamFlags ParamBits = 0;
+};
+
+const TvbTokenEqvs& TokenEqvs(TvbTokenKind kind);
+// Type of a suffix code: 1 "$", 2 "%", 3 "&", 4 "!", 5 "#", 6 "@"; 0 none.
+const IvbType& SuffixTypes(int code);
+
+class TvbParser {
+ public:
+  explicit TvbParser(const TvbOptions* options);
+  TvbParser(const TvbParser&) = delete;
+  TvbParser& operator=(const TvbParser&) = delete;
+  ~TvbParser();
+
+  // Each returns the module's tree, owned by the caller, or raises EvbError.
+  std::unique_ptr<TvbModuleDef> ParseStdModule(const IvbStdModuleInfo& source);
+  std::unique_ptr<TvbModuleDef> ParseClassModule(const IvbClassModuleInfo& source);
+
+ private:
+  using KindSet = std::initializer_list<TvbTokenKind>;
+
+  // --- token primitives ---
+  void NextToken();
+  const TvbToken& PeekToken();
+  bool Accept(TvbTokenKind kind);
+  bool AcceptAny(KindSet kinds, TvbTokenKind& taken);
+  bool AcceptWord(const char* word);
+  void Expect(TvbTokenKind kind);
+  void ExpectWord(const char* word);
+  [[noreturn]] void Error(const std::string& message) const;
+  void Check(bool condition, const char* message) const {
+    if (!condition) Error(message);
+  }
+  bool Is(TvbTokenKind kind) const { return Token.Kind == kind; }
+  static bool In(TvbTokenKind kind, KindSet kinds);
+  std::string ParseIdentifier(bool allow_keywords, int& suffix);
+  std::string ParseIdentifier(bool allow_keywords) {
+    int suffix;
+    return ParseIdentifier(allow_keywords, suffix);
+  }
+  std::unique_ptr<TvbName> ParseName();
+  std::unique_ptr<TvbSimpleName> ParseLabelRef();
+  std::string ParseTrailingComment();
+  void SkipAttributes();
+  std::vector<std::string> TakeComments();
+
+  // --- module structure ---
+  std::unique_ptr<TvbModuleDef> ParseModule(std::unique_ptr<TvbModuleDef> module,
+                                            TvbSourceBuffer* buffer, bool class_header);
+  void ParseModuleBody();
+  void ParseOption();
+  void ParseDefType();
+  void ParseModifiers();
+  void ParseDeclaration();
+
+  // --- declarations ---
+  IvbType ParseTypeRef();
+  static IvbType MakeArrayType(const IvbType& element);
+  std::unique_ptr<TvbVarDef> ParseVarDef(bool allow_keywords, bool require_as);
+  std::unique_ptr<TvbConstDef> ParseConstDef(bool allow_keywords);
+  std::unique_ptr<TvbParamDef> ParseParam();
+  template <typename Owner>
+  void ParseParamList(Owner& owner);
+  IvbType ParseReturnType(const std::string& name, int suffix);
+  std::unique_ptr<TvbFunctionDef> ParseSubOrFunction();
+  std::unique_ptr<TvbFunctionDef> ParseProperty();
+  std::unique_ptr<TvbDllFunctionDef> ParseDeclare();
+  std::unique_ptr<TvbEventDef> ParseEvent();
+  std::unique_ptr<TvbRecordDef> ParseRecordType();
+  std::unique_ptr<TvbEnumDef> ParseEnum();
+  std::unique_ptr<TvbConstDef> ParseEnumMember();
+  void ParseLocalDeclaration();
+  void ApplyVarVisibility();
+  void ApplyPublicDefault();
+
+  // --- expressions ---
+  std::unique_ptr<TvbExpr> ParseExpr();
+  std::unique_ptr<TvbExpr> ParseComparison();
+  std::unique_ptr<TvbExpr> ParseAdditive();
+  std::unique_ptr<TvbExpr> ParseMultiplicative();
+  std::unique_ptr<TvbExpr> ParseUnary();
+  // None when the current token cannot begin an operand.
+  std::unique_ptr<TvbExpr> ParsePrimary(bool allow_graphics, bool allow_call_parens);
+  // As ParsePrimary, but an operand is required.
+  std::unique_ptr<TvbExpr> ParseOperand(bool allow_graphics, bool allow_call_parens);
+  std::unique_ptr<TvbExpr> ParseOneArgIntrinsic();
+  std::unique_ptr<TvbArgList> ParseArgList();
+  std::unique_ptr<TvbExpr> ParseArg();
+  std::unique_ptr<TvbExpr> ParseMidFunc();
+  std::unique_ptr<TvbExpr> ParseCircle(std::unique_ptr<TvbExpr> target);
+  std::unique_ptr<TvbExpr> ParsePSet(std::unique_ptr<TvbExpr> target);
+  std::unique_ptr<TvbExpr> ParseLine(std::unique_ptr<TvbExpr> target);
+  // Records the height of a new node and refuses trees that grow too tall.
+  std::unique_ptr<TvbExpr> Grown(std::unique_ptr<TvbExpr> expr);
+  std::unique_ptr<TvbExpr> MakeBinary(TvbOperator op, std::unique_ptr<TvbExpr> left,
+                                      std::unique_ptr<TvbExpr> right, bool needs_parens);
+
+  // --- statements ---
+  std::unique_ptr<TvbStmtBlock> ParseBlock(KindSet terminators);
+  void ParseStatement();
+  void AddStmt(std::unique_ptr<TvbStmt> stmt);
+  // Comments and label of a statement that finishes itself.
+  void StartStmt(TvbStmt& stmt);
+  std::string NewTempName();
+  void ParseNameLedStatement();
+  void ParseExitStmt();
+  void ParseCallStmt();
+  void ParseAssignStmt(TvbAssignKind kind);
+  void ParseMidAssign();
+  void ParseGotoOrGosub();
+  void ParseOnError();
+  void ParseOnGotoOrGosub();
+  void ParseResume();
+  void ParseRaiseEvent();
+  void ParseReDim();
+  void ParseErase();
+  void ParseDebugPrint();
+  void ParseDebugAssert();
+  bool AtStatementEnd() const;
+
+  // --- file statements ---
+  void ParseOpen();
+  void ParseClose();
+  void ParseRecordIo(std::unique_ptr<TvbRecordIoStmt> stmt);
+  void ParseInputStmt();
+  void ParseLineInput();
+  void ParsePrint();
+  void ParseWrite();
+  void ParseSeekStmt();
+  void ParseLocking(std::unique_ptr<TvbLockingStmt> stmt);
+  void ParseWidth();
+  std::unique_ptr<TvbExpressionList> ParsePrintList(bool& new_line);
+
+  // --- compound statements ---
+  void ParseIfStmt();
+  void ParseSelectCase();
+  std::unique_ptr<TvbExpr> ParseCaseClause(const std::string& temp);
+  void ParseDoLoop();
+  bool ParseLoopCondition(TvbDoLoopStmt& loop);
+  void ParseWhileWend();
+  void ParseForStmt();
+  void ParseForEachStmt();
+  void ParseWithStmt();
+  void SkipNextCounter();
+
+  // Counts one level of syntactic nesting for as long as it lives.
+  class DepthGuard {
+   public:
+    explicit DepthGuard(TvbParser& parser);
+    ~DepthGuard() { --parser_.depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+   private:
+    TvbParser& parser_;
+  };
+
+  TvbStmtBlock* Block = nullptr;
+  TvbNodeFlags Modifiers = 0;
+  TvbFunctionDef* CurrentRoutine = nullptr;
+  std::string ResultName;
+  TvbModuleDef* Module = nullptr;
+  TvbScope* Scope = nullptr;
+  std::vector<std::string> Comments;
+  TvbExpr* WithTarget = nullptr;
+  TvbLabelDef* FirstLabel = nullptr;
+  TvbLabelDef* LastLabel = nullptr;
+  TvbLexer Lexer;
+  TvbModuleOptions ModuleOptions;
+  const TvbOptions* Options;
+  int TempCount = 0;
+  TvbToken Token;
+  TvbToken peeked_;  // the token after Token, once asked for
+  int depth_ = 0;
+};
+
+}  // namespace kestrel

@@ -1,0 +1,296 @@
+// Compound statements: If, Select Case (rewritten to an If chain), Do, While,
+// For (rewritten to a While loop for steps other than 1 and -1), For Each, With.
+#include "parser/vbParser.h"
+
+namespace kestrel {
+
+// If Expr Then EOL Block { ElseIf Expr Then Block } [ Else Block ] End If
+// If Expr Then Statements [ Else Statements ]
+void TvbParser::ParseIfStmt() {
+  NextToken();
+  auto stmt = std::make_unique<TvbIfStmt>(ParseExpr(), nullptr);
+  StartStmt(*stmt);
+  Expect(tkThen);
+  stmt->LineComment = ParseTrailingComment();
+  if (Accept(tkEndOfLine)) {
+    stmt->ThenBlock = ParseBlock({tkEndIf, tkElse, tkElseIf});
+    TvbIfStmt* last = stmt.get();
+    while (Accept(tkElseIf)) {
+      auto branch = std::make_unique<TvbIfStmt>(ParseExpr(), nullptr);
+      Expect(tkThen);
+      branch->LineComment = ParseTrailingComment();
+      branch->ThenBlock = ParseBlock({tkEndIf, tkElse, tkElseIf});
+      last = branch.get();
+      stmt->AddElseIf(std::move(branch));
+    }
+    if (Accept(tkElse)) {
+      std::string comment = ParseTrailingComment();
+      stmt->ElseBlock = ParseBlock({tkEndIf});
+      stmt->ElseBlock->LineComment = std::move(comment);
+      Expect(tkEndIf);
+      stmt->ElseBlock->EndLineComment = ParseTrailingComment();
+    } else {
+      Expect(tkEndIf);
+      last->EndLineComment = ParseTrailingComment();
+    }
+  } else {
+    stmt->ThenBlock = ParseBlock({tkEndOfLine, tkElse});
+    if (Accept(tkElse)) stmt->ElseBlock = ParseBlock({tkEndOfLine});
+  }
+  Block->Append(std::move(stmt));
+}
+
+// Select Case Expr EOL { Case Clauses EOL Block } [ Case Else Block ] End Select
+void TvbParser::ParseSelectCase() {
+  NextToken();
+  Expect(tkCase);
+  std::string temp = NewTempName();
+  CurrentRoutine->AddImplicitVar(temp, TvbTypeImpl::CreateKind(vtVariant));
+  auto assign = std::make_unique<TvbAssignStmt>(akLet, std::make_unique<TvbNameExpr>(temp),
+                                                ParseExpr());
+  TvbAssignStmt* init = assign.get();
+  // Comment lines before the Select line stay with its first line of output.
+  init->Comments = TakeComments();
+  Block->Append(std::move(assign));
+  std::string select_comment = ParseTrailingComment();
+  TvbLabelDef* label = FirstLabel;
+  FirstLabel = nullptr;
+  Expect(tkEndOfLine);
+
+  std::unique_ptr<TvbIfStmt> chain;
+  std::vector<std::string> pending;
+  for (;;) {
+    if (Accept(tkEndOfLine)) continue;
+    if (Is(tkComment)) {
+      pending.push_back(std::move(Token.Text));
+      NextToken();
+      continue;
+    }
+    if (Is(tkEndSelect)) break;
+    // Anything else before a clause, or the end of the file, ends the parse.
+    Expect(tkCase);
+    if (Accept(tkElse)) {
+      std::unique_ptr<TvbStmtBlock> body = ParseBlock({tkEndSelect});
+      if (chain) {
+        // Comment lines before "Case Else" go with its first statement.
+        if (!pending.empty()) {
+          std::vector<std::string>& target =
+              body->First != nullptr ? body->First->Comments : body->EndComments;
+          target.insert(target.begin(), pending.begin(), pending.end());
+        }
+        chain->ElseBlock = std::move(body);
+      } else {
+        chain = std::make_unique<TvbIfStmt>(std::make_unique<TvbBooleanLit>(true), std::move(body));
+        chain->Comments = std::move(pending);
+      }
+      break;
+    }
+    std::unique_ptr<TvbExpr> condition = ParseCaseClause(temp);
+    while (Accept(tkComma))
+      condition = MakeBinary(opOr, std::move(condition), ParseCaseClause(temp), false);
+    std::string clause_comment = ParseTrailingComment();
+    auto branch = std::make_unique<TvbIfStmt>(std::move(condition),
+                                              ParseBlock({tkEndSelect, tkCase}));
+    branch->LineComment = std::move(clause_comment);
+    branch->Comments = std::move(pending);
+    pending.clear();
+    if (chain) {
+      chain->AddElseIf(std::move(branch));
+    } else {
+      chain = std::move(branch);
+    }
+  }
+  Expect(tkEndSelect);
+  if (chain) {
+    chain->LineComment = std::move(select_comment);
+    chain->Label = label;
+    Block->Append(std::move(chain));
+  } else {
+    // No clause at all: the assignment alone carries the Select line.
+    init->LineComment = std::move(select_comment);
+    init->Label = label;
+    init->EndComments = std::move(pending);
+  }
+}
+
+// Clause = [ Is ] CompareOp Expr | Expr [ To Expr ]
+std::unique_ptr<TvbExpr> TvbParser::ParseCaseClause(const std::string& temp) {
+  bool is = Accept(tkIs);
+  auto t = [&temp] { return std::make_unique<TvbNameExpr>(temp); };
+  if (In(Token.Kind, {tkEqual, tkGreater, tkGreaterEqual, tkLess, tkLessEqual, tkNotEqual})) {
+    TvbOperator op = TokenEqvs(Token.Kind).OpCode;
+    NextToken();
+    return MakeBinary(op, t(), ParseExpr(), true);
+  }
+  if (is) Error("invalid case clause");
+  std::unique_ptr<TvbExpr> e = ParseExpr();
+  if (Accept(tkTo)) {
+    std::unique_ptr<TvbExpr> low = MakeBinary(opGreaterEqual, t(), std::move(e), true);
+    std::unique_ptr<TvbExpr> high = MakeBinary(opLessEqual, t(), ParseExpr(), true);
+    return MakeBinary(opAnd, std::move(low), std::move(high), false);
+  }
+  return MakeBinary(opEqual, t(), std::move(e), true);
+}
+
+// ( While | Until ) Expr, at either end of a Do loop.
+bool TvbParser::ParseLoopCondition(TvbDoLoopStmt& loop) {
+  if (!Is(tkUntil) && !Is(tkWhile)) return false;
+  loop.CondKind = Is(tkUntil) ? lcUntil : lcWhile;
+  NextToken();
+  loop.Condition = ParseExpr();
+  return true;
+}
+
+// Do [ ( While | Until ) Expr ] EOL Block Loop [ ( While | Until ) Expr ]
+void TvbParser::ParseDoLoop() {
+  NextToken();
+  auto loop = std::make_unique<TvbDoLoopStmt>(lcWhile, true, nullptr, nullptr);
+  loop->TestAtTop = ParseLoopCondition(*loop);
+  StartStmt(*loop);
+  loop->LineComment = ParseTrailingComment();
+  loop->Body = ParseBlock({tkLoop});
+  Expect(tkLoop);
+  if (!loop->TestAtTop) ParseLoopCondition(*loop);
+  loop->EndLineComment = ParseTrailingComment();
+  if (!loop->Condition) {
+    // No condition at either end: an endless loop tested at the bottom.
+    loop->CondKind = lcWhile;
+    loop->Condition = std::make_unique<TvbBooleanLit>(true);
+  }
+  Block->Append(std::move(loop));
+}
+
+// While Expr EOL Block Wend
+void TvbParser::ParseWhileWend() {
+  NextToken();
+  auto loop = std::make_unique<TvbDoLoopStmt>(lcWhile, true, ParseExpr(), nullptr);
+  StartStmt(*loop);
+  loop->LineComment = ParseTrailingComment();
+  loop->Body = ParseBlock({tkWend});
+  Expect(tkWend);
+  loop->EndLineComment = ParseTrailingComment();
+  Block->Append(std::move(loop));
+}
+
+// The counter after "Next" is read and dropped; in "Next j, i" the comma
+// becomes a "Next" that closes the enclosing loop.
+void TvbParser::SkipNextCounter() {
+  if (AtStatementEnd()) return;
+  ParseOperand(false, true);
+  if (Is(tkComma)) Token.Kind = tkNext;
+}
+
+namespace {
+
+// How a For loop's step counts: by one up, by one down, or otherwise.
+enum class StepClass { kUp, kOther, kDown, kOtherDown };
+
+StepClass ClassifyStep(const TvbExpr* step) {
+  if (step == nullptr || IsIntegerLiteral(step, 1)) return StepClass::kUp;
+  if (step->Kind == nkIntegerLit) return StepClass::kOther;
+  if (step->Kind == nkUnaryExpr) {
+    auto op = static_cast<const TvbUnaryExpr*>(step)->Op;
+    bool one = IsIntegerLiteral(step->Left.get(), 1);
+    if (op == opAdd && one) return StepClass::kUp;
+    if (op == opSubtract) return one ? StepClass::kDown : StepClass::kOtherDown;
+  }
+  return StepClass::kOther;
+}
+
+}  // namespace
+
+// For counter "=" Expr To Expr [ Step Expr ] EOL Block Next [ counter { "," counter } ]
+void TvbParser::ParseForStmt() {
+  std::unique_ptr<TvbExpr> counter = ParseOperand(false, true);
+  std::vector<std::string> comments = TakeComments();
+  TvbLabelDef* label = FirstLabel;
+  FirstLabel = nullptr;
+  Expect(tkEqual);
+  std::unique_ptr<TvbExpr> start = ParseExpr();
+  Expect(tkTo);
+  std::unique_ptr<TvbExpr> finish = ParseExpr();
+  std::unique_ptr<TvbExpr> step;
+  if (AcceptWord("Step")) step = ParseExpr();
+  std::string line_comment = ParseTrailingComment();
+  std::unique_ptr<TvbStmtBlock> body = ParseBlock({tkNext});
+  Expect(tkNext);
+  if (!Accept(tkEndOfLine)) SkipNextCounter();
+  std::string closing_comment = ParseTrailingComment();
+
+  std::unique_ptr<TvbStmt> loop;
+  StepClass step_class = ClassifyStep(step.get());
+  if (step_class == StepClass::kUp || step_class == StepClass::kDown) {
+    auto f = std::make_unique<TvbForStmt>();
+    f->Counter = std::move(counter);
+    f->Start = std::move(start);
+    f->Finish = std::move(finish);
+    f->Step = std::move(step);
+    f->DownTo = step_class == StepClass::kDown;
+    f->Body = std::move(body);
+    loop = std::move(f);
+  } else {
+    // counter = start [: limit = finish] : While counter <= limit ... counter = counter + step
+    // Each use of the counter gets its own copy so that every node has one owner.
+    Block->Append(std::make_unique<TvbAssignStmt>(akLet, CloneExpr(counter.get()),
+                                                  std::move(start)));
+    std::unique_ptr<TvbExpr> limit;
+    if (finish->Kind == nkIntegerLit) {
+      limit = std::move(finish);
+    } else {
+      std::string temp = NewTempName();
+      CurrentRoutine->AddImplicitVar(temp, TvbTypeImpl::CreateKind(vtLong));
+      Block->Append(std::make_unique<TvbAssignStmt>(akLet, std::make_unique<TvbNameExpr>(temp),
+                                                    std::move(finish)));
+      limit = std::make_unique<TvbNameExpr>(temp);
+    }
+    body->Append(std::make_unique<TvbAssignStmt>(
+        akLet, CloneExpr(counter.get()),
+        MakeBinary(opAdd, CloneExpr(counter.get()), std::move(step), false)));
+    TvbOperator test = step_class == StepClass::kOther ? opLessEqual : opGreaterEqual;
+    loop = std::make_unique<TvbDoLoopStmt>(
+        lcWhile, true, MakeBinary(test, std::move(counter), std::move(limit), false),
+        std::move(body));
+  }
+  loop->Comments = std::move(comments);
+  loop->LineComment = std::move(line_comment);
+  loop->EndLineComment = std::move(closing_comment);
+  loop->Label = label;
+  Block->Append(std::move(loop));
+}
+
+// For Each element In group EOL Block Next [ element ]
+void TvbParser::ParseForEachStmt() {
+  NextToken();
+  auto loop = std::make_unique<TvbForeachStmt>();
+  loop->Element = ParseOperand(false, true);
+  StartStmt(*loop);
+  Expect(tkIn);
+  loop->Group = ParseOperand(false, true);
+  loop->LineComment = ParseTrailingComment();
+  loop->Body = ParseBlock({tkNext});
+  Expect(tkNext);
+  SkipNextCounter();
+  loop->EndLineComment = ParseTrailingComment();
+  Block->Append(std::move(loop));
+}
+
+// With Primary EOL Block End With
+void TvbParser::ParseWithStmt() {
+  NextToken();
+  auto with = std::make_unique<TvbWithStmt>(ParseOperand(false, true));
+  TvbExpr* saved = WithTarget;
+  WithTarget = with->Target.get();
+  struct RestoreTarget {
+    TvbParser& p;
+    TvbExpr* saved;
+    ~RestoreTarget() { p.WithTarget = saved; }
+  } restore{*this, saved};
+  StartStmt(*with);
+  with->LineComment = ParseTrailingComment();
+  with->Body = ParseBlock({tkEndWith});
+  Expect(tkEndWith);
+  with->EndLineComment = ParseTrailingComment();
+  Block->Append(std::move(with));
+}
+
+}  // namespace kestrel

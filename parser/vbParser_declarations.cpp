@@ -1,0 +1,400 @@
+// Declarations: variables, constants, parameters, routines, Declare, Event,
+// Type and Enum, and the local declarations of a body.
+#include "parser/vbParser.h"
+
+namespace kestrel {
+
+// Variables are private unless Public (or Global, which is Public in VB);
+// the locals of a Static routine are static.
+void TvbParser::ApplyVarVisibility() {
+  if (Modifiers & nfGlobal) Modifiers |= nfPublic;
+  if (!(Modifiers & nfPublic)) Modifiers |= nfPrivate;
+  if (CurrentRoutine != nullptr && (CurrentRoutine->Flags & nfStatic)) Modifiers |= nfStatic;
+}
+
+// Constants, routines, Declare, Type and Enum are public unless Private.
+void TvbParser::ApplyPublicDefault() {
+  if (!(Modifiers & nfPrivate)) Modifiers |= nfPublic;
+}
+
+// TypeRef = type keyword | "String" [ "*" AddExpr ] | Name
+IvbType TvbParser::ParseTypeRef() {
+  if (Token.Flags & tfTypeName) {
+    if (Accept(tkString)) {
+      if (Accept(tkStar)) return TvbTypeImpl::CreateFixedString(ParseAdditive());
+      return vbStringType;
+    }
+    // Decimal has no type of its own here; Variant holds its values in VB.
+    IvbType type = Is(tkDecimal) ? vbVariantType : TokenEqvs(Token.Kind).EqvType;
+    NextToken();
+    return type;
+  }
+  return TvbTypeImpl::CreateNamed(ParseName());
+}
+
+IvbType TvbParser::MakeArrayType(const IvbType& element) {
+  if (IvbType shared = DynamicArrayOf(element)) return shared;
+  return TvbTypeImpl::CreateArray(element, nullptr);
+}
+
+// VarDecl = Ident [ "(" [ Bounds { "," Bounds } ] ")" ] [ "As" [ "New" ] TypeRef ]
+// Bounds  = AddExpr [ "To" AddExpr ]
+std::unique_ptr<TvbVarDef> TvbParser::ParseVarDef(bool allow_keywords, bool require_as) {
+  ApplyVarVisibility();
+  int suffix;
+  std::string name = ParseIdentifier(allow_keywords, suffix);
+  auto var = std::make_unique<TvbVarDef>(Modifiers, nullptr, name);
+  var->Comments = Comments;
+  bool is_array = false;
+  std::unique_ptr<TvbList<TvbArrayBounds>> bounds;
+  if (Accept(tkLParen)) {
+    is_array = true;
+    if (!Accept(tkRParen)) {
+      bounds = std::make_unique<TvbList<TvbArrayBounds>>();
+      do {
+        std::unique_ptr<TvbExpr> first = ParseAdditive();
+        std::unique_ptr<TvbExpr> lower, upper;
+        if (Accept(tkTo)) {
+          lower = std::move(first);
+          upper = ParseAdditive();
+        } else {
+          lower = std::make_unique<TvbIntegerLit>(ModuleOptions.OptionBase, irDecimal);
+          upper = std::move(first);
+        }
+        bounds->Add(std::make_unique<TvbArrayBounds>(std::move(lower), std::move(upper)));
+      } while (Accept(tkComma));
+      Expect(tkRParen);
+    }
+  }
+  IvbType type;
+  if (suffix != 0) {
+    type = SuffixTypes(suffix);
+  } else {
+    if (require_as) Expect(tkAs);
+    if (require_as || Accept(tkAs)) {
+      if (Accept(tkNew)) var->Flags |= nfNew;
+      type = ParseTypeRef();
+    } else {
+      type = ModuleOptions.GetDefType(name);
+    }
+  }
+  if (is_array) {
+    type = bounds ? TvbTypeImpl::CreateArray(type, std::move(bounds)) : MakeArrayType(type);
+  }
+  var->Type = std::move(type);
+  var->LineComment = ParseTrailingComment();
+  return var;
+}
+
+// ConstDecl = Ident [ "As" TypeRef ] "=" Expr
+std::unique_ptr<TvbConstDef> TvbParser::ParseConstDef(bool allow_keywords) {
+  ApplyPublicDefault();
+  auto def = std::make_unique<TvbConstDef>(Modifiers, nullptr, nullptr, std::string());
+  def->Comments = Comments;
+  int suffix;
+  def->SetName(ParseIdentifier(allow_keywords, suffix));
+  if (suffix != 0) {
+    def->Type = SuffixTypes(suffix);
+  } else if (Accept(tkAs)) {
+    def->Type = ParseTypeRef();
+  }
+  Expect(tkEqual);
+  def->Value = ParseExpr();
+  def->LineComment = ParseTrailingComment();
+  return def;
+}
+
+// Param = { ByVal | ByRef | Optional }
+//         ( ParamArray Ident "(" ")" [ "As" "Variant" ]
+//         | Ident [ "(" ")" ] [ "As" TypeRef ] [ "=" AddExpr ] )
+std::unique_ptr<TvbParamDef> TvbParser::ParseParam() {
+  TvbParamFlags flags = 0;
+  bool param_array = false;
+  for (;;) {
+    if (Is(tkByRef) || Is(tkByVal) || Is(tkOptional)) {
+      flags |= TokenEqvs(Token.Kind).ParamBits;
+      NextToken();
+    } else if (Accept(tkParamArray)) {
+      flags = pfParamArray;
+      param_array = true;
+      break;
+    } else {
+      if (!(flags & pfByVal)) flags |= pfByRef;
+      break;
+    }
+  }
+  int suffix;
+  std::string name = ParseIdentifier(false, suffix);
+  auto param = std::make_unique<TvbParamDef>(flags, name, nullptr, nullptr);
+  if (param_array) {
+    Expect(tkLParen);
+    Expect(tkRParen);
+    if (Accept(tkAs)) Expect(tkVariant);
+    param->Type = vbParamArrayType;
+    return param;
+  }
+  bool is_array = false;
+  if (Accept(tkLParen)) {
+    is_array = true;
+    Expect(tkRParen);
+  }
+  if (suffix != 0) {
+    param->Type = SuffixTypes(suffix);
+  } else if (Accept(tkAs)) {
+    param->Type = ParseTypeRef();
+  } else {
+    param->Type = ModuleOptions.GetDefType(name);
+  }
+  if (Accept(tkEqual)) param->DefaultValue = ParseAdditive();
+  if (is_array) param->Type = MakeArrayType(param->Type);
+  return param;
+}
+
+// ParamList = [ "(" [ Param { "," Param } ] ")" ]
+template <typename Owner>
+void TvbParser::ParseParamList(Owner& owner) {
+  if (Accept(tkLParen) && !Accept(tkRParen)) {
+    do owner.AddParam(ParseParam());
+    while (Accept(tkComma));
+    Expect(tkRParen);
+  }
+}
+
+// The result type after a Function or Property Get header's parameters:
+// a suffix, "As" TypeRef [ "(" ")" ], or the Def-type of the name.
+IvbType TvbParser::ParseReturnType(const std::string& name, int suffix) {
+  if (suffix != 0) return SuffixTypes(suffix);
+  if (Accept(tkAs)) {
+    IvbType type = ParseTypeRef();
+    if (Accept(tkLParen)) {
+      Expect(tkRParen);
+      type = MakeArrayType(type);
+    }
+    return type;
+  }
+  return ModuleOptions.GetDefType(name);
+}
+
+namespace {
+
+// Restores the parser's scope and routine when a routine's parse ends,
+// normally or by an error.
+template <typename T>
+class Restore {
+ public:
+  Restore(T& slot, T value) : slot_(slot), saved_(slot) { slot_ = value; }
+  ~Restore() { slot_ = saved_; }
+  Restore(const Restore&) = delete;
+  Restore& operator=(const Restore&) = delete;
+
+ private:
+  T& slot_;
+  T saved_;
+};
+
+}  // namespace
+
+// ( "Sub" | "Function" ) Ident [ ParamList ] [ "As" TypeRef [ "(" ")" ] ] EOL
+//   Body ( "End Sub" | "End Function" )
+std::unique_ptr<TvbFunctionDef> TvbParser::ParseSubOrFunction() {
+  TempCount = 0;
+  ApplyPublicDefault();
+  auto fn = std::make_unique<TvbFunctionDef>(Scope, Modifiers, std::string(), nullptr, nullptr,
+                                             nullptr);
+  Restore<TvbFunctionDef*> routine(CurrentRoutine, fn.get());
+  Restore<TvbScope*> scope(Scope, fn->Scope.get());
+  Restore<std::string> result(ResultName, std::string());
+  fn->Comments = Comments;
+  bool is_function = Is(tkFunction);
+  NextToken();
+  int suffix;
+  fn->SetName(ParseIdentifier(false, suffix));
+  ParseParamList(*fn);
+  if (is_function) {
+    ResultName = fn->Name;
+    fn->Type = ParseReturnType(fn->Name, suffix);
+  }
+  fn->LineComment = ParseTrailingComment();
+  Expect(tkEndOfLine);
+  SkipAttributes();
+  Comments.clear();
+  TvbTokenKind closing = is_function ? tkEndFunction : tkEndSub;
+  fn->Body = ParseBlock({closing});
+  CurrentRoutine = nullptr;
+  Expect(closing);
+  fn->EndLineComment = ParseTrailingComment();
+  return fn;
+}
+
+// "Property" ( "Get" | "Let" | "Set" ) Ident [ ParamList ] [ "As" TypeRef [ "(" ")" ] ] EOL
+//   Body "End Property"
+std::unique_ptr<TvbFunctionDef> TvbParser::ParseProperty() {
+  TempCount = 0;
+  ApplyPublicDefault();
+  auto fn = std::make_unique<TvbFunctionDef>(Scope, Modifiers, std::string(), nullptr, nullptr,
+                                             nullptr);
+  Restore<TvbFunctionDef*> routine(CurrentRoutine, fn.get());
+  Restore<TvbScope*> scope(Scope, fn->Scope.get());
+  Restore<std::string> result(ResultName, std::string());
+  fn->Comments = Comments;
+  NextToken();
+  if (Is(tkGet)) {
+    fn->PropertyKind = pkGet;
+  } else if (Is(tkLet)) {
+    fn->PropertyKind = pkLet;
+  } else if (Is(tkSet)) {
+    fn->PropertyKind = pkSet;
+  } else {
+    Error("\"Set\", \"Get\" or \"Let\" expected");
+  }
+  NextToken();
+  int suffix;
+  fn->SetName(ParseIdentifier(false, suffix));
+  ParseParamList(*fn);
+  if (fn->PropertyKind == pkGet) {
+    ResultName = fn->Name;
+    fn->Type = ParseReturnType(fn->Name, suffix);
+  }
+  fn->LineComment = ParseTrailingComment();
+  Expect(tkEndOfLine);
+  SkipAttributes();
+  fn->DelphiName = Options->FormatName(
+      fn->Name, fn->PropertyKind == pkGet ? ntPropertyGetter : ntPropertySetter);
+  Comments.clear();
+  fn->Body = ParseBlock({tkEndProperty});
+  CurrentRoutine = nullptr;
+  Expect(tkEndProperty);
+  return fn;
+}
+
+// "Declare" ( "Sub" | "Function" ) Ident "Lib" string [ "Alias" string ]
+//   [ ParamList ] [ "As" TypeRef ] EOL
+std::unique_ptr<TvbDllFunctionDef> TvbParser::ParseDeclare() {
+  ApplyPublicDefault();
+  auto fn = std::make_unique<TvbDllFunctionDef>(Modifiers, std::string(), std::string(),
+                                                std::string(), nullptr, nullptr);
+  fn->Comments = Comments;
+  NextToken();
+  if (!Accept(tkSub) && !Accept(tkFunction)) Error("\"Sub\" or \"Function\" expected");
+  int suffix;
+  fn->SetName(ParseIdentifier(false, suffix));
+  ExpectWord("Lib");
+  Check(Is(tkStringLit), "DLL name expected");
+  fn->LibName = Token.Text;
+  NextToken();
+  if (AcceptWord("Alias")) {
+    Check(Is(tkStringLit), "function alias expected");
+    fn->AliasName = Token.Text;
+    NextToken();
+  }
+  ParseParamList(*fn);
+  if (suffix != 0) {
+    fn->Type = SuffixTypes(suffix);
+  } else if (Accept(tkAs)) {
+    fn->Type = ParseTypeRef();
+  }
+  fn->LineComment = ParseTrailingComment();
+  Expect(tkEndOfLine);
+  SkipAttributes();
+  return fn;
+}
+
+// "Event" Ident [ ParamList ] EOL
+std::unique_ptr<TvbEventDef> TvbParser::ParseEvent() {
+  auto event = std::make_unique<TvbEventDef>(std::string(), nullptr);
+  event->Comments = Comments;
+  NextToken();
+  event->SetName(ParseIdentifier(false));
+  ParseParamList(*event);
+  event->LineComment = ParseTrailingComment();
+  Expect(tkEndOfLine);
+  SkipAttributes();
+  return event;
+}
+
+// "Type" Ident EOL { VarDecl EOL | comment | EOL } "End Type"
+std::unique_ptr<TvbRecordDef> TvbParser::ParseRecordType() {
+  ApplyPublicDefault();
+  auto record = std::make_unique<TvbRecordDef>(Scope, std::string(), Modifiers);
+  Restore<TvbScope*> scope(Scope, record->Scope.get());
+  record->Comments = Comments;
+  NextToken();
+  record->SetName(ParseIdentifier(false));
+  record->DelphiName = Options->FormatName(record->Name, ntRecordType);
+  record->LineComment = ParseTrailingComment();
+  Expect(tkEndOfLine);
+  SkipAttributes();
+  Comments.clear();
+  for (;;) {
+    if (Accept(tkEndOfLine)) continue;
+    if (Is(tkComment)) {
+      Comments.push_back(std::move(Token.Text));
+      NextToken();
+      continue;
+    }
+    if (Accept(tkEndType)) break;
+    record->AddMember(ParseVarDef(true, true));
+    Expect(tkEndOfLine);
+    SkipAttributes();
+    Comments.clear();
+  }
+  record->EndComments = TakeComments();
+  record->EndLineComment = ParseTrailingComment();
+  return record;
+}
+
+// "Enum" Ident EOL { EnumMember | comment | EOL } "End Enum"
+std::unique_ptr<TvbEnumDef> TvbParser::ParseEnum() {
+  ApplyPublicDefault();
+  auto def = std::make_unique<TvbEnumDef>(Scope, std::string(), Modifiers);
+  Restore<TvbScope*> scope(Scope, def->Scope.get());
+  def->Comments = Comments;
+  NextToken();
+  def->SetName(ParseIdentifier(false));
+  def->LineComment = ParseTrailingComment();
+  Expect(tkEndOfLine);
+  SkipAttributes();
+  Comments.clear();
+  for (;;) {
+    if (Accept(tkEndOfLine)) continue;
+    if (Is(tkComment)) {
+      Comments.push_back(std::move(Token.Text));
+      NextToken();
+      continue;
+    }
+    if (Accept(tkEndEnum)) break;
+    def->AddMember(ParseEnumMember());
+    Comments.clear();
+  }
+  Check(def->MemberCount() > 0, "enumerated type without enumerated constants");
+  def->EndComments = TakeComments();
+  def->EndLineComment = ParseTrailingComment();
+  return def;
+}
+
+// EnumMember = Ident [ "=" Expr ] EOL
+std::unique_ptr<TvbConstDef> TvbParser::ParseEnumMember() {
+  std::string name = ParseIdentifier(false);
+  auto member = std::make_unique<TvbConstDef>(nfPublic, nullptr, vbLongType, std::move(name));
+  if (Accept(tkEqual)) member->Value = ParseExpr();
+  member->Comments = Comments;
+  member->LineComment = ParseTrailingComment();
+  Expect(tkEndOfLine);
+  SkipAttributes();
+  return member;
+}
+
+// ( "Dim" | "Static" | "Const" ) declarators, inside a body.
+void TvbParser::ParseLocalDeclaration() {
+  ParseModifiers();
+  do {
+    if (Modifiers & nfConst) {
+      CurrentRoutine->AddConst(ParseConstDef(false));
+    } else {
+      CurrentRoutine->AddVar(ParseVarDef(false, false));
+    }
+    Comments.clear();
+  } while (Accept(tkComma));
+}
+
+}  // namespace kestrel

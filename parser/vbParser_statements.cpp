@@ -1,0 +1,621 @@
+// Statement blocks, the statement dispatcher, name-led and simple statements,
+// and the file statements.
+#include "parser/vbParser.h"
+
+namespace kestrel {
+
+void TvbParser::StartStmt(TvbStmt& stmt) {
+  stmt.Comments = TakeComments();
+  // Only the first statement made from one source statement carries its labels.
+  stmt.Label = FirstLabel;
+  FirstLabel = nullptr;
+}
+
+void TvbParser::AddStmt(std::unique_ptr<TvbStmt> stmt) {
+  TvbStmt* s = stmt.get();
+  Block->Append(std::move(stmt));
+  StartStmt(*s);
+  s->LineComment = ParseTrailingComment();
+}
+
+std::string TvbParser::NewTempName() { return "var" + std::to_string(++TempCount); }
+
+// Where the operands of a statement end. Else ends a statement of a
+// single-line If; the end of the file ends the last line.
+bool TvbParser::AtStatementEnd() const {
+  return Is(tkEndOfLine) || Is(tkComment) || Is(tkColon) || Is(tkEndOfFile) || Is(tkElse);
+}
+
+// Block = { label | local declaration | separator | comment | Statement }
+std::unique_ptr<TvbStmtBlock> TvbParser::ParseBlock(KindSet terminators) {
+  DepthGuard guard(*this);
+  auto stops = [&](TvbTokenKind k) { return k == tkEndOfFile || In(k, terminators); };
+  TvbStmtBlock* saved = Block;
+  auto block = std::make_unique<TvbStmtBlock>();
+  Comments.clear();
+  Block = block.get();
+  FirstLabel = nullptr;
+  struct RestoreBlock {
+    TvbParser& p;
+    TvbStmtBlock* saved;
+    ~RestoreBlock() { p.Block = saved; }
+  } restore{*this, saved};
+
+  for (;;) {
+    if ((Token.Flags & tfLineStart) &&
+        ((Is(tkIdentifier) && PeekToken().Kind == tkColon) || Is(tkIntegerLit))) {
+      auto label = std::make_unique<TvbLabelDef>(Is(tkIntegerLit) ? std::to_string(Token.IntValue)
+                                                                  : Token.Text);
+      NextToken();
+      Accept(tkColon);
+      label->Comments = TakeComments();
+      label->LineComment = ParseTrailingComment();
+      TvbLabelDef* l = label.get();
+      if (FirstLabel == nullptr) {
+        FirstLabel = l;
+      } else {
+        l->PrevLabel = LastLabel;
+        LastLabel->NextLabel = l;
+      }
+      LastLabel = l;
+      CurrentRoutine->AddLabel(std::move(label));
+      continue;
+    }
+    if (Is(tkConst) || Is(tkDim) || Is(tkStatic)) {
+      ParseLocalDeclaration();
+      continue;
+    }
+    if ((Is(tkEndOfLine) || Is(tkColon)) && !stops(Token.Kind)) {
+      NextToken();
+      continue;
+    }
+    if (Is(tkComment)) {
+      Comments.push_back(std::move(Token.Text));
+      NextToken();
+      continue;
+    }
+    if (stops(Token.Kind)) break;
+    ParseStatement();
+    Comments.clear();
+    FirstLabel = nullptr;
+  }
+  block->EndComments = TakeComments();
+  if (FirstLabel != nullptr) {
+    auto stmt = std::make_unique<TvbLabelDefStmt>();
+    stmt->Label = FirstLabel;
+    FirstLabel = nullptr;
+    block->Append(std::move(stmt));
+  }
+  return block;
+}
+
+void TvbParser::ParseStatement() {
+  switch (Token.Kind) {
+    case tkIdentifier:
+    case tkDot:
+    case tkMe:
+      ParseNameLedStatement();
+      return;
+    case tkExitDo: case tkExitFor: case tkExitFunction: case tkExitProperty: case tkExitSub:
+      ParseExitStmt();
+      return;
+    case tkCall:
+      ParseCallStmt();
+      return;
+    case tkLet:
+      ParseAssignStmt(akLet);
+      return;
+    case tkSet:
+      ParseAssignStmt(akSet);
+      return;
+    case tkLSet:
+      ParseAssignStmt(akLSet);
+      return;
+    case tkRSet:
+      ParseAssignStmt(akRSet);
+      return;
+    case tkGoTo:
+    case tkGoSub:
+      ParseGotoOrGosub();
+      return;
+    case tkOn:
+      NextToken();
+      if (Accept(tkLocal) || (Is(tkIdentifier) && SameName(Token.Text, "Error"))) {
+        ParseOnError();
+      } else {
+        ParseOnGotoOrGosub();
+      }
+      return;
+    case tkResume:
+      ParseResume();
+      return;
+    case tkReturn:
+      NextToken();
+      AddStmt(std::make_unique<TvbReturnStmt>());
+      return;
+    case tkRaiseEvent:
+      ParseRaiseEvent();
+      return;
+    case tkReDim:
+      ParseReDim();
+      return;
+    case tkErase:
+      ParseErase();
+      return;
+    case tkEnd:
+      NextToken();
+      AddStmt(std::make_unique<TvbPlainStmt>(nkEndStmt));
+      return;
+    case tkStop:
+      NextToken();
+      AddStmt(std::make_unique<TvbPlainStmt>(nkStopStmt));
+      return;
+    case tkDoEvents:
+      NextToken();
+      AddStmt(std::make_unique<TvbPlainStmt>(nkDoEventsStmt));
+      return;
+    case tkDate: {
+      NextToken();
+      Expect(tkEqual);
+      AddStmt(std::make_unique<TvbDateStmt>(ParseExpr()));
+      return;
+    }
+    case tkDebug:
+      NextToken();
+      Expect(tkDot);
+      if (Accept(tkPrint)) {
+        ParseDebugPrint();
+      } else if (AcceptWord("Assert")) {
+        ParseDebugAssert();
+      } else {
+        Error("\"Assert\" or \"Print\" expected");
+      }
+      return;
+    case tkCircle:
+      NextToken();
+      AddStmt(std::make_unique<TvbCallStmt>(ParseCircle(nullptr)));
+      return;
+    case tkPSet:
+      NextToken();
+      AddStmt(std::make_unique<TvbCallStmt>(ParsePSet(nullptr)));
+      return;
+    case tkIf: ParseIfStmt(); return;
+    case tkSelect: ParseSelectCase(); return;
+    case tkDo: ParseDoLoop(); return;
+    case tkWhile: ParseWhileWend(); return;
+    case tkFor:
+      NextToken();
+      if (Is(tkEach)) {
+        ParseForEachStmt();
+      } else {
+        ParseForStmt();
+      }
+      return;
+    case tkWith: ParseWithStmt(); return;
+    case tkOpen: ParseOpen(); return;
+    case tkClose: ParseClose(); return;
+    case tkGet: ParseRecordIo(std::make_unique<TvbGetStmt>()); return;
+    case tkPut: ParseRecordIo(std::make_unique<TvbPutStmt>()); return;
+    case tkInput: ParseInputStmt(); return;
+    case tkPrint: ParsePrint(); return;
+    case tkWrite: ParseWrite(); return;
+    case tkSeek: ParseSeekStmt(); return;
+    case tkLock: ParseLocking(std::make_unique<TvbLockStmt>()); return;
+    case tkUnlock: ParseLocking(std::make_unique<TvbUnlockStmt>()); return;
+    default:
+      Error("invalid statement");
+  }
+}
+
+// Statements that start with a name (or "." / "Me"): Mid assignment, Line
+// Input, Line, Name, Error, Width #, result assignment, assignment or call.
+void TvbParser::ParseNameLedStatement() {
+  TvbTokenKind next = PeekToken().Kind;
+  if (Is(tkIdentifier)) {
+    // A lower-cased copy: the statement keeps the name as written.
+    std::string word = Token.Text;
+    for (char& c : word)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    // Name and Error are statements only when no member access follows.
+    bool keyword_use = next != tkEqual && next != tkDot && next != tkBang;
+    if (word == "mid" && next == tkLParen) return ParseMidAssign();
+    if (word == "line") {
+      if (next == tkInput) return ParseLineInput();
+      if (next == tkLParen || next == tkMinus) {
+        NextToken();
+        return AddStmt(std::make_unique<TvbCallStmt>(ParseLine(nullptr)));
+      }
+    }
+    if (word == "name" && keyword_use) {
+      NextToken();
+      std::unique_ptr<TvbExpr> old_path = ParseExpr();
+      Expect(tkAs);
+      return AddStmt(std::make_unique<TvbNameStmt>(std::move(old_path), ParseExpr()));
+    }
+    if (word == "error" && keyword_use) {
+      NextToken();
+      return AddStmt(std::make_unique<TvbErrorStmt>(ParseExpr()));
+    }
+    if (word == "width" && next == tkHash) return ParseWidth();
+    if (!ResultName.empty() && SameName(Token.Text, ResultName) && next == tkEqual) {
+      NextToken();
+      NextToken();
+      auto target = std::make_unique<TvbFunctionResultExpr>(CurrentRoutine->Type);
+      return AddStmt(std::make_unique<TvbAssignStmt>(akLet, std::move(target), ParseExpr()));
+    }
+  }
+  std::unique_ptr<TvbExpr> target = ParseOperand(true, false);
+  if (Accept(tkEqual))
+    return AddStmt(std::make_unique<TvbAssignStmt>(akLet, std::move(target), ParseExpr()));
+  if (target->Kind == nkCircleCallExpr || target->Kind == nkLineCallExpr ||
+      target->Kind == nkPSetCallExpr)
+    return AddStmt(std::make_unique<TvbCallStmt>(std::move(target)));
+  std::unique_ptr<TvbArgList> args;
+  if (!AtStatementEnd()) args = ParseArgList();
+  AddStmt(std::make_unique<TvbCallStmt>(
+      Grown(std::make_unique<TvbCallOrIndexerExpr>(std::move(target), std::move(args)))));
+}
+
+void TvbParser::ParseExitStmt() {
+  TvbExitKind kind = TokenEqvs(Token.Kind).ExitKind;
+  NextToken();
+  AddStmt(std::make_unique<TvbExitStmt>(kind));
+}
+
+// "Call" Primary
+void TvbParser::ParseCallStmt() {
+  NextToken();
+  AddStmt(std::make_unique<TvbCallStmt>(ParseOperand(false, true)));
+}
+
+// ( Let | Set | LSet | RSet ) Primary "=" Expr
+void TvbParser::ParseAssignStmt(TvbAssignKind kind) {
+  NextToken();
+  std::unique_ptr<TvbExpr> target = ParseOperand(false, true);
+  Expect(tkEqual);
+  AddStmt(std::make_unique<TvbAssignStmt>(kind, std::move(target), ParseExpr()));
+}
+
+// Mid[$] "(" Primary "," Expr [ "," Expr ] ")" "=" Expr
+void TvbParser::ParseMidAssign() {
+  NextToken();
+  Expect(tkLParen);
+  auto stmt = std::make_unique<TvbMidAssignStmt>();
+  stmt->Target = ParseOperand(false, true);
+  Expect(tkComma);
+  stmt->Start = ParseExpr();
+  if (Accept(tkComma)) stmt->Length = ParseExpr();
+  Expect(tkRParen);
+  Expect(tkEqual);
+  stmt->Value = ParseExpr();
+  AddStmt(std::move(stmt));
+}
+
+// ( GoTo | GoSub ) label
+void TvbParser::ParseGotoOrGosub() {
+  bool is_gosub = Is(tkGoSub);
+  NextToken();
+  AddStmt(std::make_unique<TvbGotoOrGosubStmt>(is_gosub, ParseLabelRef()));
+}
+
+// On [ Local ] Error ( Resume Next | GoTo ( 0 | label ) )
+void TvbParser::ParseOnError() {
+  NextToken();
+  std::unique_ptr<TvbSimpleName> target;
+  TvbOnErrorKind kind;
+  if (Accept(tkResume)) {
+    Expect(tkNext);
+    kind = oeResumeNext;
+  } else {
+    if (!Accept(tkGoTo)) Error("\"GoTo\" or \"Resume\" expected");
+    if (Is(tkIntegerLit) && Token.IntValue == 0) {
+      NextToken();
+      kind = oeGotoZero;
+    } else {
+      kind = oeGotoLabel;
+      target = ParseLabelRef();
+    }
+  }
+  AddStmt(std::make_unique<TvbOnErrorStmt>(std::move(target), kind));
+}
+
+// On Expr ( GoTo | GoSub ) label { [ "," ] label }
+void TvbParser::ParseOnGotoOrGosub() {
+  std::unique_ptr<TvbExpr> selector = ParseExpr();
+  bool is_gosub;
+  if (Accept(tkGoTo)) {
+    is_gosub = false;
+  } else if (Accept(tkGoSub)) {
+    is_gosub = true;
+  } else {
+    Error("\"GoTo\" or \"GoSub\" expected");
+  }
+  auto stmt = std::make_unique<TvbOnGotoOrGosubStmt>(std::move(selector), is_gosub);
+  do {
+    stmt->AddTarget(ParseLabelRef());
+    Accept(tkComma);
+  } while (!Is(tkEndOfLine) && !Is(tkComment) && !Is(tkEndOfFile));
+  AddStmt(std::move(stmt));
+}
+
+// Resume [ Next | 0 | label ]
+void TvbParser::ParseResume() {
+  NextToken();
+  TvbResumeKind kind = rkPlain;
+  std::unique_ptr<TvbSimpleName> target;
+  if (Is(tkIntegerLit)) {
+    if (Token.IntValue == 0) {
+      NextToken();
+    } else {
+      kind = rkLabel;
+      target = ParseLabelRef();
+    }
+  } else if (Is(tkIdentifier)) {
+    kind = rkLabel;
+    target = ParseLabelRef();
+  } else if (Accept(tkNext)) {
+    kind = rkNext;
+  }
+  AddStmt(std::make_unique<TvbResumeStmt>(kind, std::move(target)));
+}
+
+// RaiseEvent name [ "(" [ Args ] ")" ]
+void TvbParser::ParseRaiseEvent() {
+  NextToken();
+  std::string name = ParseIdentifier(true);
+  std::unique_ptr<TvbArgList> args;
+  if (Accept(tkLParen) && !Accept(tkRParen)) {
+    args = ParseArgList();
+    Expect(tkRParen);
+  }
+  AddStmt(std::make_unique<TvbRaiseEventStmt>(std::move(name), std::move(args)));
+}
+
+// ReDim [ Preserve ] VarDecl { "," VarDecl }
+void TvbParser::ParseReDim() {
+  NextToken();
+  bool preserve = Accept(tkPreserve);
+  do {
+    // A ReDim'ed variable takes the plain local rule, never modifiers left
+    // over from an earlier declaration line.
+    Modifiers = 0;
+    auto stmt = std::make_unique<TvbReDimStmt>(nullptr, preserve);
+    StartStmt(*stmt);
+    stmt->Var = ParseVarDef(false, false);
+    if (Scope->Lookup(nsValues, stmt->Var->Name, true) == nullptr) {
+      stmt->Var->Flags |= nfImplicit;
+      CurrentRoutine->ListVar(stmt->Var.get());
+    }
+    stmt->LineComment = std::move(stmt->Var->LineComment);
+    stmt->Var->LineComment.clear();
+    Block->Append(std::move(stmt));
+  } while (Accept(tkComma));
+}
+
+// Erase Primary { "," Primary }
+void TvbParser::ParseErase() {
+  NextToken();
+  do {
+    auto stmt = std::make_unique<TvbEraseStmt>(nullptr);
+    StartStmt(*stmt);
+    stmt->Target = ParseOperand(false, true);
+    stmt->LineComment = ParseTrailingComment();
+    Block->Append(std::move(stmt));
+  } while (Accept(tkComma));
+}
+
+// Debug.Print [ PrintList ]
+void TvbParser::ParseDebugPrint() {
+  auto stmt = std::make_unique<TvbDebugPrintStmt>();
+  if (!AtStatementEnd()) stmt->Items = ParsePrintList(stmt->NewLine);
+  AddStmt(std::move(stmt));
+}
+
+// Debug.Assert Expr
+void TvbParser::ParseDebugAssert() { AddStmt(std::make_unique<TvbDebugAssertStmt>(ParseExpr())); }
+
+// --- file statements ---
+
+// Open Expr [ For mode ] [ Access access ] [ Shared | Lock lock ] As [ "#" ] n [ Len "=" Expr ]
+void TvbParser::ParseOpen() {
+  NextToken();
+  auto stmt = std::make_unique<TvbOpenStmt>();
+  stmt->FileName = ParseExpr();
+  stmt->Mode = omRandom;
+  stmt->Access = oaReadWrite;
+  stmt->Lock = olLockWrite;
+  StartStmt(*stmt);
+  if (Accept(tkFor)) {
+    if (Accept(tkInput)) {
+      stmt->Mode = omInput;
+    } else if (AcceptWord("Append")) {
+      stmt->Mode = omAppend;
+    } else if (AcceptWord("Binary")) {
+      stmt->Mode = omBinary;
+    } else if (AcceptWord("Output")) {
+      stmt->Mode = omOutput;
+    } else if (AcceptWord("Random")) {
+      stmt->Mode = omRandom;
+    } else {
+      Error("invalid open access mode");
+    }
+  }
+  if (AcceptWord("Access")) {
+    if (AcceptWord("Read")) {
+      stmt->Access = Accept(tkWrite) ? oaReadWrite : oaRead;
+    } else if (Accept(tkWrite)) {
+      stmt->Access = oaWrite;
+    } else {
+      Error("invalid open lock");
+    }
+  }
+  if (Accept(tkShared)) {
+    stmt->Lock = olShared;
+  } else if (Accept(tkLock)) {
+    if (AcceptWord("Read")) {
+      stmt->Lock = Accept(tkWrite) ? olLockReadWrite : olLockRead;
+    } else if (Accept(tkWrite)) {
+      stmt->Lock = olLockWrite;
+    } else {
+      Error("invalid open lock");
+    }
+  }
+  Expect(tkAs);
+  Accept(tkHash);
+  stmt->FileNumber = ParseExpr();
+  if (Accept(tkLen)) {
+    Expect(tkEqual);
+    stmt->RecordLength = ParseExpr();
+  }
+  stmt->LineComment = ParseTrailingComment();
+  Block->Append(std::move(stmt));
+}
+
+// Close [ [ "#" ] n { "," [ "#" ] n } ]
+void TvbParser::ParseClose() {
+  NextToken();
+  do {
+    auto stmt = std::make_unique<TvbCloseStmt>(nullptr);
+    StartStmt(*stmt);
+    // Close alone closes every file; the end of its line stays for the block.
+    if (!AtStatementEnd()) {
+      Accept(tkHash);
+      stmt->FileNumber = ParseExpr();
+    }
+    stmt->LineComment = ParseTrailingComment();
+    Block->Append(std::move(stmt));
+  } while (Accept(tkComma));
+}
+
+// ( Get | Put ) [ "#" ] n "," [ record ] "," variable
+void TvbParser::ParseRecordIo(std::unique_ptr<TvbRecordIoStmt> stmt) {
+  NextToken();
+  Accept(tkHash);
+  stmt->FileNumber = ParseExpr();
+  StartStmt(*stmt);
+  Expect(tkComma);
+  if (!Accept(tkComma)) {
+    stmt->RecordNumber = ParseExpr();
+    Expect(tkComma);
+  }
+  stmt->Variable = ParseExpr();
+  stmt->LineComment = ParseTrailingComment();
+  Block->Append(std::move(stmt));
+}
+
+// Input "#" n "," Expr { "," Expr }
+void TvbParser::ParseInputStmt() {
+  NextToken();
+  Expect(tkHash);
+  auto stmt = std::make_unique<TvbInputStmt>(ParseExpr());
+  StartStmt(*stmt);
+  Expect(tkComma);
+  do stmt->AddItem(ParseExpr());
+  while (Accept(tkComma));
+  stmt->LineComment = ParseTrailingComment();
+  Block->Append(std::move(stmt));
+}
+
+// Line Input [ "#" ] n "," variable
+void TvbParser::ParseLineInput() {
+  NextToken();
+  NextToken();
+  Accept(tkHash);
+  std::unique_ptr<TvbExpr> file = ParseAdditive();
+  Expect(tkComma);
+  std::unique_ptr<TvbExpr> variable = ParseExpr();
+  AddStmt(std::make_unique<TvbLineInputStmt>(std::move(file), std::move(variable)));
+}
+
+// Print "#" n "," [ PrintList ]
+void TvbParser::ParsePrint() {
+  NextToken();
+  Expect(tkHash);
+  auto stmt = std::make_unique<TvbPrintStmt>(ParseExpr());
+  StartStmt(*stmt);
+  Expect(tkComma);
+  if (!AtStatementEnd()) stmt->Items = ParsePrintList(stmt->NewLine);
+  stmt->LineComment = ParseTrailingComment();
+  Block->Append(std::move(stmt));
+}
+
+// Write "#" n "," [ Expr { "," Expr } ]
+void TvbParser::ParseWrite() {
+  NextToken();
+  Expect(tkHash);
+  auto stmt = std::make_unique<TvbWriteStmt>(ParseExpr());
+  StartStmt(*stmt);
+  Expect(tkComma);
+  if (!AtStatementEnd()) {
+    do stmt->AddItem(ParseExpr());
+    while (Accept(tkComma));
+  }
+  stmt->LineComment = ParseTrailingComment();
+  Block->Append(std::move(stmt));
+}
+
+// Seek [ "#" ] n "," Expr
+void TvbParser::ParseSeekStmt() {
+  NextToken();
+  Accept(tkHash);
+  std::unique_ptr<TvbExpr> file = ParseExpr();
+  Expect(tkComma);
+  std::unique_ptr<TvbExpr> position = ParseExpr();
+  AddStmt(std::make_unique<TvbSeekStmt>(std::move(file), std::move(position)));
+}
+
+// ( Lock | Unlock ) [ "#" ] n [ "," Expr [ To Expr ] ]
+void TvbParser::ParseLocking(std::unique_ptr<TvbLockingStmt> stmt) {
+  NextToken();
+  Accept(tkHash);
+  stmt->FileNumber = ParseExpr();
+  if (Accept(tkComma)) {
+    stmt->FromRecord = ParseExpr();
+    if (Accept(tkTo)) stmt->ToRecord = ParseExpr();
+  }
+  AddStmt(std::move(stmt));
+}
+
+// Width "#" n "," Expr
+void TvbParser::ParseWidth() {
+  NextToken();
+  NextToken();
+  std::unique_ptr<TvbExpr> file = ParseExpr();
+  Expect(tkComma);
+  std::unique_ptr<TvbExpr> width = ParseExpr();
+  AddStmt(std::make_unique<TvbWidthStmt>(std::move(file), std::move(width)));
+}
+
+// PrintList = { "," | ";" | Spc "(" Expr ")" | Tab [ "(" Expr ")" ] | Expr }
+std::unique_ptr<TvbExpressionList> TvbParser::ParsePrintList(bool& new_line) {
+  new_line = true;
+  auto items = std::make_unique<TvbExpressionList>();
+  while (!AtStatementEnd()) {
+    if (Accept(tkComma)) {
+      items->Add(std::make_unique<TvbPrintStmtExpr>(piTab, nullptr));
+      new_line = false;
+    } else if (Accept(tkSemicolon)) {
+      new_line = false;
+    } else if (Accept(tkSpc)) {
+      Expect(tkLParen);
+      std::unique_ptr<TvbExpr> arg = ParseExpr();
+      Expect(tkRParen);
+      new_line = true;
+      items->Add(std::make_unique<TvbPrintStmtExpr>(piSpc, std::move(arg)));
+    } else if (Accept(tkTab)) {
+      new_line = true;
+      std::unique_ptr<TvbExpr> arg;
+      if (Accept(tkLParen)) {
+        arg = ParseExpr();
+        Expect(tkRParen);
+      }
+      items->Add(std::make_unique<TvbPrintStmtExpr>(piTab, std::move(arg)));
+    } else {
+      items->Add(std::make_unique<TvbPrintStmtExpr>(piExpr, ParseExpr()));
+      new_line = true;
+    }
+  }
+  return items;
+}
+
+}  // namespace kestrel
