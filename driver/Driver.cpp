@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <new>
+#include <sstream>
 
 #include "codegen/vbOptions.h"
 #include "driver/Wildcard.h"
@@ -56,6 +57,45 @@ void ConvertModule(TModuleKind kind, const std::shared_ptr<TvbModuleInfoImpl>& s
   }
 }
 
+std::string ConvertSource(const std::string& file_name, TModuleKind kind,
+                          const std::shared_ptr<TvbModuleInfoImpl>& source, std::ostream& out) {
+  try {
+    if (!source) throw Exception("Could not read file " + file_name);
+    ConvertModule(kind, source, out);
+    return std::string();
+  } catch (const EvbError& e) {
+    return "[Error] " + file_name + "(" + std::to_string(e.Line) + ":" +
+           std::to_string(e.Column) + "): " + e.Message();
+  } catch (const std::bad_alloc&) {
+    return "INTERNAL ERROR: Out of memory";
+  } catch (const std::exception& e) {
+    // Library failures are reported like our own: one line, and the run goes on.
+    return std::string("INTERNAL ERROR: ") + e.what();
+  }
+}
+
+TConversionResult ConvertText(const std::string& file_name, std::string_view text) {
+  TConversionResult result;
+  size_t dot = ExtensionStart(file_name);
+  std::string extension = dot == std::string::npos ? std::string() : file_name.substr(dot);
+  for (char& c : extension) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+  if (extension != ".bas" && extension != ".cls") {
+    result.Report = "Unrecognized VB source file!!";
+    return result;
+  }
+  std::ostringstream out;
+  std::shared_ptr<TvbModuleInfoImpl> source;
+  try {
+    source = std::make_shared<TvbModuleInfoImpl>(ModuleNameOf(file_name), text.data(), text.size());
+  } catch (const std::bad_alloc&) {
+    // Reported below as a source that could not be read.
+  }
+  result.Report = ConvertSource(
+      file_name, extension == ".bas" ? TModuleKind::Standard : TModuleKind::Class, source, out);
+  result.Unit = out.str();
+  return result;
+}
+
 TFileOutcome ConvertFile(const std::string& file_name, std::FILE* console) {
   size_t dot = ExtensionStart(file_name);
   std::string extension = dot == std::string::npos ? std::string() : file_name.substr(dot);
@@ -78,24 +118,18 @@ TFileOutcome ConvertFile(const std::string& file_name, std::FILE* console) {
     return TFileOutcome::Unrecognized;
   }
 
-  try {
-    std::shared_ptr<TvbModuleInfoImpl> source;
-    try {
-      source = std::make_shared<TvbModuleInfoImpl>(ModuleNameOf(file_name), file_name);
-    } catch (const Exception&) {
-      throw Exception("Could not read file " + file_name);
-    }
-    ConvertModule(is_std ? TModuleKind::Standard : TModuleKind::Class, source, out);
-    return TFileOutcome::Converted;
-  } catch (const EvbError& e) {
-    WriteLine(console, "[Error] " + file_name + "(" + std::to_string(e.Line) + ":" +
-                           std::to_string(e.Column) + "): " + e.Message());
-  } catch (const std::bad_alloc&) {
-    WriteLine(console, "INTERNAL ERROR: Out of memory");
-  } catch (const std::exception& e) {
-    // Library failures are reported like our own: one line, and the run goes on.
-    WriteLine(console, std::string("INTERNAL ERROR: ") + e.what());
+  TModuleKind kind = is_std ? TModuleKind::Standard : TModuleKind::Class;
+  std::shared_ptr<TvbModuleInfoImpl> source =
+      is_std ? std::static_pointer_cast<TvbModuleInfoImpl>(LoadStdModuleSource(file_name))
+             : std::static_pointer_cast<TvbModuleInfoImpl>(LoadClassModuleSource(file_name));
+  std::string report = ConvertSource(file_name, kind, source, out);
+  if (report.empty()) {
+    // A full disk may show only when the buffered text reaches the file.
+    out.close();
+    if (out.fail()) report = "INTERNAL ERROR: Write error: could not write " + output_name;
   }
+  if (report.empty()) return TFileOutcome::Converted;
+  WriteLine(console, report);
   return TFileOutcome::Failed;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "driver/vbError.h"
@@ -29,6 +30,21 @@ enum class TFileOutcome { Converted, Unrecognized, Failed };
 // faults in the input and Exception for anything else that goes wrong.
 void ConvertModule(TModuleKind kind, const std::shared_ptr<TvbModuleInfoImpl>& source,
                    std::ostream& out);
+
+// Converts a loaded module source (none: it could not be read) and writes
+// its unit to `out`. Returns the report line: empty when converted, else the
+// "[Error] " or "INTERNAL ERROR: " line the driver prints.
+std::string ConvertSource(const std::string& file_name, TModuleKind kind,
+                          const std::shared_ptr<TvbModuleInfoImpl>& source, std::ostream& out);
+
+struct TConversionResult {
+  std::string Unit;    // the unit's bytes, also what was written before a failure
+  std::string Report;  // empty when converted
+};
+
+// In-process conversion of module text held in memory, as the driver would
+// convert a file of that name (the extension chooses standard or class module).
+TConversionResult ConvertText(const std::string& file_name, std::string_view text);
 
 // Converts the file `file_name` (directory part included) beside itself and
 // writes its console lines to `console`. Raises EOutputFile only.

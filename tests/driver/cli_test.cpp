@@ -95,13 +95,13 @@ TEST_F(CliTest, ExtensionsAreRecognisedInAnyCase) {
 }
 
 TEST_F(CliTest, OneFaultyFileDoesNotStopTheOthers) {
-  Write("src/A.bas", "x = 1\r\n");
-  Write("src/B.bas", "x = 1\r\ny = #2/30/2001#\r\n");
-  Write("src/C.bas", "z = 2\r\n");
+  Write("src/A.bas", "Dim x\r\n");
+  Write("src/B.bas", "Dim x\r\nConst y = #2/30/2001#\r\n");
+  Write("src/C.bas", "Dim z\r\n");
   RunResult r = Run("'src/*.bas'");
   EXPECT_EQ(r.out, std::string(kBanner) + "Converting A.bas to A.pas\n" +
                        "Converting B.bas to B.pas\n" +
-                       "[Error] src/B.bas(2:15): invalid date literal\n" +
+                       "[Error] src/B.bas(2:21): invalid date literal\n" +
                        "Converting C.bas to C.pas\n");
   EXPECT_EQ(r.status, 2);
   EXPECT_TRUE(fs::exists(dir_ / "src/C.pas"));
@@ -157,15 +157,21 @@ TEST_F(CliTest, OutputThatCannotBeCreatedStopsTheRun) {
 
 TEST_F(CliTest, HostileBytesEndWithAReportLine) {
   Write("Nul.bas", std::string(4096, '\0'));
-  Write("High.bas", "x = \"\xe9\xff\x80\"\r\n\x81\x82\r\n");
-  Write("Long.bas", "x = " + std::string(65536, '1') + "\r\n");
-  Write("Open.bas", "x = \"never closed\r\ny = 1");
+  Write("High.bas", "Const S = \"\xe9\xff\x80\"\r\n'\x81\x82\r\n");
+  Write("Long.bas", "Const N = " + std::string(65536, '1') + "\r\n");
+  Write("Open.bas", "Const S = \"never closed\r\nConst T = 1");
   RunResult r = Run("'*.bas'");
-  EXPECT_EQ(r.out, std::string(kBanner) + "Converting High.bas to High.pas\n" +
-                       "Converting Long.bas to Long.pas\n" +
-                       "INTERNAL ERROR: '" + std::string(65536, '1') +
-                       "' is not a valid integer value\n" +
-                       "Converting Nul.bas to Nul.pas\nConverting Open.bas to Open.pas\n");
+  std::string expected = std::string(kBanner) + "Converting High.bas to High.pas\n" +
+                         "Converting Long.bas to Long.pas\n" + "INTERNAL ERROR: '" +
+                         std::string(65536, '1') + "' is not a valid integer value\n" +
+                         "Converting Nul.bas to Nul.pas\n" +
+                         "[Error] Nul.bas(1:1): invalid declaration\n" +
+                         "Converting Open.bas to Open.pas\n";
+  EXPECT_TRUE(r.out == expected) << r.out.substr(0, 2000);
+  EXPECT_EQ(r.status, 2);
+  // High bytes pass through to the unit unchanged.
+  EXPECT_NE(ReadFile(dir_ / "High.pas").find("'\xe9\xff\x80'"), std::string::npos);
+  EXPECT_NE(ReadFile(dir_ / "High.pas").find("//\x81\x82\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+WithEvents Button As Foo
