@@ -19,4 +19,12 @@ int64_t OctalToInt64(std::string_view digits);
 bool TryEncodeDateTime(int year, int month, int day, int hour, int minute, int second,
                        int millisecond, double& result);
 
+// The inverse of TryEncodeDateTime to the second: the calendar date of the
+// whole days and the time of the fraction, which counts from midnight also
+// for days before the epoch (-1.25 is 29 December 1899, 06:00). The time is
+// rounded to the millisecond first, so values that encode whole seconds come
+// back exact. Returns false outside the years 1-9999 or for NaN and infinity.
+bool DecodeDateTime(double value, int& year, int& month, int& day, int& hour, int& minute,
+                    int& second);
+
 }  // namespace kestrel

@@ -1,0 +1,542 @@
+// Expression trees built by hand, written through the converter, compared as
+// text.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "codegen/DelphiCodeWriter.h"
+#include "codegen/vbDelphiConverter.h"
+#include "codegen/vbOptions.h"
+#include "tree/vbNodes_all.h"
+
+namespace kestrel {
+namespace {
+
+using Expr = std::unique_ptr<TvbExpr>;
+
+Expr Int(int32_t value, TvbIntegerRadix radix = irDecimal) {
+  auto lit = std::make_unique<TvbIntegerLit>(value, radix);
+  lit->ComputeType(nullptr);
+  return lit;
+}
+
+Expr Str(const std::string& value) { return std::make_unique<TvbStringLit>(value); }
+
+// A name with its type set directly, for trees that need no scope.
+Expr Name(const std::string& name, IvbType type = nullptr) {
+  auto e = std::make_unique<TvbNameExpr>(name);
+  e->Type = std::move(type);
+  return e;
+}
+
+Expr Bin(TvbOperator op, Expr a, Expr b, bool parens = false) {
+  return std::make_unique<TvbBinaryExpr>(op, std::move(a), std::move(b), parens);
+}
+
+Expr Un(TvbOperator op, Expr a) { return std::make_unique<TvbUnaryExpr>(op, std::move(a)); }
+
+Expr Parens(Expr e) {
+  e->NeedsParens = true;
+  return e;
+}
+
+Expr Intrinsic(TvbNodeKind kind, Expr operand) {
+  return std::make_unique<TvbIntrinsicExpr>(kind, std::move(operand));
+}
+
+Expr Mid(Expr s, Expr start, Expr length) {
+  return std::make_unique<TvbMidExpr>(std::move(s), std::move(start), std::move(length));
+}
+
+Expr TypeOf(Expr object, const std::string& type_name) {
+  return std::make_unique<TvbTypeOfExpr>(std::move(object),
+                                         std::make_unique<TvbSimpleName>(type_name));
+}
+
+std::unique_ptr<TvbArgList> Args(std::vector<Expr> positional,
+                                 std::vector<std::pair<std::string, Expr>> named = {}) {
+  auto list = std::make_unique<TvbArgList>();
+  for (auto& e : positional) list->Add(std::move(e));
+  for (auto& [name, e] : named) list->AddNamed(name, std::move(e));
+  return list;
+}
+
+Expr Call(const std::string& callee, std::unique_ptr<TvbArgList> args) {
+  return std::make_unique<TvbCallOrIndexerExpr>(Name(callee), std::move(args));
+}
+
+std::vector<Expr> List(Expr a) {
+  std::vector<Expr> v;
+  v.push_back(std::move(a));
+  return v;
+}
+std::vector<Expr> List(Expr a, Expr b) {
+  std::vector<Expr> v = List(std::move(a));
+  v.push_back(std::move(b));
+  return v;
+}
+std::vector<Expr> List(Expr a, Expr b, Expr c) {
+  std::vector<Expr> v = List(std::move(a), std::move(b));
+  v.push_back(std::move(c));
+  return v;
+}
+std::vector<Expr> List(Expr a, Expr b, Expr c, Expr d) {
+  std::vector<Expr> v = List(std::move(a), std::move(b), std::move(c));
+  v.push_back(std::move(d));
+  return v;
+}
+
+class ExprWriterTest : public ::testing::Test {
+ protected:
+  ExprWriterTest() { converter_.Writer = &writer_; }
+
+  std::string Write(TvbExpr* e, bool parenthesise = false) {
+    out_.str("");
+    converter_.WriteExpr(e, parenthesise);
+    return out_.str();
+  }
+  std::string Write(const Expr& e, bool parenthesise = false) {
+    return Write(e.get(), parenthesise);
+  }
+
+  TvbOptions options_;
+  std::ostringstream out_;
+  TDelphiCodeWriter writer_{&out_, false};
+  TvbDelphiConverter converter_{&options_};
+};
+
+// --- Literals ----------------------------------------------------------------
+
+TEST_F(ExprWriterTest, IntegerLiterals) {
+  struct Case {
+    int32_t value;
+    TvbIntegerRadix radix;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {255, irHex, "$000000FF"},
+      {-1, irHex, "$FFFFFFFF"},
+      {0x7FFF0A0B, irHex, "$7FFF0A0B"},
+      {INT32_MIN, irHex, "$80000000"},
+      {15, irOctal, "15"},
+      {0, irDecimal, "0"},
+      {-32768, irDecimal, "-32768"},
+      {2147483647, irDecimal, "2147483647"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Write(Int(c.value, c.radix)), c.expected) << c.value;
+}
+
+TEST_F(ExprWriterTest, OtherLiterals) {
+  EXPECT_EQ(Write(std::make_unique<TvbFloatingLit>(1.5)), "1.5");
+  EXPECT_EQ(Write(std::make_unique<TvbFloatingLit>(0.1)), "0.1");
+  EXPECT_EQ(Write(Str("it's")), "'it''s'");
+  EXPECT_EQ(Write(Str("")), "''");
+  EXPECT_EQ(Write(std::make_unique<TvbBooleanLit>(true)), "true");
+  EXPECT_EQ(Write(std::make_unique<TvbBooleanLit>(false)), "false");
+  EXPECT_EQ(Write(std::make_unique<TvbNothingLit>()), "nil");
+}
+
+TEST_F(ExprWriterTest, DateLiteralIsItsNumberWithTheDateAsComment) {
+  struct Case {
+    double value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {39807, "39807{12/25/2008}"},
+      {39807.9375, "39807.9375{12/25/2008 22:30:00}"},
+      {0, "0{12/30/1899}"},
+      {0.5, "0.5{12/30/1899 12:00:00}"},  // a time alone
+      {-1.25, "-1.25{12/29/1899 06:00:00}"},
+      {36585, "36585{2/29/2000}"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Write(std::make_unique<TvbDateLit>(c.value)), c.expected) << c.value;
+}
+
+// --- Operators and parentheses -------------------------------------------
+
+TEST_F(ExprWriterTest, BinaryOperators) {
+  struct Case {
+    TvbOperator op;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {opAdd, "a + b"},           {opConcat, "a + b"},        {opSubtract, "a - b"},
+      {opMultiply, "a * b"},      {opDivide, "a / b"},        {opIntDivide, "a div b"},
+      {opMod, "a mod b"},         {opEqual, "a = b"},         {opIs, "a = b"},
+      {opNotEqual, "a <> b"},     {opLess, "a < b"},          {opLessEqual, "a <= b"},
+      {opGreater, "a > b"},       {opGreaterEqual, "a >= b"}, {opLike, "a like b"},
+      {opAnd, "a and b"},         {opOr, "a or b"},           {opXor, "a xor b"},
+      {opEqv, "not ( a xor b )"}, {opImp, "( not a ) or b"},  {opPower, "Power( a, b )"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Write(Bin(c.op, Name("a"), Name("b"))), c.expected) << int(c.op);
+}
+
+TEST_F(ExprWriterTest, PowerOfTwoIsSqr) {
+  EXPECT_EQ(Write(Bin(opPower, Name("x"), Int(2))), "sqr( x )");
+  EXPECT_EQ(Write(Bin(opPower, Name("x"), Int(3))), "Power( x, 3 )");
+  EXPECT_EQ(Write(Bin(opPower, Name("x"), Int(2, irHex))), "sqr( x )");
+}
+
+TEST_F(ExprWriterTest, UnaryOperators) {
+  EXPECT_EQ(Write(Un(opSubtract, Name("x"))), "-x");
+  EXPECT_EQ(Write(Un(opAdd, Name("x"))), "+x");
+  EXPECT_EQ(Write(Un(opNot, Name("x"))), "not x");
+}
+
+TEST_F(ExprWriterTest, SourceParenthesesAreKeptAndNoneAreAdded) {
+  // (a + b) * c, and a + b * c as the parser groups it.
+  EXPECT_EQ(Write(Bin(opMultiply, Bin(opAdd, Name("a"), Name("b"), true), Name("c"))),
+            "( a + b ) * c");
+  EXPECT_EQ(Write(Bin(opAdd, Name("a"), Bin(opMultiply, Name("b"), Name("c")))), "a + b * c");
+  EXPECT_EQ(Write(Bin(opSubtract, Bin(opSubtract, Name("a"), Name("b")), Name("c"))), "a - b - c");
+  // A comparison the parser parenthesised inside a logical operator.
+  EXPECT_EQ(Write(Bin(opAnd, Bin(opEqual, Name("a"), Name("b"), true),
+                      Bin(opNotEqual, Name("c"), Name("d"), true))),
+            "( a = b ) and ( c <> d )");
+}
+
+TEST_F(ExprWriterTest, ForcedAndRecordedParenthesesGiveOnePair) {
+  Expr e = Parens(Name("x"));
+  EXPECT_EQ(Write(e, true), "( x )");
+  EXPECT_EQ(Write(e, false), "( x )");
+  EXPECT_EQ(Write(Name("x"), true), "( x )");
+}
+
+// Delphi binds "and" like "*", "or" and "xor" like "+", and "not" to the
+// nearest factor; operands whose grouping Delphi would change get a pair.
+// The output keeps the source's grouping and adds no parentheses of its own:
+// only NeedsParens (source parentheses, comparisons) and the forms bring them.
+TEST_F(ExprWriterTest, OperandsAreWrittenWithoutParenthesesOfTheirOwn) {
+  EXPECT_EQ(Write(Un(opNot, Bin(opAdd, Name("a"), Name("b")))), "not a + b");
+  EXPECT_EQ(Write(Bin(opAnd, Bin(opOr, Name("a"), Name("b")), Name("c"))), "a or b and c");
+  EXPECT_EQ(Write(Bin(opMultiply, Bin(opAdd, Name("a"), Name("b")), Name("c"))), "a + b * c");
+  auto sum = Bin(opAdd, Name("a"), Name("b"));
+  sum->NeedsParens = true;
+  EXPECT_EQ(Write(Bin(opMultiply, std::move(sum), Name("c"))), "( a + b ) * c");
+  EXPECT_EQ(Write(Bin(opImp, Name("a"), Name("b"))), "( not a ) or b");
+  EXPECT_EQ(Write(Bin(opAnd, TypeOf(Name("c"), "TextBox"), Name("ok"))), "c is TextBox and ok");
+  EXPECT_EQ(Write(Bin(opEqv, Name("a"), Name("b"))), "not ( a xor b )");
+  EXPECT_EQ(Write(Bin(opDivide, Name("x"), Intrinsic(nkLenBExpr, Name("s", vbStringType)))),
+            "x / length( s ) * 2");
+}
+
+// --- Conversions -----------------------------------------------------------
+
+TEST_F(ExprWriterTest, ConversionsByOperandType) {
+  const IvbType none;
+  const IvbType record = TvbTypeImpl::CreateNamed(std::make_unique<TvbSimpleName>("TPoint"));
+  const IvbType fixed = TvbTypeImpl::CreateFixedString(Int(10));
+  struct Case {
+    TvbCastKind kind;
+    IvbType type;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {ckBool, vbIntegerType, "boolean( x )"},
+      {ckBool, vbByteType, "boolean( x )"},
+      {ckBool, vbLongType, "boolean( x )"},
+      {ckBool, vbVariantType, "boolean( x )"},
+      {ckBool, vbStringType, "StrToBool( x )"},
+      {ckBool, vbBooleanType, "boolean( variant( x ) )"},
+      {ckBool, vbDoubleType, "boolean( variant( x ) )"},
+      {ckByte, vbStringType, "StrToInt( x )"},
+      {ckByte, vbBooleanType, "byte( x )"},
+      {ckByte, vbVariantType, "byte( x )"},
+      {ckByte, vbSingleType, "byte( variant( x ) )"},
+      {ckCur, vbVariantType, "currency( x )"},
+      {ckCur, vbStringType, "StrToCurr( x )"},
+      {ckCur, vbDateType, "FloatToCurr( x )"},
+      {ckCur, vbDoubleType, "FloatToCurr( x )"},
+      {ckCur, vbLongType, "currency( variant( x ) )"},
+      {ckDate, vbVariantType, "TDateTime( x )"},
+      {ckDate, vbStringType, "StrToDate( x )"},
+      {ckDate, vbDoubleType, "VarToDateTime( x )"},
+      {ckDate, none, "VarToDateTime( x )"},
+      {ckDec, vbStringType, "decimal( variant( x ) )"},
+      {ckDbl, vbStringType, "StrToFloat( x )"},
+      {ckDbl, vbVariantType, "double( x )"},
+      {ckDbl, vbLongType, "double( variant( x ) )"},
+      {ckInt, vbStringType, "StrToInt( x )"},
+      {ckInt, vbLongType, "smallint( x )"},
+      {ckInt, vbVariantType, "smallint( x )"},
+      {ckInt, vbDoubleType, "smallint( variant( x ) )"},
+      {ckLng, vbStringType, "StrToInt( x )"},
+      {ckLng, vbIntegerType, "integer( x )"},
+      {ckLng, vbCurrencyType, "integer( variant( x ) )"},
+      {ckLng, none, "integer( variant( x ) )"},
+      {ckSng, vbStringType, "StrToFloat( x )"},
+      {ckSng, vbVariantType, "single( x )"},
+      {ckSng, vbDoubleType, "single( variant( x ) )"},
+      {ckStr, vbStringType, "( x )"},
+      {ckStr, vbIntegerType, "IntToStr( x )"},
+      {ckStr, vbBooleanType, "IntToStr( x )"},
+      {ckStr, vbDateType, "DateToStr( x )"},
+      {ckStr, vbCurrencyType, "CurrToStr( x )"},
+      {ckStr, vbSingleType, "FloatToStr( x )"},
+      {ckStr, vbDoubleType, "FloatToStr( x )"},
+      {ckStr, vbVariantType, "string( x )"},
+      {ckStr, record, "string( variant( x ) )"},
+      // Only the String singleton counts as String, not a fixed-length one.
+      {ckStr, fixed, "string( variant( x ) )"},
+      {ckVar, vbVariantType, "( x )"},
+      {ckVar, vbLongType, "variant( x )"},
+      {ckVErr, vbLongType, "VarAsType( x, varError )"},
+  };
+  for (const Case& c : cases) {
+    Expr e = std::make_unique<TvbCastExpr>(Name("x", c.type), c.kind);
+    EXPECT_EQ(Write(e), c.expected) << "cast " << int(c.kind);
+  }
+}
+
+TEST_F(ExprWriterTest, ConversionOperandKeepsItsOwnParentheses) {
+  // CStr of an integer literal, and of a sum written in parentheses.
+  EXPECT_EQ(Write(std::make_unique<TvbCastExpr>(Int(5), ckStr)), "IntToStr( 5 )");
+  Expr sum = Bin(opAdd, Name("a", vbLongType), Name("b", vbLongType), true);
+  sum->ComputeType(nullptr);
+  EXPECT_EQ(Write(std::make_unique<TvbCastExpr>(std::move(sum), ckStr)), "IntToStr( a + b )");
+}
+
+// --- Intrinsics ------------------------------------------------------------
+
+TEST_F(ExprWriterTest, OneOperandIntrinsics) {
+  struct Case {
+    TvbNodeKind kind;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {nkAbsExpr, "Abs( x )"},  {nkIntExpr, "Floor( x )"},  {nkFixExpr, "Trunc( x )"},
+      {nkSgnExpr, "Sign( x )"}, {nkLBoundExpr, "low( x )"}, {nkUBoundExpr, "high( x )"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Write(Intrinsic(c.kind, Name("x", vbDoubleType))), c.expected) << int(c.kind);
+}
+
+TEST_F(ExprWriterTest, LenAndLenBByOperandTypeAndUnicodeSetting) {
+  const IvbType record = TvbTypeImpl::CreateNamed(std::make_unique<TvbSimpleName>("TPoint"));
+  const IvbType fixed = TvbTypeImpl::CreateFixedString(Int(10));
+  struct Case {
+    TvbNodeKind kind;
+    IvbType type;
+    bool unicode;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {nkLenExpr, vbStringType, true, "length( x )"},
+      {nkLenExpr, fixed, true, "length( x )"},
+      {nkLenExpr, vbVariantType, true, "length( x )"},
+      {nkLenExpr, record, true, "sizeof( x )"},
+      {nkLenExpr, vbLongType, true, "sizeof( x )"},
+      {nkLenBExpr, vbStringType, true, "length( x ) * 2"},
+      {nkLenBExpr, vbVariantType, true, "length( x ) * 2"},
+      {nkLenBExpr, vbStringType, false, "length( x )"},
+      {nkLenBExpr, record, true, "sizeof( x )"},
+  };
+  for (const Case& c : cases) {
+    options_.UnicodeStrings = c.unicode;
+    EXPECT_EQ(Write(Intrinsic(c.kind, Name("x", c.type))), c.expected);
+  }
+}
+
+TEST_F(ExprWriterTest, MidForms) {
+  // One character of a variable is an index; of a literal a copy.
+  EXPECT_EQ(Write(Mid(Name("s", vbStringType), Name("i"), Int(1))), "s[i]");
+  EXPECT_EQ(Write(Mid(Str("abc"), Int(2), Int(1))), "copy( 'abc', 2, 1 )");
+  EXPECT_EQ(Write(Mid(Name("s"), Int(2), Int(3))), "copy( s, 2, 3 )");
+  EXPECT_EQ(Write(Mid(Name("s"), Int(2), nullptr)), "copy( s, 2, MaxInt )");
+  // The index applies to the whole of a compound string.
+  EXPECT_EQ(Write(Mid(Bin(opConcat, Name("a"), Name("b")), Int(1), Int(1))), "( a + b )[1]");
+  EXPECT_EQ(Write(Mid(Parens(Bin(opConcat, Name("a"), Name("b"))), Int(1), Int(1))),
+            "( a + b )[1]");
+  EXPECT_EQ(Write(Mid(Call("f", Args(List(Int(1)))), Int(1), Int(1))), "f( 1 )[1]");
+}
+
+TEST_F(ExprWriterTest, FileNumbers) {
+  auto seek = [](Expr file) { return Intrinsic(nkSeekExpr, std::move(file)); };
+  EXPECT_EQ(Write(seek(Int(1))), "FilePos( file1 )");
+  EXPECT_EQ(Write(seek(Name("hFile"))), "FilePos( hFile )");
+  EXPECT_EQ(Write(seek(Bin(opAdd, Name("f"), Int(1)))), "FilePos( f + 1 )");
+  Expr member =
+      std::make_unique<TvbMemberAccessExpr>("hFile", std::make_unique<TvbMeExpr>(), nullptr);
+  EXPECT_EQ(Write(seek(std::move(member))), "FilePos( self.hFile )");
+
+  Expr lit = Int(3);
+  Expr name = Name("f");
+  Expr other = Bin(opAdd, Name("f"), Int(1));
+  EXPECT_EQ(converter_.FileNumberName(lit.get()), "file3");
+  EXPECT_EQ(converter_.FileNumberName(name.get()), "f");
+  EXPECT_EQ(converter_.FileNumberName(other.get()), "");
+  EXPECT_EQ(converter_.FileNumberName(nullptr), "");
+}
+
+TEST_F(ExprWriterTest, OtherForms) {
+  EXPECT_EQ(Write(std::make_unique<TvbMeExpr>()), "self");
+  EXPECT_EQ(Write(std::make_unique<TvbFunctionResultExpr>(vbLongType)), "result");
+  EXPECT_EQ(Write(std::make_unique<TvbOmittedArgExpr>()), "Unassigned");
+  EXPECT_EQ(Write(std::make_unique<TvbDateExpr>()), "variant( Date )");
+  EXPECT_EQ(Write(std::make_unique<TvbNewExpr>(Name("Collection"))), "{UNIMPLEMENTED}");
+  EXPECT_EQ(Write(std::make_unique<TvbPrintStmtExpr>(piExpr, Name("x"))), "{UNIMPLEMENTED}");
+  EXPECT_EQ(Write(std::make_unique<TvbStringExpr>(Int(10), Str("*"))), "StringOfChar( '*', 10 )");
+  EXPECT_EQ(Write(std::make_unique<TvbInputExpr>(Int(5), Name("f"))), "Input( 5, f )");
+  EXPECT_EQ(Write(std::make_unique<TvbCircleCallExpr>()), "");
+  EXPECT_EQ(Write(std::make_unique<TvbLineCallExpr>(), true), "(  )");
+
+  auto array = std::make_unique<TvbArrayExpr>();
+  EXPECT_EQ(Write(array.get()), "VarArrayOf( [] )");
+  array->AddElement(Int(1));
+  array->AddElement(Str("a"));
+  EXPECT_EQ(Write(array.get()), "VarArrayOf( [1, 'a'] )");
+
+  // Member and dictionary access, with an object and inside With.
+  EXPECT_EQ(Write(std::make_unique<TvbMemberAccessExpr>("X", Name("pt"), nullptr)), "pt.X");
+  EXPECT_EQ(Write(std::make_unique<TvbMemberAccessExpr>("X", nullptr, nullptr)), "X");
+  EXPECT_EQ(Write(std::make_unique<TvbDictAccessExpr>("Name", Name("rs"), nullptr)), "rs['Name']");
+  EXPECT_EQ(Write(std::make_unique<TvbDictAccessExpr>("Name", nullptr, nullptr)),
+            "DEFAULTPROPERTY['Name']");
+
+  // AddressOf and TypeOf write their names, qualified or not.
+  EXPECT_EQ(Write(std::make_unique<TvbAddressOfExpr>(std::make_unique<TvbSimpleName>("Proc"))),
+            "@Proc");
+  auto qualified = std::make_unique<TvbQualifiedName>(
+      "TPoint",
+      std::make_unique<TvbQualifiedName>("Module1", std::make_unique<TvbSimpleName>("Lib")));
+  EXPECT_EQ(Write(std::make_unique<TvbTypeOfExpr>(Name("o"), std::move(qualified))),
+            "o is Lib.Module1.TPoint");
+}
+
+// --- Calls, indexing and arguments ----------------------------------------
+
+class CallExprWriterTest : public ExprWriterTest {
+ protected:
+  CallExprWriterTest() {
+    module_.AddVar(std::make_unique<TvbVarDef>(nfDim, vbDoubleArrayType, "arr"));
+    module_.AddVar(std::make_unique<TvbVarDef>(nfDim, vbVariantType, "v"));
+    module_.AddVar(std::make_unique<TvbVarDef>(nfDim, vbStringType, "s"));
+    module_.AddVar(std::make_unique<TvbVarDef>(nfDim, vbLongType, "n"));
+
+    // Function Foo(a As Long, Optional b As Long = 5, Optional c, Optional d) As String
+    auto foo = Routine("Foo", vbStringType);
+    foo->AddParam(Param(pfByRef, "a", vbLongType));
+    foo->AddParam(Param(pfByRef | pfOptional, "b", vbLongType, Int(5)));
+    foo->AddParam(Param(pfByRef | pfOptional, "c", vbVariantType));
+    foo->AddParam(Param(pfByRef | pfOptional, "d", vbVariantType));
+    module_.AddRoutine(std::move(foo));
+
+    // Function Fmt(f As String, ParamArray rest()) As String
+    auto fmt = Routine("Fmt", vbStringType);
+    fmt->AddParam(Param(pfByRef, "f", vbStringType));
+    fmt->AddParam(Param(pfParamArray, "rest", vbParamArrayType));
+    module_.AddRoutine(std::move(fmt));
+
+    // Sub Log(a, Optional b = 7, Optional c, ParamArray rest())
+    auto log = Routine("Log", nullptr);
+    log->AddParam(Param(pfByRef, "a", vbVariantType));
+    log->AddParam(Param(pfByRef | pfOptional, "b", vbVariantType, Int(7)));
+    log->AddParam(Param(pfByRef | pfOptional, "c", vbVariantType));
+    log->AddParam(Param(pfParamArray, "rest", vbParamArrayType));
+    module_.AddRoutine(std::move(log));
+
+    // Sub Beep()
+    module_.AddRoutine(Routine("Beep", nullptr));
+
+    // Property Get Item(index As Long) As String
+    auto item = Routine("Item", vbStringType);
+    item->PropertyKind = pkGet;
+    item->AddParam(Param(pfByRef, "index", vbLongType));
+    module_.AddRoutine(std::move(item));
+
+    // Declare Function SetText Lib "user32" (ByVal text As String,
+    //   ByVal data As Any, buffer As Any) As Long
+    auto dll =
+        std::make_unique<TvbDllFunctionDef>(nfPublic, "SetText", "user32", "", nullptr, vbLongType);
+    dll->AddParam(Param(pfByVal, "text", vbStringType));
+    dll->AddParam(Param(pfByVal, "data", vbAnyType));
+    dll->AddParam(Param(pfByRef, "buffer", vbAnyType));
+    module_.AddDeclare(std::move(dll));
+  }
+
+  std::unique_ptr<TvbFunctionDef> Routine(const std::string& name, IvbType type) {
+    return std::make_unique<TvbFunctionDef>(module_.Scope.get(), nfPublic, name, nullptr,
+                                            std::move(type), nullptr);
+  }
+  static std::unique_ptr<TvbParamDef> Param(TvbParamFlags flags, const std::string& name,
+                                            IvbType type, Expr default_value = nullptr) {
+    return std::make_unique<TvbParamDef>(flags, name, std::move(type), std::move(default_value));
+  }
+
+  // Types the call in the module's scope, as the body pass would, then writes it.
+  std::string WriteCall(const std::string& callee, std::unique_ptr<TvbArgList> args) {
+    Expr call = Call(callee, std::move(args));
+    call->ComputeType(module_.Scope.get());
+    return Write(call);
+  }
+
+  TvbStdModuleDef module_{"Module1", nullptr};
+};
+
+TEST_F(CallExprWriterTest, BracketsFollowTheCallee) {
+  EXPECT_EQ(WriteCall("Beep", nullptr), "Beep");
+  EXPECT_EQ(WriteCall("arr", Args(List(Int(1), Name("n")))), "arr[1, n]");
+  EXPECT_EQ(WriteCall("v", Args(List(Int(1)))), "v[1]");
+  EXPECT_EQ(WriteCall("Item", Args(List(Int(2)))), "Item[2]");
+  EXPECT_EQ(WriteCall("Foo", Args(List(Int(1), Int(2)))), "Foo( 1, 2 )");
+  // Something unknown is called with parentheses and its arguments as they are.
+  EXPECT_EQ(WriteCall("Unknown", Args(List(Int(1), std::make_unique<TvbOmittedArgExpr>()))),
+            "Unknown( 1, Unassigned )");
+}
+
+TEST_F(CallExprWriterTest, OmittedArgumentsTakeTheDefault) {
+  EXPECT_EQ(WriteCall("Foo", Args(List(Int(1), std::make_unique<TvbOmittedArgExpr>(), Int(3)))),
+            "Foo( 1, 5, 3 )");
+  EXPECT_EQ(
+      WriteCall("Foo", Args(List(Int(1), Int(2), std::make_unique<TvbOmittedArgExpr>(), Int(4)))),
+      "Foo( 1, 2, Unassigned, 4 )");
+}
+
+TEST_F(CallExprWriterTest, NamedArguments) {
+  auto named = [](std::string n, Expr e) {
+    std::vector<std::pair<std::string, Expr>> v;
+    v.emplace_back(std::move(n), std::move(e));
+    return v;
+  };
+  // A skipped parameter with a default shows it; one without, "Unassigned".
+  EXPECT_EQ(WriteCall("Foo", Args(List(Int(1)), named("c", Int(3)))), "Foo( 1, 5, 3 )");
+  EXPECT_EQ(WriteCall("Foo", Args(List(Int(1)), named("D", Int(4)))), "Foo( 1, 5, Unassigned, 4 )");
+  // All named, in any order.
+  auto both = named("c", Int(3));
+  both.emplace_back("a", Int(1));
+  EXPECT_EQ(WriteCall("Foo", Args({}, std::move(both))), "Foo( 1, 5, 3 )");
+  // A name no parameter has: the argument is kept at the end, not dropped.
+  EXPECT_EQ(WriteCall("Foo", Args(List(Int(1)), named("zz", Int(9)))),
+            "Foo( 1, 5, Unassigned, Unassigned, 9 )");
+}
+
+TEST_F(CallExprWriterTest, ParamArray) {
+  EXPECT_EQ(WriteCall("Fmt", Args(List(Str("x")))), "Fmt( 'x', [] )");
+  EXPECT_EQ(WriteCall("Fmt", Args(List(Str("x"), Int(1), Name("n"), Str("y")))),
+            "Fmt( 'x', [1, n, 'y'] )");
+  // Parameters in front of the open array that the call leaves out are filled.
+  EXPECT_EQ(WriteCall("Log", Args(List(Int(1)))), "Log( 1, 7, Unassigned, [] )");
+  EXPECT_EQ(WriteCall("Log", Args(List(Int(1), Int(2), Int(3), Int(4)))), "Log( 1, 2, 3, [4] )");
+}
+
+TEST_F(CallExprWriterTest, DllStringAndAnyParameters) {
+  auto addr = [] {
+    return std::make_unique<TvbAddressOfExpr>(std::make_unique<TvbSimpleName>("Proc"));
+  };
+  EXPECT_EQ(WriteCall("SetText", Args(List(Name("s"), Name("s"), Name("n")))),
+            "SetText( pchar( s ), pchar( s ), n )");
+  EXPECT_EQ(WriteCall("SetText", Args(List(Str("abc"), Name("n"), Name("s")))),
+            "SetText( 'abc', pointer( n ), s )");
+  EXPECT_EQ(WriteCall("SetText", Args(List(Bin(opConcat, Name("s"), Str("!")), addr(), Int(0)))),
+            "SetText( pchar( s + '!' ), @Proc, 0 )");
+}
+
+}  // namespace
+}  // namespace kestrel

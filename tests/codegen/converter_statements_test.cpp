@@ -1,0 +1,662 @@
+// Statement translation, checked on hand-built trees. The expected texts use
+// the converter's expression forms for names ("x"), integers ("1"), strings
+// ("'a'") and file numbers ("file1"), and its comment forms ("//" + text).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "codegen/DelphiCodeWriter.h"
+#include "codegen/vbDelphiConverter.h"
+#include "codegen/vbOptions.h"
+#include "tree/vbNodes_all.h"
+
+namespace kestrel {
+namespace {
+
+using StmtPtr = std::unique_ptr<TvbStmt>;
+
+ExprPtr Name(const char* name) { return std::make_unique<TvbNameExpr>(name); }
+ExprPtr Int(int32_t value) { return std::make_unique<TvbIntegerLit>(value, irDecimal); }
+ExprPtr Str(const char* value) { return std::make_unique<TvbStringLit>(value); }
+
+// Every line of the unit ends with CR LF.
+std::string Lines(std::initializer_list<std::string_view> lines) {
+  std::string text;
+  for (std::string_view line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
+}
+
+StmtPtr Assign(const char* target, ExprPtr value) {
+  return std::make_unique<TvbAssignStmt>(akLet, Name(target), std::move(value));
+}
+
+template <typename... Stmts>
+BlockPtr Block(Stmts... stmts) {
+  auto block = std::make_unique<TvbStmtBlock>();
+  (block->Append(std::move(stmts)), ...);
+  return block;
+}
+
+// A converter writing into a string, `level` indentation levels deep.
+class Emitter {
+ public:
+  explicit Emitter(int level = 0) {
+    converter_.Writer = &writer_;
+    for (int i = 0; i < level; ++i) writer_.Indent();
+  }
+  std::string Stmt(TvbStmt* stmt, bool semicolon = true) {
+    converter_.WriteStmt(stmt, semicolon);
+    return out_.str();
+  }
+  std::string Block(TvbStmtBlock* block, const std::string& closing, bool semicolon) {
+    converter_.WriteBlock(block, closing, semicolon);
+    return out_.str();
+  }
+  TvbDelphiConverter& Converter() { return converter_; }
+
+ private:
+  TvbOptions options_;
+  TvbDelphiConverter converter_{&options_};
+  std::ostringstream out_;
+  TDelphiCodeWriter writer_{&out_, false};
+};
+
+std::string Emit(TvbStmt* stmt) { return Emitter().Stmt(stmt); }
+
+struct StmtCase {
+  const char* what;
+  std::function<StmtPtr()> make;
+  std::string expected;
+};
+
+void CheckCases(const std::vector<StmtCase>& cases) {
+  for (const StmtCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    StmtPtr stmt = c.make();
+    EXPECT_EQ(Emit(stmt.get()), c.expected);
+  }
+}
+
+TEST(StatementTranslation, SimpleStatements) {
+  CheckCases({
+      {"call", [] { return std::make_unique<TvbCallStmt>(Name("DoIt")); }, Lines({"DoIt;"})},
+      {"graphics method leaves the semicolon alone",
+       [] { return std::make_unique<TvbCallStmt>(std::make_unique<TvbPSetCallExpr>()); },
+       Lines({";"})},
+      {"goto",
+       [] {
+         return std::make_unique<TvbGotoOrGosubStmt>(false,
+                                                     std::make_unique<TvbSimpleName>("Retry"));
+       },
+       Lines({"goto Retry;"})},
+      {"end", [] { return std::make_unique<TvbPlainStmt>(nkEndStmt); }, Lines({"Halt;"})},
+      {"stop", [] { return std::make_unique<TvbPlainStmt>(nkStopStmt); }, Lines({"DebugBreak;"})},
+      {"doevents", [] { return std::make_unique<TvbPlainStmt>(nkDoEventsStmt); },
+       Lines({"Application.ProcessMessages;"})},
+      {"error", [] { return std::make_unique<TvbErrorStmt>(Int(5)); }, Lines({"RunError( 5 );"})},
+      {"date", [] { return std::make_unique<TvbDateStmt>(Name("d")); }, Lines({"SetDate( d );"})},
+      {"assert", [] { return std::make_unique<TvbDebugAssertStmt>(Name("ok")); },
+       Lines({"assert( ok );"})},
+      {"erase", [] { return std::make_unique<TvbEraseStmt>(Name("a")); },
+       Lines({"setlength( a, 0 );"})},
+      {"name", [] { return std::make_unique<TvbNameStmt>(Str("a.txt"), Str("b.txt")); },
+       Lines({"RenameFile( 'a.txt', 'b.txt' );"})},
+      {"mid assign with length",
+       [] {
+         auto s = std::make_unique<TvbMidAssignStmt>();
+         s->Target = Name("s");
+         s->Start = Int(2);
+         s->Length = Int(3);
+         s->Value = Name("t");
+         return s;
+       },
+       Lines({"s := StuffString( s, 2, 3, t );"})},
+      {"mid assign without length",
+       [] {
+         auto s = std::make_unique<TvbMidAssignStmt>();
+         s->Target = Name("s");
+         s->Start = Int(2);
+         s->Value = Name("t");
+         return s;
+       },
+       Lines({"s := StuffString( s, 2, length( t ), t );"})},
+      {"raise event with arguments",
+       [] {
+         auto args = std::make_unique<TvbArgList>();
+         args->Add(Int(1));
+         args->Add(Name("x"));
+         return std::make_unique<TvbRaiseEventStmt>("Click", std::move(args));
+       },
+       Lines({"DoClick( 1, x );"})},
+      {"raise event without arguments",
+       [] { return std::make_unique<TvbRaiseEventStmt>("Click", nullptr); }, Lines({"DoClick;"})},
+      {"raise event with empty parentheses",
+       [] { return std::make_unique<TvbRaiseEventStmt>("Click", std::make_unique<TvbArgList>()); },
+       Lines({"DoClick;"})},
+  });
+}
+
+TEST(StatementTranslation, EveryAssignKindIsAnAssignment) {
+  for (TvbAssignKind kind : {akSet, akLet, akLSet, akRSet}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    TvbAssignStmt stmt(kind, Name("x"), Name("y"));
+    EXPECT_EQ(Emit(&stmt), Lines({"x := y;"}));
+  }
+}
+
+TEST(StatementTranslation, ExitLeavesLoopOrRoutine) {
+  const struct {
+    TvbExitKind kind;
+    const char* text;
+  } cases[] = {{ekDo, "break;"},
+               {ekFor, "break;"},
+               {ekSub, "exit;"},
+               {ekFunction, "exit;"},
+               {ekProperty, "exit;"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    TvbExitStmt stmt(c.kind);
+    EXPECT_EQ(Emit(&stmt), Lines({c.text}));
+  }
+}
+
+TEST(StatementTranslation, CommentsFrameTheStatementLine) {
+  TvbAssignStmt stmt(akLet, Name("x"), Int(1));
+  stmt.Comments = {" first", " second"};
+  stmt.LineComment = " why";
+  EXPECT_EQ(Emit(&stmt), Lines({"// first", "// second", "x := 1; // why"}));
+}
+
+TEST(StatementTranslation, ReDimSizesFollowTheLowerBound) {
+  struct Dim {
+    std::function<ExprPtr()> lower;
+    std::function<ExprPtr()> upper;
+  };
+  const struct {
+    const char* what;
+    std::vector<Dim> dims;
+    std::string expected;
+  } cases[] = {
+      {"lower 1", {{[] { return Int(1); }, [] { return Int(10); }}}, "setlength( a, 10 );"},
+      {"lower 0", {{[] { return Int(0); }, [] { return Int(10); }}}, "setlength( a, 10 + 1 );"},
+      {"other lower",
+       {{[] { return Int(5); }, [] { return Int(10); }}},
+       "setlength( a, 10 - 5 + 1 );"},
+      {"lower a name",
+       {{[] { return Name("lo"); }, [] { return Name("hi"); }}},
+       "setlength( a, hi - lo + 1 );"},
+      {"two dimensions",
+       {{[] { return Int(0); }, [] { return Name("n"); }},
+        {[] { return Int(1); }, [] { return Int(3); }}},
+       "setlength( a, n + 1, 3 );"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto bounds = std::make_unique<TvbList<TvbArrayBounds>>();
+    for (const Dim& d : c.dims) bounds->Add(std::make_unique<TvbArrayBounds>(d.lower(), d.upper()));
+    auto var = std::make_unique<TvbVarDef>(
+        nfDim, TvbTypeImpl::CreateArray(vbIntegerType, std::move(bounds)), "a");
+    TvbReDimStmt stmt(std::move(var), /*preserve=*/true);
+    EXPECT_EQ(Emit(&stmt), Lines({c.expected}));
+  }
+}
+
+// Markers keep the comments before them and drop everything else, including
+// the body of a For Each loop.
+TEST(StatementTranslation, MarkersLeaveOneCommentLine) {
+  const std::vector<StmtCase> cases = {
+      {"gosub",
+       [] {
+         return std::make_unique<TvbGotoOrGosubStmt>(true, std::make_unique<TvbSimpleName>("Sub1"));
+       },
+       "GOSUB"},
+      {"on goto",
+       [] {
+         auto s = std::make_unique<TvbOnGotoOrGosubStmt>(Name("i"), false);
+         s->AddTarget(std::make_unique<TvbSimpleName>("L1"));
+         return s;
+       },
+       "ON GOSUB/GOTO"},
+      {"on error",
+       [] {
+         return std::make_unique<TvbOnErrorStmt>(std::make_unique<TvbSimpleName>("Fail"),
+                                                 oeGotoLabel);
+       },
+       "ON ERROR"},
+      {"resume", [] { return std::make_unique<TvbResumeStmt>(rkNext, nullptr); }, "RESUME"},
+      {"return", [] { return std::make_unique<TvbReturnStmt>(); }, "RETURN"},
+      {"for each",
+       [] {
+         auto s = std::make_unique<TvbForeachStmt>();
+         s->Element = Name("item");
+         s->Group = Name("items");
+         s->Body = Block(Assign("x", Name("item")));
+         s->EndLineComment = " next";
+         return s;
+       },
+       "FOREACH"},
+      {"debug print",
+       [] {
+         auto s = std::make_unique<TvbDebugPrintStmt>();
+         s->AddItem(std::make_unique<TvbPrintStmtExpr>(piExpr, Name("x")));
+         return s;
+       },
+       "Debug.Print"},
+      {"lock",
+       [] {
+         auto s = std::make_unique<TvbLockStmt>();
+         s->FileNumber = Int(1);
+         s->FromRecord = Int(5);
+         return s;
+       },
+       "LOCK"},
+      {"unlock",
+       [] {
+         auto s = std::make_unique<TvbUnlockStmt>();
+         s->FileNumber = Int(1);
+         return s;
+       },
+       "UNLOCK"},
+      {"width", [] { return std::make_unique<TvbWidthStmt>(Int(1), Int(80)); }, "WIDTH"},
+  };
+  for (const StmtCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    StmtPtr stmt = c.make();
+    stmt->Comments = {" before"};
+    stmt->LineComment = " dropped";
+    EXPECT_EQ(Emit(stmt.get()), Lines({"// before", "//" + c.expected}));
+  }
+}
+
+TEST(StatementTranslation, NestedBlockIsUnimplementedWithoutItsComments) {
+  BlockPtr inner = Block(Assign("x", Int(1)));
+  inner->Comments = {" lost"};
+  inner->LineComment = " lost too";
+  EXPECT_EQ(Emit(inner.get()), Lines({"// UNIMPLEMENTED"}));
+}
+
+TEST(StatementTranslation, LabelsStandOnTheirOwnLines) {
+  TvbLabelDef first("10");
+  TvbLabelDef second("Retry");
+  first.NextLabel = &second;
+  second.PrevLabel = &first;
+  first.Comments = {" retry point"};
+  second.LineComment = " again";
+
+  TvbAssignStmt stmt(akLet, Name("x"), Int(1));
+  stmt.Label = &first;
+  stmt.Comments = {" reset"};
+  EXPECT_EQ(Emitter(1).Stmt(&stmt),
+            Lines({"  // retry point", "  10:", "  Retry: // again", "  // reset", "  x := 1;"}));
+
+  // Labels that end a block: only the labels, not the statement's comments.
+  TvbLabelDefStmt tail;
+  tail.Label = &second;
+  tail.Comments = {" not written"};
+  EXPECT_EQ(Emit(&tail), Lines({"Retry: // again"}));
+}
+
+TEST(StatementTranslation, FileStatements) {
+  auto open = [](TvbOpenMode mode, ExprPtr file_number) {
+    auto s = std::make_unique<TvbOpenStmt>();
+    s->FileName = Str("a.txt");
+    s->Mode = mode;
+    s->FileNumber = std::move(file_number);
+    s->RecordLength = Int(128);
+    return s;
+  };
+  auto print = [](bool new_line) {
+    auto s = std::make_unique<TvbPrintStmt>(Int(1));
+    s->NewLine = new_line;
+    s->AddItem(std::make_unique<TvbPrintStmtExpr>(piExpr, Str("a")));
+    s->AddItem(std::make_unique<TvbPrintStmtExpr>(piSpc, Int(3)));
+    s->AddItem(std::make_unique<TvbPrintStmtExpr>(piTab, nullptr));
+    return s;
+  };
+  auto record_io = [](StmtPtr s, bool with_record) {
+    auto* io = static_cast<TvbRecordIoStmt*>(s.get());
+    io->FileNumber = Int(1);
+    if (with_record) io->RecordNumber = Name("n");
+    io->Variable = Name("r");
+    return s;
+  };
+  CheckCases({
+      {"open output", [&] { return open(omOutput, Int(1)); },
+       Lines({"Assign( file1, 'a.txt' ); ", "Rewrite( file1 );"})},
+      {"open append on a name", [&] { return open(omAppend, Name("f")); },
+       Lines({"Assign( f, 'a.txt' ); ", "Append( f );"})},
+      {"open input", [&] { return open(omInput, Int(2)); },
+       Lines({"Assign( file2, 'a.txt' ); ", "Reset( file2 );"})},
+      {"open binary", [&] { return open(omBinary, Int(2)); },
+       Lines({"Assign( file2, 'a.txt' ); ", "Reset( file2 );"})},
+      {"open random", [&] { return open(omRandom, Int(2)); },
+       Lines({"Assign( file2, 'a.txt' ); ", "Reset( file2 );"})},
+      {"open with a line comment",
+       [&] {
+         auto s = open(omOutput, Int(1));
+         s->LineComment = " log";
+         return s;
+       },
+       Lines({"Assign( file1, 'a.txt' );  // log", "Rewrite( file1 );"})},
+      {"close one", [] { return std::make_unique<TvbCloseStmt>(Int(1)); },
+       Lines({"CloseFile( file1 );"})},
+      {"close all", [] { return std::make_unique<TvbCloseStmt>(nullptr); },
+       Lines({"CloseAllFiles{UNIMPLEMENTED};"})},
+      {"print ending the line", [&] { return print(true); },
+       Lines({"WriteLn( file1, 'a', StringOfChar( #32, 3 ), #9 );"})},
+      {"print keeping the line open", [&] { return print(false); },
+       Lines({"Write( file1, 'a', StringOfChar( #32, 3 ), #9 );"})},
+      {"print of nothing", [] { return std::make_unique<TvbPrintStmt>(Name("f")); },
+       Lines({"WriteLn( f );"})},
+      {"write",
+       [] {
+         auto s = std::make_unique<TvbWriteStmt>(Int(1));
+         s->AddItem(Name("a"));
+         s->AddItem(Int(2));
+         return s;
+       },
+       Lines({"WriteLn( file1, a, 2 );"})},
+      {"input",
+       [] {
+         auto s = std::make_unique<TvbInputStmt>(Int(1));
+         s->AddItem(Name("a"));
+         s->AddItem(Name("b"));
+         return s;
+       },
+       Lines({"Read( file1, a, b );"})},
+      {"line input", [] { return std::make_unique<TvbLineInputStmt>(Int(1), Name("s")); },
+       Lines({"ReadLn( file1, s );"})},
+      {"seek", [] { return std::make_unique<TvbSeekStmt>(Int(1), Int(10)); },
+       Lines({"seek( file1, 10 );"})},
+      {"get with record", [&] { return record_io(std::make_unique<TvbGetStmt>(), true); },
+       Lines({"Seek( file1, n );", "Read( file1, r );"})},
+      {"get without record", [&] { return record_io(std::make_unique<TvbGetStmt>(), false); },
+       Lines({"Read( file1, r );"})},
+      {"put with record", [&] { return record_io(std::make_unique<TvbPutStmt>(), true); },
+       Lines({"Seek( file1, n );", "Write( file1, r );"})},
+      {"get with a line comment",
+       [&] {
+         StmtPtr s = record_io(std::make_unique<TvbGetStmt>(), false);
+         s->LineComment = " c";
+         return s;
+       },
+       Lines({"Read( file1, r ); // c"})},
+  });
+}
+
+// Get, Put and Open end in ";" even where the caller asks for none; other
+// statements obey the request.
+TEST(StatementTranslation, SemicolonRequestOffOnlyAffectsOrdinaryStatements) {
+  TvbGetStmt get;
+  get.FileNumber = Int(1);
+  get.Variable = Name("r");
+  EXPECT_EQ(Emitter().Stmt(&get, false), Lines({"Read( file1, r );"}));
+
+  TvbOpenStmt open;
+  open.FileName = Str("a");
+  open.FileNumber = Int(1);
+  open.Mode = omOutput;
+  EXPECT_EQ(Emitter().Stmt(&open, false), Lines({"Assign( file1, 'a' ); ", "Rewrite( file1 );"}));
+
+  TvbAssignStmt assign(akLet, Name("x"), Int(1));
+  EXPECT_EQ(Emitter().Stmt(&assign, false), Lines({"x := 1"}));
+}
+
+TEST(StatementTranslation, BlockWritesBeginEndOneLevelIn) {
+  BlockPtr block = Block(Assign("x", Int(1)), Assign("y", Int(2)));
+  block->EndComments = {" done"};
+  EXPECT_EQ(Emitter().Block(block.get(), "", true),
+            Lines({"  begin", "    x := 1;", "    y := 2;", "    // done", "  end;"}));
+
+  // A block of comments alone keeps them: they are what makes it content.
+  BlockPtr empty = Block();
+  empty->EndComments = {" TODO"};
+  EXPECT_EQ(Emitter().Block(empty.get(), " tail", false),
+            Lines({"  begin", "    // TODO", "  end // tail"}));
+  EXPECT_EQ(Emitter().Block(nullptr, "", true), Lines({"  begin", "  end;"}));
+}
+
+TEST(StatementTranslation, HasBlockContent) {
+  BlockPtr empty = Block();
+  BlockPtr with_stmt = Block(Assign("x", Int(1)));
+  BlockPtr with_comments = Block();
+  with_comments->EndComments = {" c"};
+  Emitter e;
+  TvbDelphiConverter& conv = e.Converter();
+  EXPECT_FALSE(conv.HasBlockContent(nullptr, ""));
+  EXPECT_TRUE(conv.HasBlockContent(nullptr, " c"));
+  EXPECT_FALSE(conv.HasBlockContent(empty.get(), ""));
+  EXPECT_TRUE(conv.HasBlockContent(empty.get(), " c"));
+  EXPECT_TRUE(conv.HasBlockContent(with_stmt.get(), ""));
+  EXPECT_TRUE(conv.HasBlockContent(with_comments.get(), ""));
+}
+
+std::unique_ptr<TvbIfStmt> If(const char* condition, BlockPtr then_block) {
+  return std::make_unique<TvbIfStmt>(Name(condition), std::move(then_block));
+}
+
+// Delphi allows no ";" before "else": only the last branch carries one.
+TEST(StatementTranslation, IfWithElseIfAndElse) {
+  auto stmt = If("a", Block(Assign("x", Int(1))));
+  stmt->Comments = {" choose"};
+  stmt->LineComment = " first";
+  auto else_if = If("b", Block(Assign("x", Int(2))));
+  else_if->Comments = {" second"};
+  stmt->AddElseIf(std::move(else_if));
+  stmt->ElseBlock = Block(Assign("x", Int(3)));
+  EXPECT_EQ(Emit(stmt.get()), Lines({
+                                  "// choose",
+                                  "if a // first",
+                                  "  then",
+                                  "    begin",
+                                  "      x := 1;",
+                                  "    end",
+                                  "  else",
+                                  "// second",
+                                  "if b",
+                                  "  then",
+                                  "    begin",
+                                  "      x := 2;",
+                                  "    end",
+                                  "  else",
+                                  "    begin",
+                                  "      x := 3;",
+                                  "    end;",
+                              }));
+}
+
+TEST(StatementTranslation, IfWithElseIfsOnlyEndsOnTheLastBranch) {
+  auto stmt = If("a", Block(Assign("x", Int(1))));
+  stmt->AddElseIf(If("b", Block()));
+  stmt->AddElseIf(If("c", Block(Assign("x", Int(3)))));
+  // An Else block with nothing in it is no else part.
+  stmt->ElseBlock = Block();
+  EXPECT_EQ(Emitter(1).Stmt(stmt.get()), Lines({
+                                             "  if a",
+                                             "    then",
+                                             "      begin",
+                                             "        x := 1;",
+                                             "      end",
+                                             "    else",
+                                             "  if b",
+                                             "    then",
+                                             "    else",
+                                             "  if c",
+                                             "    then",
+                                             "      begin",
+                                             "        x := 3;",
+                                             "      end;",
+                                         }));
+}
+
+TEST(StatementTranslation, IfWithEmptyBranches) {
+  // Then part empty, else part present: no ";" after "then".
+  auto with_else = If("a", Block());
+  with_else->ElseBlock = Block(Assign("x", Int(1)));
+  EXPECT_EQ(Emit(with_else.get()),
+            Lines({"if a", "  then", "  else", "    begin", "      x := 1;", "    end;"}));
+
+  // Nothing at all: "then;".
+  auto bare = If("a", Block());
+  EXPECT_EQ(Emit(bare.get()), Lines({"if a", "  then;"}));
+
+  // An Else holding only its End If comment still counts as an else part.
+  auto commented_else = If("a", Block(Assign("x", Int(1))));
+  commented_else->ElseBlock = Block();
+  commented_else->ElseBlock->EndLineComment = " end";
+  EXPECT_EQ(Emit(commented_else.get()),
+            Lines({"if a", "  then", "    begin", "      x := 1;", "    end", "  else", "    begin",
+                   "    end; // end"}));
+}
+
+TEST(StatementTranslation, EndIfCommentFollowsTheThenBlock) {
+  auto stmt = If("a", Block(Assign("x", Int(1))));
+  stmt->EndLineComment = " end if";
+  EXPECT_EQ(Emit(stmt.get()),
+            Lines({"if a", "  then", "    begin", "      x := 1;", "    end; // end if"}));
+
+  // The comment alone is enough to write the (empty) block.
+  auto empty = If("a", Block());
+  empty->EndLineComment = " end if";
+  EXPECT_EQ(Emit(empty.get()), Lines({"if a", "  then", "    begin", "    end; // end if"}));
+}
+
+StmtPtr For(bool down_to, BlockPtr body) {
+  auto s = std::make_unique<TvbForStmt>();
+  s->Counter = Name("i");
+  s->Start = Int(down_to ? 10 : 1);
+  s->Finish = Int(down_to ? 1 : 10);
+  s->Step = Int(down_to ? -1 : 1);
+  s->DownTo = down_to;
+  s->Body = std::move(body);
+  return s;
+}
+
+StmtPtr Loop(TvbLoopCondKind kind, bool at_top, BlockPtr body) {
+  return std::make_unique<TvbDoLoopStmt>(kind, at_top, Name("a"), std::move(body));
+}
+
+StmtPtr With(BlockPtr body) {
+  auto s = std::make_unique<TvbWithStmt>(Name("r"));
+  s->Body = std::move(body);
+  return s;
+}
+
+TEST(StatementTranslation, Loops) {
+  const std::string block_body = Lines({"  begin", "    x := 1;", "  end;"});
+  auto body = [] { return Block(Assign("x", Int(1))); };
+  CheckCases({
+      {"for to", [&] { return For(false, body()); }, Lines({"for i := 1 to 10 do"}) + block_body},
+      {"for downto, empty", [] { return For(true, Block()); }, Lines({"for i := 10 downto 1 do;"})},
+      {"do while", [&] { return Loop(lcWhile, true, body()); }, Lines({"while a do"}) + block_body},
+      {"do until", [&] { return Loop(lcUntil, true, body()); },
+       Lines({"while not ( a ) do"}) + block_body},
+      {"while, empty", [] { return Loop(lcWhile, true, Block()); }, Lines({"while a do;"})},
+      {"loop until", [&] { return Loop(lcUntil, false, body()); },
+       Lines({"repeat", "  x := 1;", "until a;"})},
+      {"loop while", [&] { return Loop(lcWhile, false, body()); },
+       Lines({"repeat", "  x := 1;", "until not ( a );"})},
+      {"endless",
+       [&] {
+         return std::make_unique<TvbDoLoopStmt>(lcWhile, false,
+                                                std::make_unique<TvbBooleanLit>(true), body());
+       },
+       Lines({"repeat", "  x := 1;", "until not ( true );"})},
+      {"repeat, empty", [] { return Loop(lcUntil, false, Block()); },
+       Lines({"repeat", "until a;"})},
+      {"repeat of comments alone",
+       [] {
+         BlockPtr body = Block();
+         body->EndComments = {" TODO"};
+         return Loop(lcUntil, false, std::move(body));
+       },
+       Lines({"repeat", "  // TODO", "until a;"})},
+      {"with", [&] { return With(body()); }, Lines({"with r do"}) + block_body},
+      {"with, empty", [] { return With(Block()); }, Lines({"with r do;"})},
+  });
+}
+
+TEST(StatementTranslation, LoopComments) {
+  auto commented = [](StmtPtr s) {
+    s->LineComment = " head";
+    s->EndLineComment = " tail";
+    TvbStmtBlock* body = nullptr;
+    switch (s->Kind) {
+      case nkDoLoopStmt:
+        body = static_cast<TvbDoLoopStmt*>(s.get())->Body.get();
+        break;
+      case nkForStmt:
+        body = static_cast<TvbForStmt*>(s.get())->Body.get();
+        break;
+      default:
+        break;
+    }
+    if (body != nullptr && body->First != nullptr) body->EndComments = {" last"};
+    return s;
+  };
+  CheckCases({
+      {"while", [&] { return commented(Loop(lcWhile, true, Block(Assign("x", Int(1))))); },
+       Lines({"while a do // head", "  begin", "    x := 1;", "    // last", "  end; // tail"})},
+      {"repeat", [&] { return commented(Loop(lcUntil, false, Block(Assign("x", Int(1))))); },
+       Lines({"repeat // head", "  x := 1;", "  // last", "until a; // tail"})},
+      // A closing comment alone opens a begin/end pair to carry it.
+      {"empty for with a closing comment", [&] { return commented(For(false, Block())); },
+       Lines({"for i := 1 to 10 do // head", "  begin", "  end; // tail"})},
+      {"empty for with a line comment",
+       [] {
+         StmtPtr s = For(false, Block());
+         s->LineComment = " nothing";
+         return s;
+       },
+       Lines({"for i := 1 to 10 do; // nothing"})},
+  });
+}
+
+TEST(StatementTranslation, NestedBlocksIndentTwoSpacesPerLevel) {
+  auto get = std::make_unique<TvbGetStmt>();
+  get->FileNumber = Int(1);
+  get->RecordNumber = Name("i");
+  get->Variable = Name("x");
+
+  auto loop = std::make_unique<TvbForStmt>();
+  loop->Counter = Name("i");
+  loop->Start = Int(1);
+  loop->Finish = Name("n");
+  loop->Body = Block(With(Block(std::move(get))));
+
+  TvbLabelDef done("Done");
+  auto halt = std::make_unique<TvbPlainStmt>(nkEndStmt);
+  halt->Label = &done;
+
+  BlockPtr body = Block(If("a", Block(std::move(loop))), std::move(halt));
+  EXPECT_EQ(Emitter().Block(body.get(), "", true), Lines({
+                                                       "  begin",
+                                                       "    if a",
+                                                       "      then",
+                                                       "        begin",
+                                                       "          for i := 1 to n do",
+                                                       "            begin",
+                                                       "              with r do",
+                                                       "                begin",
+                                                       "                  Seek( file1, i );",
+                                                       "                  Read( file1, x );",
+                                                       "                end;",
+                                                       "            end;",
+                                                       "        end;",
+                                                       "    Done:",
+                                                       "    Halt;",
+                                                       "  end;",
+                                                   }));
+}
+
+}  // namespace
+}  // namespace kestrel
