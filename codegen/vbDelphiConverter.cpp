@@ -1,14 +1,235 @@
-// Placeholder until unit assembly lands.
+// Unit assembly: the skeleton of a Delphi unit (header, disclaimer, interface
+// and implementation sections, the class frame of a class module) and the
+// order in which the kinds of members are written.
 #include "codegen/vbDelphiConverter.h"
+
+#include <memory>
 
 namespace kestrel {
 
-void TvbDelphiConverter::ConvertStdModule(TvbModuleDef*, std::ostream&) {}
-void TvbDelphiConverter::ConvertClassModule(TvbModuleDef*, std::ostream&) {}
-void TvbDelphiConverter::WriteDisclaimer() {}
-void TvbDelphiConverter::WriteComments(const std::vector<std::string>&) {}
-void TvbDelphiConverter::WriteTrailingComment(const std::string&) {}
-void TvbDelphiConverter::WriteClassMembers(TvbNodeFlags) {}
-void TvbDelphiConverter::WriteConstructorDestructor() {}
+template <typename Body>
+void TvbDelphiConverter::WithWriter(TvbModuleDef* module, std::ostream& stream, Body body) {
+  auto writer = std::make_unique<TDelphiCodeWriter>(&stream, false);
+  // Flags left over from a conversion that an exception cut short would
+  // misplace this module's sections, so every entry starts and ends clean.
+  struct Reset {
+    TvbDelphiConverter* self;
+    ~Reset() {
+      self->Writer = nullptr;
+      self->ClearContext();
+    }
+  };
+  ClearContext();
+  Module = module;
+  Writer = writer.get();
+  Reset reset{this};
+  body();
+}
+
+void TvbDelphiConverter::ClearContext() {
+  InInterface = false;
+  InImplementation = false;
+  InClassMember = false;
+  InRecord = false;
+}
+
+void TvbDelphiConverter::ConvertStdModule(TvbModuleDef* module, std::ostream& stream) {
+  WithWriter(module, stream, [this] {
+    Writer->WriteLine("unit " + Module->Name, true);
+    Writer->NewLine();
+    WriteDisclaimer();
+
+    InInterface = true;
+    Writer->WriteLine("interface", false);
+    Writer->NewLine();
+    Writer->Indent();
+    WriteConstants(nfPublic);
+    WriteTypes(nfPublic);
+    WriteVariables(nfPublic);
+    WriteRoutines(nfPublic);
+    WriteDllDeclares(nfPublic);
+    if (!Module->EndComments.empty()) {
+      WriteComments(Module->EndComments);
+      Writer->NewLine();
+    }
+    Writer->Outdent();
+    InInterface = false;
+
+    InImplementation = true;
+    Writer->WriteLine("implementation", false);
+    Writer->NewLine();
+    Writer->Indent();
+    WriteConstants(nfPrivate);
+    WriteTypes(nfPrivate);
+    WriteVariables(nfPrivate);
+    WriteDllDeclares(nfPrivate);
+    WriteRoutines(nfPrivate | nfPublic);
+    Writer->Outdent();
+    InImplementation = false;
+    Writer->WriteLine("end.", false);
+  });
+}
+
+void TvbDelphiConverter::ConvertClassModule(TvbModuleDef* module, std::ostream& stream) {
+  WithWriter(module, stream, [this] {
+    Writer->WriteLine("unit " + Options->FormatName(Module->Name, ntClassUnit), true);
+    Writer->NewLine();
+    WriteDisclaimer();
+
+    InInterface = true;
+    Writer->WriteLine("interface", false);
+    Writer->NewLine();
+    Writer->Indent();
+    WriteConstants(nfPublic);
+    WriteTypes(nfPublic);
+
+    Writer->WriteLine("type", false);
+    Writer->Indent();
+    WriteEventTypes();
+    Writer->WriteLine(ClassName() + " =", false);
+    Writer->Indent();
+    Writer->WriteLine("class", false);
+    Writer->Indent();
+
+    Writer->WriteLine("private", false);
+    Writer->Indent();
+    // Variables exist only as fields: private ones directly, public ones as
+    // the backing fields of their properties.
+    for (const auto& var : Module->Vars) {
+      if (var->Flags & nfPrivate) {
+        WriteVarDecl(var.get());
+      } else if (var->Flags & nfPublic) {
+        Writer->Write(Options->FormatName(var->Name, ntPropertyField) + " : ");
+        WriteVarType(var.get());
+        Writer->WriteLine(";", false);
+      }
+    }
+    for (const auto& event : Module->Events) {
+      Writer->WriteLine(Options->FormatName(event->Name, ntEventField) + " : " +
+                            Options->FormatName(event->Name, ntEventType),
+                        true);
+    }
+    WriteEventDispatchers();
+    WriteClassMembers(nfPrivate);
+    Writer->Outdent();
+
+    Writer->WriteLine("public", false);
+    Writer->Indent();
+    WriteConstructorDestructor();
+    WriteClassMembers(nfPublic);
+    WriteProperties();
+    Writer->Outdent();
+    Writer->Outdent();
+    Writer->WriteLine("end", true);
+    Writer->Outdent();
+    Writer->Outdent();
+    Writer->NewLine();
+
+    WriteDllDeclares(nfPublic);
+    if (!Module->EndComments.empty()) {
+      WriteComments(Module->EndComments);
+      Writer->NewLine();
+    }
+    Writer->Outdent();
+    InInterface = false;
+
+    InImplementation = true;
+    Writer->WriteLine("implementation", false);
+    Writer->NewLine();
+    Writer->Indent();
+    WriteConstants(nfPrivate);
+    WriteTypes(nfPrivate);
+    WriteDllDeclares(nfPrivate);
+    WriteConstructorDestructor();
+    WriteClassMembers(nfPrivate | nfPublic);
+    WriteEventDispatchers();
+    Writer->Outdent();
+    InImplementation = false;
+    Writer->WriteLine("end.", false);
+  });
+}
+
+void TvbDelphiConverter::WriteDisclaimer() {
+  static const char* const kLines[] = {
+      " DISCLAIMER!",
+      " ==================================================================",
+      " This source code has been automatically generated.",
+      " It still requires extensive manual fixing, debugging and testing.",
+      " IT IS NOT GUARANTEED TO COMPILE",
+      " AND MUCH LESS TO BEHAVE EXACTLY LIKE THE ORIGINAL SOURCE CODE.",
+      " Use it at your sole risk and discretion.",
+      "",
+  };
+  for (const char* line : kLines) Writer->WriteLineComment(line);
+  Writer->NewLine();
+}
+
+void TvbDelphiConverter::WriteComments(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) Writer->WriteLineComment(line);
+}
+
+void TvbDelphiConverter::WriteTrailingComment(const std::string& comment) {
+  if (comment.empty()) {
+    Writer->NewLine();
+  } else {
+    Writer->Write(" ");
+    Writer->WriteLineComment(comment);
+  }
+}
+
+bool TvbDelphiConverter::WriteRoutinesAndAccessors(TvbNodeFlags selector) {
+  bool written = false;
+  for (const auto& fn : Module->Routines) {
+    if (fn->Flags & selector) {
+      WriteRoutine(fn.get());
+      written = true;
+    }
+  }
+  // Each accessor goes by its own flags: a property may mix a public getter
+  // with a private setter.
+  for (const auto& prop : Module->Properties) {
+    for (TvbFunctionDef* accessor : {prop->Getter.get(), prop->Setter.get()}) {
+      if (accessor != nullptr && (accessor->Flags & selector)) {
+        WriteRoutine(accessor);
+        written = true;
+      }
+    }
+  }
+  return written;
+}
+
+void TvbDelphiConverter::WriteClassMembers(TvbNodeFlags selector) {
+  InClassMember = true;
+  WriteRoutinesAndAccessors(selector);
+  InClassMember = false;
+}
+
+void TvbDelphiConverter::WriteConstructorDestructor() {
+  auto* cls = dynamic_cast<TvbClassModuleDef*>(Module);
+  if (cls == nullptr) return;
+  TvbFunctionDef* init = cls->InitializeRoutine.get();
+  TvbFunctionDef* term = cls->TerminateRoutine.get();
+  if (InImplementation) {
+    if (init != nullptr) {
+      Writer->WriteLine("constructor " + ClassName() + ".Create", true);
+      WriteRoutineBody(init);
+      Writer->NewLine();
+    }
+    if (term != nullptr) {
+      Writer->WriteLine("destructor " + ClassName() + ".Destroy", true);
+      WriteRoutineBody(term);
+      Writer->NewLine();
+    }
+  } else {
+    if (init != nullptr) {
+      WriteComments(init->Comments);
+      Writer->WriteLine("constructor Create", true);
+    }
+    if (term != nullptr) {
+      WriteComments(term->Comments);
+      Writer->WriteLine("destructor Destroy; override", true);
+    }
+  }
+}
 
 }  // namespace kestrel

@@ -83,6 +83,42 @@ class TvbDelphiConverter {
   // Creates the writer over `stream` and frees it on every path out.
   template <typename Body>
   void WithWriter(TvbModuleDef* module, std::ostream& stream, Body body);
+
+  // --- unit assembly helpers ---
+  void ClearContext();
+  const std::string& ClassName() const { return Module->DelphiName; }
+  // The routines, then each property's getter and setter, that match
+  // `selector`; answers whether any was written.
+  bool WriteRoutinesAndAccessors(TvbNodeFlags selector);
+
+  // --- declaration helpers ---
+  void WriteEnumType(TvbEnumDef* def);
+  void WriteEnumConstants(TvbEnumDef* def);
+  void WriteRecordType(TvbRecordDef* def);
+  void WriteStaticLocal(TvbVarDef* def);
+  // The variable's type: the ReDim form for an implicit one, else WriteType.
+  void WriteVarType(const TvbVarDef* def);
+
+  // --- type helpers ---
+  // "array of " once per dimension, then the element type.
+  void WriteReDimType(const IvbType& type);
+
+  // --- statement helpers ---
+  void WriteIf(TvbIfStmt* stmt, bool semicolon);
+  void WriteIfBranch(TvbIfStmt* branch, bool semicolon);
+  // The tail shared by With, For and While: " do" already written.
+  void WriteLoopBody(TvbStmt* stmt, TvbStmtBlock* body, bool semicolon);
+  void WriteRepeat(TvbDoLoopStmt* stmt, bool semicolon);
+  void WriteReDimSize(const TvbArrayBounds* bounds);
+  void WriteMarker(TvbStmt* stmt, const char* text);
+  void WriteFileStmt(TvbStmt* stmt, bool semicolon);
+
+  // --- expression helpers ---
+  // One conversion function, its form chosen by the operand's type.
+  void WriteCast(TvbCastExpr* cast);
+  // What stands for an argument the call leaves out: the parameter's default
+  // value, else "Unassigned".
+  void WriteMissingArg(const TvbParamDef* param);
 };
 
 }  // namespace kestrel

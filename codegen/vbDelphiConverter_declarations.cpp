@@ -1,21 +1,446 @@
-// Placeholder until declaration emission lands.
+// Declaration emission: the const, type, var and external sections, routine
+// headers with their parameter lists and local declarations, and the members
+// that a class module adds (properties, event types, event dispatchers).
+#include <cstdint>
+#include <optional>
+
 #include "codegen/vbDelphiConverter.h"
 
 namespace kestrel {
 
-void TvbDelphiConverter::WriteConstants(TvbNodeFlags) {}
-void TvbDelphiConverter::WriteTypes(TvbNodeFlags) {}
-void TvbDelphiConverter::WriteVariables(TvbNodeFlags) {}
-void TvbDelphiConverter::WriteDllDeclares(TvbNodeFlags) {}
-void TvbDelphiConverter::WriteRoutines(TvbNodeFlags) {}
-void TvbDelphiConverter::WriteConstDecl(TvbConstDef*) {}
-void TvbDelphiConverter::WriteVarDecl(TvbVarDef*) {}
-void TvbDelphiConverter::WriteRoutine(TvbFunctionDef*) {}
-void TvbDelphiConverter::WriteParamList(const TvbParamList*, bool) {}
-void TvbDelphiConverter::WriteParam(const TvbParamDef*, bool) {}
-void TvbDelphiConverter::WriteRoutineBody(TvbFunctionDef*) {}
-void TvbDelphiConverter::WriteProperties() {}
-void TvbDelphiConverter::WriteEventTypes() {}
-void TvbDelphiConverter::WriteEventDispatchers() {}
+namespace {
+
+bool Matches(const TvbNode& def, TvbNodeFlags selector) { return (def.Flags & selector) != 0; }
+
+// The value of an integer literal, possibly signed, or nothing for any other
+// expression.
+std::optional<int64_t> LiteralValue(const TvbExpr* expr) {
+  if (expr == nullptr) return std::nullopt;
+  if (expr->Kind == nkIntegerLit) return static_cast<const TvbIntegerLit*>(expr)->Value;
+  if (expr->Kind == nkUnaryExpr) {
+    const auto* unary = static_cast<const TvbUnaryExpr*>(expr);
+    std::optional<int64_t> operand = LiteralValue(unary->Left.get());
+    if (!operand) return std::nullopt;
+    if (unary->Op == opSubtract) return -*operand;
+    if (unary->Op == opAdd) return operand;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// --- sections ---
+
+void TvbDelphiConverter::WriteConstants(TvbNodeFlags selector) {
+  bool any = false;
+  for (const auto& c : Module->Consts) {
+    if (!Matches(*c, selector)) continue;
+    if (!any) {
+      Writer->WriteLine("const", false);
+      Writer->Indent();
+      any = true;
+    }
+    WriteConstDecl(c.get());
+  }
+  if (any) {
+    Writer->Outdent();
+    Writer->NewLine();
+  }
+  if (Options->HasFlag(ofEnumsAsConstants)) {
+    for (const auto& e : Module->Enums) {
+      if (Matches(*e, selector) && e->MemberCount() > 0) WriteEnumConstants(e.get());
+    }
+  }
+}
+
+void TvbDelphiConverter::WriteEnumConstants(TvbEnumDef* def) {
+  Writer->WriteLine("const", false);
+  Writer->Indent();
+  Writer->WriteLineComment(" " + def->Name + " constants");
+  // A member without a value follows its predecessor as in the enumerated
+  // type: a number while the values are literal, otherwise the previous
+  // member's name + 1 (a constant of the same block, so no precedence issue).
+  std::optional<int64_t> next = 0;
+  const std::string* previous = nullptr;
+  for (const auto& m : def->Members) {
+    auto* member = dynamic_cast<TvbConstDef*>(m.get());
+    if (member == nullptr) continue;
+    WriteComments(member->Comments);
+    Writer->Write(member->Name + " = ");
+    if (member->Value) {
+      WriteExpr(member->Value.get());
+      next = LiteralValue(member->Value.get());
+      if (next) ++*next;
+    } else if (next) {
+      Writer->WriteInt(*next);
+      ++*next;
+    } else {
+      Writer->Write(*previous + " + 1");
+    }
+    Writer->Write("; ");
+    WriteTrailingComment(member->LineComment);
+    previous = &member->Name;
+  }
+  WriteComments(def->EndComments);
+  Writer->Outdent();
+  Writer->NewLine();
+}
+
+void TvbDelphiConverter::WriteTypes(TvbNodeFlags selector) {
+  bool opened = false;
+  auto open = [&] {
+    if (opened) return;
+    Writer->WriteLine("type", false);
+    Writer->Indent();
+    opened = true;
+  };
+  bool any_enum = false;
+  for (const auto& e : Module->Enums) {
+    if (!Matches(*e, selector)) continue;
+    open();
+    WriteEnumType(e.get());
+    any_enum = true;
+  }
+  if (any_enum) Writer->NewLine();
+  for (const auto& r : Module->Records) {
+    if (!Matches(*r, selector)) continue;
+    open();
+    WriteRecordType(r.get());
+  }
+  if (opened) Writer->Outdent();
+}
+
+void TvbDelphiConverter::WriteEnumType(TvbEnumDef* def) {
+  WriteComments(def->Comments);
+  if (Options->HasFlag(ofEnumsAsConstants)) {
+    Writer->Write(def->Name + " = longint; ");
+    WriteTrailingComment(def->LineComment);
+    return;
+  }
+  Writer->Write(def->Name + " = (");
+  WriteTrailingComment(def->LineComment);
+  Writer->Indent();
+  const int count = def->MemberCount();
+  for (int i = 0; i < count; ++i) {
+    TvbDef* member = def->GetMember(i);
+    Writer->Write(member->Name);
+    auto* constant = dynamic_cast<TvbConstDef*>(member);
+    if (constant != nullptr && constant->Value) {
+      Writer->Write(" = ");
+      WriteExpr(constant->Value.get());
+    }
+    if (i < count - 1) Writer->Write(", ");
+    WriteTrailingComment(member->LineComment);
+  }
+  WriteComments(def->EndComments);
+  Writer->Write(");");
+  WriteTrailingComment(def->EndLineComment);
+  Writer->Outdent();
+}
+
+void TvbDelphiConverter::WriteRecordType(TvbRecordDef* def) {
+  WriteComments(def->Comments);
+  Writer->Write(def->Name + " = ");
+  WriteTrailingComment(def->LineComment);
+  Writer->Indent();
+  Writer->WriteLine("packed record", false);
+  Writer->Indent();
+  InRecord = true;
+  for (const auto& m : def->Members) {
+    if (auto* field = dynamic_cast<TvbVarDef*>(m.get())) WriteVarDecl(field);
+  }
+  InRecord = false;
+  WriteComments(def->EndComments);
+  Writer->WriteEnd(true, def->EndLineComment);
+  Writer->Outdent();
+  Writer->NewLine();
+}
+
+void TvbDelphiConverter::WriteVariables(TvbNodeFlags selector) {
+  bool any = false;
+  for (const auto& v : Module->Vars) {
+    if (!Matches(*v, selector)) continue;
+    if (!any) {
+      Writer->WriteLine("var", false);
+      Writer->Indent();
+      any = true;
+    }
+    WriteVarDecl(v.get());
+  }
+  if (any) {
+    Writer->Outdent();
+    Writer->NewLine();
+  }
+}
+
+void TvbDelphiConverter::WriteDllDeclares(TvbNodeFlags selector) {
+  bool any = false;
+  for (const auto& d : Module->Declares) {
+    if (!Matches(*d, selector)) continue;
+    WriteComments(d->Comments);
+    Writer->Write(d->Type ? "function " : "procedure ");
+    Writer->Write(d->Name);
+    WriteParamList(d->Params.get(), true);
+    if (d->Type) {
+      Writer->Write(" : ");
+      WriteType(d->Type);
+    }
+    // Quoted rather than pasted so that an apostrophe in a name stays valid.
+    Writer->Write("; stdcall; external ");
+    Writer->WriteQuoted(d->LibName);
+    if (!d->AliasName.empty()) {
+      Writer->Write(" name ");
+      Writer->WriteQuoted(d->AliasName);
+    }
+    Writer->Write(";");
+    WriteTrailingComment(d->LineComment);
+    any = true;
+  }
+  if (any) Writer->NewLine();
+}
+
+void TvbDelphiConverter::WriteRoutines(TvbNodeFlags selector) {
+  // A standard module's property accessors come after its routines, as
+  // routines under their accessor names: the porter must not lose them.
+  const bool written = WriteRoutinesAndAccessors(selector);
+  if (InInterface && !InClassMember && written) Writer->NewLine();
+}
+
+// --- single declarations ---
+
+void TvbDelphiConverter::WriteConstDecl(TvbConstDef* def) {
+  WriteComments(def->Comments);
+  Writer->Write(def->Name);
+  if (def->Type) {
+    Writer->Write(" : ");
+    WriteType(def->Type);
+  }
+  Writer->Write(" = ");
+  if (def->Value) WriteExpr(def->Value.get());
+  Writer->Write("; ");
+  WriteTrailingComment(def->LineComment);
+}
+
+void TvbDelphiConverter::WriteVarDecl(TvbVarDef* def) {
+  WriteComments(def->Comments);
+  Writer->Write(def->DelphiName + " : ");
+  WriteVarType(def);
+  Writer->Write("; ");
+  WriteTrailingComment(def->LineComment);
+}
+
+void TvbDelphiConverter::WriteVarType(const TvbVarDef* def) {
+  if (def->Flags & nfImplicit) {
+    WriteReDimType(def->Type);
+  } else {
+    WriteType(def->Type);
+  }
+}
+
+void TvbDelphiConverter::WriteRoutine(TvbFunctionDef* fn) {
+  const bool is_private = (fn->Flags & nfPrivate) != 0;
+  // Comments go with the first place the routine appears: the interface for
+  // class members and public routines, the implementation for private ones.
+  const bool with_comments = InClassMember ? InInterface : (InInterface || is_private);
+  if (with_comments) WriteComments(fn->Comments);
+  Writer->Write(fn->Type ? "function " : "procedure ");
+  if (InImplementation && InClassMember) Writer->Write(ClassName() + ".");
+  Writer->Write(fn->DelphiName);
+  WriteParamList(fn->Params.get(), InInterface || is_private);
+  if (fn->Type) {
+    Writer->Write(" : ");
+    WriteType(fn->Type);
+  }
+  Writer->Write(";");
+  if (with_comments) {
+    WriteTrailingComment(fn->LineComment);
+  } else {
+    Writer->NewLine();
+  }
+  if (InImplementation) {
+    WriteRoutineBody(fn);
+    Writer->NewLine();
+  }
+}
+
+void TvbDelphiConverter::WriteParamList(const TvbParamList* params, bool with_defaults) {
+  if (params == nullptr || params->Count() == 0) return;
+  Writer->Write("( ");
+  for (int i = 0; i < params->Count(); ++i) {
+    if (i > 0) Writer->Write("; ");
+    WriteParam(params->GetParam(i), with_defaults);
+  }
+  Writer->Write(" )");
+}
+
+void TvbDelphiConverter::WriteParam(const TvbParamDef* param, bool with_defaults) {
+  const TvbParamFlags flags = param->ParamFlags;
+  if (flags & pfAnyByRef) {
+    Writer->Write("var " + param->Name);
+    return;
+  }
+  if (flags & (pfAnyByVal | pfAddressOf)) {
+    Writer->Write(param->Name + " : pointer");
+    return;
+  }
+  if (flags & pfByRef) Writer->Write("var ");
+  Writer->Write(param->Name + " : ");
+  if (param->Type == vbParamArrayType) {
+    Writer->Write("array of const");
+    return;
+  }
+  if (flags & pfStringByVal) {
+    Writer->Write("pchar");
+    return;
+  }
+  if (flags & pfBoolean) {
+    Writer->Write("wordbool");
+    return;
+  }
+  WriteType(param->Type);
+  if (!with_defaults) return;
+  // Delphi has no defaults for var parameters: keep the default as a comment.
+  const bool commented = (flags & pfByRef) && (flags & pfOptional);
+  if (commented) Writer->Write("{");
+  if (param->DefaultValue) {
+    Writer->Write(" = ");
+    WriteExpr(param->DefaultValue.get());
+  } else if ((flags & pfOptional) && param->Type && HasDefaultValue(param->Type->GetKind())) {
+    Writer->Write(" = ");
+    WriteDefaultValue(param->Type->GetKind());
+  }
+  if (commented) Writer->Write("}");
+}
+
+void TvbDelphiConverter::WriteRoutineBody(TvbFunctionDef* fn) {
+  if (fn->ConstCount() > 0 || fn->StaticVarCount > 0) {
+    Writer->Indent();
+    Writer->WriteLine("const", false);
+    Writer->Indent();
+    for (TvbConstDef* c : fn->Consts) WriteConstDecl(c);
+    for (TvbVarDef* v : fn->Vars) {
+      if (v->Flags & nfStatic) WriteStaticLocal(v);
+    }
+    Writer->Outdent();
+    Writer->Outdent();
+  }
+  if (fn->VarCount() > fn->StaticVarCount) {
+    Writer->Indent();
+    Writer->WriteLine("var", false);
+    Writer->Indent();
+    for (TvbVarDef* v : fn->Vars) {
+      if (!(v->Flags & nfStatic)) WriteVarDecl(v);
+    }
+    Writer->Outdent();
+    Writer->Outdent();
+  }
+  if (fn->LabelCount() > 0) {
+    Writer->Indent();
+    Writer->WriteLine("label", false);
+    Writer->Indent();
+    const int last = fn->LabelCount() - 1;
+    for (int i = 0; i <= last; ++i)
+      Writer->WriteLine(fn->GetLabelName(i) + (i < last ? "," : ";"), false);
+    Writer->Outdent();
+    Writer->Outdent();
+  }
+  WriteBlock(fn->Body.get(), fn->EndLineComment, true);
+}
+
+// A Static local keeps its value between calls: in Delphi that is a typed
+// constant made writeable.
+void TvbDelphiConverter::WriteStaticLocal(TvbVarDef* def) {
+  Writer->WriteLine("{$WRITEABLECONST ON}", false);
+  Writer->Write(def->Name + " : ");
+  WriteVarType(def);
+  if (def->Type && HasDefaultValue(def->Type->GetKind())) {
+    Writer->Write(" = ");
+    WriteDefaultValue(def->Type->GetKind());
+  }
+  Writer->EndLine(true);
+  Writer->WriteLine("{$WRITEABLECONST OFF}", false);
+}
+
+// --- class-module members ---
+
+void TvbDelphiConverter::WriteProperties() {
+  for (const auto& v : Module->Vars) {
+    if (!(v->Flags & nfPublic)) continue;
+    const std::string field = Options->FormatName(v->Name, ntPropertyField);
+    WriteComments(v->Comments);
+    Writer->Write("property " + v->DelphiName + " : ");
+    WriteVarType(v.get());
+    Writer->Write(" read " + field + " write " + field + "; ");
+    WriteTrailingComment(v->LineComment);
+  }
+  for (const auto& p : Module->Properties) {
+    if (!(p->Flags & nfPublic)) continue;
+    Writer->Write("property " + p->DelphiName);
+    if (p->ParamCount() > 0) {
+      Writer->Write("[");
+      for (int i = 0; i < p->ParamCount(); ++i) {
+        if (i > 0) Writer->Write("; ");
+        WriteParam(p->GetParam(i), false);
+      }
+      Writer->Write("]");
+    }
+    Writer->Write(" : ");
+    WriteType(p->Type);
+    if (p->Getter) Writer->Write(" read " + p->Getter->DelphiName);
+    if (p->Setter) Writer->Write(" write " + p->Setter->DelphiName);
+    Writer->EndLine(true);
+  }
+  for (const auto& e : Module->Events) {
+    const std::string field = Options->FormatName(e->Name, ntEventField);
+    Writer->WriteLine("property " + Options->FormatName(e->Name, ntEventProperty) + " : " +
+                          Options->FormatName(e->Name, ntEventType) + " read " + field + " write " +
+                          field,
+                      true);
+  }
+}
+
+void TvbDelphiConverter::WriteEventTypes() {
+  if (Module->EventCount() == 0) return;
+  for (const auto& e : Module->Events) {
+    Writer->Write(Options->FormatName(e->Name, ntEventType) + " = procedure");
+    WriteParamList(e->Params.get(), false);
+    Writer->WriteLine(" of object", true);
+  }
+  Writer->NewLine();
+}
+
+void TvbDelphiConverter::WriteEventDispatchers() {
+  for (const auto& e : Module->Events) {
+    const std::string dispatcher = Options->FormatName(e->Name, ntEventDispatcher);
+    if (!InImplementation) {
+      Writer->Write("procedure " + dispatcher);
+      WriteParamList(e->Params.get(), true);
+      Writer->EndLine(true);
+      continue;
+    }
+    const std::string field = Options->FormatName(e->Name, ntEventField);
+    Writer->Write("procedure " + ClassName() + "." + dispatcher);
+    WriteParamList(e->Params.get(), false);
+    Writer->EndLine(true);
+    Writer->Indent();
+    Writer->WriteBegin();
+    Writer->WriteLine("if " + field + " <> nil", false);
+    Writer->Indent();
+    Writer->Write("then " + field);
+    if (e->ParamCount() > 0) {
+      Writer->Write("( ");
+      for (int i = 0; i < e->ParamCount(); ++i) {
+        if (i > 0) Writer->Write(", ");
+        Writer->Write(e->Params->GetParam(i)->Name);
+      }
+      Writer->Write(" )");
+    }
+    Writer->EndLine(true);
+    Writer->Outdent();
+    Writer->WriteEnd(true);
+    Writer->Outdent();
+    Writer->NewLine();
+  }
+}
 
 }  // namespace kestrel

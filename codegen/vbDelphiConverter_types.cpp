@@ -1,10 +1,172 @@
-// Placeholder until type mapping lands.
+// Type mapping: the Delphi spelling of each VB type, the forms that depend on
+// where a type stands, and the default literal of each kind.
+#include <algorithm>
+
 #include "codegen/vbDelphiConverter.h"
 
 namespace kestrel {
 
-void TvbDelphiConverter::WriteType(const IvbType&) {}
-void TvbDelphiConverter::WriteDefaultValue(TvbTypeKind) {}
-bool TvbDelphiConverter::HasDefaultValue(TvbTypeKind) const { return false; }
+namespace {
+
+// RTL dynamic-array type for an array without bounds of this element kind,
+// or none when the open "array of" form is written instead.
+const char* DynArrayName(TvbTypeKind element) {
+  switch (element) {
+    case vtBoolean:
+      return "TBooleanDynArray";
+    case vtByte:
+      return "TByteDynArray";
+    case vtDate:
+    case vtDouble:
+      return "TDoubleDynArray";
+    case vtInteger:
+      return "TSmallIntDynArray";
+    case vtLong:
+      return "TIntegerDynArray";
+    case vtSingle:
+      return "TSingleDynArray";
+    case vtString:
+      return "TStringDynArray";
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+void TvbDelphiConverter::WriteType(const IvbType& type) {
+  if (!type) return;
+  switch (type->GetKind()) {
+    case vtAny:
+      Writer->Write("pointer");
+      break;
+    case vtArray: {
+      const IvbType& element = type->GetElementType();
+      const int dims = type->DimensionCount();
+      if (dims == 0) {
+        const char* name = element ? DynArrayName(element->GetKind()) : nullptr;
+        if (name != nullptr) {
+          Writer->Write(name);
+        } else {
+          Writer->Write("array of ");
+          WriteType(element);
+        }
+        break;
+      }
+      Writer->Write("array[");
+      for (int i = 0; i < dims; ++i) {
+        if (i > 0) Writer->Write(", ");
+        const TvbArrayBounds* bounds = type->GetBounds(i);
+        if (bounds->Lower) WriteExpr(bounds->Lower.get());
+        Writer->Write("..");
+        if (bounds->Upper) WriteExpr(bounds->Upper.get());
+      }
+      Writer->Write("] of ");
+      WriteType(element);
+      break;
+    }
+    case vtBoolean:
+      Writer->Write(InRecord ? "wordbool" : "boolean");
+      break;
+    case vtByte:
+      Writer->Write("byte");
+      break;
+    case vtCurrency:
+      Writer->Write("currency");
+      break;
+    case vtDate:
+      Writer->Write("TDateTime");
+      break;
+    case vtDouble:
+      Writer->Write("double");
+      break;
+    case vtInteger:
+      Writer->Write("smallint");
+      break;
+    case vtLong:
+      Writer->Write("longint");
+      break;
+    case vtObject:
+      Writer->Write("olevariant");
+      break;
+    case vtSingle:
+      Writer->Write("single");
+      break;
+    case vtString:
+      if (type->GetLength() == nullptr) {
+        Writer->Write("string");
+      } else if (InRecord && Options->HasFlag(ofCharArrayStrings)) {
+        Writer->Write("array[1..");
+        WriteExpr(type->GetLength());
+        Writer->Write("] of char");
+      } else {
+        Writer->Write("string[");
+        WriteExpr(type->GetLength());
+        Writer->Write("]");
+      }
+      break;
+    case vtNamed:
+      if (type->GetName() != nullptr) WriteTypeName(type->GetName());
+      break;
+    case vtVariant:
+      Writer->Write("olevariant");
+      break;
+  }
+}
+
+// A variable that only a ReDim declared has bounds in its type, but in Delphi
+// it must be a dynamic array with one "array of" per dimension.
+void TvbDelphiConverter::WriteReDimType(const IvbType& type) {
+  if (!type || type->GetKind() != vtArray) {
+    WriteType(type);
+    return;
+  }
+  const int dims = std::max(1, type->DimensionCount());
+  for (int i = 0; i < dims; ++i) Writer->Write("array of ");
+  WriteType(type->GetElementType());
+}
+
+void TvbDelphiConverter::WriteDefaultValue(TvbTypeKind kind) {
+  switch (kind) {
+    case vtBoolean:
+      Writer->Write("false");
+      break;
+    case vtByte:
+    case vtCurrency:
+    case vtDate:
+    case vtDouble:
+    case vtInteger:
+    case vtLong:
+    case vtSingle:
+      Writer->Write("0");
+      break;
+    case vtObject:
+      Writer->Write("nil");
+      break;
+    case vtString:
+      Writer->Write("''");
+      break;
+    default:
+      break;
+  }
+}
+
+bool TvbDelphiConverter::HasDefaultValue(TvbTypeKind kind) const {
+  switch (kind) {
+    case vtBoolean:
+    case vtByte:
+    case vtCurrency:
+    case vtDate:
+    case vtDouble:
+    case vtInteger:
+    case vtLong:
+    case vtSingle:
+    case vtObject:
+    case vtString:
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace kestrel

@@ -1,0 +1,64 @@
+// Small helpers for the converter tests: hand-built trees and expected text.
+#pragma once
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "codegen/vbDelphiConverter.h"
+
+namespace kestrel::converter_test {
+
+// One output line with its CR LF.
+inline std::string L(const std::string& text) { return text + "\r\n"; }
+
+// What the converter writes for `expr` at the current position. Expected
+// texts are built from it so that they hold whatever form the expression
+// writer gives a value.
+inline std::string ExprText(const TvbOptions& options, TvbExpr* expr) {
+  std::ostringstream out;
+  TDelphiCodeWriter writer(&out, false);
+  TvbDelphiConverter converter(&options);
+  converter.Writer = &writer;
+  converter.WriteExpr(expr);
+  return out.str();
+}
+
+inline std::unique_ptr<TvbExpr> Int(int32_t value) {
+  return std::make_unique<TvbIntegerLit>(value, irDecimal);
+}
+
+inline IvbType Named(const std::string& name) {
+  return TvbTypeImpl::CreateNamed(std::make_unique<TvbSimpleName>(name));
+}
+
+inline std::unique_ptr<TvbParamDef> Param(TvbParamFlags flags, const std::string& name,
+                                          IvbType type,
+                                          std::unique_ptr<TvbExpr> default_value = nullptr) {
+  return std::make_unique<TvbParamDef>(flags, name, std::move(type), std::move(default_value));
+}
+
+// A routine of `module` with an empty body, not yet added to it.
+inline std::unique_ptr<TvbFunctionDef> NewRoutine(TvbModuleDef& module, TvbNodeFlags flags,
+                                                  const std::string& name, IvbType result = nullptr,
+                                                  TvbPropertyKind property_kind = pkNone,
+                                                  const std::string& delphi_name = {}) {
+  auto fn = std::make_unique<TvbFunctionDef>(module.Scope.get(), flags, name, nullptr,
+                                             std::move(result), std::make_unique<TvbStmtBlock>());
+  fn->PropertyKind = property_kind;
+  if (!delphi_name.empty()) fn->DelphiName = delphi_name;
+  return fn;
+}
+
+// The same, added to the module the way the parser adds it.
+inline TvbFunctionDef* AddRoutine(TvbModuleDef& module, TvbNodeFlags flags, const std::string& name,
+                                  IvbType result = nullptr, TvbPropertyKind property_kind = pkNone,
+                                  const std::string& delphi_name = {}) {
+  auto fn = NewRoutine(module, flags, name, std::move(result), property_kind, delphi_name);
+  TvbFunctionDef* raw = fn.get();
+  module.AddRoutine(std::move(fn));
+  return raw;
+}
+
+}  // namespace kestrel::converter_test

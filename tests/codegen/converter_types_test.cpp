@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "codegen/vbDelphiConverter.h"
+#include "tests/codegen/converter_test_support.h"
+
+namespace kestrel {
+namespace {
+
+using converter_test::ExprText;
+using converter_test::Int;
+using converter_test::Named;
+using converter_test::Param;
+
+// A converter writing into a string, outside any unit.
+class ConverterTypesTest : public ::testing::Test {
+ protected:
+  ConverterTypesTest() { converter_.Writer = &writer_; }
+
+  std::string Take() {
+    std::string text = out_.str();
+    out_.str("");
+    return text;
+  }
+  std::string Type(const IvbType& type) {
+    converter_.WriteType(type);
+    return Take();
+  }
+  std::string Expr(TvbExpr* expr) { return ExprText(options_, expr); }
+
+  static IvbType Array(IvbType element, std::initializer_list<std::pair<int, int>> dims) {
+    auto bounds = std::make_unique<TvbList<TvbArrayBounds>>();
+    for (auto [lower, upper] : dims)
+      bounds->Add(std::make_unique<TvbArrayBounds>(Int(lower), Int(upper)));
+    return TvbTypeImpl::CreateArray(std::move(element), std::move(bounds));
+  }
+  static IvbType Dynamic(IvbType element) {
+    return TvbTypeImpl::CreateArray(std::move(element), nullptr);
+  }
+
+  TvbOptions options_;
+  std::ostringstream out_;
+  TDelphiCodeWriter writer_{&out_, false};
+  TvbDelphiConverter converter_{&options_};
+};
+
+TEST_F(ConverterTypesTest, ScalarAndNamedTypes) {
+  auto qualified = TvbTypeImpl::CreateNamed(std::make_unique<TvbQualifiedName>(
+      "TPoint",
+      std::make_unique<TvbQualifiedName>("Module1", std::make_unique<TvbSimpleName>("Lib"))));
+  const struct {
+    IvbType type;
+    const char* text;
+  } cases[] = {
+      {vbAnyType, "pointer"},
+      {vbBooleanType, "boolean"},
+      {vbByteType, "byte"},
+      {vbCurrencyType, "currency"},
+      {vbDateType, "TDateTime"},
+      {vbDoubleType, "double"},
+      {vbIntegerType, "smallint"},
+      {vbLongType, "longint"},
+      {vbObjectType, "olevariant"},
+      {vbSingleType, "single"},
+      {vbStringType, "string"},
+      {vbVariantType, "olevariant"},
+      {Named("CShape"), "CShape"},
+      {qualified, "Lib.Module1.TPoint"},
+      {nullptr, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Type(c.type), c.text) << c.text;
+}
+
+TEST_F(ConverterTypesTest, DynamicArraysUseRtlNamesOrTheOpenForm) {
+  const struct {
+    IvbType type;
+    const char* text;
+  } cases[] = {
+      {vbBooleanArrayType, "TBooleanDynArray"},
+      {vbByteArrayType, "TByteDynArray"},
+      {vbDateArrayType, "TDoubleDynArray"},
+      {vbDoubleArrayType, "TDoubleDynArray"},
+      {vbIntegerArrayType, "TSmallIntDynArray"},
+      {vbLongArrayType, "TIntegerDynArray"},
+      {vbSingleArrayType, "TSingleDynArray"},
+      {vbStringArrayType, "TStringDynArray"},
+      {Dynamic(TvbTypeImpl::CreateFixedString(Int(4))), "TStringDynArray"},
+      {vbCurrencyArrayType, "array of currency"},
+      {vbObjectArrayType, "array of olevariant"},
+      {vbVariantArrayType, "array of olevariant"},
+      {vbParamArrayType, "array of olevariant"},
+      {Dynamic(Named("TPoint")), "array of TPoint"},
+      {Dynamic(vbAnyType), "array of pointer"},
+      {Dynamic(vbLongArrayType), "array of TIntegerDynArray"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Type(c.type), c.text) << c.text;
+}
+
+TEST_F(ConverterTypesTest, ArraysWithBoundsWriteEveryDimension) {
+  IvbType grid = Array(vbByteType, {{1, 5}, {0, 2}});
+  auto b = [&](int dim, bool upper) {
+    TvbArrayBounds* bounds = grid->GetBounds(dim);
+    return Expr(upper ? bounds->Upper.get() : bounds->Lower.get());
+  };
+  EXPECT_EQ(Type(grid), "array[" + b(0, false) + ".." + b(0, true) + ", " + b(1, false) + ".." +
+                            b(1, true) + "] of byte");
+
+  IvbType nested = Array(vbBooleanArrayType, {{0, 9}});
+  TvbArrayBounds* bounds = nested->GetBounds(0);
+  EXPECT_EQ(Type(nested), "array[" + Expr(bounds->Lower.get()) + ".." + Expr(bounds->Upper.get()) +
+                              "] of TBooleanDynArray");
+}
+
+TEST_F(ConverterTypesTest, RecordFieldForms) {
+  IvbType fixed = TvbTypeImpl::CreateFixedString(Int(10));
+  const std::string n = Expr(fixed->GetLength());
+  IvbType flags = Array(vbBooleanType, {{0, 3}});
+  const std::string lower = Expr(flags->GetBounds(0)->Lower.get());
+  const std::string upper = Expr(flags->GetBounds(0)->Upper.get());
+
+  EXPECT_EQ(Type(fixed), "string[" + n + "]");
+  EXPECT_EQ(Type(vbBooleanType), "boolean");
+
+  converter_.InRecord = true;
+  EXPECT_EQ(Type(vbBooleanType), "wordbool");
+  EXPECT_EQ(Type(flags), "array[" + lower + ".." + upper + "] of wordbool");
+  EXPECT_EQ(Type(fixed), "string[" + n + "]");  // char arrays only when asked for
+  options_.Flags = 1u << ofCharArrayStrings;
+  EXPECT_EQ(Type(fixed), "array[1.." + n + "] of char");
+  EXPECT_EQ(Type(vbStringType), "string");
+
+  converter_.InRecord = false;
+  EXPECT_EQ(Type(fixed), "string[" + n + "]");
+}
+
+TEST_F(ConverterTypesTest, ReDimDeclaredVariableIsAnOpenArrayPerDimension) {
+  auto implicit =
+      std::make_unique<TvbVarDef>(nfImplicit, Array(vbLongType, {{0, 1}, {0, 2}, {1, 3}}), "cube");
+  converter_.WriteVarDecl(implicit.get());
+  EXPECT_EQ(Take(), "cube : array of array of array of longint; \r\n");
+
+  auto declared = std::make_unique<TvbVarDef>(nfDim, Array(vbLongType, {{0, 1}}), "row");
+  converter_.WriteVarDecl(declared.get());
+  EXPECT_EQ(Take().substr(0, 12), "row : array[");
+}
+
+TEST_F(ConverterTypesTest, DefaultLiteralsByKind) {
+  const struct {
+    TvbTypeKind kind;
+    const char* text;  // empty: no default literal
+  } cases[] = {
+      {vtAny, ""},     {vtArray, ""},    {vtBoolean, "false"}, {vtByte, "0"},   {vtCurrency, "0"},
+      {vtDate, "0"},   {vtDouble, "0"},  {vtInteger, "0"},     {vtLong, "0"},   {vtObject, "nil"},
+      {vtSingle, "0"}, {vtString, "''"}, {vtNamed, ""},        {vtVariant, ""},
+  };
+  for (const auto& c : cases) {
+    converter_.WriteDefaultValue(c.kind);
+    EXPECT_EQ(Take(), c.text) << static_cast<int>(c.kind);
+    EXPECT_EQ(converter_.HasDefaultValue(c.kind), *c.text != '\0') << static_cast<int>(c.kind);
+  }
+}
+
+// The parameter table: the first matching rule decides the form.
+TEST_F(ConverterTypesTest, ParameterForms) {
+  const struct {
+    TvbParamFlags flags;
+    IvbType type;
+    bool with_defaults;
+    const char* text;
+  } cases[] = {
+      {pfByVal, vbIntegerType, true, "p : smallint"},
+      {pfByRef, vbIntegerType, true, "var p : smallint"},
+      {pfByRef | pfAnyByRef, vbAnyType, true, "var p"},
+      {pfByVal | pfAnyByVal, vbAnyType, true, "p : pointer"},
+      {pfByVal | pfAddressOf, vbLongType, true, "p : pointer"},
+      {pfParamArray, vbParamArrayType, true, "p : array of const"},
+      // An ordinary Variant array parameter is not a ParamArray.
+      {pfByRef, vbVariantArrayType, true, "var p : array of olevariant"},
+      {pfByVal | pfStringByVal, vbStringType, true, "p : pchar"},
+      {pfByVal | pfBoolean, vbBooleanType, true, "p : wordbool"},
+      {pfByRef | pfBoolean, vbBooleanType, true, "var p : wordbool"},
+      {pfByRef | pfStringByVal | pfOptional, vbStringType, true, "var p : pchar"},
+      // Optional parameters take the default literal of their kind...
+      {pfByVal | pfOptional, vbIntegerType, true, "p : smallint = 0"},
+      {pfByVal | pfOptional, vbStringType, true, "p : string = ''"},
+      {pfByVal | pfOptional, vbObjectType, true, "p : olevariant = nil"},
+      {pfByVal | pfOptional, vbVariantType, true, "p : olevariant"},
+      {pfByVal | pfOptional, vbIntegerType, false, "p : smallint"},
+      // ...as a comment when passed by reference.
+      {pfByRef | pfOptional, vbIntegerType, true, "var p : smallint{ = 0}"},
+      {pfByRef | pfOptional, vbBooleanType, false, "var p : boolean"},
+      {pfByRef | pfOptional, vbStringType, true, "var p : string{ = ''}"},
+  };
+  for (const auto& c : cases) {
+    auto param = Param(c.flags, "p", c.type);
+    converter_.WriteParam(param.get(), c.with_defaults);
+    EXPECT_EQ(Take(), c.text) << c.text;
+  }
+}
+
+TEST_F(ConverterTypesTest, ParameterExplicitDefaults) {
+  auto by_ref = Param(pfByRef | pfOptional, "n", vbLongType, Int(5));
+  const std::string five = Expr(by_ref->DefaultValue.get());
+  converter_.WriteParam(by_ref.get(), true);
+  EXPECT_EQ(Take(), "var n : longint{ = " + five + "}");
+
+  // An explicit default wins over the literal of the kind, also for Variant.
+  auto by_val = Param(pfByVal | pfOptional, "v", vbVariantType, Int(5));
+  converter_.WriteParam(by_val.get(), true);
+  EXPECT_EQ(Take(), "v : olevariant = " + five);
+  converter_.WriteParam(by_val.get(), false);
+  EXPECT_EQ(Take(), "v : olevariant");
+}
+
+TEST_F(ConverterTypesTest, ParameterListsSeparateAndSkipEmptyLists) {
+  TvbParamList params(true);
+  params.Add(Param(pfByVal, "a", vbLongType).release());
+  params.Add(Param(pfByRef | pfOptional, "b", vbIntegerType).release());
+  converter_.WriteParamList(&params, true);
+  EXPECT_EQ(Take(), "( a : longint; var b : smallint{ = 0} )");
+
+  TvbParamList empty(true);
+  converter_.WriteParamList(&empty, true);
+  converter_.WriteParamList(nullptr, true);
+  EXPECT_EQ(Take(), "");
+}
+
+}  // namespace
+}  // namespace kestrel

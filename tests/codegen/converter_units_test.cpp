@@ -1,0 +1,432 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+#include "codegen/vbDelphiConverter.h"
+#include "driver/vbError.h"
+#include "tests/codegen/converter_test_support.h"
+
+namespace kestrel {
+namespace {
+
+using converter_test::AddRoutine;
+using converter_test::ExprText;
+using converter_test::Int;
+using converter_test::L;
+using converter_test::Named;
+using converter_test::NewRoutine;
+using converter_test::Param;
+
+// The unit line and the disclaimer that open every unit.
+std::string Head(const std::string& unit) {
+  return L("unit " + unit + ";") + L("") + L("// DISCLAIMER!") +
+         L("// ==================================================================") +
+         L("// This source code has been automatically generated.") +
+         L("// It still requires extensive manual fixing, debugging and testing.") +
+         L("// IT IS NOT GUARANTEED TO COMPILE") +
+         L("// AND MUCH LESS TO BEHAVE EXACTLY LIKE THE ORIGINAL SOURCE CODE.") +
+         L("// Use it at your sole risk and discretion.") + L("//") + L("");
+}
+
+class ConverterUnitTest : public ::testing::Test {
+ protected:
+  std::string Std(TvbModuleDef& module) {
+    std::ostringstream out;
+    TvbDelphiConverter(&options_).ConvertStdModule(&module, out);
+    return out.str();
+  }
+  std::string Cls(TvbModuleDef& module) {
+    std::ostringstream out;
+    TvbDelphiConverter(&options_).ConvertClassModule(&module, out);
+    return out.str();
+  }
+  std::string Expr(TvbExpr* expr) { return ExprText(options_, expr); }
+
+  TvbOptions options_;
+};
+
+TEST_F(ConverterUnitTest, EmptyStandardModule) {
+  TvbStdModuleDef module("Module1", nullptr);
+  EXPECT_EQ(Std(module),
+            Head("Module1") + L("interface") + L("") + L("implementation") + L("") + L("end."));
+}
+
+TEST_F(ConverterUnitTest, EmptyClassModuleTakesUnitAndClassNameFromTheFile) {
+  TvbClassModuleDef module("Shapes", nullptr);
+  module.DelphiName = "TShapes";  // as the driver sets it
+  EXPECT_EQ(Cls(module), Head("Shapes") + L("interface") + L("") + L("  type") +
+                             L("    TShapes =") + L("      class") + L("        private") +
+                             L("        public") + L("      end;") + L("") + L("implementation") +
+                             L("") + L("end."));
+
+  options_.Templates[ntClassUnit] = "u%n";
+  EXPECT_TRUE(Cls(module).starts_with("unit uShapes;\r\n\r\n"));
+}
+
+// Every kind of declaration lands in its section: public ones in the
+// interface, private ones in the implementation, routines in full only there.
+TEST_F(ConverterUnitTest, StandardModuleSectionsByVisibility) {
+  TvbStdModuleDef module("Geometry", nullptr);
+
+  auto pi = std::make_unique<TvbConstDef>(nfPublic, Int(3), vbDoubleType, "Pi");
+  pi->LineComment = "circle";
+  TvbExpr* pi_value = pi->Value.get();
+  module.AddConst(std::move(pi));
+  auto secret = std::make_unique<TvbConstDef>(nfPrivate, Int(7), nullptr, "Secret");
+  TvbExpr* secret_value = secret->Value.get();
+  module.AddConst(std::move(secret));
+
+  auto color = std::make_unique<TvbEnumDef>(module.Scope.get(), "Color", nfPublic);
+  color->Comments = {" colours"};
+  color->EndComments = {" more later"};
+  color->EndLineComment = "end enum";
+  color->AddMember(std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "Red"));
+  auto green = std::make_unique<TvbConstDef>(0, Int(5), vbLongType, "Green");
+  green->LineComment = "g";
+  TvbExpr* green_value = green->Value.get();
+  color->AddMember(std::move(green));
+  color->AddMember(std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "Blue"));
+  module.AddEnum(std::move(color));
+
+  auto point = std::make_unique<TvbRecordDef>(module.Scope.get(), "Point", nfPublic);
+  point->DelphiName = "TPoint";  // the record is still declared under its own name
+  point->AddMember(std::make_unique<TvbVarDef>(0, vbLongType, "X"));
+  point->AddMember(std::make_unique<TvbVarDef>(0, vbBooleanType, "Visible"));
+  module.AddRecord(std::move(point));
+  auto hidden = std::make_unique<TvbRecordDef>(module.Scope.get(), "Hidden", nfPrivate);
+  hidden->AddMember(std::make_unique<TvbVarDef>(0, vbByteType, "A"));
+  module.AddRecord(std::move(hidden));
+
+  auto origin = std::make_unique<TvbVarDef>(nfPublic, Named("Point"), "Origin");
+  origin->Comments = {" the origin"};
+  module.AddVar(std::move(origin));
+  auto counter = std::make_unique<TvbVarDef>(nfPrivate, vbIntegerType, "Counter");
+  counter->LineComment = "count";
+  module.AddVar(std::move(counter));
+  // Neither Public nor Private: written nowhere.
+  module.AddVar(std::make_unique<TvbVarDef>(0, vbIntegerType, "Orphan"));
+
+  TvbFunctionDef* draw = AddRoutine(module, nfPublic, "Draw");
+  draw->Comments = {" draws"};
+  draw->LineComment = "entry";
+  draw->AddParam(Param(pfByVal | pfOptional, "n", vbIntegerType));
+  TvbFunctionDef* helper = AddRoutine(module, nfPrivate, "Helper", vbLongType);
+  helper->Comments = {" helps"};
+  helper->LineComment = "inner";
+  helper->AddParam(Param(pfByVal | pfOptional, "k", vbBooleanType));
+
+  module.AddDeclare(std::make_unique<TvbDllFunctionDef>(nfPublic, "GetTickCount", "kernel32", "",
+                                                        nullptr, vbLongType));
+  auto sleep = std::make_unique<TvbDllFunctionDef>(nfPrivate, "Sleep", "kernel32", "SleepEx",
+                                                   nullptr, nullptr);
+  sleep->AddParam(Param(pfByVal, "ms", vbLongType));
+  sleep->LineComment = "wait";
+  module.AddDeclare(std::move(sleep));
+
+  module.EndComments = {" end of module"};
+
+  EXPECT_EQ(Std(module),
+            Head("Geometry") + L("interface") + L("") + L("  const") +
+                L("    Pi : double = " + Expr(pi_value) + ";  //circle") + L("") + L("  type") +
+                L("    // colours") + L("    Color = (") + L("      Red, ") +
+                L("      Green = " + Expr(green_value) + ",  //g") + L("      Blue") +
+                L("      // more later") + L("      ); //end enum") + L("") + L("    Point = ") +
+                L("      packed record") + L("        X : longint; ") +
+                L("        Visible : wordbool; ") + L("      end;") + L("") + L("  var") +
+                L("    // the origin") + L("    Origin : Point; ") + L("") + L("  // draws") +
+                L("  procedure Draw( n : smallint = 0 ); //entry") + L("") +
+                L("  function GetTickCount : longint; stdcall; external 'kernel32';") + L("") +
+                L("  // end of module") + L("") + L("implementation") + L("") + L("  const") +
+                L("    Secret = " + Expr(secret_value) + "; ") + L("") + L("  type") +
+                L("    Hidden = ") + L("      packed record") + L("        A : byte; ") +
+                L("      end;") + L("") + L("  var") + L("    Counter : smallint;  //count") +
+                L("") +
+                L("  procedure Sleep( ms : longint ); stdcall; external 'kernel32' name "
+                  "'SleepEx'; //wait") +
+                L("") +
+                // A public routine is written again without comments or defaults...
+                L("  procedure Draw( n : smallint );") + L("    begin") + L("    end;") + L("") +
+                // ...a private one only here, with both.
+                L("  // helps") + L("  function Helper( k : boolean = false ) : longint; //inner") +
+                L("    begin") + L("    end;") + L("") + L("end."));
+}
+
+TEST_F(ConverterUnitTest, StandardModulePropertyAccessorsFollowTheRoutines) {
+  TvbStdModuleDef module("Config", nullptr);
+  AddRoutine(module, nfPrivate, "Check");
+  TvbFunctionDef* getter = AddRoutine(module, nfPublic, "Value", vbLongType, pkGet, "GetValue");
+  getter->Comments = {" read"};
+  TvbFunctionDef* setter = AddRoutine(module, nfPrivate, "Value", nullptr, pkLet, "SetValue");
+  setter->Comments = {" store"};
+  setter->AddParam(Param(pfByVal, "v", vbLongType));
+  AddRoutine(module, nfPublic, "Reset");
+  // VB has no events in standard modules; one in the tree is not written.
+  module.AddEvent(std::make_unique<TvbEventDef>("Changed", nullptr));
+
+  EXPECT_EQ(Std(module), Head("Config") + L("interface") + L("") + L("  procedure Reset;") +
+                             L("  // read") + L("  function GetValue : longint;") + L("") +
+                             L("implementation") + L("") + L("  procedure Check;") +
+                             L("    begin") + L("    end;") + L("") + L("  procedure Reset;") +
+                             L("    begin") + L("    end;") + L("") +
+                             L("  function GetValue : longint;") + L("    begin") + L("    end;") +
+                             L("") + L("  // store") + L("  procedure SetValue( v : longint );") +
+                             L("    begin") + L("    end;") + L("") + L("end."));
+}
+
+// Local constants and Static locals share one "const" section, then the
+// ordinary locals, then the labels, each one level below the header.
+TEST_F(ConverterUnitTest, RoutineBodyDeclarationSections) {
+  // A ReDim-declared variable belongs to its ReDim statement, not the routine.
+  auto redim_var = std::make_unique<TvbVarDef>(
+      nfImplicit,
+      TvbTypeImpl::CreateArray(vbLongType,
+                               [] {
+                                 auto bounds = std::make_unique<TvbList<TvbArrayBounds>>();
+                                 bounds->Add(std::make_unique<TvbArrayBounds>(Int(0), Int(3)));
+                                 bounds->Add(std::make_unique<TvbArrayBounds>(Int(0), Int(4)));
+                                 return bounds;
+                               }()),
+      "arr");
+  TvbStdModuleDef module("Work", nullptr);
+  TvbFunctionDef* run = AddRoutine(module, nfPrivate, "Run");
+  run->EndLineComment = "done";
+  auto limit = std::make_unique<TvbConstDef>(0, Int(3), nullptr, "Limit");
+  TvbExpr* limit_value = limit->Value.get();
+  run->AddConst(std::move(limit));
+  auto count = std::make_unique<TvbVarDef>(nfStatic, vbStringType, "Count");
+  count->DelphiName = "Count_";  // static locals are written under Name
+  count->Comments = {" not written"};
+  run->AddVar(std::move(count));
+  auto i = std::make_unique<TvbVarDef>(nfDim, vbLongType, "i");
+  i->LineComment = "idx";
+  run->AddVar(std::move(i));
+  run->AddVar(std::make_unique<TvbVarDef>(nfStatic, Named("Point"), "Pt"));
+  run->ListVar(redim_var.get());
+  run->AddLabel(std::make_unique<TvbLabelDef>("10"));
+  run->AddLabel(std::make_unique<TvbLabelDef>("Done"));
+
+  EXPECT_EQ(Std(module),
+            Head("Work") + L("interface") + L("") + L("implementation") + L("") +
+                L("  procedure Run;") + L("    const") +
+                L("      Limit = " + Expr(limit_value) + "; ") + L("      {$WRITEABLECONST ON}") +
+                L("      Count : string = '';") + L("      {$WRITEABLECONST OFF}") +
+                L("      {$WRITEABLECONST ON}") + L("      Pt : Point;") +
+                L("      {$WRITEABLECONST OFF}") + L("    var") + L("      i : longint;  //idx") +
+                L("      arr : array of array of longint; ") + L("    label") + L("      10,") +
+                L("      Done;") + L("    begin") + L("    end; //done") + L("") + L("end."));
+}
+
+TEST_F(ConverterUnitTest, RoutineBodyWithOnlyStaticLocalsHasNoVarSection) {
+  TvbStdModuleDef module("Work", nullptr);
+  TvbFunctionDef* tick = AddRoutine(module, nfPrivate, "Tick");
+  tick->AddVar(std::make_unique<TvbVarDef>(nfStatic, vbBooleanType, "Seen"));
+  tick->AddVar(std::make_unique<TvbVarDef>(nfStatic, vbVariantType, "Last"));
+  EXPECT_EQ(Std(module), Head("Work") + L("interface") + L("") + L("implementation") + L("") +
+                             L("  procedure Tick;") + L("    const") +
+                             L("      {$WRITEABLECONST ON}") + L("      Seen : boolean = false;") +
+                             L("      {$WRITEABLECONST OFF}") + L("      {$WRITEABLECONST ON}") +
+                             L("      Last : olevariant;") + L("      {$WRITEABLECONST OFF}") +
+                             L("    begin") + L("    end;") + L("") + L("end."));
+}
+
+TEST_F(ConverterUnitTest, ClassModuleMembersEventsAndLifetime) {
+  TvbClassModuleDef module("Shapes", nullptr);
+  module.DelphiName = "TShapes";
+
+  auto max_sides = std::make_unique<TvbConstDef>(nfPublic, Int(12), nullptr, "MaxSides");
+  TvbExpr* max_sides_value = max_sides->Value.get();
+  module.AddConst(std::move(max_sides));
+
+  auto count = std::make_unique<TvbVarDef>(nfPrivate, vbLongType, "mCount");
+  count->LineComment = "n";
+  module.AddVar(std::move(count));
+  auto color = std::make_unique<TvbVarDef>(nfPublic, vbLongType, "Color");
+  color->Comments = {" colour"};
+  color->LineComment = "c";
+  module.AddVar(std::move(color));
+
+  module.AddEvent(std::make_unique<TvbEventDef>("Changed", nullptr));
+  auto moved = std::make_unique<TvbEventDef>("Moved", nullptr);
+  moved->AddParam(Param(pfByVal, "X", vbLongType));
+  moved->AddParam(Param(pfByRef, "Y", vbLongType));
+  module.AddEvent(std::move(moved));
+
+  TvbFunctionDef* recalc = AddRoutine(module, nfPrivate, "Recalc");
+  recalc->Comments = {" recalc"};
+  recalc->AddParam(Param(pfByVal | pfOptional, "k", vbIntegerType));
+  TvbFunctionDef* area = AddRoutine(module, nfPublic, "Area", vbDoubleType);
+  area->Comments = {" area"};
+  area->LineComment = "sq";
+
+  AddRoutine(module, nfPublic, "Name", vbStringType, pkGet, "GetName");
+  TvbFunctionDef* set_name = AddRoutine(module, nfPublic, "Name", nullptr, pkLet, "SetName");
+  set_name->AddParam(Param(pfByVal, "v", vbStringType));
+  // The first accessor brings the property's index parameters.
+  auto get_item = NewRoutine(module, nfPublic, "Item", vbStringType, pkGet, "GetItem");
+  get_item->AddParam(Param(pfByVal, "Index", vbLongType));
+  module.AddRoutine(std::move(get_item));
+  AddRoutine(module, nfPrivate, "Secret", vbLongType, pkGet, "GetSecret");
+
+  TvbFunctionDef* init = AddRoutine(module, nfPrivate, "CLASS_initialize");
+  init->Comments = {" setup"};
+  init->AddVar(std::make_unique<TvbVarDef>(nfDim, vbLongType, "i"));
+  TvbFunctionDef* term = AddRoutine(module, nfPrivate, "Class_Terminate");
+  term->Comments = {" teardown"};
+  ASSERT_EQ(module.InitializeRoutine.get(), init);
+
+  auto beep =
+      std::make_unique<TvbDllFunctionDef>(nfPublic, "MessageBeep", "user32", "", nullptr, nullptr);
+  beep->AddParam(Param(pfByVal, "t", vbLongType));
+  module.AddDeclare(std::move(beep));
+  module.EndComments = {" bye"};
+
+  EXPECT_EQ(
+      Cls(module),
+      Head("Shapes") + L("interface") + L("") + L("  const") +
+          L("    MaxSides = " + Expr(max_sides_value) + "; ") + L("") + L("  type") +
+          L("    TChangedEvent = procedure of object;") +
+          L("    TMovedEvent = procedure( X : longint; var Y : longint ) of object;") + L("") +
+          L("    TShapes =") + L("      class") + L("        private") +
+          L("          mCount : longint;  //n") + L("          fColor : longint;") +
+          L("          fOnChanged : TChangedEvent;") + L("          fOnMoved : TMovedEvent;") +
+          L("          procedure DoChanged;") +
+          L("          procedure DoMoved( X : longint; var Y : longint );") +
+          L("          // recalc") + L("          procedure Recalc( k : smallint = 0 );") +
+          L("          function GetSecret : longint;") + L("        public") +
+          L("          // setup") + L("          constructor Create;") +
+          L("          // teardown") + L("          destructor Destroy; override;") +
+          L("          // area") + L("          function Area : double; //sq") +
+          L("          function GetName : string;") +
+          L("          procedure SetName( v : string );") +
+          L("          function GetItem( Index : longint ) : string;") + L("          // colour") +
+          L("          property Color : longint read fColor write fColor;  //c") +
+          L("          property Name : string read GetName write SetName;") +
+          L("          property Item[Index : longint] : string read GetItem;") +
+          L("          property OnChanged : TChangedEvent read fOnChanged write fOnChanged;") +
+          L("          property OnMoved : TMovedEvent read fOnMoved write fOnMoved;") +
+          L("      end;") + L("") +
+          L("  procedure MessageBeep( t : longint ); stdcall; external 'user32';") + L("") +
+          L("  // bye") + L("") + L("implementation") + L("") + L("  constructor TShapes.Create;") +
+          L("    var") + L("      i : longint; ") + L("    begin") + L("    end;") + L("") +
+          L("  destructor TShapes.Destroy;") + L("    begin") + L("    end;") + L("") +
+          L("  procedure TShapes.Recalc( k : smallint = 0 );") + L("    begin") + L("    end;") +
+          L("") + L("  function TShapes.Area : double;") + L("    begin") + L("    end;") + L("") +
+          L("  function TShapes.GetName : string;") + L("    begin") + L("    end;") + L("") +
+          L("  procedure TShapes.SetName( v : string );") + L("    begin") + L("    end;") + L("") +
+          L("  function TShapes.GetItem( Index : longint ) : string;") + L("    begin") +
+          L("    end;") + L("") + L("  function TShapes.GetSecret : longint;") + L("    begin") +
+          L("    end;") + L("") + L("  procedure TShapes.DoChanged;") + L("    begin") +
+          L("      if fOnChanged <> nil") + L("        then fOnChanged;") + L("    end;") + L("") +
+          L("  procedure TShapes.DoMoved( X : longint; var Y : longint );") + L("    begin") +
+          L("      if fOnMoved <> nil") + L("        then fOnMoved( X, Y );") + L("    end;") +
+          L("") + L("end."));
+}
+
+TEST_F(ConverterUnitTest, ClassModulePrivateDeclarationsGoToTheImplementation) {
+  TvbClassModuleDef module("Stack", nullptr);
+  module.DelphiName = "TStack";
+  auto depth = std::make_unique<TvbConstDef>(nfPrivate, Int(8), vbLongType, "Depth");
+  TvbExpr* depth_value = depth->Value.get();
+  module.AddConst(std::move(depth));
+  auto node = std::make_unique<TvbRecordDef>(module.Scope.get(), "Node", nfPrivate);
+  node->AddMember(std::make_unique<TvbVarDef>(0, vbVariantType, "Item"));
+  module.AddRecord(std::move(node));
+  module.AddDeclare(std::make_unique<TvbDllFunctionDef>(nfPrivate, "GetLastError", "kernel32", "",
+                                                        nullptr, vbLongType));
+  // The library name is a Delphi string literal, whatever it holds.
+  module.AddDeclare(
+      std::make_unique<TvbDllFunctionDef>(nfPrivate, "Ping", "odd'lib", "", nullptr, nullptr));
+  EXPECT_EQ(Cls(module), Head("Stack") + L("interface") + L("") + L("  type") + L("    TStack =") +
+                             L("      class") + L("        private") + L("        public") +
+                             L("      end;") + L("") + L("implementation") + L("") + L("  const") +
+                             L("    Depth : longint = " + Expr(depth_value) + "; ") + L("") +
+                             L("  type") + L("    Node = ") + L("      packed record") +
+                             L("        Item : olevariant; ") + L("      end;") + L("") +
+                             L("  function GetLastError : longint; stdcall; external 'kernel32';") +
+                             L("  procedure Ping; stdcall; external 'odd''lib';") + L("") +
+                             L("end."));
+}
+
+TEST_F(ConverterUnitTest, EnumerationsAsConstantsNumberMembersWithoutValues) {
+  options_.Flags = 1u << ofEnumsAsConstants;
+  TvbStdModuleDef module("Codes", nullptr);
+  auto level = std::make_unique<TvbEnumDef>(module.Scope.get(), "Level", nfPublic);
+  level->LineComment = "levels";
+  level->EndComments = {" last"};
+  auto low = std::make_unique<TvbConstDef>(0, std::make_unique<TvbUnaryExpr>(opSubtract, Int(1)),
+                                           vbLongType, "Low");
+  TvbExpr* low_value = low->Value.get();
+  level->AddMember(std::move(low));
+  auto mid = std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "Mid");
+  mid->Comments = {" middle"};
+  mid->LineComment = "m";
+  level->AddMember(std::move(mid));
+  level->AddMember(std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "High"));
+  auto top = std::make_unique<TvbConstDef>(0, std::make_unique<TvbNameExpr>("MaxLevel"), vbLongType,
+                                           "Top");
+  TvbExpr* top_value = top->Value.get();
+  level->AddMember(std::move(top));
+  level->AddMember(std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "Over"));
+  level->AddMember(std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "Beyond"));
+  module.AddEnum(std::move(level));
+  auto plain = std::make_unique<TvbEnumDef>(module.Scope.get(), "Flag", nfPublic);
+  plain->AddMember(std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "Off"));
+  plain->AddMember(std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "On"));
+  module.AddEnum(std::move(plain));
+  // No members: no "const" block, only the type.
+  module.AddEnum(std::make_unique<TvbEnumDef>(module.Scope.get(), "Empty", nfPublic));
+
+  EXPECT_EQ(Std(module),
+            Head("Codes") + L("interface") + L("") + L("  const") + L("    // Level constants") +
+                L("    Low = " + Expr(low_value) + "; ") + L("    // middle") +
+                L("    Mid = 0;  //m") + L("    High = 1; ") +
+                L("    Top = " + Expr(top_value) + "; ") + L("    Over = Top + 1; ") +
+                L("    Beyond = Over + 1; ") + L("    // last") + L("") + L("  const") +
+                L("    // Flag constants") + L("    Off = 0; ") + L("    On = 1; ") + L("") +
+                L("  type") + L("    Level = longint;  //levels") + L("    Flag = longint; ") +
+                L("    Empty = longint; ") + L("") + L("implementation") + L("") + L("end."));
+}
+
+// A stream that takes `limit` bytes and then fails.
+class FailingBuf : public std::streambuf {
+ public:
+  explicit FailingBuf(size_t limit) : limit_(limit) {}
+
+ protected:
+  int_type overflow(int_type ch) override {
+    if (written_ >= limit_ || traits_type::eq_int_type(ch, traits_type::eof()))
+      return traits_type::eof();
+    ++written_;
+    return ch;
+  }
+
+ private:
+  size_t limit_;
+  size_t written_ = 0;
+};
+
+TEST_F(ConverterUnitTest, FailedWriteLeavesTheConverterReusable) {
+  TvbStdModuleDef module("Jobs", nullptr);
+  AddRoutine(module, nfPublic, "Start");
+  AddRoutine(module, nfPublic, "Stop");
+  TvbDelphiConverter converter(&options_);
+  std::ostringstream fresh;
+  converter.ConvertStdModule(&module, fresh);
+
+  // Fail inside the implementation section, where its flag is set.
+  const std::string text = fresh.str();
+  FailingBuf buf(text.find("procedure Stop;\r\n    begin"));
+  std::ostream failing(&buf);
+  EXPECT_THROW(converter.ConvertStdModule(&module, failing), Exception);
+  EXPECT_EQ(converter.Writer, nullptr);
+
+  std::ostringstream again;
+  converter.ConvertStdModule(&module, again);
+  EXPECT_EQ(again.str(), text);
+}
+
+}  // namespace
+}  // namespace kestrel
