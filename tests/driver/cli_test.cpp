@@ -174,4 +174,19 @@ TEST_F(CliTest, HostileBytesEndWithAReportLine) {
   EXPECT_NE(ReadFile(dir_ / "High.pas").find("//\x81\x82\r\n"), std::string::npos);
 }
 
+TEST_F(CliTest, FailingWritesEndThatFileAndTheRunGoesOn) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to stand for a full disk";
+  Write("A.bas", "Dim a\r\n");
+  Write("Full.bas", "Dim x\r\n");
+  Write("Z.bas", "Dim z\r\n");
+  fs::create_symlink("/dev/full", dir_ / "Full.pas");
+  RunResult r = Run("'*.bas'");
+  EXPECT_EQ(r.out, std::string(kBanner) + "Converting A.bas to A.pas\n" +
+                       "Converting Full.bas to Full.pas\n" +
+                       "INTERNAL ERROR: Write error: could not write Full.pas\n" +
+                       "Converting Z.bas to Z.pas\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_GT(fs::file_size(dir_ / "Z.pas"), 0u);
+}
+
 }  // namespace
