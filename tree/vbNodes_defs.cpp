@@ -176,13 +176,7 @@ void TvbPropertyDef::SetGetter(std::unique_ptr<TvbFunctionDef> fn) {
     Type = fn->Type;
     for (int i = 0; i < fn->ParamCount(); ++i) Params.Add(fn->GetParam(i));
   }
-  // A second getter replaces the first; its parameters then index the new one.
-  if (Getter && Type == Getter->Type) {
-    Params.Params.clear();
-    Params.ParamArrayIndex = -1;
-    Params.OptionalCount = 0;
-    for (int i = 0; i < fn->ParamCount(); ++i) Params.Add(fn->GetParam(i));
-  }
+  if (Getter) replaced_.push_back(std::move(Getter));
   Getter = std::move(fn);
 }
 
@@ -192,6 +186,7 @@ void TvbPropertyDef::SetSetter(std::unique_ptr<TvbFunctionDef> fn) {
     Type = fn->GetParam(last)->Type;
     for (int i = 0; i < last; ++i) Params.Add(fn->GetParam(i));
   }
+  if (Setter) replaced_.push_back(std::move(Setter));
   Setter = std::move(fn);
 }
 

@@ -167,6 +167,11 @@ class TvbPropertyDef : public TvbDef {
   std::unique_ptr<TvbFunctionDef> Getter;
   std::unique_ptr<TvbFunctionDef> Setter;
   TvbParamList Params{false};
+
+ private:
+  // Accessors displaced by a later one of the same slot. The first accessor
+  // fixes Params, which point into its parameters, so it must outlive them.
+  std::vector<std::unique_ptr<TvbFunctionDef>> replaced_;
 };
 
 class TvbTypeDef : public TvbDef {

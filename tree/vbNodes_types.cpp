@@ -1,5 +1,7 @@
 #include "tree/vbNodes_types.h"
 
+#include <vector>
+
 #include "tree/vbNodes_defs.h"
 #include "tree/vbNodes_exprs.h"
 
@@ -78,18 +80,25 @@ IvbType DynamicArrayOf(const IvbType& e) {
 namespace {
 
 // The scope in which the qualifier of a dotted type name declares its members:
-// the own scope of the module it names, or none.
+// the own scope of the module it names, or none. The leftmost part is looked
+// up with enclosing scopes, every later part only in the module found before
+// it. Iterative: the parser accepts dotted names of any length.
 TvbScope* MemberScopeOf(TvbName* qualifier, TvbScope* scope) {
+  std::vector<TvbName*> parts;  // rightmost first
+  for (TvbName* n = qualifier; n != nullptr;) {
+    parts.push_back(n);
+    n = n->Kind == nkQualifiedName ? static_cast<TvbQualifiedName*>(n)->Qualifier.get()
+                                   : nullptr;
+  }
   bool search_parents = true;
-  if (qualifier->Kind == nkQualifiedName) {
-    scope = MemberScopeOf(static_cast<TvbQualifiedName*>(qualifier)->Qualifier.get(), scope);
+  for (auto it = parts.rbegin(); it != parts.rend() && scope != nullptr; ++it) {
+    TvbDef* def = scope->Lookup(nsModules, (*it)->Name, search_parents);
+    scope = def != nullptr && (def->Kind == nkClassModuleDef || def->Kind == nkStdModuleDef)
+                ? static_cast<TvbModuleDef*>(def)->Scope.get()
+                : nullptr;
     search_parents = false;
   }
-  if (scope == nullptr) return nullptr;
-  TvbDef* def = scope->Lookup(nsModules, qualifier->Name, search_parents);
-  if (def != nullptr && (def->Kind == nkClassModuleDef || def->Kind == nkStdModuleDef))
-    return static_cast<TvbModuleDef*>(def)->Scope.get();
-  return nullptr;
+  return scope;
 }
 
 }  // namespace

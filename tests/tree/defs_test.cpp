@@ -1,0 +1,564 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "driver/vbError.h"
+#include "tree/vbNodes_all.h"
+
+namespace kestrel {
+namespace {
+
+// Nodes that record whether they are still alive, to check who frees what.
+std::set<const void*>& Live() {
+  static std::set<const void*> live;
+  return live;
+}
+bool IsLive(const void* p) { return Live().count(p) != 0; }
+
+struct FakeExpr : TvbExpr {
+  explicit FakeExpr(TvbNodeKind kind = nkIntegerLit) : TvbExpr(kind) { Live().insert(this); }
+  ~FakeExpr() override { Live().erase(this); }
+};
+
+struct TrackedParam : TvbParamDef {
+  TrackedParam(TvbParamFlags flags, std::string name, IvbType type)
+      : TvbParamDef(flags, std::move(name), std::move(type), nullptr) {
+    Live().insert(this);
+  }
+  ~TrackedParam() override { Live().erase(this); }
+};
+
+struct TrackedSimpleName : TvbSimpleName {
+  explicit TrackedSimpleName(std::string name) : TvbSimpleName(std::move(name)) {
+    Live().insert(this);
+  }
+  ~TrackedSimpleName() override { Live().erase(this); }
+};
+
+struct TrackedQualifiedName : TvbQualifiedName {
+  TrackedQualifiedName(std::string name, std::unique_ptr<TvbName> qualifier)
+      : TvbQualifiedName(std::move(name), std::move(qualifier)) {
+    Live().insert(this);
+  }
+  ~TrackedQualifiedName() override { Live().erase(this); }
+};
+
+// A statement that reports when the body pass reaches it.
+struct ProbeStmt : TvbStmt {
+  explicit ProbeStmt(std::function<void()> on_resolve)
+      : TvbStmt(nkCallStmt), on_resolve_(std::move(on_resolve)) {}
+  void ResolveStmt(TvbScope*) override { on_resolve_(); }
+  std::function<void()> on_resolve_;
+};
+
+std::unique_ptr<TvbStmtBlock> BodyWithProbe(std::function<void()> on_resolve) {
+  auto body = std::make_unique<TvbStmtBlock>();
+  body->Append(std::make_unique<ProbeStmt>(std::move(on_resolve)));
+  return body;
+}
+
+std::unique_ptr<TvbParamDef> Param(TvbParamFlags flags, std::string name, IvbType type) {
+  return std::make_unique<TrackedParam>(flags, std::move(name), std::move(type));
+}
+
+// --- Parameters and locals ---------------------------------------------------
+
+TEST(ParamListDefTest, OptionalCountAndParamArrayIndex) {
+  TvbFunctionDef fn(nullptr, nfPublic, "Sum", nullptr, vbLongType, nullptr);
+  fn.AddParam(Param(pfByRef, "a", vbLongType));
+  fn.AddParam(Param(pfByRef | pfOptional, "b", vbLongType));
+  fn.AddParam(Param(pfByVal | pfOptional, "c", vbVariantType));
+  fn.AddParam(Param(pfByRef | pfParamArray, "rest", vbParamArrayType));
+  ASSERT_NE(fn.Params, nullptr);
+  EXPECT_TRUE(fn.Params->OwnsParams);
+  EXPECT_EQ(fn.ParamCount(), 4);
+  EXPECT_EQ(fn.Params->OptionalCount, 2);
+  EXPECT_EQ(fn.Params->ParamArrayIndex, 3);
+  EXPECT_EQ(fn.GetParam(4), nullptr);
+  EXPECT_EQ(fn.GetParam(-1), nullptr);
+  // Parameters are values of the routine scope.
+  EXPECT_EQ(fn.Scope->Lookup(nsValues, "REST", false), fn.GetParam(3));
+}
+
+TEST(ParamListDefTest, RoutineWithoutParametersHasNoList) {
+  TvbFunctionDef fn(nullptr, nfPublic, "Main", nullptr, nullptr, nullptr);
+  EXPECT_EQ(fn.Params, nullptr);
+  EXPECT_EQ(fn.ParamCount(), 0);
+  EXPECT_EQ(fn.GetParam(0), nullptr);
+}
+
+TEST(ParamListDefTest, DuplicateParameterNamesAreKept) {
+  TvbEventDef ev("Changed", nullptr);
+  ev.AddParam(Param(pfByVal, "x", vbLongType));
+  ev.AddParam(Param(pfByVal, "X", vbLongType));
+  ASSERT_NE(ev.Params, nullptr);
+  EXPECT_EQ(ev.ParamCount(), 2);
+  EXPECT_EQ(ev.Params->ParamArrayIndex, -1);
+  EXPECT_EQ(ev.Params->OptionalCount, 0);
+}
+
+TEST(DllFunctionDefTest, DeclareMarksParametersForTheCall) {
+  TvbDllFunctionDef fn(nfPrivate, "SendMessage", "user32", "SendMessageA", nullptr,
+                       vbLongType);
+  EXPECT_EQ(fn.Kind, nkDllFunctionDef);
+  EXPECT_EQ(fn.Scope->Parent, nullptr);
+  EXPECT_EQ(fn.Body, nullptr);
+
+  const IvbType fixed = TvbTypeImpl::CreateFixedString(std::make_unique<FakeExpr>());
+  struct Case {
+    const char* name;
+    TvbParamFlags flags;
+    IvbType type;
+    TvbParamFlags added;
+  } cases[] = {
+      {"s", pfByVal, vbStringType, pfStringByVal},
+      {"b", pfByRef, vbBooleanType, pfBoolean},
+      {"p", pfByRef, vbAnyType, pfAnyByRef},
+      {"q", pfByVal, vbAnyType, pfAnyByVal},
+      {"t", pfByRef, vbStringType, 0},
+      {"f", pfByVal, fixed, pfStringByVal},
+      {"bv", pfByVal, vbBooleanType, pfBoolean},
+      {"o", pfOptional | pfByRef, vbAnyType, pfAnyByRef},
+      {"n", pfByVal, vbLongType, 0},
+      {"own", pfByRef, TvbTypeImpl::CreateKind(vtBoolean), 0},
+  };
+  for (const Case& c : cases) fn.AddParam(Param(c.flags, c.name, c.type));
+  ASSERT_EQ(fn.ParamCount(), static_cast<int>(std::size(cases)));
+  for (int i = 0; i < fn.ParamCount(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_EQ(fn.GetParam(i)->ParamFlags, cases[i].flags | cases[i].added);
+  }
+}
+
+TEST(FunctionDefTest, LocalsAreListedBoundAndCounted) {
+  TvbStdModuleDef m("Module1", nullptr);
+  TvbFunctionDef fn(m.Scope.get(), nfStatic | nfPublic, "Tally", nullptr, nullptr, nullptr);
+  fn.AddVar(std::make_unique<TvbVarDef>(nfDim | nfStatic, vbLongType, "a"));
+  fn.AddVar(std::make_unique<TvbVarDef>(nfDim | nfStatic, vbLongType, "b"));
+  fn.AddConst(std::make_unique<TvbConstDef>(nfConst, nullptr, nullptr, "k"));
+  fn.AddVar(std::make_unique<TvbVarDef>(nfDim | nfStatic, vbLongType, "c"));
+  fn.AddVar(std::make_unique<TvbVarDef>(nfDim, vbLongType, "d"));
+  fn.AddLabel(std::make_unique<TvbLabelDef>("Retry"));
+  EXPECT_EQ(fn.StaticVarCount, 3);
+  ASSERT_EQ(fn.VarCount(), 4);
+  EXPECT_EQ(fn.GetVar(2)->Name, "c");
+  ASSERT_EQ(fn.ConstCount(), 1);
+  ASSERT_EQ(fn.LabelCount(), 1);
+  EXPECT_EQ(fn.GetLabelName(0), "Retry");
+  EXPECT_EQ(fn.Scope->Lookup(nsValues, "K", false), fn.GetConst(0));
+  EXPECT_EQ(fn.Scope->Lookup(nsLabels, "retry", false), fn.GetLabel(0));
+  EXPECT_EQ(fn.Scope->Lookup(nsValues, "retry", false), nullptr);
+}
+
+TEST(FunctionDefTest, ListedVariableIsBoundButNotFreed) {
+  // A ReDim statement owns the variable it introduced.
+  auto redimmed = std::make_unique<TvbVarDef>(nfImplicit | nfStatic, vbVariantType, "buf");
+  {
+    TvbFunctionDef fn(nullptr, nfPublic, "Load", nullptr, nullptr, nullptr);
+    fn.ListVar(redimmed.get());
+    EXPECT_EQ(fn.VarCount(), 1);
+    EXPECT_EQ(fn.GetVar(0), redimmed.get());
+    EXPECT_EQ(fn.StaticVarCount, 1);
+    EXPECT_EQ(fn.Scope->Lookup(nsValues, "BUF", false), redimmed.get());
+  }
+  EXPECT_EQ(redimmed->Name, "buf");  // still usable; a double free would show here
+}
+
+TEST(FunctionDefTest, ImplicitVariableHasNoFlags) {
+  TvbFunctionDef fn(nullptr, nfPublic | nfStatic, "Pick", nullptr, nullptr, nullptr);
+  TvbVarDef* temp = fn.AddImplicitVar("Select_1", vbVariantType);
+  ASSERT_NE(temp, nullptr);
+  EXPECT_EQ(temp->Flags, 0);
+  EXPECT_EQ(temp->Type, vbVariantType);
+  EXPECT_EQ(fn.StaticVarCount, 0);
+  EXPECT_EQ(fn.GetVar(0), temp);
+  EXPECT_EQ(fn.Scope->Lookup(nsValues, "select_1", false), temp);
+}
+
+// --- Properties ----------------------------------------------------------------
+
+// Builds accessors in a standard module and files them with AddRoutine.
+class PropertyDefTest : public ::testing::Test {
+ protected:
+  TvbFunctionDef* Add(TvbPropertyKind kind, TvbNodeFlags flags, const std::string& name,
+                      IvbType returns, std::vector<std::pair<std::string, IvbType>> params) {
+    auto fn = std::make_unique<TvbFunctionDef>(module_.Scope.get(), flags, name, nullptr,
+                                               std::move(returns), nullptr);
+    fn->PropertyKind = kind;
+    for (auto& [pname, ptype] : params) fn->AddParam(Param(pfByRef, pname, ptype));
+    TvbFunctionDef* raw = fn.get();
+    module_.AddRoutine(std::move(fn));
+    return raw;
+  }
+
+  // Every parameter the property indexes must still be alive.
+  void ExpectParamsAlive(const TvbPropertyDef* prop) {
+    for (int i = 0; i < prop->ParamCount(); ++i)
+      EXPECT_TRUE(IsLive(prop->GetParam(i))) << "index parameter " << i << " was freed";
+  }
+
+  TvbStdModuleDef module_{"Module1", nullptr};
+};
+
+TEST_F(PropertyDefTest, GetThenLetMeetInOneProperty) {
+  TvbFunctionDef* get = Add(pkGet, nfPrivate, "Item", vbStringType, {{"Index", vbLongType}});
+  TvbFunctionDef* let = Add(pkLet, nfPrivate, "Item", nullptr,
+                            {{"Index", vbLongType}, {"Value", vbStringType}});
+  EXPECT_EQ(module_.RoutineCount(), 0);
+  ASSERT_EQ(module_.PropertyCount(), 1);
+  TvbPropertyDef* prop = module_.GetProperty(0);
+  EXPECT_EQ(prop->Getter.get(), get);
+  EXPECT_EQ(prop->Setter.get(), let);
+  EXPECT_EQ(prop->Type, vbStringType);
+  ASSERT_EQ(prop->ParamCount(), 1);
+  EXPECT_EQ(prop->GetParam(0), get->GetParam(0));
+  EXPECT_FALSE(prop->Params.OwnsParams);
+  EXPECT_EQ(prop->Flags, nfPrivate);
+  EXPECT_EQ(module_.Scope->Lookup(nsValues, "item", false), prop);
+}
+
+TEST_F(PropertyDefTest, LetFirstFixesTypeAndParameters) {
+  TvbFunctionDef* let = Add(pkLet, nfPublic, "Item", nullptr,
+                            {{"Index", vbLongType}, {"Value", vbDoubleType}});
+  TvbFunctionDef* get = Add(pkGet, nfPublic, "Item", vbStringType, {{"Key", vbStringType}});
+  ASSERT_EQ(module_.PropertyCount(), 1);
+  TvbPropertyDef* prop = module_.GetProperty(0);
+  EXPECT_EQ(prop->Getter.get(), get);
+  EXPECT_EQ(prop->Type, vbDoubleType);
+  ASSERT_EQ(prop->ParamCount(), 1);
+  EXPECT_EQ(prop->GetParam(0), let->GetParam(0));
+}
+
+TEST_F(PropertyDefTest, SetterWithoutParametersLeavesTheTypeOpen) {
+  Add(pkSet, nfPublic, "Target", nullptr, {});
+  TvbPropertyDef* prop = module_.GetProperty(0);
+  EXPECT_EQ(prop->Type, nullptr);
+  EXPECT_EQ(prop->Getter, nullptr);
+  Add(pkGet, nfPublic, "Target", vbObjectType, {{"i", vbLongType}});
+  EXPECT_EQ(prop->Type, vbObjectType);
+  EXPECT_EQ(prop->ParamCount(), 1);
+}
+
+TEST_F(PropertyDefTest, NameCaseIsIgnoredAndTheFirstSpellingKept) {
+  Add(pkGet, nfPublic, "Value", vbLongType, {});
+  Add(pkLet, nfPublic, "VALUE", nullptr, {{"v", vbLongType}});
+  Add(pkGet, nfPublic, "Other", vbLongType, {});
+  ASSERT_EQ(module_.PropertyCount(), 2);
+  EXPECT_EQ(module_.GetProperty(0)->Name, "Value");
+  EXPECT_NE(module_.GetProperty(0)->Setter, nullptr);
+  EXPECT_EQ(module_.GetProperty(1)->Name, "Other");
+}
+
+TEST_F(PropertyDefTest, PublicAsSoonAsOneAccessorIsPublic) {
+  struct Case {
+    TvbNodeFlags first, second, expected;
+  } cases[] = {
+      {nfPrivate, nfPublic, nfPublic},
+      {nfPublic, nfPrivate, nfPublic},
+      {nfPrivate, nfPrivate, nfPrivate},
+      {nfFriend, nfFriend, nfPrivate},
+      {nfPublic | nfStatic, nfPrivate, nfPublic},  // exactly Public, no other modifier
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    std::string name = "P" + std::to_string(n);
+    Add(pkGet, c.first, name, vbLongType, {});
+    Add(pkLet, c.second, name, nullptr, {{"v", vbLongType}});
+    EXPECT_EQ(module_.GetProperty(n)->Flags, c.expected) << name;
+    ++n;
+  }
+}
+
+TEST_F(PropertyDefTest, PrivateGetAloneGivesAPrivateReadOnlyProperty) {
+  Add(pkGet, nfPrivate, "Count", vbLongType, {});
+  TvbPropertyDef* prop = module_.GetProperty(0);
+  EXPECT_EQ(prop->Flags, nfPrivate);
+  EXPECT_EQ(prop->Setter, nullptr);
+  EXPECT_EQ(prop->ParamCount(), 0);
+}
+
+TEST_F(PropertyDefTest, LaterSetterReplacesLetButIndexParametersStayValid) {
+  TvbFunctionDef* let = Add(pkLet, nfPublic, "Item", nullptr,
+                            {{"Index", vbLongType}, {"Value", vbVariantType}});
+  TrackedParam* index = static_cast<TrackedParam*>(let->GetParam(0));
+  TvbFunctionDef* set = Add(pkSet, nfPublic, "Item", nullptr,
+                            {{"Key", vbLongType}, {"Value", vbObjectType}});
+  TvbPropertyDef* prop = module_.GetProperty(0);
+  EXPECT_EQ(prop->Setter.get(), set);
+  EXPECT_EQ(prop->Type, vbVariantType);
+  ASSERT_EQ(prop->ParamCount(), 1);
+  ExpectParamsAlive(prop);
+  EXPECT_EQ(prop->GetParam(0), index);
+}
+
+TEST_F(PropertyDefTest, LaterGetterReplacesGetterButIndexParametersStayValid) {
+  TvbFunctionDef* first = Add(pkGet, nfPublic, "Item", vbStringType, {{"Index", vbLongType}});
+  TvbParamDef* index = first->GetParam(0);
+  TvbFunctionDef* second = Add(pkGet, nfPublic, "Item", vbStringType, {{"Key", vbLongType}});
+  TvbPropertyDef* prop = module_.GetProperty(0);
+  EXPECT_EQ(prop->Getter.get(), second);
+  ASSERT_EQ(prop->ParamCount(), 1);
+  ExpectParamsAlive(prop);
+  // The first accessor met fixes the index parameters.
+  EXPECT_EQ(prop->GetParam(0), index);
+}
+
+// --- Records, enumerations, modules ------------------------------------------
+
+TEST(TypeDefTest, EnumMembersAreModuleValuesButRecordMembersAreNot) {
+  TvbStdModuleDef m("Module1", nullptr);
+  auto colors = std::make_unique<TvbEnumDef>(m.Scope.get(), "Colors", nfPublic);
+  colors->AddMember(std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "Red"));
+  colors->AddMember(std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "Green"));
+  auto point = std::make_unique<TvbRecordDef>(m.Scope.get(), "TPoint", nfPublic);
+  point->AddMember(std::make_unique<TvbVarDef>(0, vbLongType, "X"));
+  TvbEnumDef* e = colors.get();
+  TvbRecordDef* r = point.get();
+  EXPECT_TRUE(m.AddEnum(std::move(colors)));
+  EXPECT_TRUE(m.AddRecord(std::move(point)));
+
+  EXPECT_EQ(e->MemberCount(), 2);
+  EXPECT_EQ(m.Scope->Lookup(nsValues, "GREEN", false), e->GetMember(1));
+  EXPECT_EQ(e->Scope->Lookup(nsValues, "green", false), e->GetMember(1));
+  EXPECT_EQ(m.Scope->Lookup(nsTypes, "colors", false), e);
+
+  EXPECT_EQ(m.Scope->Lookup(nsValues, "X", true), nullptr);
+  EXPECT_EQ(r->Scope->Lookup(nsValues, "x", false), r->GetMember(0));
+  EXPECT_EQ(r->Scope->Parent, m.Scope.get());
+}
+
+TEST(TypeDefTest, EnumWithoutParentScopeBindsOnlyInItself) {
+  TvbEnumDef e(nullptr, "Loose", nfPublic);
+  e.AddMember(std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "One"));
+  EXPECT_EQ(e.Scope->Lookup(nsValues, "one", true), e.GetMember(0));
+}
+
+TEST(ModuleDefTest, ClassInitializeAndTerminateAreSetApartInAClassModuleOnly) {
+  auto sub = [](TvbScope* scope, const char* name) {
+    return std::make_unique<TvbFunctionDef>(scope, nfPrivate, name, nullptr, nullptr, nullptr);
+  };
+  TvbClassModuleDef cls("Class1", nullptr);
+  for (const char* name : {"CLASS_INITIALIZE", "class_Terminate"}) {
+    EXPECT_FALSE(cls.AddRoutine(sub(cls.Scope.get(), name))) << name;
+    EXPECT_EQ(cls.Scope->Lookup(nsValues, name, false), nullptr) << name;
+  }
+  EXPECT_EQ(cls.RoutineCount(), 0);
+  ASSERT_NE(cls.InitializeRoutine, nullptr);
+  EXPECT_EQ(cls.InitializeRoutine->Name, "CLASS_INITIALIZE");
+  ASSERT_NE(cls.TerminateRoutine, nullptr);
+  // A second one replaces the first.
+  cls.AddRoutine(sub(cls.Scope.get(), "Class_Initialize"));
+  EXPECT_EQ(cls.InitializeRoutine->Name, "Class_Initialize");
+  // Near misses and property accessors are ordinary members.
+  cls.AddRoutine(sub(cls.Scope.get(), "Class_Initialize2"));
+  auto get = sub(cls.Scope.get(), "Class_Terminate");
+  get->PropertyKind = pkGet;
+  get->Type = vbLongType;
+  cls.AddRoutine(std::move(get));
+  EXPECT_EQ(cls.RoutineCount(), 1);
+  EXPECT_EQ(cls.PropertyCount(), 1);
+  EXPECT_EQ(cls.TerminateRoutine->Name, "class_Terminate");
+
+  TvbStdModuleDef std_module("Module1", nullptr);
+  EXPECT_TRUE(std_module.AddRoutine(sub(std_module.Scope.get(), "CLASS_INITIALIZE")));
+  EXPECT_EQ(std_module.RoutineCount(), 1);
+  EXPECT_EQ(std_module.Scope->Lookup(nsValues, "class_initialize", false),
+            std_module.GetRoutine(0));
+}
+
+TEST(ModuleDefTest, AllDeclarationsAreTypedBeforeAnyBody) {
+  // The variable comes before the record and enumeration it names.
+  TvbStdModuleDef m("Module1", nullptr);
+  IvbType pointType = TvbTypeImpl::CreateNamed(std::make_unique<TvbSimpleName>("TPoint"));
+  IvbType colorType = TvbTypeImpl::CreateNamed(std::make_unique<TvbSimpleName>("Colors"));
+  m.AddVar(std::make_unique<TvbVarDef>(nfPrivate, pointType, "p"));
+  m.AddConst(std::make_unique<TvbConstDef>(nfConst, nullptr, colorType, "c"));
+  std::vector<TvbDef*> seen;
+  m.AddRoutine(std::make_unique<TvbFunctionDef>(
+      m.Scope.get(), nfPublic, "Main", nullptr, nullptr,
+      BodyWithProbe([&] { seen = {pointType->GetDef(), colorType->GetDef()}; })));
+  m.AddRecord(std::make_unique<TvbRecordDef>(m.Scope.get(), "TPoint", nfPublic));
+  m.AddEnum(std::make_unique<TvbEnumDef>(m.Scope.get(), "Colors", nfPublic));
+
+  m.ResolveTypes(nullptr);
+  EXPECT_TRUE(seen.empty()) << "the declaration pass must not reach bodies";
+  m.Resolve(nullptr);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], m.GetRecord(0));
+  EXPECT_EQ(seen[1], m.GetEnum(0));
+}
+
+TEST(ModuleDefTest, PassesSkipEventsDeclaresAndClassRoutines) {
+  TvbClassModuleDef cls("Class1", nullptr);
+  cls.AddRecord(std::make_unique<TvbRecordDef>(cls.Scope.get(), "TPoint", nfPublic));
+  auto named = [] { return TvbTypeImpl::CreateNamed(std::make_unique<TvbSimpleName>("TPoint")); };
+
+  auto dll = std::make_unique<TvbDllFunctionDef>(nfPrivate, "GetPos", "user32", "", nullptr,
+                                                 vbLongType);
+  dll->AddParam(Param(pfByRef, "pt", named()));
+  IvbType dllParamType = dll->GetParam(0)->Type;
+  cls.AddDeclare(std::move(dll));
+
+  auto ev = std::make_unique<TvbEventDef>("Moved", nullptr);
+  ev->AddParam(Param(pfByRef, "pt", named()));
+  IvbType eventParamType = ev->Params->GetParam(0)->Type;
+  cls.AddEvent(std::move(ev));
+
+  bool initReached = false;
+  auto init = std::make_unique<TvbFunctionDef>(cls.Scope.get(), nfPrivate, "Class_Initialize",
+                                               nullptr, nullptr,
+                                               BodyWithProbe([&] { initReached = true; }));
+  IvbType initLocalType = named();
+  init->AddVar(std::make_unique<TvbVarDef>(nfDim, initLocalType, "p"));
+  cls.AddRoutine(std::move(init));
+
+  IvbType fieldType = named();
+  cls.AddVar(std::make_unique<TvbVarDef>(nfPrivate, fieldType, "pos"));
+
+  cls.ResolveTypes(nullptr);
+  cls.Resolve(nullptr);
+  EXPECT_EQ(fieldType->GetDef(), cls.GetRecord(0));
+  EXPECT_EQ(dllParamType->GetDef(), nullptr);
+  EXPECT_EQ(eventParamType->GetDef(), nullptr);
+  EXPECT_EQ(initLocalType->GetDef(), nullptr);
+  EXPECT_FALSE(initReached);
+}
+
+// --- Names, argument lists, node lists -----------------------------------------
+
+TEST(NameTest, FreeingAQualifiedNameFreesEveryPart) {
+  auto a = std::make_unique<TrackedSimpleName>("A");
+  const void* pa = a.get();
+  auto b = std::make_unique<TrackedQualifiedName>("B", std::move(a));
+  const void* pb = b.get();
+  auto c = std::make_unique<TrackedQualifiedName>("C", std::move(b));
+  const void* pc = c.get();
+  EXPECT_EQ(c->Kind, nkQualifiedName);
+  EXPECT_EQ(c->DelphiName, "C");
+  ASSERT_EQ(c->Qualifier->Kind, nkQualifiedName);
+  auto* qb = static_cast<TvbQualifiedName*>(c->Qualifier.get());
+  EXPECT_EQ(qb->Name, "B");
+  EXPECT_EQ(qb->Qualifier->Kind, nkSimpleName);
+  EXPECT_EQ(qb->Qualifier->DelphiName, "A");
+  c.reset();
+  EXPECT_FALSE(IsLive(pa));
+  EXPECT_FALSE(IsLive(pb));
+  EXPECT_FALSE(IsLive(pc));
+}
+
+TEST(NameTest, FreeingAVeryLongQualifiedNameDoesNotRecurse) {
+  constexpr int kParts = 100000;
+  std::unique_ptr<TvbName> name = std::make_unique<TrackedSimpleName>("P0");
+  for (int i = 1; i < kParts; ++i)
+    name = std::make_unique<TrackedQualifiedName>("P" + std::to_string(i), std::move(name));
+  size_t before = Live().size();
+  name.reset();
+  EXPECT_EQ(before - Live().size(), static_cast<size_t>(kParts));
+}
+
+TEST(ArgListTest, OmittedArgumentsArePositional) {
+  TvbArgList args;
+  args.Add(std::make_unique<FakeExpr>());
+  args.Add(std::make_unique<FakeExpr>(nkOmittedArgExpr));
+  args.Add(std::make_unique<FakeExpr>());
+  EXPECT_EQ(args.Count(), 3);
+  ASSERT_NE(args.GetArg(1), nullptr);
+  EXPECT_EQ(args.GetArg(1)->Kind, nkOmittedArgExpr);
+  EXPECT_EQ(args.FirstNamedIndex, -1);
+  EXPECT_EQ(args.FindNamed("x"), nullptr);
+  EXPECT_EQ(args.FindNamed(""), nullptr);
+  EXPECT_EQ(args.GetArg(3), nullptr);
+  EXPECT_EQ(args.GetArg(-1), nullptr);
+}
+
+TEST(ArgListTest, NamedArgumentsAreFoundIgnoringCase) {
+  TvbArgList args;
+  args.Add(std::make_unique<FakeExpr>());
+  args.AddNamed("b", std::make_unique<FakeExpr>());
+  args.AddNamed("c", std::make_unique<FakeExpr>());
+  EXPECT_EQ(args.Count(), 3);
+  EXPECT_EQ(args.FirstNamedIndex, 1);
+  EXPECT_EQ(args.FindNamed("B"), args.GetArg(1));
+  EXPECT_EQ(args.FindNamed("C"), args.GetArg(2));
+  EXPECT_EQ(args.FindNamed("x"), nullptr);
+  EXPECT_EQ(args.FindNamed(""), nullptr);  // a positional argument has no name
+  // A positional argument after named ones is appended like any other.
+  args.Add(std::make_unique<FakeExpr>());
+  EXPECT_EQ(args.Count(), 4);
+  EXPECT_EQ(args.FirstNamedIndex, 1);
+}
+
+TEST(ArgListTest, FirstNamedArgumentMayComeFirst) {
+  TvbArgList args;
+  args.AddNamed("Key", std::make_unique<FakeExpr>());
+  EXPECT_EQ(args.FirstNamedIndex, 0);
+  EXPECT_EQ(args.FindNamed("KEY"), args.GetArg(0));
+}
+
+TEST(ArgListTest, DuplicateNamedArgumentRaisesAndIsStillOwned) {
+  const void* duplicate = nullptr;
+  {
+    TvbArgList args;
+    args.AddNamed("b", std::make_unique<FakeExpr>());
+    auto second = std::make_unique<FakeExpr>();
+    duplicate = second.get();
+    try {
+      args.AddNamed("B", std::move(second));
+      FAIL() << "no exception";
+    } catch (const EvbError&) {
+      FAIL() << "must not be an input error";
+    } catch (const Exception& e) {
+      EXPECT_STREQ(e.what(), "String list does not allow duplicates");
+    }
+    EXPECT_EQ(args.Count(), 2);
+    EXPECT_EQ(args.GetArg(1), duplicate);
+    EXPECT_TRUE(IsLive(duplicate));
+    EXPECT_EQ(args.FindNamed("b"), args.GetArg(0));
+    EXPECT_EQ(args.FirstNamedIndex, 0);
+    // The list stays usable.
+    args.AddNamed("c", std::make_unique<FakeExpr>());
+    EXPECT_EQ(args.FindNamed("C"), args.GetArg(2));
+  }
+  EXPECT_FALSE(IsLive(duplicate));
+}
+
+TEST(ListTest, GetItemRaisesOutsideTheList) {
+  TvbExpressionList list;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(list.Add(std::make_unique<FakeExpr>()), i);
+  EXPECT_EQ(list.Count(), 5);
+  EXPECT_EQ(list.GetItem(4), list[4]);
+  for (int bad : {5, -1}) {
+    try {
+      list.GetItem(bad);
+      ADD_FAILURE() << "no exception for " << bad;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), "List index out of bounds (" + std::to_string(bad) + ")");
+    }
+  }
+  // Module getters go through the same check.
+  TvbStdModuleDef m("Module1", nullptr);
+  EXPECT_THROW(m.GetVar(0), Exception);
+}
+
+TEST(NodeDefTest, FreshNodeHasNoCommentsAndNoType) {
+  FakeExpr e;
+  TvbLabelDef label("L1");
+  for (const TvbNode* n : {static_cast<const TvbNode*>(&e), static_cast<const TvbNode*>(&label)}) {
+    EXPECT_TRUE(n->Comments.empty());
+    EXPECT_TRUE(n->EndComments.empty());
+    EXPECT_TRUE(n->LineComment.empty());
+    EXPECT_TRUE(n->EndLineComment.empty());
+    EXPECT_EQ(n->Type, nullptr);
+  }
+  EXPECT_EQ(label.Flags, 0);
+  EXPECT_EQ(label.DelphiName, "L1");
+}
+
+}  // namespace
+}  // namespace kestrel

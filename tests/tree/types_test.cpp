@@ -1,0 +1,437 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tree/vbNodes_all.h"
+
+namespace kestrel {
+namespace {
+
+struct FakeExpr : TvbExpr {
+  FakeExpr() : TvbExpr(nkIntegerLit) {}
+};
+
+IvbType FixedString() { return TvbTypeImpl::CreateFixedString(std::make_unique<FakeExpr>()); }
+
+IvbType Named(const std::string& name) {
+  return TvbTypeImpl::CreateNamed(std::make_unique<TvbSimpleName>(name));
+}
+
+// Builds A.B.C from {"A", "B", "C"}.
+std::unique_ptr<TvbName> Dotted(const std::vector<std::string>& parts) {
+  std::unique_ptr<TvbName> name = std::make_unique<TvbSimpleName>(parts[0]);
+  for (size_t i = 1; i < parts.size(); ++i)
+    name = std::make_unique<TvbQualifiedName>(parts[i], std::move(name));
+  return name;
+}
+
+// Readable names for failure messages; built-ins are told apart by identity.
+std::string Describe(const IvbType& t) {
+  if (!t) return "empty";
+  static const std::pair<const IvbType*, const char*> kNames[] = {
+      {&vbAnyType, "Any"},       {&vbBooleanType, "Boolean"},   {&vbByteType, "Byte"},
+      {&vbCurrencyType, "Currency"}, {&vbDateType, "Date"},     {&vbDoubleType, "Double"},
+      {&vbIntegerType, "Integer"}, {&vbLongType, "Long"},       {&vbObjectType, "Object"},
+      {&vbSingleType, "Single"}, {&vbStringType, "String"},     {&vbVariantType, "Variant"},
+  };
+  for (const auto& [type, name] : kNames)
+    if (t == *type) return name;
+  return "other object of kind " + std::to_string(t->GetKind());
+}
+
+TEST(TypesTest, BinaryResultType) {
+  // Fixed-length strings and private Long/Variant objects are distinct
+  // objects: only the String test of + looks at the kind, every other rule
+  // compares with the singletons.
+  const IvbType fixed = FixedString();
+  const IvbType fixed2 = FixedString();
+  const IvbType ownLong = TvbTypeImpl::CreateKind(vtLong);
+  const IvbType ownVariant = TvbTypeImpl::CreateKind(vtVariant);
+  const IvbType none;
+  const IvbType &Bool = vbBooleanType, &Byte = vbByteType, &Cur = vbCurrencyType,
+                &Date = vbDateType, &Dbl = vbDoubleType, &Int = vbIntegerType, &Lng = vbLongType,
+                &Obj = vbObjectType, &Sng = vbSingleType, &Str = vbStringType,
+                &Var = vbVariantType;
+  struct Case {
+    TvbOperator op;
+    IvbType l, r, expected;
+  };
+  const std::vector<Case> cases = {
+      // A Variant operand wins over everything, even an empty one or Not.
+      {opAdd, Var, none, Var},
+      {opAdd, none, Var, Var},
+      {opMultiply, Obj, Var, Var},
+      {opNot, Var, Lng, Var},
+      {opAdd, ownVariant, Lng, Lng},
+      // Otherwise an empty operand gives an empty result.
+      {opAdd, none, Lng, none},
+      {opConcat, Str, none, none},
+      {opEqual, none, none, none},
+      // +
+      {opAdd, Int, Lng, Lng},
+      {opAdd, Byte, Byte, Byte},
+      {opAdd, Bool, Byte, Int},
+      {opAdd, Obj, Obj, none},
+      {opAdd, Str, Str, Str},
+      {opAdd, fixed, Str, Str},
+      {opAdd, Str, fixed, Str},
+      {opAdd, fixed, fixed2, Str},
+      {opAdd, Date, Int, Date},
+      {opAdd, Int, Date, Date},
+      {opAdd, Date, Str, Date},
+      {opAdd, Str, Int, Dbl},
+      {opAdd, fixed, Int, Int},
+      {opAdd, Cur, Dbl, Cur},
+      {opAdd, Str, Cur, Cur},
+      {opAdd, Sng, Lng, Dbl},
+      {opAdd, Lng, Sng, Dbl},
+      {opAdd, Sng, Int, Sng},
+      {opAdd, ownLong, Int, Int},
+      // -
+      {opSubtract, Date, Date, Date},
+      {opSubtract, Lng, Date, Date},
+      {opSubtract, Str, Str, Dbl},
+      {opSubtract, Lng, Dbl, Dbl},
+      {opSubtract, Obj, Lng, Lng},
+      // * checks Double before Currency, unlike the numeric result
+      {opMultiply, Sng, Lng, Dbl},
+      {opMultiply, Sng, Int, Sng},
+      {opMultiply, Cur, Sng, Cur},
+      {opMultiply, Cur, Dbl, Dbl},
+      {opMultiply, Date, Int, Dbl},
+      {opMultiply, Byte, Str, Dbl},
+      {opMultiply, Byte, Bool, Int},
+      {opMultiply, fixed, Int, Int},
+      {opMultiply, Obj, Obj, none},
+      // /
+      {opDivide, Sng, Sng, Sng},
+      {opDivide, Sng, Int, Dbl},
+      {opDivide, Byte, Byte, Dbl},
+      {opDivide, Obj, Obj, Dbl},
+      // \ and Mod
+      {opIntDivide, Lng, Dbl, Lng},
+      {opIntDivide, Sng, Sng, Lng},
+      {opIntDivide, Date, Byte, Lng},
+      {opIntDivide, Byte, Byte, Byte},
+      {opIntDivide, Obj, Obj, none},
+      {opMod, Int, Byte, Int},
+      {opMod, Cur, Byte, Lng},
+      {opMod, Str, Int, Int},
+      // ^ and &
+      {opPower, Int, Int, Dbl},
+      {opPower, Obj, Obj, Dbl},
+      {opConcat, Str, Int, Str},
+      {opConcat, Lng, Lng, Str},
+      {opConcat, Obj, Obj, Str},
+      // Logical operators
+      {opAnd, Int, Bool, Int},
+      {opOr, Bool, Bool, Bool},
+      {opXor, Bool, Lng, Lng},
+      {opEqv, Byte, Byte, Byte},
+      {opImp, Bool, Bool, Bool},
+      {opAnd, Dbl, Dbl, none},
+      // Comparisons
+      {opEqual, Str, Int, Bool},
+      {opNotEqual, Obj, Obj, Bool},
+      {opLess, Date, Dbl, Bool},
+      {opLessEqual, Byte, Byte, Bool},
+      {opGreater, fixed, Str, Bool},
+      {opGreaterEqual, Cur, Cur, Bool},
+      {opIs, Obj, Obj, Bool},
+      {opLike, Str, Str, Bool},
+      // Not is unary; code 15 names no operator.
+      {opNot, Lng, Lng, none},
+      {static_cast<TvbOperator>(15), Lng, Lng, none},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("op " + std::to_string(c.op) + ": " + Describe(c.l) + ", " + Describe(c.r));
+    IvbType result = BinaryResultType(c.op, c.l, c.r);
+    EXPECT_EQ(result, c.expected) << "got " << Describe(result) << ", want "
+                                  << Describe(c.expected);
+  }
+}
+
+TEST(TypesTest, UnaryResultType) {
+  const IvbType fixed = FixedString();
+  const IvbType none;
+  struct Case {
+    TvbOperator op;
+    IvbType t, expected;
+  };
+  const std::vector<Case> cases = {
+      {opNot, vbVariantType, vbVariantType},
+      {opSubtract, vbVariantType, vbVariantType},
+      {opMultiply, vbVariantType, vbVariantType},
+      {opAdd, none, none},
+      {opNot, none, none},
+      // Unary plus keeps the very object, also a fixed-length string.
+      {opAdd, vbByteType, vbByteType},
+      {opAdd, fixed, fixed},
+      {opNot, vbBooleanType, vbBooleanType},
+      {opNot, vbDoubleType, vbLongType},
+      {opNot, vbDateType, vbLongType},
+      {opNot, vbCurrencyType, vbLongType},
+      {opNot, vbIntegerType, vbIntegerType},
+      {opNot, fixed, fixed},
+      {opSubtract, vbByteType, vbIntegerType},
+      {opSubtract, vbBooleanType, vbIntegerType},
+      {opSubtract, vbLongType, vbLongType},
+      {opSubtract, vbSingleType, vbSingleType},
+      {opSubtract, vbDateType, vbDateType},
+      {opMultiply, vbLongType, none},
+      {opConcat, vbStringType, none},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("op " + std::to_string(c.op) + ": " + Describe(c.t));
+    IvbType result = UnaryResultType(c.op, c.t);
+    EXPECT_EQ(result, c.expected) << "got " << Describe(result) << ", want "
+                                  << Describe(c.expected);
+  }
+}
+
+TEST(TypesTest, PredicatesTellBuiltinsByIdentityAndStringsByKind) {
+  const IvbType ownLong = TvbTypeImpl::CreateKind(vtLong);
+  const IvbType ownDouble = TvbTypeImpl::CreateKind(vtDouble);
+  EXPECT_TRUE(IsIntegral(vbBooleanType));
+  EXPECT_FALSE(IsIntegral(ownLong));
+  EXPECT_FALSE(IsReal(ownDouble));
+  EXPECT_TRUE(IsReal(vbDateType));
+  EXPECT_TRUE(IsString(FixedString()));
+  EXPECT_TRUE(IsArray(vbParamArrayType));
+  for (const IvbType* t : {&vbAnyType, &vbObjectType, &vbVariantType}) {
+    EXPECT_FALSE(IsIntegral(*t));
+    EXPECT_FALSE(IsReal(*t));
+  }
+  const IvbType none;
+  EXPECT_FALSE(IsIntegral(none) || IsReal(none) || IsArray(none) || IsString(none) ||
+               IsPropertyRef(none));
+
+  TvbPropertyDef prop("Count", nfPublic);
+  TvbVarDef var(nfDim, vbLongType, "Count");
+  EXPECT_TRUE(IsPropertyRef(TvbTypeImpl::CreateForDef(&prop)));
+  EXPECT_FALSE(IsPropertyRef(TvbTypeImpl::CreateForDef(&var)));
+  EXPECT_FALSE(IsPropertyRef(Named("Count")));  // not resolved
+}
+
+TEST(TypesTest, ParamArrayTypeIsADistinctBoundlessVariantArray) {
+  EXPECT_EQ(vbParamArrayType->GetKind(), vtArray);
+  EXPECT_EQ(vbParamArrayType->DimensionCount(), 0);
+  EXPECT_EQ(vbParamArrayType->GetBounds(0), nullptr);
+  EXPECT_EQ(vbParamArrayType->GetElementType(), vbVariantType);
+  EXPECT_NE(vbParamArrayType, vbVariantArrayType);
+  EXPECT_EQ(vbVariantArrayType->DimensionCount(), 0);
+}
+
+TEST(TypesTest, ArrayWithBoundsCountsItsDimensions) {
+  auto bounds = std::make_unique<TvbList<TvbArrayBounds>>();
+  bounds->Add(std::make_unique<TvbArrayBounds>(std::make_unique<FakeExpr>(),
+                                               std::make_unique<FakeExpr>()));
+  bounds->Add(std::make_unique<TvbArrayBounds>(std::make_unique<FakeExpr>(),
+                                               std::make_unique<FakeExpr>()));
+  TvbArrayBounds* second = (*bounds)[1];
+  IvbType t = TvbTypeImpl::CreateArray(vbLongType, std::move(bounds));
+  EXPECT_EQ(t->DimensionCount(), 2);
+  EXPECT_EQ(t->GetBounds(1), second);
+  EXPECT_EQ(t->GetElementType(), vbLongType);
+  EXPECT_NE(t, vbLongArrayType);
+}
+
+TEST(TypesTest, DynamicArrayOfScalarsIsTheSharedSingleton) {
+  const std::pair<const IvbType*, const IvbType*> table[] = {
+      {&vbBooleanType, &vbBooleanArrayType}, {&vbByteType, &vbByteArrayType},
+      {&vbCurrencyType, &vbCurrencyArrayType}, {&vbDateType, &vbDateArrayType},
+      {&vbDoubleType, &vbDoubleArrayType},   {&vbIntegerType, &vbIntegerArrayType},
+      {&vbLongType, &vbLongArrayType},       {&vbObjectType, &vbObjectArrayType},
+      {&vbSingleType, &vbSingleArrayType},   {&vbStringType, &vbStringArrayType},
+      {&vbVariantType, &vbVariantArrayType},
+  };
+  for (const auto& [element, array] : table) {
+    SCOPED_TRACE(Describe(*element));
+    IvbType t = DynamicArrayOf(*element);
+    EXPECT_EQ(t, *array);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->GetKind(), vtArray);
+    EXPECT_EQ(t->GetElementType(), *element);
+    EXPECT_EQ(t->DimensionCount(), 0);
+  }
+  // Anything else needs an array type of its own.
+  EXPECT_EQ(DynamicArrayOf(vbAnyType), nullptr);
+  EXPECT_EQ(DynamicArrayOf(FixedString()), nullptr);
+  EXPECT_EQ(DynamicArrayOf(TvbTypeImpl::CreateKind(vtLong)), nullptr);
+  EXPECT_EQ(DynamicArrayOf(Named("TPoint")), nullptr);
+  EXPECT_EQ(DynamicArrayOf(vbLongArrayType), nullptr);
+  EXPECT_EQ(DynamicArrayOf(nullptr), nullptr);
+}
+
+// A standard module Module1 with a record TPoint; each test declares
+// variables of named types and runs the declaration pass.
+class TypeResolutionTest : public ::testing::Test {
+ protected:
+  TypeResolutionTest() {
+    module_.AddRecord(std::make_unique<TvbRecordDef>(module_.Scope.get(), "TPoint", nfPublic));
+    record_ = module_.GetRecord(0);
+  }
+
+  // A module-level variable of the given type; the type after the pass.
+  IvbType ResolvedVar(IvbType type) {
+    module_.AddVar(std::make_unique<TvbVarDef>(nfDim, type, "v" + std::to_string(count_++)));
+    module_.ResolveTypes(nullptr);
+    return type;
+  }
+
+  TvbStdModuleDef module_{"Module1", nullptr};
+  TvbRecordDef* record_;
+  int count_ = 0;
+};
+
+TEST_F(TypeResolutionTest, NamedAndQualifiedNames) {
+  struct Case {
+    std::vector<std::string> name;
+    bool resolves;
+  } cases[] = {
+      {{"TPoint"}, true},
+      {{"tpoint"}, true},
+      {{"Module1", "TPoint"}, true},
+      {{"MODULE1", "tPoint"}, true},
+      {{"TUnknown"}, false},
+      {{"Module1", "TUnknown"}, false},
+      {{"Module2", "TPoint"}, false},
+      {{"TPoint", "TPoint"}, false},  // a record has no member scope
+      // The module is bound in its own scope, so it qualifies itself.
+      {{"Module1", "Module1", "TPoint"}, true},
+      // A standard module is not a type.
+      {{"Module1"}, false},
+      {{"Module1", "Module1"}, false},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    for (const auto& part : c.name) text += (text.empty() ? "" : ".") + part;
+    SCOPED_TRACE(text);
+    IvbType t = ResolvedVar(TvbTypeImpl::CreateNamed(Dotted(c.name)));
+    EXPECT_EQ(t->GetDef(), c.resolves ? record_ : nullptr);
+    // The name stays: an unresolved type is written from it.
+    ASSERT_NE(t->GetName(), nullptr);
+    EXPECT_EQ(t->GetName()->Name, c.name.back());
+  }
+}
+
+TEST_F(TypeResolutionTest, QualifiedNameInsideARoutineFindsTheModuleRecord) {
+  auto fn = std::make_unique<TvbFunctionDef>(module_.Scope.get(), nfPublic, "Main", nullptr,
+                                             nullptr, nullptr);
+  IvbType local = TvbTypeImpl::CreateNamed(Dotted({"Module1", "TPoint"}));
+  IvbType result = TvbTypeImpl::CreateNamed(Dotted({"TPoint"}));
+  fn->Type = result;
+  fn->AddVar(std::make_unique<TvbVarDef>(nfDim, local, "p"));
+  module_.AddRoutine(std::move(fn));
+  module_.ResolveTypes(nullptr);
+  EXPECT_EQ(local->GetDef(), record_);
+  EXPECT_EQ(result->GetDef(), record_);
+}
+
+TEST_F(TypeResolutionTest, ArrayResolvesItsElementType) {
+  IvbType element = Named("TPoint");
+  ResolvedVar(TvbTypeImpl::CreateArray(element, nullptr));
+  EXPECT_EQ(element->GetDef(), record_);
+}
+
+TEST_F(TypeResolutionTest, RecordMemberFindsAModuleTypeDeclaredLater) {
+  auto line = std::make_unique<TvbRecordDef>(module_.Scope.get(), "TLine", nfPublic);
+  IvbType start = Named("TEnd");
+  line->AddMember(std::make_unique<TvbVarDef>(0, start, "Start"));
+  module_.AddRecord(std::move(line));
+  module_.AddEnum(std::make_unique<TvbEnumDef>(module_.Scope.get(), "TEnd", nfPublic));
+  module_.ResolveTypes(nullptr);
+  EXPECT_EQ(start->GetDef(), module_.GetEnum(0));
+}
+
+TEST(TypeResolutionClassTest, NamingTheClassModuleResolvesToIt) {
+  TvbClassModuleDef cls("Class1", nullptr);
+  IvbType self = Named("class1");
+  IvbType qualified = TvbTypeImpl::CreateNamed(Dotted({"Class1", "Class1"}));
+  cls.AddVar(std::make_unique<TvbVarDef>(nfPrivate, self, "Self"));
+  cls.AddVar(std::make_unique<TvbVarDef>(nfPrivate, qualified, "Other"));
+  cls.ResolveTypes(nullptr);
+  EXPECT_EQ(self->GetDef(), &cls);
+  EXPECT_EQ(qualified->GetDef(), &cls);
+}
+
+TEST(TypeResolutionClassTest, TypeNameShadowsTheModuleName) {
+  // nsTypes is searched before nsModules.
+  TvbClassModuleDef cls("Shape", nullptr);
+  cls.AddEnum(std::make_unique<TvbEnumDef>(cls.Scope.get(), "Shape", nfPublic));
+  IvbType t = Named("Shape");
+  cls.AddVar(std::make_unique<TvbVarDef>(nfPrivate, t, "s"));
+  cls.ResolveTypes(nullptr);
+  EXPECT_EQ(t->GetDef(), cls.GetEnum(0));
+}
+
+TEST(TypeResolutionScopesTest, QualifiedLookupStaysInsideTheNamedModule) {
+  // Outer holds a type and the module Lib; Module1 sits below Lib's scope
+  // and is also bound there, so Lib.Module1 names it.
+  TvbScope outer(nullptr);
+  TvbRecordDef outerType(&outer, "TOuter", nfPublic);
+  outer.Declare(&outerType, nsTypes);
+  TvbStdModuleDef lib("Lib", &outer);
+  outer.Declare(&lib, nsModules);
+  TvbStdModuleDef m1("Module1", lib.Scope.get());
+  lib.Scope->Declare(&m1, nsModules);
+  m1.AddRecord(std::make_unique<TvbRecordDef>(m1.Scope.get(), "TPoint", nfPublic));
+
+  struct Case {
+    std::vector<std::string> name;
+    TvbDef* expected;
+  } cases[] = {
+      {{"TOuter"}, &outerType},
+      {{"Module1", "TOuter"}, nullptr},  // only Module1's own scope
+      {{"Lib", "Module1", "TPoint"}, m1.GetRecord(0)},
+      {{"Module1", "Lib", "TPoint"}, nullptr},  // Lib is not bound inside Module1
+  };
+  std::vector<IvbType> types;
+  for (const Case& c : cases) {
+    types.push_back(TvbTypeImpl::CreateNamed(Dotted(c.name)));
+    m1.AddVar(std::make_unique<TvbVarDef>(nfDim, types.back(), "v"));
+  }
+  m1.ResolveTypes(nullptr);
+  for (size_t i = 0; i < types.size(); ++i)
+    EXPECT_EQ(types[i]->GetDef(), cases[i].expected) << "case " << i;
+}
+
+TEST(TypeResolutionScopesTest, VeryLongQualifiedNameStaysUnresolved) {
+  std::vector<std::string> parts(100000, "Part");
+  TvbStdModuleDef m("Module1", nullptr);
+  IvbType t = TvbTypeImpl::CreateNamed(Dotted(parts));
+  m.AddVar(std::make_unique<TvbVarDef>(nfDim, t, "v"));
+  m.ResolveTypes(nullptr);
+  EXPECT_EQ(t->GetDef(), nullptr);
+}
+
+TEST(TypeResolutionScopesTest, VeryLongQualifierIsWalkedWithoutRecursion) {
+  // Module1.Module1. ... .TPoint: each part finds the module in its own scope.
+  std::vector<std::string> parts(500000, "Module1");
+  parts.push_back("TPoint");
+  TvbStdModuleDef m("Module1", nullptr);
+  m.AddRecord(std::make_unique<TvbRecordDef>(m.Scope.get(), "TPoint", nfPublic));
+  IvbType t = TvbTypeImpl::CreateNamed(Dotted(parts));
+  m.AddVar(std::make_unique<TvbVarDef>(nfDim, t, "v"));
+  m.ResolveTypes(nullptr);
+  EXPECT_EQ(t->GetDef(), m.GetRecord(0));
+}
+
+TEST(TypeResolutionScopesTest, OtherKindsAndAbsentScopeAreLeftAlone) {
+  TvbStdModuleDef m("Module1", nullptr);
+  m.AddRecord(std::make_unique<TvbRecordDef>(m.Scope.get(), "TPoint", nfPublic));
+  IvbType t = Named("TPoint");
+  t->Resolve(nullptr);
+  EXPECT_EQ(t->GetDef(), nullptr);
+  IvbType fixed = FixedString();
+  fixed->Resolve(m.Scope.get());
+  EXPECT_EQ(fixed->GetDef(), nullptr);
+  vbLongType->Resolve(m.Scope.get());
+  EXPECT_EQ(vbLongType->GetDef(), nullptr);
+}
+
+}  // namespace
+}  // namespace kestrel
