@@ -102,7 +102,8 @@ void TvbDelphiConverter::WriteIfBranch(TvbIfStmt* branch, bool semicolon) {
 void TvbDelphiConverter::WriteIf(TvbIfStmt* stmt, bool semicolon) {
   TvbStmtBlock* else_block = stmt->ElseBlock.get();
   const bool has_else =
-      else_block != nullptr && HasBlockContent(else_block, else_block->EndLineComment);
+      else_block != nullptr && (HasBlockContent(else_block, else_block->EndLineComment) ||
+                                !else_block->LineComment.empty());
   const int else_ifs = stmt->ElseIfCount();
 
   // Delphi forbids ";" before "else": only the branch that ends the chain
@@ -116,7 +117,9 @@ void TvbDelphiConverter::WriteIf(TvbIfStmt* stmt, bool semicolon) {
   }
   if (has_else) {
     Writer->Indent();
-    Writer->WriteLine("else", false);
+    // The comment after "Else" stays on its line.
+    Writer->Write("else");
+    WriteTrailingComment(else_block->LineComment);
     WriteBlock(else_block, else_block->EndLineComment, semicolon);
     Writer->Outdent();
   }

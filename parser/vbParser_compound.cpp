@@ -106,10 +106,12 @@ void TvbParser::ParseSelectCase() {
     chain->Label = label;
     Block->Append(std::move(chain));
   } else {
-    // No clause at all: the assignment alone carries the Select line.
+    // No clause at all: the assignment alone carries the Select line, and the
+    // comment lines inside it join its leading ones (a statement has no slot
+    // for closing comments that is ever written).
     init->LineComment = std::move(select_comment);
     init->Label = label;
-    init->EndComments = std::move(pending);
+    init->Comments.insert(init->Comments.end(), pending.begin(), pending.end());
   }
 }
 

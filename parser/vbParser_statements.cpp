@@ -93,6 +93,7 @@ void TvbParser::ParseStatement() {
   switch (Token.Kind) {
     case tkIdentifier:
     case tkDot:
+    case tkBang:  // !Field = value inside With, as .Field = value
     case tkMe:
       ParseNameLedStatement();
       return;

@@ -1,0 +1,145 @@
+unit Operators;
+
+// DISCLAIMER!
+// ==================================================================
+// This source code has been automatically generated.
+// It still requires extensive manual fixing, debugging and testing.
+// IT IS NOT GUARANTEED TO COMPILE
+// AND MUCH LESS TO BEHAVE EXACTLY LIKE THE ORIGINAL SOURCE CODE.
+// Use it at your sole risk and discretion.
+//
+
+interface
+
+  procedure Arithmetic;
+  procedure Conversions;
+  function Recurse( n : longint ) : longint;
+
+implementation
+
+  type
+    Dir = (
+      dNorth, 
+      dSouth
+      );
+
+    TPoint = 
+      packed record
+        X : longint; 
+        Y : longint; 
+      end;
+
+  function SetTimer( hWnd : longint; nIDEvent : longint; uElapse : longint; lpTimerFunc : pointer ) : longint; stdcall; external 'user32';
+  function lstrlen( lpString : pchar ) : longint; stdcall; external 'kernel32' name 'lstrlenA';
+  procedure Poke( Target : pointer; Source : pointer ); stdcall; external 'k';
+
+  procedure TimerProc;
+    begin
+    end;
+
+  function Pick( a : longint; b : longint = 7; var c : string{ = 'x'} ) : string;
+    begin
+    end;
+
+  function Sum( First : longint; Rest : array of const ) : longint;
+    begin
+    end;
+
+  procedure Arithmetic;
+    var
+      a : smallint; 
+      b : longint; 
+      c : double; 
+      d : single; 
+      s : string; 
+      v : olevariant; 
+      t : TDateTime; 
+      m : currency; 
+      by : byte; 
+      f : boolean; 
+      arr : array[0..5] of longint; 
+      pt : TPoint; 
+      o : olevariant; 
+    begin
+      b := a + b * c;
+      c := ( a + b ) * c;
+      c := a - b / c;
+      b := a div b mod 3;
+      c := Power( 2, 3 ) * 4;
+      c := sqr( c );
+      s := s + 'x' + a;
+      f := ( a = b ) and ( c <> d );
+      f := not f or f xor f;
+      f := not ( f xor f );
+      f := ( not f ) or f;
+      f := ( o = nil );
+      f := ( s like 'a*' );
+      b := -a;
+      b := +a;
+      b := $000000FF + $FFFFFFFF + 15 + 32767 + 32768;
+      c := 1.5 + 1E20 + 0.0001 + 2.5E-7;
+      t := 39807{12/25/2008} + 39448.9375{1/1/2008 22:30:00};
+      f := true or false;
+      s := 'it''s "quoted"';
+      o := nil;
+      b := Abs( a ) + Floor( c ) + Trunc( c ) + Sign( c ) + length( s ) + length( s ) * 2 + sizeof( pt ) + sizeof( b );
+      b := low( arr ) + high( arr );
+      s := s[2] + ( s + s )[1] + copy( 'abc', 2, 1 ) + copy( s, 2, 3 ) + copy( s, 2, MaxInt );
+      s := StringOfChar( 'x', 3 ) + StringOfChar( s, 2 );
+      v := VarArrayOf( [1, 'two', 3] );
+      v := VarArrayOf( [] );
+      t := variant( Date );
+      s := Input( 5, 1 );
+      b := FilePos( file1 ) + FilePos( f ) + FilePos( b + 1 );
+      b := arr[1] + v[2] + pt.X;
+      b := dNorth + Dir.dSouth;
+      b := SetTimer( 0, 1, 100, @TimerProc );
+      b := lstrlen( pchar( s ) ) + lstrlen( 'lit' );
+      Poke( pchar( s ), pointer( b ) );
+      Poke( pchar( 'x' ), @TimerProc );
+      s := Pick( 1 ) + Pick( 1, 7, 'y' ) + Pick( 1, 7, 'z' ) + Pick( 2, 7, 'w' );
+      b := Sum( 1, [] ) + Sum( 1, [2, 3, 4] );
+      f := o is Collection;
+      o := {UNIMPLEMENTED};
+      s := self.Caption;
+      s := Left$( s, 1 ) + Trim( s );
+    end;
+
+  procedure Conversions;
+    var
+      a : smallint; 
+      b : longint; 
+      c : double; 
+      d : single; 
+      s : string; 
+      v : olevariant; 
+      t : TDateTime; 
+      m : currency; 
+      by : byte; 
+      f : boolean; 
+      o : olevariant; 
+    begin
+      f := boolean( a ) + StrToBool( s ) + boolean( variant( f ) ) + boolean( variant( c ) );
+      by := StrToInt( s ) + byte( a ) + byte( variant( c ) );
+      t := TDateTime( v ) + StrToDate( s ) + VarToDateTime( c );
+      v := decimal( variant( s ) );
+      c := StrToFloat( s ) + double( v ) + double( variant( b ) );
+      a := StrToInt( s ) + smallint( b ) + smallint( variant( c ) );
+      b := StrToInt( s ) + integer( f ) + integer( variant( d ) );
+      d := StrToFloat( s ) + single( v ) + single( variant( a ) );
+      s := ( s ) + IntToStr( 1 ) + DateToStr( t ) + CurrToStr( m ) + FloatToStr( c ) + string( v ) + string( variant( o ) );
+      v := ( v ) + variant( a );
+      v := VarAsType( 5, varError );
+    end;
+
+  function Recurse( n : longint ) : longint;
+    begin
+      if ( n > 0 )
+        then
+          begin
+            result := Recurse( n - 1 ) + n;
+          end;
+      result := result + 1;
+    end;
+
+end.
