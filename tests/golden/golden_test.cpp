@@ -20,16 +20,26 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path GoldenDir() { return fs::path(KESTREL_SOURCE_DIR) / "tests" / "golden"; }
+fs::path ExamplesDir() { return fs::path(KESTREL_SOURCE_DIR) / "examples"; }
 
+// Cases are paths below tests/golden; the sample modules of examples/ count
+// as cases of tests/golden/examples, where their expected units live.
 std::vector<std::string> GoldenCases() {
   std::vector<std::string> cases;
-  for (const auto& entry : fs::recursive_directory_iterator(GoldenDir())) {
-    std::string ext = entry.path().extension().string();
-    if (ext == ".bas" || ext == ".cls")
-      cases.push_back(fs::relative(entry.path(), GoldenDir()).string());
-  }
+  auto is_module = [](const fs::path& p) {
+    return p.extension() == ".bas" || p.extension() == ".cls";
+  };
+  for (const auto& entry : fs::recursive_directory_iterator(GoldenDir()))
+    if (is_module(entry.path())) cases.push_back(fs::relative(entry.path(), GoldenDir()).string());
+  for (const auto& entry : fs::directory_iterator(ExamplesDir()))
+    if (is_module(entry.path())) cases.push_back("examples/" + entry.path().filename().string());
   std::sort(cases.begin(), cases.end());
   return cases;
+}
+
+fs::path InputOf(const std::string& name) {
+  if (name.rfind("examples/", 0) == 0) return ExamplesDir() / fs::path(name).filename();
+  return GoldenDir() / name;
 }
 
 std::string ReadBytes(const fs::path& p) {
@@ -46,9 +56,9 @@ void WriteBytes(const fs::path& p, const std::string& bytes) {
 class GoldenTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenTest, ConvertsToExpectedBytes) {
-  fs::path input = GoldenDir() / GetParam();
-  fs::path unit_file = fs::path(input).replace_extension(".pas");
-  fs::path error_file = fs::path(input).replace_extension(".err");
+  fs::path input = InputOf(GetParam());
+  fs::path unit_file = (GoldenDir() / GetParam()).replace_extension(".pas");
+  fs::path error_file = (GoldenDir() / GetParam()).replace_extension(".err");
   TConversionResult result = ConvertText(input.filename().string(), ReadBytes(input));
 
   if (std::getenv("UPDATE_GOLDEN") != nullptr) {

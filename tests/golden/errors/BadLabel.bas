@@ -1,0 +1,3 @@
+Sub S()
+    GoTo "x"
+End Sub

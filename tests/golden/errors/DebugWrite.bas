@@ -1,0 +1,3 @@
+Sub S()
+    Debug.Write x
+End Sub

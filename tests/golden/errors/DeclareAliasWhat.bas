@@ -1,0 +1,1 @@
+Declare Sub X Lib "k" Alias 5

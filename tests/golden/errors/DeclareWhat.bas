@@ -1,0 +1,1 @@
+Declare Property X Lib "k"

@@ -1,0 +1,1 @@
+Declare Sub X Lib K

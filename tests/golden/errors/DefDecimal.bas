@@ -1,0 +1,1 @@
+DefDec A-Z

@@ -1,0 +1,2 @@
+Sub P(Optional f As Boolean = x = y)
+End Sub

@@ -1,0 +1,3 @@
+Sub S()
+    x = - -y
+End Sub

@@ -1,0 +1,3 @@
+Sub S()
+    f a:=1, A:=2
+End Sub

@@ -1,0 +1,4 @@
+Sub S()
+    For Each x Of c
+    Next
+End Sub

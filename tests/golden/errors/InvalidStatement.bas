@@ -1,0 +1,3 @@
+Sub S()
+    Private x
+End Sub

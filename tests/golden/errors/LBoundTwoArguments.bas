@@ -1,0 +1,3 @@
+Sub S()
+    x = LBound(a, 2)
+End Sub

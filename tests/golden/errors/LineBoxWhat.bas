@@ -1,0 +1,3 @@
+Sub S()
+    Line (0, 0)-(1, 1), , X
+End Sub

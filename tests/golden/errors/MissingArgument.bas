@@ -1,0 +1,3 @@
+Sub S()
+    x = f(a,)
+End Sub

@@ -1,0 +1,4 @@
+Sub S()
+    If a Then
+        b = 1
+End Sub

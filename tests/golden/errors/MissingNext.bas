@@ -1,0 +1,2 @@
+Sub S()
+    For i = 1 To 2

@@ -1,0 +1,3 @@
+Sub S()
+    x =
+End Sub

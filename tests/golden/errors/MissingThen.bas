@@ -1,0 +1,3 @@
+Sub S()
+    If a b = 1
+End Sub

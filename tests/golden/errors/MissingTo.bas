@@ -1,0 +1,4 @@
+Sub S()
+    For i = 1 2
+    Next
+End Sub

@@ -1,0 +1,3 @@
+Sub S()
+    On Error Stop
+End Sub

@@ -1,0 +1,3 @@
+Sub S()
+    On x GoTo 10: y = 1
+End Sub

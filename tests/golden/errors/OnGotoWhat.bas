@@ -1,0 +1,3 @@
+Sub S()
+    On x Resume 10
+End Sub

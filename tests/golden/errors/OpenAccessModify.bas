@@ -1,0 +1,3 @@
+Sub S()
+    Open f Access Modify As #1
+End Sub

@@ -1,0 +1,3 @@
+Sub S()
+    Open f For Update As #1
+End Sub

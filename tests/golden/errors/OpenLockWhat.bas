@@ -1,0 +1,3 @@
+Sub S()
+    Open f For Input Lock Nothing As #1
+End Sub

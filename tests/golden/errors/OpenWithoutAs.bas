@@ -1,0 +1,3 @@
+Sub S()
+    Open f For Input #1
+End Sub

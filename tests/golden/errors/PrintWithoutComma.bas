@@ -1,0 +1,3 @@
+Sub S()
+    Print #1
+End Sub

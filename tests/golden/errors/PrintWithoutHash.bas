@@ -1,0 +1,3 @@
+Sub S()
+    Print "x"
+End Sub

@@ -1,0 +1,2 @@
+Property Do X()
+End Property

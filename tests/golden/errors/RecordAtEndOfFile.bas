@@ -1,0 +1,2 @@
+Type T
+    X As Long

@@ -1,0 +1,3 @@
+Type T
+    X
+End Type

@@ -1,0 +1,2 @@
+Sub S()
+    Select Case x

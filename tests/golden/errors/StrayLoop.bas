@@ -1,0 +1,3 @@
+Sub S()
+    Loop
+End Sub

@@ -1,0 +1,137 @@
+unit Inventory;
+
+// DISCLAIMER!
+// ==================================================================
+// This source code has been automatically generated.
+// It still requires extensive manual fixing, debugging and testing.
+// IT IS NOT GUARANTEED TO COMPILE
+// AND MUCH LESS TO BEHAVE EXACTLY LIKE THE ORIGINAL SOURCE CODE.
+// Use it at your sole risk and discretion.
+//
+
+interface
+
+  const
+    // Keeps a small stock list and writes it to a text file.
+    MAX_ITEMS : smallint = 100; 
+
+  type
+    StockState = (
+      ssEmpty, 
+      ssLow = 5, 
+      ssFull
+      );
+
+    StockItem = 
+      packed record
+        Name : string[32]; 
+        Count : longint; 
+        Price : currency; 
+      end;
+
+  // Adds an item, or raises its count when it is already listed.
+  function AddItem( ItemName : string; Count : longint; Price : currency = 0 ) : boolean;
+  function StateOf( Count : longint ) : StockState;
+  function TotalValue : double;
+  procedure WriteReport( FileName : string );
+
+implementation
+
+  const
+    REPORT_TITLE = 'Stock report'; 
+
+  var
+    mItems : array[1..MAX_ITEMS] of StockItem; 
+    mItemCount : smallint; 
+
+  function AddItem( ItemName : string; Count : longint; Price : currency ) : boolean;
+    var
+      i : smallint; 
+    begin
+      for i := 1 to mItemCount do
+        begin
+          if ( Trim$( mItems[i].Name ) = ItemName )
+            then
+              begin
+                mItems[i].Count := mItems[i].Count + Count;
+                result := true;
+                exit;
+              end;
+        end;
+      if ( mItemCount >= MAX_ITEMS )
+        then
+          begin
+            result := false;
+          end
+        else
+          begin
+            mItemCount := mItemCount + 1;
+            with mItems[mItemCount] do
+              begin
+                Name := ItemName;
+                Count := Count;
+                Price := Price;
+              end;
+            result := true;
+          end;
+    end;
+
+  function StateOf( Count : longint ) : StockState;
+    var
+      var1 : olevariant; 
+    begin
+      var1 := Count;
+      if ( var1 = 0 )
+        then
+          begin
+            result := ssEmpty;
+          end
+        else
+      if ( var1 >= 1 ) and ( var1 <= 5 )
+        then
+          begin
+            result := ssLow;
+          end
+        else
+          begin
+            result := ssFull;
+          end;
+    end;
+
+  function TotalValue : double;
+    var
+      i : smallint; 
+      Total : double; 
+    begin
+      i := 1;
+      while ( i <= mItemCount ) do
+        begin
+          Total := Total + mItems[i].Count * mItems[i].Price;
+          i := i + 1;
+        end;
+      result := Total;
+    end;
+
+  procedure WriteReport( FileName : string );
+    var
+      f : smallint; 
+      i : smallint; 
+    label
+      Failed;
+    begin
+      //ON ERROR
+      f := FreeFile;
+      Assign( f, FileName ); 
+      Rewrite( f );
+      WriteLn( f, REPORT_TITLE );
+      for i := 1 to mItemCount do
+        begin
+          WriteLn( f, Trim$( mItems[i].Name ), #9, mItems[i].Count );
+        end;
+      CloseFile( f );
+      exit;
+      Failed:
+      MsgBox( 'Could not write ' + FileName + ': ' + Err.Description );
+    end;
+
+end.
