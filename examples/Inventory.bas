@@ -79,3 +79,38 @@ Public Sub WriteReport(ByVal FileName As String)
 Failed:
     MsgBox "Could not write " & FileName & ": " & Err.Description
 End Sub
+' Reads the names back from a report; returns how many were read.
+Public Function LoadNames(ByVal FileName As String, Names() As String) As Long
+    Dim f As Integer, lineText As String, n As Long, i As Long
+    On Error Resume Next
+    f = FreeFile
+    Open FileName For Input As #f
+    Line Input #f, lineText ' skip the title
+    ReDim Names(0 To 9)
+    While Not EOF(f)
+        Line Input #f, lineText
+        If n > UBound(Names) Then ReDim Preserve Names(0 To n * 2)
+        Names(n) = Trim$(Left$(lineText, 32))
+        n = n + 1
+    Wend
+    Close #f
+    ' Upper-case the first letter of every other name.
+    For i = 0 To n - 1 Step 2
+        Mid$(Names(i), 1, 1) = UCase$(Left$(Names(i), 1))
+    Next i
+    Debug.Print "Loaded"; n; "names"
+    If n = 0 Then Erase Names
+    LoadNames = n
+End Function
+
+Public Sub ResetStock()
+    Call ClearItems
+    mItemCount = 0
+End Sub
+
+Private Sub ClearItems()
+    Dim i As Integer
+    For i = MAX_ITEMS To 1 Step -1
+        mItems(i).Count = 0
+    Next
+End Sub

@@ -34,6 +34,9 @@ interface
   function StateOf( Count : longint ) : StockState;
   function TotalValue : double;
   procedure WriteReport( FileName : string );
+  // Reads the names back from a report; returns how many were read.
+  function LoadNames( FileName : string; var Names : TStringDynArray ) : longint;
+  procedure ResetStock;
 
 implementation
 
@@ -132,6 +135,65 @@ implementation
       exit;
       Failed:
       MsgBox( 'Could not write ' + FileName + ': ' + Err.Description );
+    end;
+
+  function LoadNames( FileName : string; var Names : TStringDynArray ) : longint;
+    var
+      f : smallint; 
+      lineText : string; 
+      n : longint; 
+      i : longint; 
+      var1 : longint; 
+    begin
+      //ON ERROR
+      f := FreeFile;
+      Assign( f, FileName ); 
+      Reset( f );
+      ReadLn( f, lineText ); // skip the title
+      setlength( Names, 9 + 1 );
+      while not EOF( f ) do
+        begin
+          ReadLn( f, lineText );
+          if ( n > high( Names ) )
+            then
+              begin
+                setlength( Names, n * 2 + 1 );
+              end;
+          Names[n] := Trim$( Left$( lineText, 32 ) );
+          n := n + 1;
+        end;
+      CloseFile( f );
+      i := 0;
+      var1 := n - 1;
+      // Upper-case the first letter of every other name.
+      while i <= var1 do
+        begin
+          Names( i ) := StuffString( Names( i ), 1, 1, UCase$( Left$( Names( i ), 1 ) ) );
+          i := i + 2;
+        end;
+      //Debug.Print
+      if ( n = 0 )
+        then
+          begin
+            setlength( Names, 0 );
+          end;
+      result := n;
+    end;
+
+  procedure ResetStock;
+    begin
+      ClearItems;
+      mItemCount := 0;
+    end;
+
+  procedure ClearItems;
+    var
+      i : smallint; 
+    begin
+      for i := MAX_ITEMS downto 1 do
+        begin
+          mItems[i].Count := 0;
+        end;
     end;
 
 end.
