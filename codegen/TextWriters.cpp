@@ -112,14 +112,22 @@ bool TTextWriter::AtLineStart() const { return at_line_start_; }
 
 void TTextWriter::WriteBuffer(const char* bytes, size_t count) {
   if (stream_ == nullptr) throw Exception("Write error: no output stream");
+  if (!*stream_) throw Exception("Write error: the output stream has failed");
+  // Straight to the stream's buffer: the formatted-output machinery of
+  // ostream::write costs more than the copy itself for pieces this small.
+  std::streamsize written;
   try {
-    stream_->write(bytes, static_cast<std::streamsize>(count));
-  } catch (const std::ios_base::failure& e) {
-    // A stream set up to throw reports the same fault as one that only sets
-    // its state; both reach the caller as our own exception.
+    written = stream_->rdbuf()->sputn(bytes, static_cast<std::streamsize>(count));
+  } catch (const std::exception& e) {
+    stream_->setstate(std::ios_base::badbit);
     throw Exception(std::string("Write error: ") + e.what());
   }
-  if (!*stream_) {
+  if (written != static_cast<std::streamsize>(count)) {
+    try {
+      stream_->setstate(std::ios_base::badbit);
+    } catch (const std::ios_base::failure&) {
+      // A stream set up to throw reports the same fault as one that only sets its state.
+    }
     throw Exception("Write error: could not write " + std::to_string(count) +
                     " bytes to the output stream");
   }
@@ -185,8 +193,17 @@ void TIndentedTextWriter::Outdent() {
 }
 
 void TIndentedTextWriter::UpdateIndentText() {
-  indent_text_.clear();
-  for (int32_t i = 0; i < indent_level_; ++i) indent_text_ += indent_unit_;
+  // Levels come and go with every block: keep each level's text once made.
+  if (indent_level_ <= 0) {
+    indent_text_ = std::string_view();
+    return;
+  }
+  size_t level = static_cast<size_t>(indent_level_);
+  if (indent_texts_.size() <= level) indent_texts_.resize(level + 1);
+  std::string& text = indent_texts_[level];
+  if (text.empty())
+    for (size_t i = 0; i < level; ++i) text += indent_unit_;
+  indent_text_ = text;
 }
 
 }  // namespace kestrel

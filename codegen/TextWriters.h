@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <deque>
 
 namespace kestrel {
 
@@ -117,7 +118,8 @@ class TIndentedTextWriter : public TTextWriter {
   std::string indent_unit_ = "  ";
   bool indent_enabled_ = true;
   int32_t indent_level_ = 0;
-  std::string indent_text_;
+  std::string_view indent_text_;
+  std::deque<std::string> indent_texts_;  // by level, made on first use; never moves
 };
 
 }  // namespace kestrel

@@ -20,10 +20,14 @@ class THashListTraits {
 };
 
 // Keys compare and hash without regard to the case of ASCII letters.
-class TCaseInsensitiveTraits : public THashListTraits {
+class TCaseInsensitiveTraits final : public THashListTraits {
  public:
-  uint32_t Hash(std::string_view key) const override;
-  int32_t Compare(std::string_view a, std::string_view b) const override;
+  uint32_t Hash(std::string_view key) const override { return HashOf(key); }
+  int32_t Compare(std::string_view a, std::string_view b) const override {
+    return CompareOf(a, b);
+  }
+  static uint32_t HashOf(std::string_view key);
+  static int32_t CompareOf(std::string_view a, std::string_view b);
 };
 
 struct THashNode {
@@ -75,6 +79,8 @@ class THashList {
   uint32_t count_ = 0;
   std::unique_ptr<THashNode*[]> buckets_;
   std::unique_ptr<THashListTraits> traits_;
+  // Both users are case-insensitive: their lookups skip the virtual calls.
+  bool case_insensitive_ = false;
 };
 
 }  // namespace kestrel
