@@ -71,13 +71,9 @@ void TvbParser::ParseSelectCase() {
     Expect(tkCase);
     if (Accept(tkElse)) {
       std::unique_ptr<TvbStmtBlock> body = ParseBlock({tkEndSelect});
+      // Comment lines before a "Case Else" that follows other clauses stay at
+      // the end of the previous body, which read them.
       if (chain) {
-        // Comment lines before "Case Else" go with its first statement.
-        if (!pending.empty()) {
-          std::vector<std::string>& target =
-              body->First != nullptr ? body->First->Comments : body->EndComments;
-          target.insert(target.begin(), pending.begin(), pending.end());
-        }
         chain->ElseBlock = std::move(body);
       } else {
         chain = std::make_unique<TvbIfStmt>(std::make_unique<TvbBooleanLit>(true), std::move(body));

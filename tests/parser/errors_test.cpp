@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/parser/parser_test_support.h"
+
+namespace kestrel {
+namespace {
+
+using parser_test::ReportOf;
+
+struct ErrorCase {
+  const char* source;
+  const char* report;  // the driver's line for M.bas
+};
+
+// Every message the parser raises, with the position the driver reports: the
+// read position of the lexer, just after the last token it has scanned.
+TEST(ParserErrors, MessagesAndPositions) {
+  const ErrorCase cases[] = {
+      // Module structure and declarations.
+      {"Option Base x\n", "(1:13): invalid \"Option Base\""},
+      {"Option Compare Foo\n", "(1:18): invalid \"Option Compare\""},
+      {"Option Foo\n", "(1:10): invalid \"Option\""},
+      {"Option Private Foo\n", "(1:18): expected \"Module\""},
+      {"x = 1\n", "(1:1): invalid declaration"},
+      {"WithEvents Button As Foo\n", "(1:17): invalid declaration"},
+      {"Implements IFoo\n", "(1:10): invalid declaration"},
+      {"DefDec A\n", "(1:6): invalid declaration"},
+      {"DefInt A-\n", "(1:10): identifier expected"},
+      {"Property Foo()\nEnd Property\n", "(1:12): \"Set\", \"Get\" or \"Let\" expected"},
+      {"Declare Foo Lib \"k\"\n", "(1:11): \"Sub\" or \"Function\" expected"},
+      {"Declare Sub X Lib K\n", "(1:19): DLL name expected"},
+      {"Declare Sub X Lob \"k\"\n", "(1:17): expected \"Lib\""},
+      {"Declare Sub X Lib \"k\" Alias Y\n", "(1:29): function alias expected"},
+      {"Enum E\nEnd Enum\n", "(2:9): enumerated type without enumerated constants"},
+      // "End" peeks at the line break, so the position lies past it.
+      {"Enum E\n  A\nEnd\n", "(3:4): identifier expected"},
+      {"Type T\n  n\nEnd Type\n", "(2:4): expected \"As\""},
+      {"Type T\n  n As Integer\n", "(3:0): identifier expected"},
+      {"Dim 5\n", "(1:5): invalid declaration"},
+      {"Sub S()\nDim 5\nEnd Sub\n", "(2:5): identifier expected"},
+      {"Dim a As 5\n", "(1:10): name expected"},
+      {"Dim x$ As String\n", "(1:9): expected \"end-of-line\""},
+      {"Dim a(1 2)\n", "(1:9): expected \")\""},
+      {"Sub S(Optional f As Boolean = x = y)\nEnd Sub\n", "(1:33): expected \")\""},
+      {"Sub S(ParamArray p)\nEnd Sub\n", "(1:19): expected \"(\""},
+      {"Function F(a) As\nEnd Function\n", "(1:17): name expected"},
+      {"Sub S() x\nEnd Sub\n", "(1:9): expected \"end-of-line\""},
+      // Bodies.
+      {"Sub S()\nx = 1\n", "(3:0): expected \"End Sub\""},
+      {"Function F()\n", "(2:0): expected \"End Function\""},
+      {"Property Get P()\n", "(2:0): expected \"End Property\""},
+      {"Sub S()\nAttribute S.VB_UserMemId = 0", "(2:28): expected \"End Sub\""},
+      {"Sub S()\nx = 1\nEnd Function\n", "(3:12): invalid statement"},
+      {"Sub S()\nExit Loop\nEnd Sub\n",
+       "(2:9): expected \"Do\", \"For\", \"Function\", \"Property\", or \"Sub\""},
+      {"Sub S()\nPrivate x\nEnd Sub\n", "(2:7): invalid statement"},
+      {"Sub S()\nImplements IFoo\nEnd Sub\n", "(2:10): invalid statement"},
+      {"Sub S()\nLoop\nEnd Sub\n", "(2:4): invalid statement"},
+      {"Sub S()\nNext\nEnd Sub\n", "(2:4): invalid statement"},
+      {"Sub S()\nWend\nEnd Sub\n", "(2:4): invalid statement"},
+      {"Sub S()\nElse\nEnd Sub\n", "(2:4): invalid statement"},
+      {"Sub S()\nDim x$ As String\nEnd Sub\n", "(2:9): invalid statement"},
+      {"Sub S()\nDo While a\nLoop Until b\nEnd Sub\n", "(3:10): invalid statement"},
+      {"Sub S()\nIf a Then\nx = 1\nEnd Sub\n", "(4:7): invalid statement"},
+      {"Sub S()\nGoTo (\nEnd Sub\n", "(2:6): invalid label name"},
+      {"Sub S()\nOn x GoTo 10: y = 1\nEnd Sub\n", "(2:13): invalid label name"},
+      {"Sub S()\nOn Error Foo\nEnd Sub\n", "(2:12): \"GoTo\" or \"Resume\" expected"},
+      {"Sub S()\nOn Error Resume\nEnd Sub\n", "(2:16): expected \"Next\""},
+      {"Sub S()\nOn x Foo 10\nEnd Sub\n", "(2:8): \"GoTo\" or \"GoSub\" expected"},
+      {"Sub S()\nDebug.Write x\nEnd Sub\n", "(2:11): \"Assert\" or \"Print\" expected"},
+      {"Sub S()\nDebug Print\nEnd Sub\n", "(2:11): expected \".\""},
+      {"Sub S()\nName a b\nEnd Sub\n", "(2:8): expected \"As\""},
+      {"Sub S()\nDate 5\nEnd Sub\n", "(2:6): expected \"=\""},
+      {"Sub S()\nSet o Nothing\nEnd Sub\n", "(2:13): expected \"=\""},
+      {"Sub S()\nMid(s, 1) \"x\"\nEnd Sub\n", "(2:13): expected \"=\""},
+      // Compound statements.
+      {"Sub S()\nIf a\nEnd Sub\n", "(2:5): expected \"Then\""},
+      {"Sub S()\nIf a Then\n", "(3:0): expected \"End If\""},
+      {"Sub S()\nIf a Then\nElse\n", "(4:0): expected \"End If\""},
+      {"Sub S()\nSelect x\n", "(2:8): expected \"Case\""},
+      {"Sub S()\nSelect Case x\nCase Is 5\nEnd Select\nEnd Sub\n", "(3:9): invalid case clause"},
+      {"Sub S()\nSelect Case x\nx = 1\nEnd Select\nEnd Sub\n", "(3:1): expected \"Case\""},
+      {"Sub S()\nSelect Case x\nCase 1\n", "(4:0): expected \"Case\""},
+      {"Sub S()\nSelect Case x\nCase Else\n", "(4:0): expected \"End Select\""},
+      {"Sub S()\nSelect Case x y\n", "(2:15): expected \"end-of-line\""},
+      {"Sub S()\nDo\n", "(3:0): expected \"Loop\""},
+      {"Sub S()\nWhile a\n", "(3:0): expected \"Wend\""},
+      {"Sub S()\nFor i 1 To 2\nNext\nEnd Sub\n", "(2:7): expected \"=\""},
+      {"Sub S()\nFor i = 1 2\nNext\nEnd Sub\n", "(2:11): expected \"To\""},
+      {"Sub S()\nFor i = 1 To 2\n", "(3:0): expected \"Next\""},
+      {"Sub S()\nFor Each e c\nNext\nEnd Sub\n", "(2:12): expected \"In\""},
+      {"Sub S()\nWith o\n", "(3:0): expected \"End With\""},
+      // Expressions.
+      {"Sub S()\nx =\nEnd Sub\n", "(2:4): expression expected"},
+      {"Sub S()\nx = f(a,)\nEnd Sub\n", "(2:9): expression expected"},
+      {"Sub S()\nx = ()\nEnd Sub\n", "(2:6): expression expected"},
+      {"Sub S()\nx = - -x\nEnd Sub\n", "(2:7): expression expected"},
+      {"Sub S()\nx = a +\nEnd Sub\n", "(2:8): expression expected"},
+      {"Sub S()\nFoo 1,\nEnd Sub\n", "(2:7): expression expected"},
+      {"Sub S()\nx = (1 + 2\nEnd Sub\n", "(2:11): expected \")\""},
+      {"Sub S()\nx = LBound(a, 2)\nEnd Sub\n", "(2:13): expected \")\""},
+      {"Sub S()\nx = Abs 1\nEnd Sub\n", "(2:9): expected \"(\""},
+      {"Sub S()\nx = a.\nEnd Sub\n", "(2:7): identifier expected"},
+      {"Sub S()\nx = !5\nEnd Sub\n", "(2:6): identifier expected"},
+      {"Sub S()\nx = AddressOf 5\nEnd Sub\n", "(2:15): name expected"},
+      {"Sub S()\nIf TypeOf o Is 5 Then\nEnd If\nEnd Sub\n", "(2:16): name expected"},
+      {"Sub S()\nIf TypeOf o Then\nEnd If\nEnd Sub\n", "(2:16): expected \"Is\""},
+      {"Sub S()\nx = String(3)\nEnd Sub\n", "(2:13): expected \",\""},
+      {"Sub S()\nLine (0, 0)-(1, 1), , X\nEnd Sub\n", "(2:24): expected \"B\" or \"BF\""},
+      {"Sub S()\nLine (0, 0) (1, 1)\nEnd Sub\n", "(2:13): expected \"-\""},
+      {"Sub S()\nCircle (1, 2)\nEnd Sub\n", "(2:14): expected \",\""},
+      // File statements.
+      {"Sub S()\nOpen f For Update As #1\nEnd Sub\n", "(2:17): invalid open access mode"},
+      {"Sub S()\nOpen f Access Modify As #1\nEnd Sub\n", "(2:20): invalid open lock"},
+      {"Sub S()\nOpen f Lock Foo As #1\nEnd Sub\n", "(2:15): invalid open lock"},
+      {"Sub S()\nOpen f For Input\nEnd Sub\n", "(2:17): expected \"As\""},
+      {"Sub S()\nOpen f As 1 Len 5\nEnd Sub\n", "(2:17): expected \"=\""},
+      {"Sub S()\nPrint x\nEnd Sub\n", "(2:7): expected \"#\""},
+      {"Sub S()\nPrint #1\nEnd Sub\n", "(2:9): expected \",\""},
+      {"Sub S()\nWrite 1, x\nEnd Sub\n", "(2:7): expected \"#\""},
+      {"Sub S()\nInput #1 a\nEnd Sub\n", "(2:10): expected \",\""},
+      {"Sub S()\nGet #1, 2\nEnd Sub\n", "(2:10): expected \",\""},
+      {"Sub S()\nPrint #1, Spc 3\nEnd Sub\n", "(2:15): expected \"(\""},
+      // The end of the file ends a statement's operand lists.
+      {"Sub S()\nPrint #1, a;", "(2:12): expected \"End Sub\""},
+      {"Sub S()\nFoo 1, 2", "(2:8): expected \"End Sub\""},
+      {"Sub S()\nWrite #1, a", "(2:11): expected \"End Sub\""},
+      {"Sub S()\nClose", "(2:5): expected \"End Sub\""},
+      {"Sub S()\nDebug.Print a,", "(2:14): expected \"End Sub\""},
+      {"Sub S()\nFor i = 1 To 2\nNext i", "(3:6): expected \"End Sub\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    EXPECT_EQ(ReportOf(c.source), std::string("[Error] M.bas") + c.report);
+  }
+}
+
+TEST(ParserErrors, ClassHeader) {
+  const ErrorCase cases[] = {
+      {"VERSION 1.0 CLASS\nBEGIN\n  MultiUse = -1\n", "(4:0): expected \"End\""},
+      {"VERSION 1.0 CLASS\nFOO\n", "(2:3): expected \"BEGIN\""},
+      {"VERSION 1.0 KLASS\n", "(1:17): expected \"CLASS\""},
+      {"VERSION x CLASS\n", "(1:9): expected \"floating constant\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    EXPECT_EQ(ReportOf(c.source, "C.cls"), std::string("[Error] C.cls") + c.report);
+  }
+}
+
+TEST(ParserErrors, TruncatedLinesEndTheModule) {
+  EXPECT_EQ(ReportOf("Dim a\nAttribute VB_Name = \"M\""), "");
+  EXPECT_EQ(ReportOf("Option Explicit"), "");
+  EXPECT_EQ(ReportOf("DefInt A-Z"), "");
+  EXPECT_EQ(ReportOf("Sub S()\nEnd Sub"), "");
+  EXPECT_EQ(ReportOf("VERSION 1.0 CLASS\nBEGIN\nEND", "C.cls"), "");
+}
+
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+// Deep input is refused with an error instead of exhausting the stack.
+TEST(ParserErrors, NestingAndExpressionLimits) {
+  EXPECT_EQ(ReportOf("Sub S()\nx = " + Repeat("(", 300) + "1" + Repeat(")", 300) + "\nEnd Sub\n"),
+            "[Error] M.bas(2:204): nesting too deep");
+  EXPECT_EQ(ReportOf("Sub S()\nx = " + Repeat("-(", 300) + "1" + Repeat(")", 300) + "\nEnd Sub\n"),
+            "[Error] M.bas(2:403): nesting too deep");
+  EXPECT_EQ(ReportOf("Sub S()\n" + Repeat("If a Then\n", 250) + Repeat("End If\n", 250) +
+                     "End Sub\n"),
+            "[Error] M.bas(201:4): nesting too deep");
+  EXPECT_EQ(ReportOf("Sub S()\nx = 1" + Repeat(" + 1", 2999) + "\nEnd Sub\n"),
+            "[Error] M.bas(2:8007): expression too complex");
+  EXPECT_EQ(ReportOf("Sub S()\nx = a" + Repeat(".b", 3000) + "\nEnd Sub\n"),
+            "[Error] M.bas(2:4006): expression too complex");
+
+  // Well below the limits everything parses.
+  EXPECT_EQ(ReportOf("Sub S()\nx = " + Repeat("(", 150) + "1" + Repeat(")", 150) + "\nEnd Sub\n"),
+            "");
+  EXPECT_EQ(ReportOf("Sub S()\n" + Repeat("If a Then\n", 150) + Repeat("End If\n", 150) +
+                     "End Sub\n"),
+            "");
+  EXPECT_EQ(ReportOf("Sub S()\nx = 1" + Repeat(" + 1", 1500) + "\nEnd Sub\n"), "");
+}
+
+}  // namespace
+}  // namespace kestrel

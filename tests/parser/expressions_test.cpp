@@ -1,0 +1,422 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/parser/parser_test_support.h"
+
+namespace kestrel {
+namespace {
+
+using parser_test::InSub;
+using parser_test::ParseStd;
+using parser_test::Render;
+using parser_test::RenderStmt;
+using parser_test::Stmts;
+
+// A module whose Sub S ends with "x = <expr>"; the module stays alive with it.
+struct Assigned {
+  std::unique_ptr<TvbModuleDef> module;
+  TvbAssignStmt* assign = nullptr;
+  TvbExpr* value() const { return assign->Value.get(); }
+};
+
+Assigned ValueOf(const std::string& expr, const std::string& decls = "",
+                 const std::string& before = "") {
+  Assigned a;
+  a.module = ParseStd(InSub(before + "x = " + expr + "\n", decls));
+  TvbFunctionDef* s = a.module->GetRoutine(a.module->RoutineCount() - 1);
+  TvbStmt* last = s->Body->Last;
+  EXPECT_NE(last, nullptr);
+  if (last != nullptr && last->Kind == nkAssignStmt) a.assign = static_cast<TvbAssignStmt*>(last);
+  EXPECT_NE(a.assign, nullptr) << expr;
+  return a;
+}
+
+std::string Shape(const std::string& expr) {
+  Assigned a = ValueOf(expr);
+  return a.assign ? Render(a.value()) : "<no assignment>";
+}
+
+struct ShapeCase {
+  const char* source;
+  const char* shape;
+};
+
+// Operators group by this parser's five levels, left to right within a level;
+// only the top of a comparison chain and parenthesised operands get parens.
+TEST(ParserExpressions, PrecedenceAndParens) {
+  const ShapeCase cases[] = {
+      {"a + b * c", "(a + (b * c))"},
+      {"a & b + c", "((a & b) + c)"},
+      {"a + b & c", "((a + b) & c)"},
+      {"2 ^ 3 * 4", "((2 ^ 3) * 4)"},
+      {"8 / 2 ^ 2", "((8 / 2) ^ 2)"},
+      {"a - b - c", "((a - b) - c)"},
+      {"a \\ b Mod c", "((a \\ b) Mod c)"},
+      {"a Or b And c", "((a Or b) And c)"},
+      {"a Xor b Eqv c Imp d", "(((a Xor b) Eqv c) Imp d)"},
+      {"a = b And c <> d", "([(a = b)] And [(c <> d)])"},
+      {"a = b = c", "[((a = b) = c)]"},
+      {"a < b + 1", "[(a < (b + 1))]"},
+      {"a >= b", "[(a >= b)]"},
+      {"a <= b", "[(a <= b)]"},
+      {"a > b", "[(a > b)]"},
+      {"x Is Nothing", "[(x Is Nothing)]"},
+      {"s Like \"a*\"", "[(s Like \"a*\")]"},
+      {"-x ^ 2", "((-x) ^ 2)"},
+      {"Not a = b", "[((Not a) = b)]"},
+      {"-1", "(-1)"},
+      {"+a", "(+a)"},
+      {"(a)", "[a]"},
+      {"((a))", "[a]"},
+      {"(a + b) * c", "([(a + b)] * c)"},
+      {"-(a + b)", "(-[(a + b)])"},
+      {"Not (a Or b)", "(Not [(a Or b)])"},
+      {"(a = b)", "[(a = b)]"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Shape(c.source), c.shape) << c.source;
+}
+
+TEST(ParserExpressions, OperatorCodes) {
+  struct {
+    const char* source;
+    TvbOperator op;
+  } const cases[] = {
+      {"a + b", opAdd},          {"a And b", opAnd},       {"a / b", opDivide},
+      {"a = b", opEqual},        {"a Eqv b", opEqv},       {"a >= b", opGreaterEqual},
+      {"a > b", opGreater},      {"a Imp b", opImp},       {"a \\ b", opIntDivide},
+      {"a Is b", opIs},          {"a <= b", opLessEqual},  {"a < b", opLess},
+      {"a Like b", opLike},      {"a Mod b", opMod},       {"a * b", opMultiply},
+      {"a <> b", opNotEqual},    {"a Or b", opOr},         {"a ^ b", opPower},
+      {"a & b", opConcat},       {"a - b", opSubtract},    {"a Xor b", opXor},
+  };
+  for (const auto& c : cases) {
+    Assigned a = ValueOf(c.source);
+    ASSERT_EQ(a.value()->Kind, nkBinaryExpr) << c.source;
+    EXPECT_EQ(static_cast<TvbBinaryExpr*>(a.value())->Op, c.op) << c.source;
+  }
+  struct {
+    const char* source;
+    TvbOperator op;
+  } const unary[] = {{"-a", opSubtract}, {"+a", opAdd}, {"Not a", opNot}};
+  for (const auto& c : unary) {
+    Assigned a = ValueOf(c.source);
+    ASSERT_EQ(a.value()->Kind, nkUnaryExpr) << c.source;
+    EXPECT_EQ(static_cast<TvbUnaryExpr*>(a.value())->Op, c.op) << c.source;
+  }
+}
+
+TEST(ParserExpressions, Literals) {
+  {
+    Assigned a = ValueOf("-1");
+    ASSERT_EQ(a.value()->Left->Kind, nkIntegerLit);
+    EXPECT_EQ(static_cast<TvbIntegerLit*>(a.value()->Left.get())->Value, 1);
+  }
+  struct {
+    const char* source;
+    int32_t value;
+    TvbIntegerRadix radix;
+  } const ints[] = {{"10", 10, irDecimal}, {"&HFF", 255, irHex}, {"&O17", 15, irOctal}};
+  for (const auto& c : ints) {
+    Assigned a = ValueOf(c.source);
+    ASSERT_EQ(a.value()->Kind, nkIntegerLit) << c.source;
+    auto* lit = static_cast<TvbIntegerLit*>(a.value());
+    EXPECT_EQ(lit->Value, c.value) << c.source;
+    EXPECT_EQ(lit->Radix, c.radix) << c.source;
+  }
+  const ShapeCase cases[] = {
+      {"1.5", "1.5"},       {"\"ab\"", "\"ab\""}, {"True", "True"}, {"False", "False"},
+      {"Nothing", "Nothing"}, {"Me", "Me"},       {"Date", "Date"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Shape(c.source), c.shape) << c.source;
+  Assigned d = ValueOf("#1/2/2000#");
+  EXPECT_EQ(d.value()->Kind, nkDateLit);
+  EXPECT_EQ(d.value()->Type, vbDateType);
+}
+
+TEST(ParserExpressions, NamesIntrinsicsAndCasts) {
+  const ShapeCase cases[] = {
+      {"Left$(s, 2)", "Left$(s, 2)"},
+      {"n% + m&", "(n + m)"},
+      {"Mid$(s, 2)", "Mid$(s, 2)"},
+      {"Mid$(s, 2, 3)", "Mid$(s, 2, 3)"},
+      {"Mid(s, 2)", "Mid(s, 2)"},
+      {"Abs(a)", "Abs(a)"},
+      {"Fix(a)", "Fix(a)"},
+      {"Int(a)", "Int(a)"},
+      {"Len(a)", "Len(a)"},
+      {"LenB(a)", "LenB(a)"},
+      {"Sgn(a)", "Sgn(a)"},
+      {"Seek(1)", "Seek(1)"},
+      {"LBound(a)", "LBound(a)"},
+      {"UBound(a)", "UBound(a)"},
+      {"CBool(a)", "CBool(a)"},
+      {"CByte(a)", "CByte(a)"},
+      {"CDate(a)", "CDate(a)"},
+      {"CDbl(a)", "CDbl(a)"},
+      {"CDec(a)", "CDec(a)"},
+      {"CInt(a)", "CInt(a)"},
+      {"CLng(a)", "CLng(a)"},
+      {"CSng(a)", "CSng(a)"},
+      {"CStr(a)", "CStr(a)"},
+      {"CVar(a)", "CVar(a)"},
+      {"CVErr(a)", "CVErr(a)"},
+      {"CCur(a)", "CCur(a)"},
+      {"String(3, \"x\")", "String$(3, \"x\")"},
+      {"String$(3, \"x\")", "String$(3, \"x\")"},
+      {"Array(1, a, \"s\")", "Array(1, a, \"s\")"},
+      {"Array()", "Array()"},
+      {"Input(5, #1)", "Input(5, 1)"},
+      {"Input(5, f)", "Input(5, f)"},
+      {"InputB(5, #1)", "Input(5, 1)"},
+      {"TypeOf o Is Lib.Shape", "TypeOf o Is Lib.Shape"},
+      {"TypeOf o Is Foo And b", "(TypeOf o Is Foo And b)"},
+      {"AddressOf Module1.Proc", "AddressOf Module1.Proc"},
+      {"New Collection", "New Collection"},
+      {"New Lib.Thing", "New Lib.Thing"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Shape(c.source), c.shape) << c.source;
+}
+
+TEST(ParserExpressions, PostfixChainsAndArguments) {
+  const ShapeCase cases[] = {
+      {"f(a, , c)", "f(a, _, c)"},
+      {"f(, b)", "f(_, b)"},
+      {"f(a, , , d)", "f(a, _, _, d)"},
+      {"f(x:=1, y:=2)", "f(x:=1, y:=2)"},
+      {"f(ByVal p, ByRef q)", "f(ByVal p, ByRef q)"},
+      {"f()", "f()"},
+      {"f (1)", "f(1)"},
+      {"a(1)(2)", "a(1)(2)"},
+      {"obj.Item(1).Visible", "obj.Item(1).Visible"},
+      {"obj.Type.End", "obj.Type.End"},
+      {"rs!Name", "rs!Name"},
+      {"rs!Name.Value", "rs!Name.Value"},
+      {"Me.Caption", "Me.Caption"},
+      {".Caption", ".Caption"},
+      {"!Key", "!Key"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Shape(c.source), c.shape) << c.source;
+}
+
+TEST(ParserExpressions, NamedArgumentsKeepTheirPositions) {
+  Assigned a = ValueOf("f(x, b:=2, c:=3)");
+  ASSERT_EQ(a.value()->Kind, nkCallOrIndexerExpr);
+  const TvbArgList* args = static_cast<TvbCallOrIndexerExpr*>(a.value())->Args.get();
+  ASSERT_NE(args, nullptr);
+  EXPECT_EQ(args->Count(), 3);
+  EXPECT_EQ(args->FirstNamedIndex, 1);
+  EXPECT_EQ(args->FindNamed("B"), args->GetArg(1));
+
+  Assigned omitted = ValueOf("f(1, , 3)");
+  const TvbArgList* plain = static_cast<TvbCallOrIndexerExpr*>(omitted.value())->Args.get();
+  EXPECT_EQ(plain->FirstNamedIndex, -1);
+  EXPECT_EQ(plain->GetArg(1)->Kind, nkOmittedArgExpr);
+  EXPECT_EQ(plain->FindNamed("x"), nullptr);
+
+  Assigned empty = ValueOf("f()");
+  EXPECT_EQ(static_cast<TvbCallOrIndexerExpr*>(empty.value())->Args, nullptr);
+}
+
+TEST(ParserExpressions, DuplicateNamedArgumentIsAnInternalError) {
+  std::string report = parser_test::ReportOf(InSub("x = f(a:=1, A:=2)\n"));
+  EXPECT_EQ(report.rfind("INTERNAL ERROR: ", 0), 0u) << report;
+}
+
+TEST(ParserExpressions, FunctionResultInsideItsOwnBody) {
+  auto module = ParseStd(
+      "Function Fn(n) As Long\n"
+      "Fn = 5\n"
+      "x = Fn + 1\n"
+      "x = Fn(3)\n"
+      "End Function\n"
+      "Property Get Pv() As String\n"
+      "Pv = \"a\"\n"
+      "x = Pv\n"
+      "End Property\n");
+  std::vector<TvbStmt*> body = Stmts(module->GetRoutine(0)->Body.get());
+  ASSERT_EQ(body.size(), 3u);
+  EXPECT_EQ(RenderStmt(body[0]), "<result> = 5");
+  EXPECT_EQ(static_cast<TvbAssignStmt*>(body[0])->Target->Type, vbLongType);
+  EXPECT_EQ(RenderStmt(body[1]), "x = (<result> + 1)");
+  EXPECT_EQ(static_cast<TvbAssignStmt*>(body[1])->Value->Left->Type, vbLongType);
+  EXPECT_EQ(RenderStmt(body[2]), "x = Fn(3)");
+
+  ASSERT_EQ(module->PropertyCount(), 1);
+  std::vector<TvbStmt*> getter = Stmts(module->GetProperty(0)->Getter->Body.get());
+  ASSERT_EQ(getter.size(), 2u);
+  EXPECT_EQ(RenderStmt(getter[0]), "<result> = \"a\"");
+  EXPECT_EQ(RenderStmt(getter[1]), "x = <result>");
+  EXPECT_EQ(static_cast<TvbAssignStmt*>(getter[1])->Value->Type, vbStringType);
+
+  // Outside its body the name is an ordinary name.
+  auto other = ParseStd(
+      "Function Fn() As Long\nEnd Function\n"
+      "Sub S()\nx = Fn\nEnd Sub\n");
+  std::vector<TvbStmt*> s = Stmts(other->GetRoutine(1)->Body.get());
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_EQ(RenderStmt(s[0]), "x = Fn");
+}
+
+TEST(ParserExpressions, WithTargets) {
+  auto module = ParseStd(InSub(
+      "With a\n"
+      "  .Caption = !Key\n"
+      "  With b\n"
+      "    .x = 1\n"
+      "  End With\n"
+      "  .y = 2\n"
+      "End With\n"
+      ".z = 3\n"));
+  std::vector<TvbStmt*> body = Stmts(module->GetRoutine(0)->Body.get());
+  ASSERT_EQ(body.size(), 2u);
+  ASSERT_EQ(body[0]->Kind, nkWithStmt);
+  auto* outer = static_cast<TvbWithStmt*>(body[0]);
+  std::vector<TvbStmt*> inside = Stmts(outer->Body.get());
+  ASSERT_EQ(inside.size(), 3u);
+  EXPECT_EQ(RenderStmt(inside[0]), "<with>.Caption = <with>!Key");
+  auto* caption = static_cast<TvbAssignStmt*>(inside[0]);
+  EXPECT_EQ(static_cast<TvbMemberAccessExpr*>(caption->Target.get())->WithTarget,
+            outer->Target.get());
+  EXPECT_EQ(caption->Target->Left, nullptr);
+  EXPECT_EQ(static_cast<TvbDictAccessExpr*>(caption->Value.get())->WithTarget,
+            outer->Target.get());
+
+  auto* inner = static_cast<TvbWithStmt*>(inside[1]);
+  auto* x = static_cast<TvbAssignStmt*>(inner->Body->First);
+  EXPECT_EQ(static_cast<TvbMemberAccessExpr*>(x->Target.get())->WithTarget, inner->Target.get());
+  // After the inner End With the outer target is in force again.
+  auto* y = static_cast<TvbAssignStmt*>(inside[2]);
+  EXPECT_EQ(static_cast<TvbMemberAccessExpr*>(y->Target.get())->WithTarget, outer->Target.get());
+  // Outside any With there is neither object nor target.
+  auto* z = static_cast<TvbAssignStmt*>(body[1]);
+  EXPECT_EQ(RenderStmt(z), ".z = 3");
+  EXPECT_EQ(static_cast<TvbMemberAccessExpr*>(z->Target.get())->WithTarget, nullptr);
+}
+
+// At the start of a statement the graphics methods are recognised after "."
+// and as the statement forms Circle, Line and PSet.
+TEST(ParserExpressions, GraphicsMethods) {
+  const ShapeCase cases[] = {
+      {"Picture1.Circle (10, 10), 5, , , , 0.5", "Circle[Picture1 (10, 10), 5, ~, ~, ~, 0.5]"},
+      {"Circle Step (1, 2), 3, 4, 5, 6", "Circle[~ Step (1, 2), 3, 4, 5, 6, ~]"},
+      {"Me.Circle (1, 2), 3, , 5", "Circle[Me (1, 2), 3, ~, 5, ~, ~]"},
+      {"Line (0, 0)-(10, 10), , BF", "Line[~ (0, 0)-(10, 10), ~ BF]"},
+      {"Line (0, 0)-(10, 10), 3, b", "Line[~ (0, 0)-(10, 10), 3 B]"},
+      {"Line -(5, 5)", "Line[~ (~, ~)-(5, 5), ~ BF]"},
+      {"Me.Line (1, 2)-Step(3, 4), c", "Line[Me (1, 2)-Step (3, 4), c BF]"},
+      {"PSet (1, 2), 3", "PSet[~ (1, 2), 3]"},
+      {"Picture1.PSet (1, 2)", "PSet[Picture1 (1, 2), ~]"},
+  };
+  for (const auto& c : cases) {
+    auto module = ParseStd(InSub(std::string(c.source) + "\n"));
+    std::vector<TvbStmt*> body = Stmts(module->GetRoutine(0)->Body.get());
+    ASSERT_EQ(body.size(), 1u) << c.source;
+    ASSERT_EQ(body[0]->Kind, nkCallStmt) << c.source;
+    EXPECT_EQ(Render(static_cast<TvbCallStmt*>(body[0])->Call.get()), c.shape) << c.source;
+  }
+  // Inside an expression ".Circle" is an ordinary member.
+  EXPECT_EQ(Shape("p.Circle"), "p.Circle");
+}
+
+// Static types given by the body pass.
+TEST(ParserExpressions, TypesAfterResolution) {
+  const std::string decls =
+      "Type TPoint\n  X As Long\nEnd Type\n"
+      "Enum Colors\n  Red\nEnd Enum\n"
+      "Dim arr(10) As Double\n"
+      "Dim v\n"
+      "Dim pt As TPoint\n"
+      "Function Foo(a) As String\nEnd Function\n";
+  struct {
+    const char* source;
+    const IvbType* type;
+  } const cases[] = {
+      {"32767", &vbIntegerType},
+      {"32768", &vbLongType},
+      {"-32767", &vbIntegerType},
+      {"-32768", &vbLongType},
+      {"&H10", &vbIntegerType},
+      {"1.5", &vbDoubleType},
+      {"\"s\"", &vbStringType},
+      {"True", &vbBooleanType},
+      {"Foo(1)", &vbStringType},
+      {"Foo", &vbStringType},
+      {"arr(2)", &vbDoubleType},
+      {"v(2)", &vbVariantType},
+      {"pt.X", &vbLongType},
+      {"Colors.Red", &vbLongType},
+      {"Red", &vbLongType},
+      {"CDec(1)", &vbVariantType},
+      {"CLng(1)", &vbLongType},
+      {"Not 1.5", &vbLongType},
+      {"-CByte(1)", &vbIntegerType},
+      {"1 + 40000", &vbLongType},
+      {"\"a\" & 1", &vbStringType},
+      {"1 = 2", &vbBooleanType},
+      {"Len(v)", &vbLongType},
+      {"Sgn(1)", &vbIntegerType},
+      {"Mid$(\"ab\", 1)", &vbStringType},
+      {"Date", &vbDateType},
+  };
+  for (const auto& c : cases) {
+    Assigned a = ValueOf(c.source, decls);
+    EXPECT_EQ(a.value()->Type, *c.type) << c.source;
+  }
+}
+
+TEST(ParserExpressions, CalleeOfAFunctionCallIsTypedAsItsDefinition) {
+  Assigned a = ValueOf("Foo(1)", "Function Foo(a) As String\nEnd Function\n");
+  ASSERT_EQ(a.value()->Kind, nkCallOrIndexerExpr);
+  const IvbType& callee = a.value()->Left->Type;
+  ASSERT_NE(callee, nullptr);
+  EXPECT_EQ(callee->GetKind(), vtNamed);
+  EXPECT_EQ(callee->GetDef(), a.module->GetRoutine(0));
+}
+
+TEST(ParserExpressions, WithMemberIsTypedFromTheTarget) {
+  auto module = ParseStd(
+      "Type TPoint\n  X As Long\n  Name As String\nEnd Type\n"
+      "Dim pt As TPoint\n" +
+      InSub("With pt\n  y = .X\n  z = .Name\nEnd With\n"));
+  auto* with = static_cast<TvbWithStmt*>(module->GetRoutine(0)->Body->First);
+  std::vector<TvbStmt*> body = Stmts(with->Body.get());
+  ASSERT_EQ(body.size(), 2u);
+  EXPECT_EQ(static_cast<TvbAssignStmt*>(body[0])->Value->Type, vbLongType);
+  EXPECT_EQ(static_cast<TvbAssignStmt*>(body[1])->Value->Type, vbStringType);
+}
+
+TEST(ParserExpressions, AddressOfArgumentMarksTheDeclareParameter) {
+  auto module = ParseStd(
+      "Declare Function SetTimer Lib \"user32\" (ByVal h As Long, ByVal id As Long, "
+      "ByVal ms As Long, ByVal fn As Long) As Long\n"
+      "Declare Sub Two Lib \"x\" (ByVal a As Long, ByVal b As Long)\n"
+      "Sub TimerProc()\nEnd Sub\n" +
+      InSub("SetTimer 0, 1, 100, AddressOf TimerProc\n"
+            "Two 1, 2, AddressOf TimerProc\n"));
+  TvbDllFunctionDef* timer = module->GetDeclare(0);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(timer->GetParam(i)->ParamFlags & pfAddressOf) << i;
+  EXPECT_TRUE(timer->GetParam(3)->ParamFlags & pfAddressOf);
+  TvbDllFunctionDef* two = module->GetDeclare(1);
+  EXPECT_FALSE(two->GetParam(0)->ParamFlags & pfAddressOf);
+  EXPECT_FALSE(two->GetParam(1)->ParamFlags & pfAddressOf);
+}
+
+TEST(ParserExpressions, DollarNameResolvesToTheBareDefinition) {
+  Assigned a = ValueOf("s$", "Dim s\n");
+  ASSERT_EQ(a.value()->Kind, nkNameExpr);
+  EXPECT_EQ(static_cast<TvbNameExpr*>(a.value())->Name, "s");
+  EXPECT_EQ(a.value()->Type, vbVariantType);
+
+  Assigned left = ValueOf("Left$(s, 1)", "Dim s\n");
+  ASSERT_EQ(left.value()->Kind, nkCallOrIndexerExpr);
+  EXPECT_EQ(static_cast<TvbNameExpr*>(left.value()->Left.get())->Name, "Left$");
+
+  // A definition spelled with the "$" is found as written.
+  Assigned exact = ValueOf("t$", "Dim t$\n");
+  EXPECT_EQ(static_cast<TvbNameExpr*>(exact.value())->Name, "t");
+  EXPECT_EQ(exact.value()->Type, vbStringType);
+}
+
+}  // namespace
+}  // namespace kestrel

@@ -1,0 +1,345 @@
+// Helpers for the parser tests: parse module text held in memory, reach the
+// statements of a routine, and render expression and statement trees as
+// compact text so that expected shapes fit in one table row.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "codegen/vbOptions.h"
+#include "driver/Driver.h"
+#include "parser/vbParser.h"
+#include "source/vbBuffers.h"
+#include "tree/vbNodes_all.h"
+
+namespace kestrel::parser_test {
+
+inline const TvbOptions& Options() {
+  static const TvbOptions options;
+  return options;
+}
+
+inline std::unique_ptr<TvbModuleDef> ParseStd(const std::string& text) {
+  TvbParser parser(&Options());
+  TvbModuleInfoImpl source("M", text.data(), text.size());
+  return parser.ParseStdModule(source);
+}
+
+inline std::unique_ptr<TvbModuleDef> ParseClass(const std::string& text) {
+  TvbParser parser(&Options());
+  TvbModuleInfoImpl source("C", text.data(), text.size());
+  return parser.ParseClassModule(source);
+}
+
+// The "[Error] ..." line the driver reports for a module file of this name,
+// or an empty string when it converts.
+inline std::string ReportOf(const std::string& text, const std::string& file_name = "M.bas") {
+  return ConvertText(file_name, text).Report;
+}
+
+inline std::vector<TvbStmt*> Stmts(const TvbStmtBlock* block) {
+  std::vector<TvbStmt*> list;
+  if (block == nullptr) return list;
+  for (TvbStmt* s = block->First; s != nullptr; s = s->Next) list.push_back(s);
+  return list;
+}
+
+inline const char* OpText(TvbOperator op) {
+  switch (op) {
+    case opAdd: return "+";
+    case opAnd: return "And";
+    case opDivide: return "/";
+    case opEqual: return "=";
+    case opEqv: return "Eqv";
+    case opGreaterEqual: return ">=";
+    case opGreater: return ">";
+    case opImp: return "Imp";
+    case opIntDivide: return "\\";
+    case opIs: return "Is";
+    case opLessEqual: return "<=";
+    case opLess: return "<";
+    case opLike: return "Like";
+    case opMod: return "Mod";
+    case opMultiply: return "*";
+    case opNotEqual: return "<>";
+    case opNot: return "Not";
+    case opOr: return "Or";
+    case opPower: return "^";
+    case opConcat: return "&";
+    case opSubtract: return "-";
+    case opXor: return "Xor";
+  }
+  return "?";
+}
+
+inline std::string NameText(const TvbName* name) {
+  if (name == nullptr) return "<none>";
+  if (name->Kind == nkQualifiedName)
+    return NameText(static_cast<const TvbQualifiedName*>(name)->Qualifier.get()) + "." +
+           name->Name;
+  return name->Name;
+}
+
+inline std::string Render(const TvbExpr* e);
+
+inline std::string RenderArgs(const TvbArgList* args) {
+  std::string s;
+  if (args == nullptr) return s;
+  for (int i = 0; i < args->Count(); ++i) {
+    if (i > 0) s += ", ";
+    if (!args->NameAt(i).empty()) s += args->NameAt(i) + ":=";
+    s += Render(args->GetArg(i));
+  }
+  return s;
+}
+
+// Binary and unary nodes always show their grouping as "(...)"; a node whose
+// NeedsParens is set is wrapped in "[...]" as well.
+inline std::string RenderBare(const TvbExpr* e) {
+  auto opt = [](const TvbExpr* x) { return x ? Render(x) : std::string("~"); };
+  switch (e->Kind) {
+    case nkIntegerLit: {
+      auto* lit = static_cast<const TvbIntegerLit*>(e);
+      return std::to_string(lit->Value);
+    }
+    case nkFloatingLit: {
+      std::ostringstream out;
+      out << static_cast<const TvbFloatingLit*>(e)->Value;
+      return out.str();
+    }
+    case nkStringLit: return "\"" + static_cast<const TvbStringLit*>(e)->Value + "\"";
+    case nkBooleanLit: return static_cast<const TvbBooleanLit*>(e)->Value ? "True" : "False";
+    case nkDateLit: {
+      std::ostringstream out;
+      out << "#" << static_cast<const TvbDateLit*>(e)->Value << "#";
+      return out.str();
+    }
+    case nkNothingLit: return "Nothing";
+    case nkMeExpr: return "Me";
+    case nkDateExpr: return "Date";
+    case nkOmittedArgExpr: return "_";
+    case nkFunctionResultExpr: return "<result>";
+    case nkNameExpr: return static_cast<const TvbNameExpr*>(e)->Name;
+    case nkBinaryExpr: {
+      auto* b = static_cast<const TvbBinaryExpr*>(e);
+      return "(" + opt(b->Left.get()) + " " + OpText(b->Op) + " " + opt(b->Right.get()) + ")";
+    }
+    case nkUnaryExpr: {
+      auto* u = static_cast<const TvbUnaryExpr*>(e);
+      std::string op = u->Op == opNot ? "Not " : OpText(u->Op);
+      return "(" + op + opt(u->Left.get()) + ")";
+    }
+    case nkMemberAccessExpr: {
+      auto* m = static_cast<const TvbMemberAccessExpr*>(e);
+      std::string object = m->Left ? Render(m->Left.get()) : m->WithTarget ? "<with>" : "";
+      return object + "." + m->Member;
+    }
+    case nkDictAccessExpr: {
+      auto* d = static_cast<const TvbDictAccessExpr*>(e);
+      std::string object = d->Left ? Render(d->Left.get()) : d->WithTarget ? "<with>" : "";
+      return object + "!" + d->Key;
+    }
+    case nkCallOrIndexerExpr: {
+      auto* c = static_cast<const TvbCallOrIndexerExpr*>(e);
+      return opt(c->Left.get()) + "(" + RenderArgs(c->Args.get()) + ")";
+    }
+    case nkCastExpr: {
+      static const char* const kNames[] = {"CBool", "CByte", "CCur", "CDate", "CDec", "CDbl",
+                                           "CInt",  "CLng",  "CSng", "CStr",  "CVar", "?",
+                                           "CVErr"};
+      auto* c = static_cast<const TvbCastExpr*>(e);
+      return std::string(kNames[c->CastKind]) + "(" + opt(c->Left.get()) + ")";
+    }
+    case nkAbsExpr: return "Abs(" + opt(e->Left.get()) + ")";
+    case nkFixExpr: return "Fix(" + opt(e->Left.get()) + ")";
+    case nkIntExpr: return "Int(" + opt(e->Left.get()) + ")";
+    case nkLenExpr: return "Len(" + opt(e->Left.get()) + ")";
+    case nkLenBExpr: return "LenB(" + opt(e->Left.get()) + ")";
+    case nkSgnExpr: return "Sgn(" + opt(e->Left.get()) + ")";
+    case nkSeekExpr: return "Seek(" + opt(e->Left.get()) + ")";
+    case nkLBoundExpr: return "LBound(" + opt(e->Left.get()) + ")";
+    case nkUBoundExpr: return "UBound(" + opt(e->Left.get()) + ")";
+    case nkMidExpr: {
+      auto* m = static_cast<const TvbMidExpr*>(e);
+      std::string s = "Mid$(" + opt(m->Left.get()) + ", " + opt(m->Right.get());
+      if (m->Length) s += ", " + Render(m->Length.get());
+      return s + ")";
+    }
+    case nkStringExpr: return "String$(" + opt(e->Left.get()) + ", " + opt(e->Right.get()) + ")";
+    case nkInputExpr: return "Input(" + opt(e->Left.get()) + ", " + opt(e->Right.get()) + ")";
+    case nkArrayExpr: {
+      auto* a = static_cast<const TvbArrayExpr*>(e);
+      std::string s = "Array(";
+      for (int i = 0; i < a->ElementCount(); ++i) s += (i ? ", " : "") + Render(a->GetElement(i));
+      return s + ")";
+    }
+    case nkTypeOfExpr: {
+      auto* t = static_cast<const TvbTypeOfExpr*>(e);
+      return "TypeOf " + opt(t->Left.get()) + " Is " + NameText(t->TypeName.get());
+    }
+    case nkAddressOfExpr:
+      return "AddressOf " + NameText(static_cast<const TvbAddressOfExpr*>(e)->Target.get());
+    case nkNewExpr: return "New " + opt(e->Left.get());
+    case nkPrintStmtExpr: {
+      auto* p = static_cast<const TvbPrintStmtExpr*>(e);
+      const char* kind = p->ItemKind == piSpc ? "Spc" : p->ItemKind == piTab ? "Tab" : "Expr";
+      return std::string(kind) + "(" + (p->Left ? Render(p->Left.get()) : "") + ")";
+    }
+    case nkCircleCallExpr: {
+      auto* c = static_cast<const TvbCircleCallExpr*>(e);
+      return "Circle[" + opt(c->Target.get()) + (c->Step ? " Step" : "") + " (" + opt(c->X.get()) +
+             ", " + opt(c->Y.get()) + "), " + opt(c->Radius.get()) + ", " + opt(c->Color.get()) +
+             ", " + opt(c->StartAngle.get()) + ", " + opt(c->EndAngle.get()) + ", " +
+             opt(c->Aspect.get()) + "]";
+    }
+    case nkLineCallExpr: {
+      auto* l = static_cast<const TvbLineCallExpr*>(e);
+      return "Line[" + opt(l->Target.get()) + " (" + opt(l->X1.get()) + ", " + opt(l->Y1.get()) +
+             ")-" + (l->Step ? "Step " : "") + "(" + opt(l->X2.get()) + ", " + opt(l->Y2.get()) +
+             "), " + opt(l->Color.get()) + (l->Box ? " B" : "") + (l->Filled ? "F" : "") + "]";
+    }
+    case nkPSetCallExpr: {
+      auto* p = static_cast<const TvbPSetCallExpr*>(e);
+      return "PSet[" + opt(p->Target.get()) + " (" + opt(p->X.get()) + ", " + opt(p->Y.get()) +
+             "), " + opt(p->Color.get()) + "]";
+    }
+    default: return "<kind " + std::to_string(e->Kind) + ">";
+  }
+}
+
+inline std::string Render(const TvbExpr* e) {
+  if (e == nullptr) return "<none>";
+  std::string s = RenderBare(e);
+  if (e->Flags & nfByValArg) s = "ByVal " + s;
+  if (e->Flags & nfByRefArg) s = "ByRef " + s;
+  return e->NeedsParens ? "[" + s + "]" : s;
+}
+
+inline std::string RenderBlock(const TvbStmtBlock* block);
+
+// One statement, with its nested blocks in braces.
+inline std::string RenderStmt(const TvbStmt* s) {
+  auto r = [](const std::unique_ptr<TvbExpr>& e) { return e ? Render(e.get()) : "~"; };
+  switch (s->Kind) {
+    case nkAssignStmt: {
+      auto* a = static_cast<const TvbAssignStmt*>(s);
+      static const char* const kKinds[] = {"Set ", "", "LSet ", "RSet "};
+      return kKinds[a->AssignKind] + r(a->Target) + " = " + r(a->Value);
+    }
+    case nkCallStmt: return "Call " + r(static_cast<const TvbCallStmt*>(s)->Call);
+    case nkIfStmt: {
+      auto* i = static_cast<const TvbIfStmt*>(s);
+      std::string t = "If " + r(i->Condition) + " Then " + RenderBlock(i->ThenBlock.get());
+      for (int k = 0; k < i->ElseIfCount(); ++k) {
+        const TvbIfStmt* e = i->GetElseIf(k);
+        t += " ElseIf " + r(e->Condition) + " Then " + RenderBlock(e->ThenBlock.get());
+      }
+      if (i->ElseBlock) t += " Else " + RenderBlock(i->ElseBlock.get());
+      return t;
+    }
+    case nkDoLoopStmt: {
+      auto* d = static_cast<const TvbDoLoopStmt*>(s);
+      std::string cond = (d->CondKind == lcWhile ? "While " : "Until ") + r(d->Condition);
+      return d->TestAtTop ? "Do " + cond + " " + RenderBlock(d->Body.get())
+                          : "Do " + RenderBlock(d->Body.get()) + " Loop " + cond;
+    }
+    case nkForStmt: {
+      auto* f = static_cast<const TvbForStmt*>(s);
+      std::string t = "For " + r(f->Counter) + " = " + r(f->Start) +
+                      (f->DownTo ? " DownTo " : " To ") + r(f->Finish);
+      if (f->Step) t += " Step " + r(f->Step);
+      return t + " " + RenderBlock(f->Body.get());
+    }
+    case nkForeachStmt: {
+      auto* f = static_cast<const TvbForeachStmt*>(s);
+      return "For Each " + r(f->Element) + " In " + r(f->Group) + " " + RenderBlock(f->Body.get());
+    }
+    case nkWithStmt: {
+      auto* w = static_cast<const TvbWithStmt*>(s);
+      return "With " + r(w->Target) + " " + RenderBlock(w->Body.get());
+    }
+    case nkExitStmt: {
+      static const char* const kKinds[] = {"Do", "For", "Sub", "Function", "Property"};
+      return std::string("Exit ") + kKinds[static_cast<const TvbExitStmt*>(s)->ExitKind];
+    }
+    case nkLabelDefStmt: return "<labels>";
+    case nkGotoOrGosubStmt: {
+      auto* g = static_cast<const TvbGotoOrGosubStmt*>(s);
+      return (g->IsGosub ? "GoSub " : "GoTo ") + g->Target->Name;
+    }
+    case nkOnGotoOrGosubStmt: {
+      auto* o = static_cast<const TvbOnGotoOrGosubStmt*>(s);
+      std::string t = "On " + r(o->Selector) + (o->IsGosub ? " GoSub" : " GoTo");
+      for (int k = 0; k < o->Targets.Count(); ++k) t += (k ? ", " : " ") + o->Targets[k]->Name;
+      return t;
+    }
+    case nkOnErrorStmt: {
+      auto* o = static_cast<const TvbOnErrorStmt*>(s);
+      if (o->OnErrorKind == oeResumeNext) return "On Error Resume Next";
+      if (o->OnErrorKind == oeGotoZero) return "On Error GoTo 0";
+      return "On Error GoTo " + (o->Target ? o->Target->Name : std::string("~"));
+    }
+    case nkResumeStmt: {
+      auto* o = static_cast<const TvbResumeStmt*>(s);
+      if (o->ResumeKind == rkNext) return "Resume Next";
+      if (o->ResumeKind == rkPlain) return o->Target ? "Resume ~" : "Resume";
+      return "Resume " + (o->Target ? o->Target->Name : std::string("~"));
+    }
+    case nkReturnStmt: return "Return";
+    case nkStopStmt: return "Stop";
+    case nkEndStmt: return "End";
+    case nkDoEventsStmt: return "DoEvents";
+    case nkRaiseEventStmt: {
+      auto* e = static_cast<const TvbRaiseEventStmt*>(s);
+      return "RaiseEvent " + e->EventName + "(" + RenderArgs(e->Args.get()) + ")";
+    }
+    case nkReDimStmt: {
+      auto* d = static_cast<const TvbReDimStmt*>(s);
+      return std::string("ReDim ") + (d->Preserve ? "Preserve " : "") + d->Var->Name;
+    }
+    case nkEraseStmt: return "Erase " + r(static_cast<const TvbEraseStmt*>(s)->Target);
+    case nkMidAssignStmt: {
+      auto* m = static_cast<const TvbMidAssignStmt*>(s);
+      return "Mid(" + r(m->Target) + ", " + r(m->Start) + (m->Length ? ", " + r(m->Length) : "") +
+             ") = " + r(m->Value);
+    }
+    case nkNameStmt: {
+      auto* n = static_cast<const TvbNameStmt*>(s);
+      return "Name " + r(n->OldPath) + " As " + r(n->NewPath);
+    }
+    case nkErrorStmt: return "Error " + r(static_cast<const TvbErrorStmt*>(s)->ErrorNumber);
+    case nkDateStmt: return "Date = " + r(static_cast<const TvbDateStmt*>(s)->Value);
+    case nkDebugAssertStmt:
+      return "Debug.Assert " + r(static_cast<const TvbDebugAssertStmt*>(s)->Condition);
+    case nkCloseStmt: return "Close " + r(static_cast<const TvbCloseStmt*>(s)->FileNumber);
+    default: return "<stmt " + std::to_string(s->Kind) + ">";
+  }
+}
+
+inline std::string RenderBlock(const TvbStmtBlock* block) {
+  if (block == nullptr) return "<none>";
+  std::string t = "{";
+  bool first = true;
+  for (const TvbStmt* s : Stmts(block)) {
+    t += first ? " " : "; ";
+    t += RenderStmt(s);
+    first = false;
+  }
+  return t + " }";
+}
+
+// The first routine of a parsed module (Sub, Function or accessor).
+inline TvbFunctionDef* Routine(const TvbModuleDef& module, int index = 0) {
+  return module.GetRoutine(index);
+}
+
+// A module with one Sub S whose body is `body` (lines end in "\n").
+inline std::string InSub(const std::string& body, const std::string& decls = "") {
+  return decls + "Sub S()\n" + body + "End Sub\n";
+}
+
+}  // namespace kestrel::parser_test
