@@ -96,11 +96,16 @@ TConversionResult ConvertText(const std::string& file_name, std::string_view tex
   return result;
 }
 
+std::string OutputNameOf(const std::string& file_name) {
+  size_t dot = ExtensionStart(file_name);
+  return (dot == std::string::npos ? file_name : file_name.substr(0, dot)) + ".pas";
+}
+
 TFileOutcome ConvertFile(const std::string& file_name, std::FILE* console) {
   size_t dot = ExtensionStart(file_name);
   std::string extension = dot == std::string::npos ? std::string() : file_name.substr(dot);
   for (char& c : extension) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-  std::string output_name = (dot == std::string::npos ? file_name : file_name.substr(0, dot)) + ".pas";
+  std::string output_name = OutputNameOf(file_name);
 
   bool is_std = extension == ".bas";
   bool is_class = extension == ".cls";
@@ -146,12 +151,13 @@ int RunKestrel(const std::vector<std::string>& args, std::FILE* console, std::FI
   }
 
   int status = 0;
+  TDirectoryCache directories;
   // A POSIX shell expands unquoted wildcards itself, so every argument is a pattern.
   for (const std::string& arg : args) {
     std::string pattern = Trim(arg);
     size_t slash = pattern.rfind('/');
     std::string prefix = slash == std::string::npos ? std::string() : pattern.substr(0, slash + 1);
-    auto matches = EnumerateMatches(prefix, std::string_view(pattern).substr(prefix.size()));
+    auto matches = directories.Matches(prefix, std::string_view(pattern).substr(prefix.size()));
     if (!matches || matches->empty()) {
       WriteLine(console, "[Error] Could not open file!");
       status = 2;
@@ -159,7 +165,10 @@ int RunKestrel(const std::vector<std::string>& args, std::FILE* console, std::FI
     }
     for (const std::string& name : *matches) {
       try {
-        if (ConvertFile(prefix + name, console) == TFileOutcome::Failed) status = 2;
+        TFileOutcome outcome = ConvertFile(prefix + name, console);
+        if (outcome == TFileOutcome::Failed) status = 2;
+        if (outcome != TFileOutcome::Unrecognized)
+          directories.Added(prefix, NamePart(OutputNameOf(prefix + name)));
       } catch (const EOutputFile& e) {
         std::fflush(console);
         std::fprintf(errors, "kestrel: %s\n", e.what());

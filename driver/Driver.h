@@ -48,6 +48,9 @@ TConversionResult ConvertText(const std::string& file_name, std::string_view tex
 
 // Converts the file `file_name` (directory part included) beside itself and
 // writes its console lines to `console`. Raises EOutputFile only.
+// The name of the unit written for `file_name`: its extension replaced by ".pas".
+std::string OutputNameOf(const std::string& file_name);
+
 TFileOutcome ConvertFile(const std::string& file_name, std::FILE* console);
 
 // The whole program: arguments without the program name; returns the exit

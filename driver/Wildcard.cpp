@@ -39,16 +39,34 @@ bool MatchWildcard(std::string_view name, std::string_view pattern) {
   return p == pattern.size();
 }
 
-std::optional<std::vector<std::string>> EnumerateMatches(const std::string& directory,
-                                                         std::string_view pattern) {
+TDirectoryCache::Listing& TDirectoryCache::Read(const std::string& directory) {
+  auto found = listings_.find(directory);
+  if (found != listings_.end()) return found->second;
+  Listing& listing = listings_[directory];
   std::unique_ptr<DIR, DirCloser> dir(::opendir(directory.empty() ? "." : directory.c_str()));
-  if (!dir) return std::nullopt;
+  if (!dir) return listing;
+  listing.readable = true;
+  while (const dirent* entry = ::readdir(dir.get())) listing.names.emplace_back(entry->d_name);
+  std::sort(listing.names.begin(), listing.names.end());
+  return listing;
+}
+
+std::optional<std::vector<std::string>> TDirectoryCache::Matches(const std::string& directory,
+                                                                 std::string_view pattern) {
+  const Listing& listing = Read(directory);
+  if (!listing.readable) return std::nullopt;
   std::vector<std::string> names;
-  while (const dirent* entry = ::readdir(dir.get())) {
-    if (MatchWildcard(entry->d_name, pattern)) names.emplace_back(entry->d_name);
-  }
-  std::sort(names.begin(), names.end());
+  for (const std::string& name : listing.names)
+    if (MatchWildcard(name, pattern)) names.push_back(name);
   return names;
+}
+
+void TDirectoryCache::Added(const std::string& directory, const std::string& name) {
+  auto found = listings_.find(directory);
+  if (found == listings_.end()) return;  // read afresh when first asked for
+  std::vector<std::string>& names = found->second.names;
+  auto at = std::lower_bound(names.begin(), names.end(), name);
+  if (at == names.end() || *at != name) names.insert(at, name);
 }
 
 }  // namespace kestrel

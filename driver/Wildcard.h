@@ -1,6 +1,7 @@
 // Directory enumeration by wildcard pattern, over POSIX.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,10 +13,26 @@ namespace kestrel {
 // ASCII letters match without regard to case, as on the platform VB comes from.
 bool MatchWildcard(std::string_view name, std::string_view pattern);
 
-// Names of the entries of `directory` (empty: the current one) that match
-// `pattern`, every kind of entry admitted ("." and ".." included), in byte
-// order of their names. No value when the directory cannot be read.
-std::optional<std::vector<std::string>> EnumerateMatches(const std::string& directory,
-                                                         std::string_view pattern);
+// The entries of the directories a run enumerates, each read once: a run
+// given hundreds of file names in one directory must not read it hundreds of
+// times. Files the run itself creates are added as they are made.
+class TDirectoryCache {
+ public:
+  // Names of the entries of `directory` (empty: the current one) that match
+  // `pattern`, every kind of entry admitted ("." and ".." included), in byte
+  // order. No value when the directory cannot be read.
+  std::optional<std::vector<std::string>> Matches(const std::string& directory,
+                                                  std::string_view pattern);
+  // Records that the run created `name` in `directory`.
+  void Added(const std::string& directory, const std::string& name);
+
+ private:
+  struct Listing {
+    bool readable = false;
+    std::vector<std::string> names;  // sorted
+  };
+  Listing& Read(const std::string& directory);
+  std::map<std::string, Listing> listings_;
+};
 
 }  // namespace kestrel

@@ -117,6 +117,14 @@ TEST_F(CliTest, ShellExpandedArgumentsAreEachConverted) {
   EXPECT_EQ(r.status, 0);
 }
 
+TEST_F(CliTest, LaterPatternsSeeTheUnitsEarlierOnesWrote) {
+  Write("One.bas", "");
+  RunResult r = Run("'*.bas' '*.pas' One.bas");
+  EXPECT_EQ(r.out, std::string(kBanner) + "Converting One.bas to One.pas\n" +
+                       "Converting One.pas to One.pas\nUnrecognized VB source file!!\n" +
+                       "Converting One.bas to One.pas\n");
+}
+
 TEST_F(CliTest, FileNamesWithBlanks) {
   Write("my module.bas", "Dim a\r\n");
   RunResult r = Run("'my module.bas'");
