@@ -102,27 +102,57 @@ std::string FormatDirectives(std::string_view format, std::span<const std::strin
 TTextWriter::TTextWriter(std::ostream* stream, bool owns_stream)
     : stream_(stream), owned_stream_(owns_stream ? stream : nullptr) {}
 
-TTextWriter::~TTextWriter() = default;
+TTextWriter::~TTextWriter() {
+  // Text written before a failure elsewhere still reaches the stream.
+  try {
+    Flush();
+  } catch (const Exception&) {
+    // Nothing more can be done for a stream that fails now.
+  }
+}
 
 std::ostream* TTextWriter::GetStream() const { return stream_; }
 
-void TTextWriter::SetStream(std::ostream* stream) { stream_ = stream; }
+void TTextWriter::SetStream(std::ostream* stream) {
+  // Text written so far belongs to the stream it was written for.
+  if (stream_ != nullptr) {
+    try {
+      Flush();
+    } catch (const Exception&) {
+      stream_ = stream;
+      throw;
+    }
+  }
+  stream_ = stream;
+}
 
 bool TTextWriter::AtLineStart() const { return at_line_start_; }
 
 void TTextWriter::WriteBuffer(const char* bytes, size_t count) {
   if (stream_ == nullptr) throw Exception("Write error: no output stream");
   if (!*stream_) throw Exception("Write error: the output stream has failed");
-  // Straight to the stream's buffer: the formatted-output machinery of
-  // ostream::write costs more than the copy itself for pieces this small.
-  std::streamsize written;
+  // Units are written in many small pieces: they gather here and reach the
+  // stream in large blocks.
+  pending_.append(bytes, count);
+  if (pending_.size() >= kFlushSize) Flush();
+  at_line_start_ = false;
+}
+
+void TTextWriter::Flush() {
+  if (pending_.empty()) return;
+  if (stream_ == nullptr) throw Exception("Write error: no output stream");
+  const std::streamsize count = static_cast<std::streamsize>(pending_.size());
+  std::streamsize written = 0;
   try {
-    written = stream_->rdbuf()->sputn(bytes, static_cast<std::streamsize>(count));
+    if (*stream_) written = stream_->rdbuf()->sputn(pending_.data(), count);
   } catch (const std::exception& e) {
+    pending_.clear();
     stream_->setstate(std::ios_base::badbit);
     throw Exception(std::string("Write error: ") + e.what());
   }
-  if (written != static_cast<std::streamsize>(count)) {
+  // What the stream refused is lost, as with any failed write.
+  pending_.clear();
+  if (written != count) {
     try {
       stream_->setstate(std::ios_base::badbit);
     } catch (const std::ios_base::failure&) {
@@ -131,7 +161,6 @@ void TTextWriter::WriteBuffer(const char* bytes, size_t count) {
     throw Exception("Write error: could not write " + std::to_string(count) +
                     " bytes to the output stream");
   }
-  at_line_start_ = false;
 }
 
 void TTextWriter::Write(std::string_view text) { WriteBuffer(text.data(), text.size()); }

@@ -80,6 +80,9 @@ class TTextWriter {
   virtual void WriteLnInt(int64_t value);
   virtual void WriteLnFloat(double value);
   virtual void NewLine();
+  // Hands the text written so far to the stream; a failing stream raises
+  // Exception here (the destructor flushes too, but cannot report).
+  void Flush();
 
   // Write of `format` with its "%s" / "%d" directives replaced by the
   // arguments' text (see FormatDirectives). Not virtual because it is a
@@ -92,6 +95,8 @@ class TTextWriter {
   }
 
  private:
+  static constexpr size_t kFlushSize = 1 << 16;
+  std::string pending_;
   std::ostream* stream_;
   std::unique_ptr<std::ostream> owned_stream_;
   bool at_line_start_ = true;

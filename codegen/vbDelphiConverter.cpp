@@ -24,6 +24,7 @@ void TvbDelphiConverter::WithWriter(TvbModuleDef* module, std::ostream& stream, 
   Writer = writer.get();
   Reset reset{this};
   body();
+  Writer->Flush();
 }
 
 void TvbDelphiConverter::ClearContext() {

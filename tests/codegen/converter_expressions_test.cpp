@@ -98,6 +98,7 @@ class ExprWriterTest : public ::testing::Test {
   std::string Write(TvbExpr* e, bool parenthesise = false) {
     out_.str("");
     converter_.WriteExpr(e, parenthesise);
+    writer_.Flush();
     return out_.str();
   }
   std::string Write(const Expr& e, bool parenthesise = false) {

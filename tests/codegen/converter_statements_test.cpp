@@ -55,10 +55,12 @@ class Emitter {
   }
   std::string Stmt(TvbStmt* stmt, bool semicolon = true) {
     converter_.WriteStmt(stmt, semicolon);
+    writer_.Flush();
     return out_.str();
   }
   std::string Block(TvbStmtBlock* block, const std::string& closing, bool semicolon) {
     converter_.WriteBlock(block, closing, semicolon);
+    writer_.Flush();
     return out_.str();
   }
   TvbDelphiConverter& Converter() { return converter_; }

@@ -22,6 +22,7 @@ inline std::string ExprText(const TvbOptions& options, TvbExpr* expr) {
   TvbDelphiConverter converter(&options);
   converter.Writer = &writer;
   converter.WriteExpr(expr);
+  writer.Flush();
   return out.str();
 }
 

@@ -21,6 +21,7 @@ class ConverterTypesTest : public ::testing::Test {
   ConverterTypesTest() { converter_.Writer = &writer_; }
 
   std::string Take() {
+    writer_.Flush();
     std::string text = out_.str();
     out_.str("");
     return text;

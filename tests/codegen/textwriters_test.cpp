@@ -31,6 +31,7 @@ TEST_F(DelphiCodeWriterTest, LineAtLevelTwoIsIndentedFourSpaces) {
   w_.Indent();
   w_.WriteLine("x := 1", true);
   w_.WriteLine("y := 2", false);
+  w_.Flush();
   EXPECT_EQ(out_.str(), "    x := 1;\r\n    y := 2\r\n");
   EXPECT_TRUE(w_.AtLineStart());
 }
@@ -44,6 +45,7 @@ TEST_F(DelphiCodeWriterTest, EmptyLinesCarryNoIndentation) {
   w_.NewLine();
   w_.EndLine(false);
   w_.WriteLine("b", false);
+  w_.Flush();
   EXPECT_EQ(out_.str(), "      a\r\n\r\n\r\n\r\n      b\r\n");
 }
 
@@ -55,6 +57,7 @@ TEST_F(DelphiCodeWriterTest, IndentationIsWrittenOncePerLine) {
   w_.Write("if ");
   w_.Write("a");
   w_.WriteLine(" then", false);
+  w_.Flush();
   EXPECT_EQ(out_.str(), "  if a then\r\n");
 }
 
@@ -66,6 +69,7 @@ TEST_F(DelphiCodeWriterTest, LevelChangeMidLineAppliesToNextLine) {
   w_.Outdent();
   w_.WriteLine("Integer", true);
   w_.WriteLine("var", false);
+  w_.Flush();
   EXPECT_EQ(out_.str(), "type\r\n  TFoo = Integer;\r\nvar\r\n");
 }
 
@@ -76,6 +80,7 @@ TEST_F(DelphiCodeWriterTest, OutdentBelowZeroIndentsNothingAndIndentClimbsBack) 
   w_.WriteLine("b", false);
   w_.Indent();
   w_.WriteLine("c", false);
+  w_.Flush();
   EXPECT_EQ(out_.str(), "a\r\nb\r\n  c\r\n");
   EXPECT_EQ(w_.IndentLevel(), 1);
 }
@@ -103,6 +108,7 @@ TEST_F(DelphiCodeWriterTest, EveryKindOfWriteGoesThroughTheIndentation) {
     TDelphiCodeWriter w(&out, false);
     w.Indent();
     c.write(w);
+    w.Flush();
     EXPECT_EQ(out.str(), c.expected) << c.name;
   }
 }
@@ -117,6 +123,7 @@ TEST_F(DelphiCodeWriterTest, BeginEndBlocksIndentTheirBodies) {
   w_.WriteEnd(false, "if");
   w_.WriteLine("c := 3", true);
   w_.WriteEnd(true);
+  w_.Flush();
   EXPECT_EQ(out_.str(),
             "procedure P;\r\n"
             "begin\r\n"
@@ -132,6 +139,7 @@ TEST_F(DelphiCodeWriterTest, BeginEndBlocksIndentTheirBodies) {
 TEST_F(DelphiCodeWriterTest, EndWithSemicolonAndComment) {
   w_.Indent();
   w_.WriteEnd(true, "with");
+  w_.Flush();
   EXPECT_EQ(out_.str(), "end; //with\r\n");
 }
 
@@ -151,6 +159,7 @@ TEST_F(DelphiCodeWriterTest, CommentsStayOnTheCurrentLine) {
     TDelphiCodeWriter w(&out, false);
     w.Write("x := 1; ");
     w.WriteComment(c.text, c.style);
+    w.Flush();
     EXPECT_EQ(out.str(), c.expected) << c.text;
     EXPECT_FALSE(w.AtLineStart());
   }
@@ -161,6 +170,7 @@ TEST_F(DelphiCodeWriterTest, UnknownCommentStyleDoesNotStartTheLine) {
   w_.WriteComment("x", static_cast<TCommentStyle>(7));
   EXPECT_TRUE(w_.AtLineStart());
   w_.NewLine();
+  w_.Flush();
   EXPECT_EQ(out_.str(), "\r\n");
 }
 
@@ -181,6 +191,7 @@ TEST(DelphiCodeWriterQuotedTest, DoublesApostrophesAndPassesOtherBytes) {
     std::ostringstream out;
     TDelphiCodeWriter w(&out, false);
     w.WriteQuoted(c.text);
+    w.Flush();
     EXPECT_EQ(out.str(), c.expected) << c.text;
   }
 }
@@ -191,6 +202,7 @@ TEST(TextWriterTest, BytesPassThroughUnchanged) {
   const std::string bytes("\xC3\xA9\x00\xFF\n\r", 6);
   w.Write(bytes);
   w.WriteLn("");
+  w.Flush();
   EXPECT_EQ(out.str(), bytes + "\r\n");
 }
 
@@ -209,6 +221,7 @@ TEST(TextWriterIntTest, DecimalWithoutPaddingOrGrouping) {
     std::ostringstream out;
     TTextWriter w(&out, false);
     w.WriteInt(c.value);
+    w.Flush();
     EXPECT_EQ(out.str(), c.expected);
   }
 }
@@ -259,6 +272,7 @@ void ExpectFloatTable() {
     std::ostringstream out;
     TTextWriter w(&out, false);
     w.WriteFloat(c.value);
+    w.Flush();
     EXPECT_EQ(out.str(), c.expected) << "value " << c.expected;
   }
 }
@@ -295,6 +309,7 @@ TEST(TextWriterFloatTest, IgnoresACustomGlobalLocale) {
   std::ostringstream out;
   TTextWriter w(&out, false);
   w.WriteInt(-1234567);
+  w.Flush();
   EXPECT_EQ(out.str(), "-1234567");
 }
 
@@ -320,6 +335,7 @@ TEST(TextWriterFmtTest, ReplacesDirectivesWithArgumentText) {
   w.WriteFmt(" %s%s", std::string("a"), 'b');
   w.WriteFmt(" %d%% of %d", 2.5, uint64_t{18446744073709551615u});
   w.WriteFmt(" plain");
+  w.Flush();
   EXPECT_EQ(out.str(), "x := -12; ab 2.5% of 18446744073709551615 plain");
 }
 
@@ -330,6 +346,7 @@ TEST(TextWriterFmtTest, MismatchedFormatThrowsAndWritesNothing) {
   EXPECT_THROW(w.WriteFmt("%s", "a", "b"), Exception);
   EXPECT_THROW(w.WriteFmt("%x", 1), Exception);
   EXPECT_THROW(w.WriteFmt("50%"), Exception);
+  w.Flush();
   EXPECT_EQ(out.str(), "");
   EXPECT_TRUE(w.AtLineStart());
 }
@@ -363,6 +380,7 @@ TEST(TextWriterFailureTest, RejectedOrShortWriteThrowsAndKeepsWhatWasWritten) {
     TDelphiCodeWriter w(&stream, false);
     try {
       w.WriteBegin();
+      w.Flush();
       ADD_FAILURE() << "no exception for capacity " << c.capacity;
     } catch (const Exception& e) {
       EXPECT_EQ(std::string(e.what()).rfind("Write error: ", 0), 0u) << e.what();
@@ -376,7 +394,12 @@ TEST(TextWriterFailureTest, StreamThatThrowsIsReportedAsOurException) {
   std::ostream stream(&buf);
   stream.exceptions(std::ios_base::badbit | std::ios_base::failbit);
   TTextWriter w(&stream, false);
-  EXPECT_THROW(w.Write("x"), Exception);
+  EXPECT_THROW(
+      {
+        w.Write("x");
+        w.Flush();
+      },
+      Exception);
 }
 
 TEST(TextWriterFailureTest, EvenAnEmptyWriteToAFailedStreamThrows) {
@@ -394,10 +417,16 @@ TEST(TextWriterFailureTest, FailedNewLineLeavesIndentationWorking) {
   w.Indent();
   w.Write("a");
   w.SetStream(&bad_stream);
-  EXPECT_THROW(w.NewLine(), Exception);
+  EXPECT_THROW(
+      {
+        w.NewLine();
+        w.Flush();
+      },
+      Exception);
   w.SetStream(&good);
   w.NewLine();
   w.WriteLine("b", false);
+  w.Flush();
   EXPECT_EQ(good.str(), "  a\r\n  b\r\n");
 }
 
@@ -440,7 +469,7 @@ TEST(TextWriterTest, SetStreamRedirectsWithoutMovingOwnership) {
     EXPECT_EQ(w.GetStream(), &other);
     EXPECT_FALSE(owned_destroyed);
     w.Write("b");
-    EXPECT_EQ(owned->str(), "a");
+    EXPECT_EQ(owned->str(), "a");  // what was written before the switch went to the old stream
   }
   EXPECT_TRUE(owned_destroyed);
   EXPECT_FALSE(other_destroyed);
