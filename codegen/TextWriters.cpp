@@ -100,7 +100,9 @@ std::string FormatDirectives(std::string_view format, std::span<const std::strin
 }  // namespace text_writers_internal
 
 TTextWriter::TTextWriter(std::ostream* stream, bool owns_stream)
-    : stream_(stream), owned_stream_(owns_stream ? stream : nullptr) {}
+    : stream_(stream), owned_stream_(owns_stream ? stream : nullptr) {
+  pending_.reserve(kFlushSize + 1024);
+}
 
 TTextWriter::~TTextWriter() {
   // Text written before a failure elsewhere still reaches the stream.

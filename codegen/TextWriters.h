@@ -95,7 +95,8 @@ class TTextWriter {
   }
 
  private:
-  static constexpr size_t kFlushSize = 1 << 16;
+  // Below the size whose release makes the allocator reorganise its free lists.
+  static constexpr size_t kFlushSize = 32 * 1024;
   std::string pending_;
   std::ostream* stream_;
   std::unique_ptr<std::ostream> owned_stream_;

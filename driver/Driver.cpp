@@ -44,6 +44,9 @@ std::string Trim(const std::string& s) {
 
 void ConvertModule(TModuleKind kind, const std::shared_ptr<TvbModuleInfoImpl>& source,
                    std::ostream& out) {
+  // Declared first: the tree's nodes live in it and go before it.
+  TvbNodeArena arena;
+  TvbNodeArena::Use use_arena(arena);
   TvbOptions options;
   TvbParser parser(&options);
   TvbDelphiConverter converter(&options);

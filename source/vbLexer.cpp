@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <array>
 #include <memory>
 
 #include "driver/vbError.h"
@@ -13,14 +14,46 @@ namespace kestrel {
 
 namespace {
 
-// Built on first use and kept for the whole run.
-const THashList& KeywordList() {
-  static const std::unique_ptr<THashList> list = [] {
-    auto l = std::make_unique<THashList>(std::make_unique<TCaseInsensitiveTraits>(), 137);
-    for (const TvbKeyword& k : Keywords) l->Add(k.Text, const_cast<TvbKeyword*>(&k));
-    return l;
-  }();
-  return *list;
+// The keywords, found by their case-insensitive hash in an open-addressing
+// table: one hash and, nearly always, one comparison per word. Built on
+// first use and kept for the whole run.
+class TKeywordTable {
+ public:
+  TKeywordTable() {
+    for (const TvbKeyword& k : Keywords) {
+      uint32_t hash = TCaseInsensitiveTraits::HashOf(k.Text);
+      size_t slot = hash & kMask;
+      while (slots_[slot].keyword != nullptr) slot = (slot + 1) & kMask;
+      slots_[slot] = {hash, &k};
+    }
+  }
+
+  const TvbKeyword* Find(std::string_view word) const {
+    if (word.size() < kShortest || word.size() > kLongest) return nullptr;
+    uint32_t hash = TCaseInsensitiveTraits::HashOf(word);
+    for (size_t slot = hash & kMask; slots_[slot].keyword != nullptr; slot = (slot + 1) & kMask) {
+      const Slot& s = slots_[slot];
+      if (s.hash == hash && s.keyword->Text.size() == word.size() &&
+          TCaseInsensitiveTraits::CompareOf(word, s.keyword->Text) == 0)
+        return s.keyword;
+    }
+    return nullptr;
+  }
+
+ private:
+  static constexpr size_t kMask = 511;
+  static constexpr size_t kShortest = 2;   // "As", "Do", "If", ...
+  static constexpr size_t kLongest = 10;   // "ParamArray", "RaiseEvent", ...
+  struct Slot {
+    uint32_t hash = 0;
+    const TvbKeyword* keyword = nullptr;
+  };
+  std::array<Slot, kMask + 1> slots_{};
+};
+
+const TKeywordTable& KeywordTable() {
+  static const TKeywordTable table;
+  return table;
 }
 
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -217,7 +250,7 @@ void TvbLexer::ScanWord(TvbToken& token, const char* start) {
   while (IsWordChar(*src.Cur)) ++src.Cur;
   token.Kind = tkIdentifier;
   token.Text.assign(start, static_cast<size_t>(src.Cur - start));
-  if (const auto* keyword = static_cast<const TvbKeyword*>(KeywordList().Find(token.Text))) {
+  if (const TvbKeyword* keyword = KeywordTable().Find(token.Text)) {
     token.Kind = keyword->Kind;
     token.Flags |= keyword->Flags;
   }

@@ -5,6 +5,56 @@
 
 namespace kestrel {
 
+namespace {
+
+thread_local TvbNodeArena* current_arena = nullptr;
+
+// Every node starts with a header saying where it came from, so that delete
+// knows whether to give it back to the heap.
+struct alignas(16) NodeHeader {
+  bool from_arena;
+};
+
+}  // namespace
+
+TvbNodeArena::~TvbNodeArena() {
+  for (char* block : blocks_) ::operator delete(block);
+}
+
+void* TvbNodeArena::Allocate(size_t size) {
+  size = (size + 15) & ~static_cast<size_t>(15);
+  if (static_cast<size_t>(end_ - next_) < size) {
+    size_t block_size = size > kBlockSize ? size : kBlockSize;
+    char* block = static_cast<char*>(::operator new(block_size));
+    blocks_.push_back(block);
+    next_ = block;
+    end_ = block + block_size;
+  }
+  void* p = next_;
+  next_ += size;
+  return p;
+}
+
+TvbNodeArena::Use::Use(TvbNodeArena& arena) : saved_(current_arena) { current_arena = &arena; }
+TvbNodeArena::Use::~Use() { current_arena = saved_; }
+TvbNodeArena* TvbNodeArena::Current() { return current_arena; }
+
+void* TvbNode::operator new(size_t size) {
+  const size_t total = sizeof(NodeHeader) + size;
+  TvbNodeArena* arena = current_arena;
+  void* block = arena != nullptr ? arena->Allocate(total) : ::operator new(total);
+  auto* header = static_cast<NodeHeader*>(block);
+  header->from_arena = arena != nullptr;
+  return header + 1;
+}
+
+void TvbNode::operator delete(void* node) {
+  if (node == nullptr) return;
+  NodeHeader* header = static_cast<NodeHeader*>(node) - 1;
+  // Arena nodes go back with their arena's blocks.
+  if (!header->from_arena) ::operator delete(header);
+}
+
 TvbNode::~TvbNode() = default;
 void TvbNode::ResolveTypes(TvbScope*) {}
 void TvbNode::Resolve(TvbScope*) {}

@@ -62,8 +62,45 @@ enum TvbNodeFlag : uint16_t {
 };
 using TvbNodeFlags = uint16_t;
 
+// Bump allocator for the nodes of one module: a module's tree is built node
+// by node and released whole, so its nodes are carved out of large blocks
+// while an arena is in force (see TvbNodeArena::Use) and the blocks go
+// together. Nodes made with no arena in force come from the heap as usual.
+class TvbNodeArena {
+ public:
+  TvbNodeArena() = default;
+  TvbNodeArena(const TvbNodeArena&) = delete;
+  TvbNodeArena& operator=(const TvbNodeArena&) = delete;
+  ~TvbNodeArena();
+
+  void* Allocate(size_t size);
+
+  // Makes `arena` the one new nodes come from while it lives. The arena must
+  // outlive every node made meanwhile.
+  class Use {
+   public:
+    explicit Use(TvbNodeArena& arena);
+    ~Use();
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+
+   private:
+    TvbNodeArena* saved_;
+  };
+  static TvbNodeArena* Current();
+
+ private:
+  static constexpr size_t kBlockSize = 32 * 1024;
+  std::vector<char*> blocks_;
+  char* next_ = nullptr;
+  char* end_ = nullptr;
+};
+
 class TvbNode {
  public:
+  static void* operator new(size_t size);
+  static void operator delete(void* node);
+
   explicit TvbNode(TvbNodeKind kind) : Kind(kind) {}
   TvbNode(const TvbNode&) = delete;
   TvbNode& operator=(const TvbNode&) = delete;
