@@ -34,6 +34,21 @@ void TvbDelphiConverter::ClearContext() {
   InRecord = false;
 }
 
+// The module's trailing comment lines close the interface section.
+void TvbDelphiConverter::EndInterfaceBeginImplementation() {
+  if (!Module->EndComments.empty()) {
+    WriteComments(Module->EndComments);
+    Writer->NewLine();
+  }
+  Writer->Outdent();
+  InInterface = false;
+
+  InImplementation = true;
+  Writer->WriteLine("implementation", false);
+  Writer->NewLine();
+  Writer->Indent();
+}
+
 void TvbDelphiConverter::ConvertStdModule(TvbModuleDef* module, std::ostream& stream) {
   WithWriter(module, stream, [this] {
     Writer->WriteLine("unit " + Module->Name, true);
@@ -49,17 +64,7 @@ void TvbDelphiConverter::ConvertStdModule(TvbModuleDef* module, std::ostream& st
     WriteVariables(nfPublic);
     WriteRoutines(nfPublic);
     WriteDllDeclares(nfPublic);
-    if (!Module->EndComments.empty()) {
-      WriteComments(Module->EndComments);
-      Writer->NewLine();
-    }
-    Writer->Outdent();
-    InInterface = false;
-
-    InImplementation = true;
-    Writer->WriteLine("implementation", false);
-    Writer->NewLine();
-    Writer->Indent();
+    EndInterfaceBeginImplementation();
     WriteConstants(nfPrivate);
     WriteTypes(nfPrivate);
     WriteVariables(nfPrivate);
@@ -127,17 +132,7 @@ void TvbDelphiConverter::ConvertClassModule(TvbModuleDef* module, std::ostream& 
     Writer->NewLine();
 
     WriteDllDeclares(nfPublic);
-    if (!Module->EndComments.empty()) {
-      WriteComments(Module->EndComments);
-      Writer->NewLine();
-    }
-    Writer->Outdent();
-    InInterface = false;
-
-    InImplementation = true;
-    Writer->WriteLine("implementation", false);
-    Writer->NewLine();
-    Writer->Indent();
+    EndInterfaceBeginImplementation();
     WriteConstants(nfPrivate);
     WriteTypes(nfPrivate);
     WriteDllDeclares(nfPrivate);

@@ -37,6 +37,7 @@ class TvbDelphiConverter {
   void WriteTrailingComment(const std::string& comment);
   void WriteClassMembers(TvbNodeFlags selector);
   void WriteConstructorDestructor();
+  void EndInterfaceBeginImplementation();
 
   // --- declarations; a selector is nfPrivate, nfPublic or both ---
   void WriteConstants(TvbNodeFlags selector);

@@ -104,6 +104,8 @@ class TvbParser {
   std::unique_ptr<TvbFunctionDef> ParseProperty();
   std::unique_ptr<TvbDllFunctionDef> ParseDeclare();
   std::unique_ptr<TvbEventDef> ParseEvent();
+  template <typename ParseMember>
+  void ParseMemberLines(TvbTokenKind closing, ParseMember parse_member);
   std::unique_ptr<TvbRecordDef> ParseRecordType();
   std::unique_ptr<TvbEnumDef> ParseEnum();
   std::unique_ptr<TvbConstDef> ParseEnumMember();

@@ -312,6 +312,23 @@ std::unique_ptr<TvbEventDef> TvbParser::ParseEvent() {
   return event;
 }
 
+// { Member | comment | EOL } closing -- the body of a Type or an Enum. Comment
+// lines gather for the member that follows them (or the closing line).
+template <typename ParseMember>
+void TvbParser::ParseMemberLines(TvbTokenKind closing, ParseMember parse_member) {
+  for (;;) {
+    if (Accept(tkEndOfLine)) continue;
+    if (Is(tkComment)) {
+      Comments.push_back(std::move(Token.Text));
+      NextToken();
+      continue;
+    }
+    if (Accept(closing)) return;
+    parse_member();
+    Comments.clear();
+  }
+}
+
 // "Type" Ident EOL { VarDecl EOL | comment | EOL } "End Type"
 std::unique_ptr<TvbRecordDef> TvbParser::ParseRecordType() {
   ApplyPublicDefault();
@@ -325,19 +342,11 @@ std::unique_ptr<TvbRecordDef> TvbParser::ParseRecordType() {
   Expect(tkEndOfLine);
   SkipAttributes();
   Comments.clear();
-  for (;;) {
-    if (Accept(tkEndOfLine)) continue;
-    if (Is(tkComment)) {
-      Comments.push_back(std::move(Token.Text));
-      NextToken();
-      continue;
-    }
-    if (Accept(tkEndType)) break;
+  ParseMemberLines(tkEndType, [&] {
     record->AddMember(ParseVarDef(true, true));
     Expect(tkEndOfLine);
     SkipAttributes();
-    Comments.clear();
-  }
+  });
   record->EndComments = TakeComments();
   record->EndLineComment = ParseTrailingComment();
   return record;
@@ -355,17 +364,7 @@ std::unique_ptr<TvbEnumDef> TvbParser::ParseEnum() {
   Expect(tkEndOfLine);
   SkipAttributes();
   Comments.clear();
-  for (;;) {
-    if (Accept(tkEndOfLine)) continue;
-    if (Is(tkComment)) {
-      Comments.push_back(std::move(Token.Text));
-      NextToken();
-      continue;
-    }
-    if (Accept(tkEndEnum)) break;
-    def->AddMember(ParseEnumMember());
-    Comments.clear();
-  }
+  ParseMemberLines(tkEndEnum, [&] { def->AddMember(ParseEnumMember()); });
   Check(def->MemberCount() > 0, "enumerated type without enumerated constants");
   def->EndComments = TakeComments();
   def->EndLineComment = ParseTrailingComment();
