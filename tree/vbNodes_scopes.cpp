@@ -16,6 +16,10 @@ TvbNameBindings* TvbScope::GetBindings(const std::string& name) {
   if (*link != nullptr) return static_cast<TvbNameBindings*>((*link)->Data);
   auto bindings = std::make_unique<TvbNameBindings>();
   Bindings.Add(name, bindings.get());
+  // A scope starts small; one with thousands of names (generated modules,
+  // long routines full of labels) gets more buckets so that lookups stay short.
+  if (Bindings.Count() > 2 * Bindings.BucketCount())
+    Bindings.SetSize(4 * Bindings.BucketCount() + 1);
   return bindings.release();
 }
 
