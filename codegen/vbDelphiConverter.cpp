@@ -34,6 +34,18 @@ void TvbDelphiConverter::ClearContext() {
   InRecord = false;
 }
 
+// The unit line, the disclaimer and the start of the interface section.
+void TvbDelphiConverter::BeginUnit(const std::string& unit_name) {
+  Writer->WriteLine("unit " + unit_name, true);
+  Writer->NewLine();
+  WriteDisclaimer();
+
+  InInterface = true;
+  Writer->WriteLine("interface", false);
+  Writer->NewLine();
+  Writer->Indent();
+}
+
 // The module's trailing comment lines close the interface section.
 void TvbDelphiConverter::EndInterfaceBeginImplementation() {
   if (!Module->EndComments.empty()) {
@@ -51,14 +63,7 @@ void TvbDelphiConverter::EndInterfaceBeginImplementation() {
 
 void TvbDelphiConverter::ConvertStdModule(TvbModuleDef* module, std::ostream& stream) {
   WithWriter(module, stream, [this] {
-    Writer->WriteLine("unit " + Module->Name, true);
-    Writer->NewLine();
-    WriteDisclaimer();
-
-    InInterface = true;
-    Writer->WriteLine("interface", false);
-    Writer->NewLine();
-    Writer->Indent();
+    BeginUnit(Module->Name);
     WriteConstants(nfPublic);
     WriteTypes(nfPublic);
     WriteVariables(nfPublic);
@@ -78,14 +83,7 @@ void TvbDelphiConverter::ConvertStdModule(TvbModuleDef* module, std::ostream& st
 
 void TvbDelphiConverter::ConvertClassModule(TvbModuleDef* module, std::ostream& stream) {
   WithWriter(module, stream, [this] {
-    Writer->WriteLine("unit " + Options->FormatName(Module->Name, ntClassUnit), true);
-    Writer->NewLine();
-    WriteDisclaimer();
-
-    InInterface = true;
-    Writer->WriteLine("interface", false);
-    Writer->NewLine();
-    Writer->Indent();
+    BeginUnit(Options->FormatName(Module->Name, ntClassUnit));
     WriteConstants(nfPublic);
     WriteTypes(nfPublic);
 

@@ -37,6 +37,7 @@ class TvbDelphiConverter {
   void WriteTrailingComment(const std::string& comment);
   void WriteClassMembers(TvbNodeFlags selector);
   void WriteConstructorDestructor();
+  void BeginUnit(const std::string& unit_name);
   void EndInterfaceBeginImplementation();
 
   // --- declarations; a selector is nfPrivate, nfPublic or both ---

@@ -100,6 +100,7 @@ class TvbParser {
   template <typename Owner>
   void ParseParamList(Owner& owner);
   IvbType ParseReturnType(const std::string& name, int suffix);
+  std::unique_ptr<TvbFunctionDef> ParseRoutine();
   std::unique_ptr<TvbFunctionDef> ParseSubOrFunction();
   std::unique_ptr<TvbFunctionDef> ParseProperty();
   std::unique_ptr<TvbDllFunctionDef> ParseDeclare();

@@ -194,9 +194,10 @@ class Restore {
 
 }  // namespace
 
-// ( "Sub" | "Function" ) Ident [ ParamList ] [ "As" TypeRef [ "(" ")" ] ] EOL
-//   Body ( "End Sub" | "End Function" )
-std::unique_ptr<TvbFunctionDef> TvbParser::ParseSubOrFunction() {
+// Sub, Function and Property share their shape:
+// ( "Sub" | "Function" | "Property" ( "Get" | "Let" | "Set" ) ) Ident [ ParamList ]
+//   [ "As" TypeRef [ "(" ")" ] ] EOL Body ( "End Sub" | "End Function" | "End Property" )
+std::unique_ptr<TvbFunctionDef> TvbParser::ParseRoutine() {
   TempCount = 0;
   ApplyPublicDefault();
   auto fn = std::make_unique<TvbFunctionDef>(Scope, Modifiers, std::string(), nullptr, nullptr,
@@ -205,67 +206,47 @@ std::unique_ptr<TvbFunctionDef> TvbParser::ParseSubOrFunction() {
   Restore<TvbScope*> scope(Scope, fn->Scope.get());
   Restore<std::string> result(ResultName, std::string());
   fn->Comments = Comments;
-  bool is_function = Is(tkFunction);
+  const bool is_property = Is(tkProperty);
+  const bool is_function = Is(tkFunction);
   NextToken();
+  if (is_property) {
+    if (Is(tkGet)) {
+      fn->PropertyKind = pkGet;
+    } else if (Is(tkLet)) {
+      fn->PropertyKind = pkLet;
+    } else if (Is(tkSet)) {
+      fn->PropertyKind = pkSet;
+    } else {
+      Error("\"Set\", \"Get\" or \"Let\" expected");
+    }
+    NextToken();
+  }
   int suffix;
   fn->SetName(ParseIdentifier(false, suffix));
   ParseParamList(*fn);
-  if (is_function) {
+  if (is_function || fn->PropertyKind == pkGet) {
     ResultName = fn->Name;
     fn->Type = ParseReturnType(fn->Name, suffix);
   }
   fn->LineComment = ParseTrailingComment();
   Expect(tkEndOfLine);
   SkipAttributes();
+  if (is_property) {
+    fn->DelphiName = Options->FormatName(
+        fn->Name, fn->PropertyKind == pkGet ? ntPropertyGetter : ntPropertySetter);
+  }
   Comments.clear();
-  TvbTokenKind closing = is_function ? tkEndFunction : tkEndSub;
+  const TvbTokenKind closing = is_property ? tkEndProperty : is_function ? tkEndFunction : tkEndSub;
   fn->Body = ParseBlock({closing});
   CurrentRoutine = nullptr;
   Expect(closing);
-  fn->EndLineComment = ParseTrailingComment();
+  // A comment after "End Property" stays for the next declaration.
+  if (!is_property) fn->EndLineComment = ParseTrailingComment();
   return fn;
 }
 
-// "Property" ( "Get" | "Let" | "Set" ) Ident [ ParamList ] [ "As" TypeRef [ "(" ")" ] ] EOL
-//   Body "End Property"
-std::unique_ptr<TvbFunctionDef> TvbParser::ParseProperty() {
-  TempCount = 0;
-  ApplyPublicDefault();
-  auto fn = std::make_unique<TvbFunctionDef>(Scope, Modifiers, std::string(), nullptr, nullptr,
-                                             nullptr);
-  Restore<TvbFunctionDef*> routine(CurrentRoutine, fn.get());
-  Restore<TvbScope*> scope(Scope, fn->Scope.get());
-  Restore<std::string> result(ResultName, std::string());
-  fn->Comments = Comments;
-  NextToken();
-  if (Is(tkGet)) {
-    fn->PropertyKind = pkGet;
-  } else if (Is(tkLet)) {
-    fn->PropertyKind = pkLet;
-  } else if (Is(tkSet)) {
-    fn->PropertyKind = pkSet;
-  } else {
-    Error("\"Set\", \"Get\" or \"Let\" expected");
-  }
-  NextToken();
-  int suffix;
-  fn->SetName(ParseIdentifier(false, suffix));
-  ParseParamList(*fn);
-  if (fn->PropertyKind == pkGet) {
-    ResultName = fn->Name;
-    fn->Type = ParseReturnType(fn->Name, suffix);
-  }
-  fn->LineComment = ParseTrailingComment();
-  Expect(tkEndOfLine);
-  SkipAttributes();
-  fn->DelphiName = Options->FormatName(
-      fn->Name, fn->PropertyKind == pkGet ? ntPropertyGetter : ntPropertySetter);
-  Comments.clear();
-  fn->Body = ParseBlock({tkEndProperty});
-  CurrentRoutine = nullptr;
-  Expect(tkEndProperty);
-  return fn;
-}
+std::unique_ptr<TvbFunctionDef> TvbParser::ParseSubOrFunction() { return ParseRoutine(); }
+std::unique_ptr<TvbFunctionDef> TvbParser::ParseProperty() { return ParseRoutine(); }
 
 // "Declare" ( "Sub" | "Function" ) Ident "Lib" string [ "Alias" string ]
 //   [ ParamList ] [ "As" TypeRef ] EOL
