@@ -62,6 +62,7 @@ class TvbParser {
   const TvbToken& PeekToken();
   bool Accept(TvbTokenKind kind);
   bool AcceptAny(KindSet kinds, TvbTokenKind& taken);
+  bool AcceptBinary(int level, TvbOperator& op);
   bool AcceptWord(const char* word);
   void Expect(TvbTokenKind kind);
   void ExpectWord(const char* word);

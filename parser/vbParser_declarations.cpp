@@ -44,7 +44,7 @@ std::unique_ptr<TvbVarDef> TvbParser::ParseVarDef(bool allow_keywords, bool requ
   int suffix;
   std::string name = ParseIdentifier(allow_keywords, suffix);
   auto var = std::make_unique<TvbVarDef>(Modifiers, nullptr, name);
-  var->Comments = Comments;
+  var->Comments = TakeComments();
   bool is_array = false;
   std::unique_ptr<TvbList<TvbArrayBounds>> bounds;
   if (Accept(tkLParen)) {
@@ -90,7 +90,7 @@ std::unique_ptr<TvbVarDef> TvbParser::ParseVarDef(bool allow_keywords, bool requ
 std::unique_ptr<TvbConstDef> TvbParser::ParseConstDef(bool allow_keywords) {
   ApplyPublicDefault();
   auto def = std::make_unique<TvbConstDef>(Modifiers, nullptr, nullptr, std::string());
-  def->Comments = Comments;
+  def->Comments = TakeComments();
   int suffix;
   def->SetName(ParseIdentifier(allow_keywords, suffix));
   if (suffix != 0) {
@@ -205,7 +205,7 @@ std::unique_ptr<TvbFunctionDef> TvbParser::ParseRoutine() {
   Restore<TvbFunctionDef*> routine(CurrentRoutine, fn.get());
   Restore<TvbScope*> scope(Scope, fn->Scope.get());
   Restore<std::string> result(ResultName, std::string());
-  fn->Comments = Comments;
+  fn->Comments = TakeComments();
   const bool is_property = Is(tkProperty);
   const bool is_function = Is(tkFunction);
   NextToken();
@@ -254,7 +254,7 @@ std::unique_ptr<TvbDllFunctionDef> TvbParser::ParseDeclare() {
   ApplyPublicDefault();
   auto fn = std::make_unique<TvbDllFunctionDef>(Modifiers, std::string(), std::string(),
                                                 std::string(), nullptr, nullptr);
-  fn->Comments = Comments;
+  fn->Comments = TakeComments();
   NextToken();
   if (!Accept(tkSub) && !Accept(tkFunction)) Error("\"Sub\" or \"Function\" expected");
   int suffix;
@@ -283,7 +283,7 @@ std::unique_ptr<TvbDllFunctionDef> TvbParser::ParseDeclare() {
 // "Event" Ident [ ParamList ] EOL
 std::unique_ptr<TvbEventDef> TvbParser::ParseEvent() {
   auto event = std::make_unique<TvbEventDef>(std::string(), nullptr);
-  event->Comments = Comments;
+  event->Comments = TakeComments();
   NextToken();
   event->SetName(ParseIdentifier(false));
   ParseParamList(*event);
@@ -315,7 +315,7 @@ std::unique_ptr<TvbRecordDef> TvbParser::ParseRecordType() {
   ApplyPublicDefault();
   auto record = std::make_unique<TvbRecordDef>(Scope, std::string(), Modifiers);
   Restore<TvbScope*> scope(Scope, record->Scope.get());
-  record->Comments = Comments;
+  record->Comments = TakeComments();
   NextToken();
   record->SetName(ParseIdentifier(false));
   record->DelphiName = Options->FormatName(record->Name, ntRecordType);
@@ -338,7 +338,7 @@ std::unique_ptr<TvbEnumDef> TvbParser::ParseEnum() {
   ApplyPublicDefault();
   auto def = std::make_unique<TvbEnumDef>(Scope, std::string(), Modifiers);
   Restore<TvbScope*> scope(Scope, def->Scope.get());
-  def->Comments = Comments;
+  def->Comments = TakeComments();
   NextToken();
   def->SetName(ParseIdentifier(false));
   def->LineComment = ParseTrailingComment();
@@ -357,7 +357,7 @@ std::unique_ptr<TvbConstDef> TvbParser::ParseEnumMember() {
   std::string name = ParseIdentifier(false);
   auto member = std::make_unique<TvbConstDef>(nfPublic, nullptr, vbLongType, std::move(name));
   if (Accept(tkEqual)) member->Value = ParseExpr();
-  member->Comments = Comments;
+  member->Comments = TakeComments();
   member->LineComment = ParseTrailingComment();
   Expect(tkEndOfLine);
   SkipAttributes();

@@ -3,6 +3,7 @@
 #include "parser/vbParser.h"
 
 #include <algorithm>
+#include <array>
 
 #include "parser/vbLimits.h"
 
@@ -27,6 +28,32 @@ std::unique_ptr<TvbExpr> TvbParser::Grown(std::unique_ptr<TvbExpr> expr) {
   return expr;
 }
 
+namespace {
+
+// The binary level of each token kind: 1 logical (And Eqv Imp Or Xor),
+// 2 comparison, 3 additive (& + -), 4 multiplicative (/ \ * ^ Mod), 0 none.
+constexpr std::array<uint8_t, kTokenKindCount> BuildBinaryLevels() {
+  std::array<uint8_t, kTokenKindCount> levels{};
+  for (TvbTokenKind k : {tkAnd, tkEqv, tkImp, tkOr, tkXor}) levels[k] = 1;
+  for (TvbTokenKind k : {tkEqual, tkGreater, tkGreaterEqual, tkLess, tkLessEqual, tkNotEqual,
+                         tkIs, tkLike})
+    levels[k] = 2;
+  for (TvbTokenKind k : {tkAmpersand, tkMinus, tkPlus}) levels[k] = 3;
+  for (TvbTokenKind k : {tkSlash, tkBackslash, tkStar, tkCaret, tkMod}) levels[k] = 4;
+  return levels;
+}
+constexpr std::array<uint8_t, kTokenKindCount> kBinaryLevel = BuildBinaryLevels();
+
+}  // namespace
+
+// Takes the current token when it is a binary operator of `level`.
+bool TvbParser::AcceptBinary(int level, TvbOperator& op) {
+  if (kBinaryLevel[Token.Kind] != level) return false;
+  op = TokenEqvs(Token.Kind).OpCode;
+  NextToken();
+  return true;
+}
+
 std::unique_ptr<TvbExpr> TvbParser::MakeBinary(TvbOperator op, std::unique_ptr<TvbExpr> left,
                                                std::unique_ptr<TvbExpr> right,
                                                bool needs_parens) {
@@ -37,9 +64,8 @@ std::unique_ptr<TvbExpr> TvbParser::MakeBinary(TvbOperator op, std::unique_ptr<T
 // Expr = Comparison { ( And | Eqv | Imp | Or | Xor ) Comparison }
 std::unique_ptr<TvbExpr> TvbParser::ParseExpr() {
   std::unique_ptr<TvbExpr> left = ParseComparison();
-  TvbTokenKind op;
-  while (AcceptAny({tkAnd, tkEqv, tkImp, tkOr, tkXor}, op))
-    left = MakeBinary(TokenEqvs(op).OpCode, std::move(left), ParseComparison(), false);
+  TvbOperator op;
+  while (AcceptBinary(1, op)) left = MakeBinary(op, std::move(left), ParseComparison(), false);
   return left;
 }
 
@@ -47,11 +73,9 @@ std::unique_ptr<TvbExpr> TvbParser::ParseExpr() {
 std::unique_ptr<TvbExpr> TvbParser::ParseComparison() {
   std::unique_ptr<TvbExpr> left = ParseAdditive();
   bool compared = false;
-  TvbTokenKind op;
-  while (AcceptAny({tkEqual, tkGreater, tkGreaterEqual, tkLess, tkLessEqual, tkNotEqual, tkIs,
-                    tkLike},
-                   op)) {
-    left = MakeBinary(TokenEqvs(op).OpCode, std::move(left), ParseAdditive(), false);
+  TvbOperator op;
+  while (AcceptBinary(2, op)) {
+    left = MakeBinary(op, std::move(left), ParseAdditive(), false);
     compared = true;
   }
   if (compared) left->NeedsParens = true;
@@ -61,18 +85,16 @@ std::unique_ptr<TvbExpr> TvbParser::ParseComparison() {
 // Additive = Multiplicative { ( & | + | - ) Multiplicative }
 std::unique_ptr<TvbExpr> TvbParser::ParseAdditive() {
   std::unique_ptr<TvbExpr> left = ParseMultiplicative();
-  TvbTokenKind op;
-  while (AcceptAny({tkAmpersand, tkMinus, tkPlus}, op))
-    left = MakeBinary(TokenEqvs(op).OpCode, std::move(left), ParseMultiplicative(), false);
+  TvbOperator op;
+  while (AcceptBinary(3, op)) left = MakeBinary(op, std::move(left), ParseMultiplicative(), false);
   return left;
 }
 
 // Multiplicative = Unary { ( / | \ | * | ^ | Mod ) Unary }
 std::unique_ptr<TvbExpr> TvbParser::ParseMultiplicative() {
   std::unique_ptr<TvbExpr> left = ParseUnary();
-  TvbTokenKind op;
-  while (AcceptAny({tkSlash, tkBackslash, tkStar, tkCaret, tkMod}, op))
-    left = MakeBinary(TokenEqvs(op).OpCode, std::move(left), ParseUnary(), false);
+  TvbOperator op;
+  while (AcceptBinary(4, op)) left = MakeBinary(op, std::move(left), ParseUnary(), false);
   return left;
 }
 

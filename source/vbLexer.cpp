@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <array>
 #include <memory>
 
@@ -287,7 +288,11 @@ void TvbLexer::ScanBracketed(TvbToken& token) {
 void TvbLexer::ScanComment(TvbToken& token) {
   TvbSourceBuffer& src = *source_;
   const char* start = src.Cur;
-  while (*src.Cur != '\r' && *src.Cur != '\n') ++src.Cur;
+  // The line feed sentinel bounds the search; a CR before it ends the comment sooner.
+  const char* lf = static_cast<const char*>(
+      std::memchr(start, '\n', static_cast<size_t>(src.EndPtr - start) + 1));
+  const char* cr = static_cast<const char*>(std::memchr(start, '\r', static_cast<size_t>(lf - start)));
+  src.Cur = const_cast<char*>(cr != nullptr ? cr : lf);
   token.Kind = tkComment;
   token.Text.assign(start, static_cast<size_t>(src.Cur - start));
 }
