@@ -1,5 +1,7 @@
 #include "codegen/TextWriters.h"
 
+#include <cstring>
+
 #include <cmath>
 #include <cstdlib>
 #include <ios>
@@ -101,7 +103,6 @@ std::string FormatDirectives(std::string_view format, std::span<const std::strin
 
 TTextWriter::TTextWriter(std::ostream* stream, bool owns_stream)
     : stream_(stream), owned_stream_(owns_stream ? stream : nullptr) {
-  pending_.reserve(kFlushSize + 1024);
 }
 
 TTextWriter::~TTextWriter() {
@@ -135,26 +136,38 @@ void TTextWriter::WriteBuffer(const char* bytes, size_t count) {
   if (!*stream_) throw Exception("Write error: the output stream has failed");
   // Units are written in many small pieces: they gather here and reach the
   // stream in large blocks.
-  pending_.append(bytes, count);
-  if (pending_.size() >= kFlushSize) Flush();
+  if (count > kFlushSize - pending_size_) {
+    Flush();
+    if (count >= kFlushSize) {
+      // A piece too large to gather goes straight through.
+      WriteThrough(bytes, count);
+      at_line_start_ = false;
+      return;
+    }
+  }
+  if (count != 0) std::memcpy(pending_.get() + pending_size_, bytes, count);
+  pending_size_ += count;
   at_line_start_ = false;
 }
 
 void TTextWriter::Flush() {
-  if (pending_.empty()) return;
+  if (pending_size_ == 0) return;
+  size_t count = pending_size_;
+  // What the stream refuses is lost, as with any failed write.
+  pending_size_ = 0;
+  WriteThrough(pending_.get(), count);
+}
+
+void TTextWriter::WriteThrough(const char* bytes, size_t count) {
   if (stream_ == nullptr) throw Exception("Write error: no output stream");
-  const std::streamsize count = static_cast<std::streamsize>(pending_.size());
   std::streamsize written = 0;
   try {
-    if (*stream_) written = stream_->rdbuf()->sputn(pending_.data(), count);
+    if (*stream_) written = stream_->rdbuf()->sputn(bytes, static_cast<std::streamsize>(count));
   } catch (const std::exception& e) {
-    pending_.clear();
     stream_->setstate(std::ios_base::badbit);
     throw Exception(std::string("Write error: ") + e.what());
   }
-  // What the stream refused is lost, as with any failed write.
-  pending_.clear();
-  if (written != count) {
+  if (written != static_cast<std::streamsize>(count)) {
     try {
       stream_->setstate(std::ios_base::badbit);
     } catch (const std::ios_base::failure&) {

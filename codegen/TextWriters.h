@@ -95,9 +95,11 @@ class TTextWriter {
   }
 
  private:
+  void WriteThrough(const char* bytes, size_t count);
   // Below the size whose release makes the allocator reorganise its free lists.
   static constexpr size_t kFlushSize = 32 * 1024;
-  std::string pending_;
+  std::unique_ptr<char[]> pending_{new char[kFlushSize]};
+  size_t pending_size_ = 0;
   std::ostream* stream_;
   std::unique_ptr<std::ostream> owned_stream_;
   bool at_line_start_ = true;
