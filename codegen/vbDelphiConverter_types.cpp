@@ -126,11 +126,13 @@ void TvbDelphiConverter::WriteReDimType(const IvbType& type) {
   WriteType(type->GetElementType());
 }
 
-void TvbDelphiConverter::WriteDefaultValue(TvbTypeKind kind) {
+namespace {
+
+// The literal a kind starts with, or none for kinds without one.
+const char* DefaultLiteral(TvbTypeKind kind) {
   switch (kind) {
     case vtBoolean:
-      Writer->Write("false");
-      break;
+      return "false";
     case vtByte:
     case vtCurrency:
     case vtDate:
@@ -138,35 +140,24 @@ void TvbDelphiConverter::WriteDefaultValue(TvbTypeKind kind) {
     case vtInteger:
     case vtLong:
     case vtSingle:
-      Writer->Write("0");
-      break;
+      return "0";
     case vtObject:
-      Writer->Write("nil");
-      break;
+      return "nil";
     case vtString:
-      Writer->Write("''");
-      break;
+      return "''";
     default:
-      break;
+      return nullptr;
   }
 }
 
+}  // namespace
+
+void TvbDelphiConverter::WriteDefaultValue(TvbTypeKind kind) {
+  if (const char* literal = DefaultLiteral(kind)) Writer->Write(literal);
+}
+
 bool TvbDelphiConverter::HasDefaultValue(TvbTypeKind kind) const {
-  switch (kind) {
-    case vtBoolean:
-    case vtByte:
-    case vtCurrency:
-    case vtDate:
-    case vtDouble:
-    case vtInteger:
-    case vtLong:
-    case vtSingle:
-    case vtObject:
-    case vtString:
-      return true;
-    default:
-      return false;
-  }
+  return DefaultLiteral(kind) != nullptr;
 }
 
 }  // namespace kestrel

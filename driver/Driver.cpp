@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <new>
+#include <optional>
 #include <sstream>
 
 #include "codegen/vbOptions.h"
@@ -77,12 +78,20 @@ std::string ConvertSource(const std::string& file_name, TModuleKind kind,
   }
 }
 
+// Standard module for ".bas", class module for ".cls" (in any case), else none.
+std::optional<TModuleKind> ModuleKindOf(const std::string& file_name) {
+  size_t dot = ExtensionStart(file_name);
+  if (dot == std::string::npos) return std::nullopt;
+  std::string_view extension = std::string_view(file_name).substr(dot);
+  if (SameName(extension, ".bas")) return TModuleKind::Standard;
+  if (SameName(extension, ".cls")) return TModuleKind::Class;
+  return std::nullopt;
+}
+
 TConversionResult ConvertText(const std::string& file_name, std::string_view text) {
   TConversionResult result;
-  size_t dot = ExtensionStart(file_name);
-  std::string extension = dot == std::string::npos ? std::string() : file_name.substr(dot);
-  for (char& c : extension) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-  if (extension != ".bas" && extension != ".cls") {
+  std::optional<TModuleKind> kind = ModuleKindOf(file_name);
+  if (!kind) {
     result.Report = "Unrecognized VB source file!!";
     return result;
   }
@@ -93,8 +102,7 @@ TConversionResult ConvertText(const std::string& file_name, std::string_view tex
   } catch (const std::bad_alloc&) {
     // Reported below as a source that could not be read.
   }
-  result.Report = ConvertSource(
-      file_name, extension == ".bas" ? TModuleKind::Standard : TModuleKind::Class, source, out);
+  result.Report = ConvertSource(file_name, *kind, source, out);
   result.Unit = out.str();
   return result;
 }
@@ -105,15 +113,10 @@ std::string OutputNameOf(const std::string& file_name) {
 }
 
 TFileOutcome ConvertFile(const std::string& file_name, std::FILE* console) {
-  size_t dot = ExtensionStart(file_name);
-  std::string extension = dot == std::string::npos ? std::string() : file_name.substr(dot);
-  for (char& c : extension) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
   std::string output_name = OutputNameOf(file_name);
-
-  bool is_std = extension == ".bas";
-  bool is_class = extension == ".cls";
+  std::optional<TModuleKind> kind = ModuleKindOf(file_name);
   std::ofstream out;
-  if (is_std || is_class) {
+  if (kind) {
     out.open(output_name, std::ios::binary | std::ios::trunc);
     if (!out) {
       throw EOutputFile("cannot create output file \"" + output_name + "\": " +
@@ -121,16 +124,16 @@ TFileOutcome ConvertFile(const std::string& file_name, std::FILE* console) {
     }
   }
   WriteLine(console, "Converting " + NamePart(file_name) + " to " + NamePart(output_name));
-  if (!is_std && !is_class) {
+  if (!kind) {
     WriteLine(console, "Unrecognized VB source file!!");
     return TFileOutcome::Unrecognized;
   }
 
-  TModuleKind kind = is_std ? TModuleKind::Standard : TModuleKind::Class;
   std::shared_ptr<TvbModuleInfoImpl> source =
-      is_std ? std::static_pointer_cast<TvbModuleInfoImpl>(LoadStdModuleSource(file_name))
-             : std::static_pointer_cast<TvbModuleInfoImpl>(LoadClassModuleSource(file_name));
-  std::string report = ConvertSource(file_name, kind, source, out);
+      *kind == TModuleKind::Standard
+          ? std::static_pointer_cast<TvbModuleInfoImpl>(LoadStdModuleSource(file_name))
+          : std::static_pointer_cast<TvbModuleInfoImpl>(LoadClassModuleSource(file_name));
+  std::string report = ConvertSource(file_name, *kind, source, out);
   if (report.empty()) {
     // A full disk may show only when the buffered text reaches the file.
     out.close();

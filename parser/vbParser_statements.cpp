@@ -213,31 +213,29 @@ void TvbParser::ParseStatement() {
 void TvbParser::ParseNameLedStatement() {
   TvbTokenKind next = PeekToken().Kind;
   if (Is(tkIdentifier)) {
-    // A lower-cased copy: the statement keeps the name as written.
-    std::string word = Token.Text;
-    for (char& c : word)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    // Compared without regard to case; the statement keeps the name as written.
+    auto word_is = [this](const char* word) { return SameName(Token.Text, word); };
     // Name and Error are statements only when no member access follows.
     bool keyword_use = next != tkEqual && next != tkDot && next != tkBang;
-    if (word == "mid" && next == tkLParen) return ParseMidAssign();
-    if (word == "line") {
+    if (word_is("mid") && next == tkLParen) return ParseMidAssign();
+    if (word_is("line")) {
       if (next == tkInput) return ParseLineInput();
       if (next == tkLParen || next == tkMinus) {
         NextToken();
         return AddStmt(std::make_unique<TvbCallStmt>(ParseLine(nullptr)));
       }
     }
-    if (word == "name" && keyword_use) {
+    if (word_is("name") && keyword_use) {
       NextToken();
       std::unique_ptr<TvbExpr> old_path = ParseExpr();
       Expect(tkAs);
       return AddStmt(std::make_unique<TvbNameStmt>(std::move(old_path), ParseExpr()));
     }
-    if (word == "error" && keyword_use) {
+    if (word_is("error") && keyword_use) {
       NextToken();
       return AddStmt(std::make_unique<TvbErrorStmt>(ParseExpr()));
     }
-    if (word == "width" && next == tkHash) return ParseWidth();
+    if (word_is("width") && next == tkHash) return ParseWidth();
     if (!ResultName.empty() && SameName(Token.Text, ResultName) && next == tkEqual) {
       NextToken();
       NextToken();

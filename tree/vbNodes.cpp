@@ -1,6 +1,7 @@
 #include "tree/vbNodes.h"
 
 #include "driver/vbError.h"
+#include "source/HashList.h"
 #include "tree/vbNodes_exprs.h"
 
 namespace kestrel {
@@ -81,15 +82,8 @@ std::string UpperName(const std::string& name) {
   return upper;
 }
 
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
-    if (x != y) return false;
-  }
-  return true;
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && TCaseInsensitiveTraits::CompareOf(a, b) == 0;
 }
 
 TvbArgList::TvbArgList() = default;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestrel {
@@ -210,6 +211,6 @@ class TvbArgList {
 
 // Upper-cases ASCII letters: VB names compare without regard to case.
 std::string UpperName(const std::string& name);
-bool SameName(const std::string& a, const std::string& b);
+bool SameName(std::string_view a, std::string_view b);
 
 }  // namespace kestrel

@@ -316,14 +316,11 @@ TvbClassModuleDef::~TvbClassModuleDef() = default;
 
 bool TvbClassModuleDef::AddRoutine(std::unique_ptr<TvbFunctionDef> def) {
   if (def->PropertyKind == pkNone) {
-    std::string lower = def->Name;
-    for (char& c : lower)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    if (lower == "class_initialize") {
+    if (SameName(def->Name, "Class_Initialize")) {
       InitializeRoutine = std::move(def);
       return false;
     }
-    if (lower == "class_terminate") {
+    if (SameName(def->Name, "Class_Terminate")) {
       TerminateRoutine = std::move(def);
       return false;
     }
