@@ -2,12 +2,12 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <new>
 #include <optional>
 #include <sstream>
 
 #include "codegen/vbOptions.h"
+#include "driver/OutputFile.h"
 #include "driver/Wildcard.h"
 #include "codegen/vbDelphiConverter.h"
 #include "parser/vbParser.h"
@@ -115,10 +115,9 @@ std::string OutputNameOf(const std::string& file_name) {
 TFileOutcome ConvertFile(const std::string& file_name, std::FILE* console) {
   std::string output_name = OutputNameOf(file_name);
   std::optional<TModuleKind> kind = ModuleKindOf(file_name);
-  std::ofstream out;
+  TOutputFile out;
   if (kind) {
-    out.open(output_name, std::ios::binary | std::ios::trunc);
-    if (!out) {
+    if (!out.Open(output_name)) {
       throw EOutputFile("cannot create output file \"" + output_name + "\": " +
                         std::strerror(errno));
     }
@@ -134,11 +133,9 @@ TFileOutcome ConvertFile(const std::string& file_name, std::FILE* console) {
           ? std::static_pointer_cast<TvbModuleInfoImpl>(LoadStdModuleSource(file_name))
           : std::static_pointer_cast<TvbModuleInfoImpl>(LoadClassModuleSource(file_name));
   std::string report = ConvertSource(file_name, *kind, source, out);
-  if (report.empty()) {
-    // A full disk may show only when the buffered text reaches the file.
-    out.close();
-    if (out.fail()) report = "INTERNAL ERROR: Write error: could not write " + output_name;
-  }
+  // A failed write (a full disk, say) is what the user must hear of, whatever
+  // it made the conversion report; it may also show only at the final cut.
+  if (!out.Close()) report = "INTERNAL ERROR: Write error: could not write " + output_name;
   if (report.empty()) return TFileOutcome::Converted;
   WriteLine(console, report);
   return TFileOutcome::Failed;
@@ -180,7 +177,8 @@ int RunKestrel(const std::vector<std::string>& args, std::FILE* console, std::FI
         std::fprintf(errors, "kestrel: %s\n", e.what());
         return 1;
       }
-      std::fflush(console);
+      // No flush per file: a terminal sees each line anyway, a pipe or file
+      // gets whole blocks instead of a write per module.
     }
   }
   std::fflush(console);

@@ -182,6 +182,24 @@ TEST_F(CliTest, HostileBytesEndWithAReportLine) {
   EXPECT_NE(ReadFile(dir_ / "High.pas").find("//\x81\x82\r\n"), std::string::npos);
 }
 
+// Units are overwritten in place: what an earlier, longer unit left beyond the
+// new end must go, on success and when the conversion fails half-way.
+TEST_F(CliTest, RewrittenUnitsLoseTheOldTail) {
+  Write("A.bas", "Dim a\r\n");
+  Write("A.pas", std::string(100000, '\x01'));
+  RunResult r = Run("A.bas");
+  EXPECT_EQ(r.status, 0);
+  std::string unit = ReadFile(dir_ / "A.pas");
+  EXPECT_EQ(unit.find('\x01'), std::string::npos);
+  EXPECT_EQ(unit.substr(unit.size() - 6), "end.\r\n");
+
+  Write("B.bas", "Dim b\r\nSub S()\r\nx = #99/99/99#\r\nEnd Sub\r\n");
+  Write("B.pas", std::string(100000, '\x01'));
+  r = Run("B.bas");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(ReadFile(dir_ / "B.pas").find('\x01'), std::string::npos);
+}
+
 TEST_F(CliTest, FailingWritesEndThatFileAndTheRunGoesOn) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to stand for a full disk";
   Write("A.bas", "Dim a\r\n");
