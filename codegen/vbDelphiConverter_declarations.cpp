@@ -151,7 +151,7 @@ void TvbDelphiConverter::WriteRecordType(TvbRecordDef* def) {
   }
   InRecord = false;
   WriteComments(def->EndComments);
-  Writer->WriteEnd(true, def->EndLineComment);
+  Writer->WriteEnd(true, def->EndLineComment.Text());
   Writer->Outdent();
   Writer->NewLine();
 }

@@ -107,7 +107,7 @@ void TvbParser::ParseSelectCase() {
     // for closing comments that is ever written).
     init->LineComment = std::move(select_comment);
     init->Label = label;
-    init->Comments.insert(init->Comments.end(), pending.begin(), pending.end());
+    init->Comments.Append(pending);
   }
 }
 

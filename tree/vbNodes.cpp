@@ -11,19 +11,32 @@ namespace {
 thread_local TvbNodeArena* current_arena = nullptr;
 
 // Every node starts with a header saying where it came from, so that delete
-// knows whether to give it back to the heap.
-struct alignas(16) NodeHeader {
+// knows whether to give it back to the heap. Nodes hold nothing aligned beyond
+// 8 bytes, so 8 keeps them aligned without padding each one.
+constexpr size_t kNodeAlign = 8;
+struct alignas(kNodeAlign) NodeHeader {
   bool from_arena;
 };
+static_assert(alignof(TvbNode) <= kNodeAlign && alignof(TvbExpr) <= kNodeAlign);
 
 }  // namespace
+
+const std::string& TvbCommentText::Empty() {
+  static const std::string empty;
+  return empty;
+}
+
+const TvbCommentLines::Lines& TvbCommentLines::Empty() {
+  static const Lines empty;
+  return empty;
+}
 
 TvbNodeArena::~TvbNodeArena() {
   for (char* block : blocks_) ::operator delete(block);
 }
 
 void* TvbNodeArena::Allocate(size_t size) {
-  size = (size + 15) & ~static_cast<size_t>(15);
+  size = (size + kNodeAlign - 1) & ~(kNodeAlign - 1);
   if (static_cast<size_t>(end_ - next_) < size) {
     size_t block_size = size > kBlockSize ? size : kBlockSize;
     char* block = static_cast<char*>(::operator new(block_size));

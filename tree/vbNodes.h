@@ -97,6 +97,82 @@ class TvbNodeArena {
   char* end_ = nullptr;
 };
 
+// The comment fields of a node: most nodes have none, so each is one pointer
+// that stays empty until a comment arrives (a node is then smaller and more
+// of a large tree stays in the caches). They read like the std::string and
+// std::vector<std::string> they stand for.
+class TvbCommentText {
+ public:
+  TvbCommentText() = default;
+  TvbCommentText(const TvbCommentText& other) { *this = other; }
+  TvbCommentText(TvbCommentText&&) noexcept = default;
+  TvbCommentText& operator=(TvbCommentText&&) noexcept = default;
+  TvbCommentText& operator=(const TvbCommentText& other) {
+    if (this != &other) *this = other.Text();
+    return *this;
+  }
+  TvbCommentText& operator=(std::string text) {
+    if (text.empty()) {
+      text_.reset();
+    } else if (text_) {
+      *text_ = std::move(text);
+    } else {
+      text_ = std::make_unique<std::string>(std::move(text));
+    }
+    return *this;
+  }
+
+  const std::string& Text() const { return text_ ? *text_ : Empty(); }
+  operator const std::string&() const { return Text(); }
+  bool empty() const { return !text_; }
+  void clear() { text_.reset(); }
+  friend bool operator==(const TvbCommentText& a, std::string_view b) { return a.Text() == b; }
+
+ private:
+  static const std::string& Empty();
+  std::unique_ptr<std::string> text_;
+};
+
+class TvbCommentLines {
+ public:
+  using Lines = std::vector<std::string>;
+
+  TvbCommentLines() = default;
+  TvbCommentLines(const TvbCommentLines& other) { *this = other; }
+  TvbCommentLines(TvbCommentLines&&) noexcept = default;
+  TvbCommentLines& operator=(TvbCommentLines&&) noexcept = default;
+  TvbCommentLines& operator=(const TvbCommentLines& other) {
+    if (this != &other) *this = Lines(other.Get());
+    return *this;
+  }
+  TvbCommentLines& operator=(Lines lines) {
+    if (lines.empty()) {
+      lines_.reset();
+    } else {
+      lines_ = std::make_unique<Lines>(std::move(lines));
+    }
+    return *this;
+  }
+  // Adds `more` after the lines already held.
+  void Append(const Lines& more) {
+    if (more.empty()) return;
+    if (!lines_) lines_ = std::make_unique<Lines>();
+    lines_->insert(lines_->end(), more.begin(), more.end());
+  }
+
+  const Lines& Get() const { return lines_ ? *lines_ : Empty(); }
+  operator const Lines&() const { return Get(); }
+  bool empty() const { return !lines_; }
+  size_t size() const { return Get().size(); }
+  auto begin() const { return Get().begin(); }
+  auto end() const { return Get().end(); }
+  friend bool operator==(const TvbCommentLines& a, const Lines& b) { return a.Get() == b; }
+
+ private:
+  static const Lines& Empty();
+  std::unique_ptr<Lines> lines_;
+};
+
 class TvbNode {
  public:
   static void* operator new(size_t size);
@@ -114,12 +190,12 @@ class TvbNode {
 
   TvbNodeKind Kind;
   TvbNodeFlags Flags = 0;
-  std::string DelphiName;
   IvbType Type;
-  std::vector<std::string> Comments;
-  std::vector<std::string> EndComments;
-  std::string LineComment;
-  std::string EndLineComment;
+  TvbCommentLines Comments;
+  TvbCommentLines EndComments;
+  TvbCommentText LineComment;
+  TvbCommentText EndLineComment;
+  std::string DelphiName;
 };
 
 // Ordered list that owns its nodes.
