@@ -1,6 +1,11 @@
 #include "driver/Driver.h"
 
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <cstring>
 #include <new>
 #include <optional>
@@ -112,34 +117,185 @@ std::string OutputNameOf(const std::string& file_name) {
   return (dot == std::string::npos ? file_name : file_name.substr(0, dot)) + ".pas";
 }
 
-TFileOutcome ConvertFile(const std::string& file_name, std::FILE* console) {
-  std::string output_name = OutputNameOf(file_name);
-  std::optional<TModuleKind> kind = ModuleKindOf(file_name);
-  TOutputFile out;
-  if (kind) {
-    if (!out.Open(output_name)) {
-      throw EOutputFile("cannot create output file \"" + output_name + "\": " +
-                        std::strerror(errno));
-    }
-  }
-  WriteLine(console, "Converting " + NamePart(file_name) + " to " + NamePart(output_name));
-  if (!kind) {
-    WriteLine(console, "Unrecognized VB source file!!");
-    return TFileOutcome::Unrecognized;
-  }
+namespace {
 
-  std::shared_ptr<TvbModuleInfoImpl> source =
-      *kind == TModuleKind::Standard
-          ? std::static_pointer_cast<TvbModuleInfoImpl>(LoadStdModuleSource(file_name))
-          : std::static_pointer_cast<TvbModuleInfoImpl>(LoadClassModuleSource(file_name));
-  std::string report = ConvertSource(file_name, *kind, source, out);
+// One match of a pattern: its console lines and, for a module, the unit file
+// opened for it. Matches are shown in the order they were found, whichever
+// thread converts them.
+struct TMatch {
+  std::string FileName;
+  std::optional<TModuleKind> Kind;
+  TOutputFile Out;
+  std::string Header;  // "Converting ..." or a pattern's error line
+  std::string Report;  // the line after it, if any
+  TFileOutcome Outcome = TFileOutcome::Converted;
+  bool HeaderShown = false;
+  bool Done = false;
+};
+
+void ConvertMatch(TMatch& match) {
+  std::string output_name = OutputNameOf(match.FileName);
+  std::string report;
+  try {
+    std::shared_ptr<TvbModuleInfoImpl> source =
+        *match.Kind == TModuleKind::Standard
+            ? std::static_pointer_cast<TvbModuleInfoImpl>(LoadStdModuleSource(match.FileName))
+            : std::static_pointer_cast<TvbModuleInfoImpl>(LoadClassModuleSource(match.FileName));
+    report = ConvertSource(match.FileName, *match.Kind, source, match.Out);
+  } catch (const std::bad_alloc&) {
+    report = "INTERNAL ERROR: Out of memory";
+  } catch (const std::exception& e) {
+    report = std::string("INTERNAL ERROR: ") + e.what();
+  }
   // A failed write (a full disk, say) is what the user must hear of, whatever
   // it made the conversion report; it may also show only at the final cut.
-  if (!out.Close()) report = "INTERNAL ERROR: Write error: could not write " + output_name;
-  if (report.empty()) return TFileOutcome::Converted;
-  WriteLine(console, report);
-  return TFileOutcome::Failed;
+  if (!match.Out.Close()) report = "INTERNAL ERROR: Write error: could not write " + output_name;
+  if (!report.empty()) {
+    match.Report = report;
+    match.Outcome = TFileOutcome::Failed;
+  }
 }
+
+// Converts modules on worker threads while the driver goes on finding and
+// opening the next ones, and shows every match's lines in the order found.
+// Without workers each module is converted as it is submitted.
+class TConversionQueue {
+ public:
+  TConversionQueue(std::FILE* console, unsigned workers) : console_(console) {
+    for (unsigned i = 0; i < workers; ++i) {
+      try {
+        threads_.emplace_back([this] { Work(); });
+      } catch (const std::system_error&) {
+        break;  // fewer workers (or none) will do
+      }
+    }
+    // Bounds the matches in flight and so the unit files they hold open; the
+    // driver may run well ahead of the workers, so neither waits on the other
+    // for every module. (A module's memory is only ever held by its worker.)
+    limit_ = threads_.empty() ? 1 : 64;
+  }
+
+  ~TConversionQueue() {
+    Drain();
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stopping_ = true;
+    }
+    work_ready_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+
+  // Takes a match found by the driver; one without a kind is already complete.
+  void Submit(std::unique_ptr<TMatch> match) {
+    TMatch* m = match.get();
+    // Decided before a worker can see the match (and mark it done).
+    const bool to_workers = m->Kind && !threads_.empty();
+    const bool convert_here = m->Kind && threads_.empty();
+    if (!m->Kind) m->Done = true;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      shown_.push_back(std::move(match));
+      if (to_workers) {
+        waiting_.push_back(m);
+        work_ready_.notify_one();
+      }
+    }
+    if (convert_here) {
+      Show();  // its header before the work, as a terminal user expects
+      ConvertMatch(*m);
+      m->Done = true;
+    }
+    Show();
+    // When full, wait for the older half rather than for each match, so the
+    // driver and the workers do not wake each other for every module.
+    while (shown_.size() >= limit_) WaitFor(shown_[(limit_ - 1) / 2].get());
+  }
+
+  // Waits for every match submitted and shows them all.
+  void Drain() {
+    while (!shown_.empty()) WaitFor(shown_.back().get());
+  }
+
+  bool AnyFailed() const { return any_failed_; }
+
+ private:
+  void Work() {
+    for (;;) {
+      TMatch* m = nullptr;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        work_ready_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        if (waiting_.empty()) return;
+        m = waiting_.front();
+        waiting_.pop_front();
+      }
+      ConvertMatch(*m);
+      bool awaited = false;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        m->Done = true;
+        awaited = awaited_ == m;
+      }
+      if (awaited) done_.notify_one();
+    }
+  }
+
+  void WaitFor(TMatch* match) {
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      awaited_ = match;
+      done_.wait(lock, [match] { return match->Done; });
+      awaited_ = nullptr;
+    }
+    Show();
+  }
+
+  // Writes the lines of the matches at the front, up to the first one still
+  // being converted (whose header goes out already).
+  void Show() {
+    while (!shown_.empty()) {
+      TMatch& m = *shown_.front();
+      if (!m.HeaderShown) {
+        WriteLine(console_, m.Header);
+        m.HeaderShown = true;
+      }
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!m.Done) return;
+      }
+      if (!m.Report.empty()) WriteLine(console_, m.Report);
+      if (m.Outcome == TFileOutcome::Failed) any_failed_ = true;
+      std::unique_ptr<TMatch> done;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        done = std::move(shown_.front());
+        shown_.pop_front();
+      }
+    }
+  }
+
+  std::FILE* console_;
+  std::vector<std::thread> threads_;
+  size_t limit_ = 1;
+  bool any_failed_ = false;
+  std::mutex mutex_;
+  std::condition_variable work_ready_;
+  std::condition_variable done_;
+  std::deque<std::unique_ptr<TMatch>> shown_;  // submitted, lines not all shown; in order
+  std::deque<TMatch*> waiting_;                // not yet taken by a worker
+  TMatch* awaited_ = nullptr;                  // the match the driver waits for
+  bool stopping_ = false;
+};
+
+// Workers for the modules of a run: one per processor, within reason; none
+// on a single processor, where the driver converts each module itself.
+unsigned WorkerCount() {
+  unsigned n = std::thread::hardware_concurrency();
+  if (n <= 1) return 0;
+  return n < 8 ? n : 8;
+}
+
+}  // namespace
 
 int RunKestrel(const std::vector<std::string>& args, std::FILE* console, std::FILE* errors) {
   WriteLine(console, "");
@@ -155,6 +311,7 @@ int RunKestrel(const std::vector<std::string>& args, std::FILE* console, std::FI
 
   int status = 0;
   TDirectoryCache directories;
+  TConversionQueue queue(console, WorkerCount());
   // A POSIX shell expands unquoted wildcards itself, so every argument is a pattern.
   for (const std::string& arg : args) {
     std::string pattern = Trim(arg);
@@ -162,25 +319,40 @@ int RunKestrel(const std::vector<std::string>& args, std::FILE* console, std::FI
     std::string prefix = slash == std::string::npos ? std::string() : pattern.substr(0, slash + 1);
     auto matches = directories.Matches(prefix, std::string_view(pattern).substr(prefix.size()));
     if (!matches || matches->empty()) {
-      WriteLine(console, "[Error] Could not open file!");
+      auto error = std::make_unique<TMatch>();
+      error->Header = "[Error] Could not open file!";
+      queue.Submit(std::move(error));
       status = 2;
       continue;
     }
     for (const std::string& name : *matches) {
-      try {
-        TFileOutcome outcome = ConvertFile(prefix + name, console);
-        if (outcome == TFileOutcome::Failed) status = 2;
-        if (outcome != TFileOutcome::Unrecognized)
-          directories.Added(prefix, NamePart(OutputNameOf(prefix + name)));
-      } catch (const EOutputFile& e) {
-        std::fflush(console);
-        std::fprintf(errors, "kestrel: %s\n", e.what());
-        return 1;
+      auto match = std::make_unique<TMatch>();
+      match->FileName = prefix + name;
+      match->Kind = ModuleKindOf(match->FileName);
+      std::string output_name = OutputNameOf(match->FileName);
+      match->Header = "Converting " + name + " to " + NamePart(output_name);
+      if (!match->Kind) {
+        match->Report = "Unrecognized VB source file!!";
+      } else {
+        // Opened here, in order: a unit that cannot be created stops the run
+        // before any later module is touched.
+        if (!match->Out.Open(output_name)) {
+          std::string reason = std::strerror(errno);
+          queue.Drain();
+          std::fflush(console);
+          std::fprintf(errors, "kestrel: cannot create output file \"%s\": %s\n",
+                       output_name.c_str(), reason.c_str());
+          return 1;
+        }
+        directories.Added(prefix, NamePart(output_name));
       }
       // No flush per file: a terminal sees each line anyway, a pipe or file
       // gets whole blocks instead of a write per module.
+      queue.Submit(std::move(match));
     }
   }
+  queue.Drain();
+  if (queue.AnyFailed()) status = 2;
   std::fflush(console);
   return status;
 }

@@ -15,16 +15,10 @@ namespace kestrel {
 
 inline constexpr const char* kProgramName = "kestrel v0.30";
 
-// Raised when an output file cannot be created: it stops the whole run.
-class EOutputFile : public Exception {
- public:
-  using Exception::Exception;
-};
-
 enum class TModuleKind { Standard, Class };
 
-// What became of one match, worst last: a run's exit status follows the worst.
-enum class TFileOutcome { Converted, Unrecognized, Failed };
+// What became of one module: a run with a failed one ends with status 2.
+enum class TFileOutcome { Converted, Failed };
 
 // Parses one module source and writes its unit to `out`. Raises EvbError for
 // faults in the input and Exception for anything else that goes wrong.
@@ -46,16 +40,13 @@ struct TConversionResult {
 // convert a file of that name (the extension chooses standard or class module).
 TConversionResult ConvertText(const std::string& file_name, std::string_view text);
 
-// Converts the file `file_name` (directory part included) beside itself and
-// writes its console lines to `console`. Raises EOutputFile only.
 // The name of the unit written for `file_name`: its extension replaced by ".pas".
 std::string OutputNameOf(const std::string& file_name);
 
-TFileOutcome ConvertFile(const std::string& file_name, std::FILE* console);
-
 // The whole program: arguments without the program name; returns the exit
 // status (0 all converted, 2 some file or pattern failed, 1 an output file
-// could not be created).
+// could not be created). Modules are converted on worker threads when the
+// machine has more than one processor; the console shows them in order.
 int RunKestrel(const std::vector<std::string>& args, std::FILE* console, std::FILE* errors);
 
 }  // namespace kestrel

@@ -43,6 +43,7 @@ bool TOutputFile::Open(const std::string& file_name) {
   struct stat st;
   // Only a regular file can be cut; a device (say /dev/null) takes the bytes as they come.
   regular_ = ::fstat(buf_.fd, &st) == 0 && S_ISREG(st.st_mode);
+  old_size_ = regular_ ? st.st_size : 0;
   buf_.written = 0;
   buf_.failed = false;
   clear();
@@ -54,7 +55,8 @@ bool TOutputFile::Close() {
   bool ok = !buf_.failed;
   // The old text beyond the new end goes; on every path, so a failed
   // conversion leaves exactly what it wrote.
-  if (regular_ && ::ftruncate(buf_.fd, buf_.written) != 0) ok = false;
+  // (Nothing to cut when the new text is at least as long as the old.)
+  if (regular_ && old_size_ > buf_.written && ::ftruncate(buf_.fd, buf_.written) != 0) ok = false;
   if (::close(buf_.fd) != 0) ok = false;
   buf_.fd = -1;
   if (!ok) setstate(std::ios::failbit);

@@ -39,6 +39,7 @@ class TOutputFile : public std::ostream {
   };
   TBuf buf_;
   bool regular_ = false;
+  off_t old_size_ = 0;  // of the file when opened
 };
 
 }  // namespace kestrel

@@ -58,12 +58,14 @@ std::array<TvbTokenEqvs, kTokenKindCount> BuildTokenEqvs() {
 }  // namespace
 
 const TvbTokenEqvs& TokenEqvs(TvbTokenKind kind) {
-  static const std::array<TvbTokenEqvs, kTokenKindCount> table = BuildTokenEqvs();
+  // Per thread: it holds the thread's built-in type singletons.
+  thread_local const std::array<TvbTokenEqvs, kTokenKindCount> table = BuildTokenEqvs();
   return table[kind];
 }
 
 const IvbType& SuffixTypes(int code) {
-  static const std::array<IvbType, 7> table = {nullptr,       vbStringType, vbIntegerType,
+  // Per thread, as the singletons it holds.
+  thread_local const std::array<IvbType, 7> table = {nullptr,       vbStringType, vbIntegerType,
                                                vbLongType,    vbSingleType, vbDoubleType,
                                                vbCurrencyType};
   return table[static_cast<size_t>(code >= 0 && code <= 6 ? code : 0)];
@@ -74,15 +76,23 @@ void TvbModuleOptions::Reset() {
   OptionCompare = 0;
   OptionExplicit = false;
   OptionPrivateModule = false;
-  DefTypes.fill(vbVariantType);
+  DefTypes.fill(0);
+  DefTypeList.assign(1, vbVariantType);
 }
 
 const IvbType& TvbModuleOptions::GetDefType(const std::string& name) const {
-  return DefTypes[name.empty() ? 0 : static_cast<unsigned char>(name[0])];
+  return DefTypeList[DefTypes[name.empty() ? 0 : static_cast<unsigned char>(name[0])]];
 }
 
 void TvbModuleOptions::SetDefType(unsigned char first, unsigned char last, const IvbType& type) {
-  for (unsigned c = first; c <= last; ++c) DefTypes[c] = type;
+  size_t index = 0;
+  while (index < DefTypeList.size() && DefTypeList[index] != type) ++index;
+  if (index == DefTypeList.size()) {
+    // Def statements name built-in types only, so the list stays a dozen long.
+    if (index > 255) throw Exception("too many Def types");
+    DefTypeList.push_back(type);
+  }
+  for (unsigned c = first; c <= last; ++c) DefTypes[c] = static_cast<uint8_t>(index);
 }
 
 TvbParser::TvbParser(const TvbOptions* options) : Options(options) {}

@@ -25,7 +25,11 @@ class TvbModuleOptions {
 
   uint8_t OptionBase = 0;
   uint8_t OptionCompare = 0;
-  std::array<IvbType, 256> DefTypes;
+  // The Def type of each first character, as an index into DefTypeList:
+  // a module starts with 256 entries and few Def statements, so an entry
+  // costs a byte, not a reference to count.
+  std::array<uint8_t, 256> DefTypes{};
+  std::vector<IvbType> DefTypeList;
   bool OptionExplicit = false;
   bool OptionPrivateModule = false;
 };

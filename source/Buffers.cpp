@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 #include "driver/vbError.h"
 
@@ -51,7 +52,7 @@ struct FileHandle {
 
 [[noreturn]] void Fail(const std::string& file_name, const char* what, int err) {
   throw Exception("Could not read file " + file_name + ": " + what + " (" +
-                  std::strerror(err) + ")");
+                  std::generic_category().message(err) + ")");
 }
 
 }  // namespace

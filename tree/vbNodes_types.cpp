@@ -7,30 +7,30 @@
 
 namespace kestrel {
 
-const IvbType vbAnyType = TvbTypeImpl::CreateKind(vtAny);
-const IvbType vbBooleanType = TvbTypeImpl::CreateKind(vtBoolean);
-const IvbType vbByteType = TvbTypeImpl::CreateKind(vtByte);
-const IvbType vbCurrencyType = TvbTypeImpl::CreateKind(vtCurrency);
-const IvbType vbDateType = TvbTypeImpl::CreateKind(vtDate);
-const IvbType vbDoubleType = TvbTypeImpl::CreateKind(vtDouble);
-const IvbType vbIntegerType = TvbTypeImpl::CreateKind(vtInteger);
-const IvbType vbLongType = TvbTypeImpl::CreateKind(vtLong);
-const IvbType vbObjectType = TvbTypeImpl::CreateKind(vtObject);
-const IvbType vbSingleType = TvbTypeImpl::CreateKind(vtSingle);
-const IvbType vbStringType = TvbTypeImpl::CreateKind(vtString);
-const IvbType vbVariantType = TvbTypeImpl::CreateKind(vtVariant);
-const IvbType vbParamArrayType = TvbTypeImpl::CreateArray(vbVariantType, nullptr);
-const IvbType vbBooleanArrayType = TvbTypeImpl::CreateArray(vbBooleanType, nullptr);
-const IvbType vbByteArrayType = TvbTypeImpl::CreateArray(vbByteType, nullptr);
-const IvbType vbCurrencyArrayType = TvbTypeImpl::CreateArray(vbCurrencyType, nullptr);
-const IvbType vbDateArrayType = TvbTypeImpl::CreateArray(vbDateType, nullptr);
-const IvbType vbDoubleArrayType = TvbTypeImpl::CreateArray(vbDoubleType, nullptr);
-const IvbType vbIntegerArrayType = TvbTypeImpl::CreateArray(vbIntegerType, nullptr);
-const IvbType vbLongArrayType = TvbTypeImpl::CreateArray(vbLongType, nullptr);
-const IvbType vbObjectArrayType = TvbTypeImpl::CreateArray(vbObjectType, nullptr);
-const IvbType vbSingleArrayType = TvbTypeImpl::CreateArray(vbSingleType, nullptr);
-const IvbType vbStringArrayType = TvbTypeImpl::CreateArray(vbStringType, nullptr);
-const IvbType vbVariantArrayType = TvbTypeImpl::CreateArray(vbVariantType, nullptr);
+thread_local const IvbType vbAnyType = TvbTypeImpl::CreateKind(vtAny);
+thread_local const IvbType vbBooleanType = TvbTypeImpl::CreateKind(vtBoolean);
+thread_local const IvbType vbByteType = TvbTypeImpl::CreateKind(vtByte);
+thread_local const IvbType vbCurrencyType = TvbTypeImpl::CreateKind(vtCurrency);
+thread_local const IvbType vbDateType = TvbTypeImpl::CreateKind(vtDate);
+thread_local const IvbType vbDoubleType = TvbTypeImpl::CreateKind(vtDouble);
+thread_local const IvbType vbIntegerType = TvbTypeImpl::CreateKind(vtInteger);
+thread_local const IvbType vbLongType = TvbTypeImpl::CreateKind(vtLong);
+thread_local const IvbType vbObjectType = TvbTypeImpl::CreateKind(vtObject);
+thread_local const IvbType vbSingleType = TvbTypeImpl::CreateKind(vtSingle);
+thread_local const IvbType vbStringType = TvbTypeImpl::CreateKind(vtString);
+thread_local const IvbType vbVariantType = TvbTypeImpl::CreateKind(vtVariant);
+thread_local const IvbType vbParamArrayType = TvbTypeImpl::CreateArray(vbVariantType, nullptr);
+thread_local const IvbType vbBooleanArrayType = TvbTypeImpl::CreateArray(vbBooleanType, nullptr);
+thread_local const IvbType vbByteArrayType = TvbTypeImpl::CreateArray(vbByteType, nullptr);
+thread_local const IvbType vbCurrencyArrayType = TvbTypeImpl::CreateArray(vbCurrencyType, nullptr);
+thread_local const IvbType vbDateArrayType = TvbTypeImpl::CreateArray(vbDateType, nullptr);
+thread_local const IvbType vbDoubleArrayType = TvbTypeImpl::CreateArray(vbDoubleType, nullptr);
+thread_local const IvbType vbIntegerArrayType = TvbTypeImpl::CreateArray(vbIntegerType, nullptr);
+thread_local const IvbType vbLongArrayType = TvbTypeImpl::CreateArray(vbLongType, nullptr);
+thread_local const IvbType vbObjectArrayType = TvbTypeImpl::CreateArray(vbObjectType, nullptr);
+thread_local const IvbType vbSingleArrayType = TvbTypeImpl::CreateArray(vbSingleType, nullptr);
+thread_local const IvbType vbStringArrayType = TvbTypeImpl::CreateArray(vbStringType, nullptr);
+thread_local const IvbType vbVariantArrayType = TvbTypeImpl::CreateArray(vbVariantType, nullptr);
 
 IvbType TvbTypeImpl::CreateKind(TvbTypeKind kind) { return std::make_shared<TvbTypeImpl>(kind); }
 

@@ -98,31 +98,33 @@ class TvbTypeImpl {
   std::unique_ptr<TvbName> TypeName;
 };
 
-// The built-in singletons. They live for the whole run.
-extern const IvbType vbAnyType;
-extern const IvbType vbBooleanType;
-extern const IvbType vbByteType;
-extern const IvbType vbCurrencyType;
-extern const IvbType vbDateType;
-extern const IvbType vbDoubleType;
-extern const IvbType vbIntegerType;
-extern const IvbType vbLongType;
-extern const IvbType vbObjectType;
-extern const IvbType vbSingleType;
-extern const IvbType vbStringType;
-extern const IvbType vbVariantType;
-extern const IvbType vbParamArrayType;
-extern const IvbType vbBooleanArrayType;
-extern const IvbType vbByteArrayType;
-extern const IvbType vbCurrencyArrayType;
-extern const IvbType vbDateArrayType;
-extern const IvbType vbDoubleArrayType;
-extern const IvbType vbIntegerArrayType;
-extern const IvbType vbLongArrayType;
-extern const IvbType vbObjectArrayType;
-extern const IvbType vbSingleArrayType;
-extern const IvbType vbStringArrayType;
-extern const IvbType vbVariantArrayType;
+// The built-in singletons, recognised by identity. Each thread has its own
+// (a module is converted within one thread), so their reference counts are
+// never contended between threads converting modules side by side.
+extern thread_local const IvbType vbAnyType;
+extern thread_local const IvbType vbBooleanType;
+extern thread_local const IvbType vbByteType;
+extern thread_local const IvbType vbCurrencyType;
+extern thread_local const IvbType vbDateType;
+extern thread_local const IvbType vbDoubleType;
+extern thread_local const IvbType vbIntegerType;
+extern thread_local const IvbType vbLongType;
+extern thread_local const IvbType vbObjectType;
+extern thread_local const IvbType vbSingleType;
+extern thread_local const IvbType vbStringType;
+extern thread_local const IvbType vbVariantType;
+extern thread_local const IvbType vbParamArrayType;
+extern thread_local const IvbType vbBooleanArrayType;
+extern thread_local const IvbType vbByteArrayType;
+extern thread_local const IvbType vbCurrencyArrayType;
+extern thread_local const IvbType vbDateArrayType;
+extern thread_local const IvbType vbDoubleArrayType;
+extern thread_local const IvbType vbIntegerArrayType;
+extern thread_local const IvbType vbLongArrayType;
+extern thread_local const IvbType vbObjectArrayType;
+extern thread_local const IvbType vbSingleArrayType;
+extern thread_local const IvbType vbStringArrayType;
+extern thread_local const IvbType vbVariantArrayType;
 
 // The shared dynamic-array singleton of a scalar element type, or none.
 IvbType DynamicArrayOf(const IvbType& element);

@@ -4,6 +4,8 @@
 // (read every rewritten file before committing it).
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -88,6 +90,46 @@ std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, GoldenTest, ::testing::ValuesIn(GoldenCases()), CaseName);
+
+// Every case in one run of the program, which converts modules side by side on
+// several threads: each unit must be the one converted alone, and the console
+// must list the modules in the order given.
+TEST(GoldenRunTest, EveryCaseInOneRunOfTheProgram) {
+  char tmpl[] = "/tmp/kestrel_golden_XXXXXX";
+  ASSERT_NE(::mkdtemp(tmpl), nullptr);
+  fs::path dir = tmpl;
+  std::string args;
+  std::string expected_console =
+      "\nkestrel v0.30 - Convert VB6 modules to Delphi units\n"
+      "Writes a Delphi unit beside each VB6 .bas and .cls module\n\n";
+  std::vector<std::string> cases = GoldenCases();
+  for (const std::string& name : cases) {
+    fs::create_directories((dir / name).parent_path());
+    fs::copy_file(InputOf(name), dir / name);
+    args += " '" + name + "'";
+    fs::path file(name);
+    expected_console += "Converting " + file.filename().string() + " to " +
+                        file.stem().string() + ".pas\n";
+    fs::path error_file = (GoldenDir() / name).replace_extension(".err");
+    if (fs::exists(error_file)) {
+      // The report names the file as it was given: with its directory.
+      std::string line = ReadBytes(error_file);
+      std::string bare = "] " + file.filename().string() + "(";
+      size_t at = line.find(bare);
+      if (at != std::string::npos) line.replace(at, bare.size(), "] " + name + "(");
+      expected_console += line;
+    }
+  }
+  std::string cmd = "cd '" + dir.string() + "' && '" + KESTREL_BIN + "'" + args + " >.stdout 2>&1";
+  (void)std::system(cmd.c_str());
+  EXPECT_EQ(ReadBytes(dir / ".stdout"), expected_console);
+  for (const std::string& name : cases) {
+    fs::path unit_file = (GoldenDir() / name).replace_extension(".pas");
+    if (!fs::exists(unit_file)) continue;
+    EXPECT_EQ(ReadBytes((dir / name).replace_extension(".pas")), ReadBytes(unit_file)) << name;
+  }
+  fs::remove_all(dir);
+}
 
 }  // namespace
 }  // namespace kestrel
