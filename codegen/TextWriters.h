@@ -16,6 +16,8 @@
 #include <type_traits>
 #include <deque>
 
+#include "source/BlockCache.h"
+
 namespace kestrel {
 
 // General-format text of `value`: rounded to 15 significant digits, no
@@ -96,9 +98,12 @@ class TTextWriter {
 
  private:
   void WriteThrough(const char* bytes, size_t count);
-  // Below the size whose release makes the allocator reorganise its free lists.
-  static constexpr size_t kFlushSize = 32 * 1024;
-  std::unique_ptr<char[]> pending_{new char[kFlushSize]};
+  static constexpr size_t kFlushSize = TBlockCache::kBlockSize;
+  // Taken from the thread's cache: writers come and go with every module.
+  struct TGiveBack {
+    void operator()(char* block) const { TBlockCache::Give(block); }
+  };
+  std::unique_ptr<char[], TGiveBack> pending_{TBlockCache::Take()};
   size_t pending_size_ = 0;
   std::ostream* stream_;
   std::unique_ptr<std::ostream> owned_stream_;

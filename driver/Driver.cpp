@@ -208,12 +208,12 @@ class TConversionQueue {
     Show();
     // When full, wait for the older half rather than for each match, so the
     // driver and the workers do not wake each other for every module.
-    while (shown_.size() >= limit_) WaitFor(shown_[(limit_ - 1) / 2].get());
+    while (shown_.size() >= limit_) WaitForFirst((limit_ - 1) / 2 + 1);
   }
 
   // Waits for every match submitted and shows them all.
   void Drain() {
-    while (!shown_.empty()) WaitFor(shown_.back().get());
+    while (!shown_.empty()) WaitForFirst(shown_.size());
   }
 
   bool AnyFailed() const { return any_failed_; }
@@ -240,11 +240,22 @@ class TConversionQueue {
     }
   }
 
-  void WaitFor(TMatch* match) {
-    {
+  // Waits until the first `count` matches are converted, then shows them.
+  // Each wait is for one still being converted, the latest first: the
+  // earlier ones are then mostly done too, and no wait ever spins.
+  void WaitForFirst(size_t count) {
+    for (;;) {
       std::unique_lock<std::mutex> lock(mutex_);
-      awaited_ = match;
-      done_.wait(lock, [match] { return match->Done; });
+      TMatch* pending = nullptr;
+      for (size_t i = count; i-- > 0;) {
+        if (!shown_[i]->Done) {
+          pending = shown_[i].get();
+          break;
+        }
+      }
+      if (pending == nullptr) break;
+      awaited_ = pending;
+      done_.wait(lock, [pending] { return pending->Done; });
       awaited_ = nullptr;
     }
     Show();

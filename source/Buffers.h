@@ -13,7 +13,7 @@ class TBuffer {
   TBuffer() = default;
   TBuffer(const TBuffer&) = delete;
   TBuffer& operator=(const TBuffer&) = delete;
-  virtual ~TBuffer() = default;
+  virtual ~TBuffer();
 
   // Copy of the bytes from `from` up to (not including) Cur.
   std::string GetText(const char* from) const;
@@ -30,6 +30,7 @@ class TBuffer {
 
  private:
   std::unique_ptr<char[]> block_;
+  uint64_t capacity_ = 0;  // of block_
 };
 
 class TvbSourceBuffer : public TBuffer {

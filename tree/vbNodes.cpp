@@ -1,6 +1,7 @@
 #include "tree/vbNodes.h"
 
 #include "driver/vbError.h"
+#include "source/BlockCache.h"
 #include "source/HashList.h"
 #include "tree/vbNodes_exprs.h"
 
@@ -32,17 +33,25 @@ const TvbCommentLines::Lines& TvbCommentLines::Empty() {
 }
 
 TvbNodeArena::~TvbNodeArena() {
-  for (char* block : blocks_) ::operator delete(block);
+  for (char* block : blocks_) TBlockCache::Give(block);
+  for (char* block : oversized_) ::operator delete(block);
 }
 
 void* TvbNodeArena::Allocate(size_t size) {
   size = (size + kNodeAlign - 1) & ~(kNodeAlign - 1);
   if (static_cast<size_t>(end_ - next_) < size) {
-    size_t block_size = size > kBlockSize ? size : kBlockSize;
-    char* block = static_cast<char*>(::operator new(block_size));
+    if (size > TBlockCache::kBlockSize) {
+      // Never happens with today's nodes; kept apart so blocks stay one size.
+      oversized_.reserve(oversized_.size() + 1);
+      char* block = static_cast<char*>(::operator new(size));
+      oversized_.push_back(block);
+      return block;
+    }
+    blocks_.reserve(blocks_.size() + 1);  // so the block cannot be lost below
+    char* block = TBlockCache::Take();
     blocks_.push_back(block);
     next_ = block;
-    end_ = block + block_size;
+    end_ = block + TBlockCache::kBlockSize;
   }
   void* p = next_;
   next_ += size;
@@ -105,11 +114,13 @@ void TvbArgList::ResolveAll(TvbScope* scope) const { Args.ResolveAll(scope); }
 
 void TvbArgList::Add(std::unique_ptr<TvbExpr> expr) {
   Args.Add(std::move(expr));
-  names_.emplace_back();
+  // Names are kept only once a named argument has come: most calls have none.
+  if (!names_.empty()) names_.emplace_back();
 }
 
 void TvbArgList::AddNamed(const std::string& name, std::unique_ptr<TvbExpr> expr) {
   if (FirstNamedIndex < 0) FirstNamedIndex = Args.Count();
+  names_.resize(static_cast<size_t>(Args.Count()));
   Args.Add(std::move(expr));
   names_.push_back(name);
   for (size_t i = 0; i + 1 < names_.size(); ++i) {
@@ -132,7 +143,9 @@ TvbExpr* TvbArgList::FindNamed(const std::string& name) const {
 }
 
 const std::string& TvbArgList::NameAt(int index) const {
-  return names_[static_cast<size_t>(index)];
+  static const std::string positional;
+  size_t i = static_cast<size_t>(index);
+  return i < names_.size() ? names_[i] : positional;
 }
 
 }  // namespace kestrel

@@ -91,8 +91,8 @@ class TvbNodeArena {
   static TvbNodeArena* Current();
 
  private:
-  static constexpr size_t kBlockSize = 32 * 1024;
-  std::vector<char*> blocks_;
+  std::vector<char*> blocks_;     // from TBlockCache
+  std::vector<char*> oversized_;  // single nodes larger than a block
   char* next_ = nullptr;
   char* end_ = nullptr;
 };
