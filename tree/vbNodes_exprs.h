@@ -19,12 +19,12 @@ class TvbExpr : public TvbNode {
   // Default: types the operands.
   virtual void ComputeType(TvbScope* scope);
 
-  bool NeedsParens = false;
   std::unique_ptr<TvbExpr> Left;
   std::unique_ptr<TvbExpr> Right;
   // Height of the tree below this node; the parser bounds it so that no later
   // recursive walk can exhaust the stack.
   uint32_t Depth = 1;
+  bool NeedsParens = false;  // after Depth: the two share one word
 };
 
 enum TvbCastKind : uint8_t {
