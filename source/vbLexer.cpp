@@ -57,10 +57,23 @@ const TKeywordTable& KeywordTable() {
   return table;
 }
 
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-inline bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-inline bool IsWordChar(char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }
-inline bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+// Character classes by table: the scanning loops test one byte per step.
+enum : uint8_t { ccLetter = 1, ccDigit = 2, ccUnderscore = 4, ccBlank = 8 };
+constexpr std::array<uint8_t, 256> MakeCharClasses() {
+  std::array<uint8_t, 256> t{};
+  for (int c = 'A'; c <= 'Z'; ++c) t[c] = t[c + 32] = ccLetter;
+  for (int c = '0'; c <= '9'; ++c) t[c] = ccDigit;
+  t['_'] = ccUnderscore;
+  t[' '] = t['\t'] = t['\v'] = t['\f'] = ccBlank;
+  return t;
+}
+constexpr std::array<uint8_t, 256> kCharClasses = MakeCharClasses();
+inline uint8_t ClassOf(char c) { return kCharClasses[static_cast<unsigned char>(c)]; }
+
+inline bool IsDigit(char c) { return ClassOf(c) & ccDigit; }
+inline bool IsLetter(char c) { return ClassOf(c) & ccLetter; }
+inline bool IsWordChar(char c) { return ClassOf(c) & (ccLetter | ccDigit | ccUnderscore); }
+inline bool IsBlank(char c) { return ClassOf(c) & ccBlank; }
 inline bool IsHexDigit(char c) {
   return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
