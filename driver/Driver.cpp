@@ -1,5 +1,7 @@
 #include "driver/Driver.h"
 
+#include <sched.h>
+
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
@@ -133,25 +135,33 @@ struct TMatch {
   bool Done = false;
 };
 
-void ConvertMatch(TMatch& match) {
-  std::string output_name = OutputNameOf(match.FileName);
-  std::string report;
+// Never throws: it runs on worker threads, where an escaping exception
+// would end the program.
+void ConvertMatch(TMatch& match) noexcept {
   try {
+    std::string output_name = OutputNameOf(match.FileName);
+    std::string report;
+    try {
     std::shared_ptr<TvbModuleInfoImpl> source =
         *match.Kind == TModuleKind::Standard
             ? std::static_pointer_cast<TvbModuleInfoImpl>(LoadStdModuleSource(match.FileName))
             : std::static_pointer_cast<TvbModuleInfoImpl>(LoadClassModuleSource(match.FileName));
     report = ConvertSource(match.FileName, *match.Kind, source, match.Out);
-  } catch (const std::bad_alloc&) {
-    report = "INTERNAL ERROR: Out of memory";
-  } catch (const std::exception& e) {
-    report = std::string("INTERNAL ERROR: ") + e.what();
-  }
-  // A failed write (a full disk, say) is what the user must hear of, whatever
-  // it made the conversion report; it may also show only at the final cut.
-  if (!match.Out.Close()) report = "INTERNAL ERROR: Write error: could not write " + output_name;
-  if (!report.empty()) {
-    match.Report = report;
+    } catch (const std::bad_alloc&) {
+      report = "INTERNAL ERROR: Out of memory";
+    } catch (const std::exception& e) {
+      report = std::string("INTERNAL ERROR: ") + e.what();
+    }
+    // A failed write (a full disk, say) is what the user must hear of, whatever
+    // it made the conversion report; it may also show only at the final cut.
+    if (!match.Out.Close()) report = "INTERNAL ERROR: Write error: could not write " + output_name;
+    if (!report.empty()) {
+      match.Report = std::move(report);
+      match.Outcome = TFileOutcome::Failed;
+    }
+  } catch (...) {
+    match.Out.Close();
+    match.Report = "INTERNAL ERROR: Out of memory";
     match.Outcome = TFileOutcome::Failed;
   }
 }
@@ -298,10 +308,14 @@ class TConversionQueue {
   bool stopping_ = false;
 };
 
-// Workers for the modules of a run: one per processor, within reason; none
-// on a single processor, where the driver converts each module itself.
+// Workers for the modules of a run: one per processor the run may use
+// (taskset and container limits count), within reason; none on a single
+// processor, where the driver converts each module itself.
 unsigned WorkerCount() {
   unsigned n = std::thread::hardware_concurrency();
+  cpu_set_t cpus;
+  CPU_ZERO(&cpus);
+  if (::sched_getaffinity(0, sizeof(cpus), &cpus) == 0) n = static_cast<unsigned>(CPU_COUNT(&cpus));
   if (n <= 1) return 0;
   return n < 8 ? n : 8;
 }

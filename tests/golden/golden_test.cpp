@@ -92,9 +92,9 @@ std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {
 INSTANTIATE_TEST_SUITE_P(Modules, GoldenTest, ::testing::ValuesIn(GoldenCases()), CaseName);
 
 // Every case in one run of the program, which converts modules side by side on
-// several threads: each unit must be the one converted alone, and the console
-// must list the modules in the order given.
-TEST(GoldenRunTest, EveryCaseInOneRunOfTheProgram) {
+// several threads (or one by one, given one processor): each unit must be the
+// one converted alone, and the console must list the modules in the order given.
+void RunEveryCase(const std::string& launcher) {
   char tmpl[] = "/tmp/kestrel_golden_XXXXXX";
   ASSERT_NE(::mkdtemp(tmpl), nullptr);
   fs::path dir = tmpl;
@@ -120,7 +120,8 @@ TEST(GoldenRunTest, EveryCaseInOneRunOfTheProgram) {
       expected_console += line;
     }
   }
-  std::string cmd = "cd '" + dir.string() + "' && '" + KESTREL_BIN + "'" + args + " >.stdout 2>&1";
+  std::string cmd =
+      "cd '" + dir.string() + "' && " + launcher + "'" + KESTREL_BIN + "'" + args + " >.stdout 2>&1";
   (void)std::system(cmd.c_str());
   EXPECT_EQ(ReadBytes(dir / ".stdout"), expected_console);
   for (const std::string& name : cases) {
@@ -129,6 +130,14 @@ TEST(GoldenRunTest, EveryCaseInOneRunOfTheProgram) {
     EXPECT_EQ(ReadBytes((dir / name).replace_extension(".pas")), ReadBytes(unit_file)) << name;
   }
   fs::remove_all(dir);
+}
+
+TEST(GoldenRunTest, EveryCaseInOneRunOfTheProgram) { RunEveryCase(""); }
+
+TEST(GoldenRunTest, EveryCaseInOneRunOnOneProcessor) {
+  if (std::system("taskset -c 0 true >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "taskset cannot restrict the program to one processor here";
+  RunEveryCase("taskset -c 0 ");
 }
 
 }  // namespace
