@@ -4,14 +4,14 @@
 
 #include <cerrno>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <mutex>
-#include <system_error>
-#include <thread>
-#include <cstring>
 #include <new>
 #include <optional>
 #include <sstream>
+#include <system_error>
+#include <thread>
 
 #include "codegen/vbOptions.h"
 #include "driver/OutputFile.h"
@@ -139,27 +139,23 @@ struct TMatch {
 // would end the program.
 void ConvertMatch(TMatch& match) noexcept {
   try {
-    std::string output_name = OutputNameOf(match.FileName);
-    std::string report;
-    try {
+    // Loading reports an unreadable file as no source, and ConvertSource turns
+    // every fault of the conversion into its report line.
     std::shared_ptr<TvbModuleInfoImpl> source =
         *match.Kind == TModuleKind::Standard
             ? std::static_pointer_cast<TvbModuleInfoImpl>(LoadStdModuleSource(match.FileName))
             : std::static_pointer_cast<TvbModuleInfoImpl>(LoadClassModuleSource(match.FileName));
-    report = ConvertSource(match.FileName, *match.Kind, source, match.Out);
-    } catch (const std::bad_alloc&) {
-      report = "INTERNAL ERROR: Out of memory";
-    } catch (const std::exception& e) {
-      report = std::string("INTERNAL ERROR: ") + e.what();
-    }
+    std::string report = ConvertSource(match.FileName, *match.Kind, source, match.Out);
     // A failed write (a full disk, say) is what the user must hear of, whatever
     // it made the conversion report; it may also show only at the final cut.
-    if (!match.Out.Close()) report = "INTERNAL ERROR: Write error: could not write " + output_name;
+    if (!match.Out.Close())
+      report = "INTERNAL ERROR: Write error: could not write " + OutputNameOf(match.FileName);
     if (!report.empty()) {
       match.Report = std::move(report);
       match.Outcome = TFileOutcome::Failed;
     }
   } catch (...) {
+    // Only making the text of a report can fail here.
     match.Out.Close();
     match.Report = "INTERNAL ERROR: Out of memory";
     match.Outcome = TFileOutcome::Failed;
@@ -362,7 +358,7 @@ int RunKestrel(const std::vector<std::string>& args, std::FILE* console, std::FI
         // Opened here, in order: a unit that cannot be created stops the run
         // before any later module is touched.
         if (!match->Out.Open(output_name)) {
-          std::string reason = std::strerror(errno);
+          std::string reason = std::generic_category().message(errno);
           queue.Drain();
           std::fflush(console);
           std::fprintf(errors, "kestrel: cannot create output file \"%s\": %s\n",

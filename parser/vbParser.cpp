@@ -65,9 +65,8 @@ const TvbTokenEqvs& TokenEqvs(TvbTokenKind kind) {
 
 const IvbType& SuffixTypes(int code) {
   // Per thread, as the singletons it holds.
-  thread_local const std::array<IvbType, 7> table = {nullptr,       vbStringType, vbIntegerType,
-                                               vbLongType,    vbSingleType, vbDoubleType,
-                                               vbCurrencyType};
+  thread_local const std::array<IvbType, 7> table = {
+      nullptr, vbStringType, vbIntegerType, vbLongType, vbSingleType, vbDoubleType, vbCurrencyType};
   return table[static_cast<size_t>(code >= 0 && code <= 6 ? code : 0)];
 }
 

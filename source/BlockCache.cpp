@@ -1,6 +1,7 @@
 #include "source/BlockCache.h"
 
 #include <new>
+#include <utility>
 
 namespace kestrel {
 
@@ -9,6 +10,8 @@ namespace {
 struct TKeptBlocks {
   char* blocks[TBlockCache::kMaxKept];
   size_t count = 0;
+  std::unique_ptr<char[]> text;
+  uint64_t text_capacity = 0;
   ~TKeptBlocks() {
     while (count > 0) ::operator delete(blocks[--count]);
   }
@@ -29,6 +32,22 @@ void TBlockCache::Give(char* block) {
     kept.blocks[kept.count++] = block;
   } else {
     ::operator delete(block);
+  }
+}
+
+std::unique_ptr<char[]> TBlockCache::TakeText(uint64_t size, uint64_t& capacity) {
+  if (kept.text && kept.text_capacity >= size) {
+    capacity = std::exchange(kept.text_capacity, 0);
+    return std::move(kept.text);
+  }
+  capacity = size;
+  return std::unique_ptr<char[]>(new char[size]);
+}
+
+void TBlockCache::GiveText(std::unique_ptr<char[]> block, uint64_t capacity) {
+  if (block && capacity <= kMaxSpareText && capacity > kept.text_capacity) {
+    kept.text = std::move(block);
+    kept.text_capacity = capacity;
   }
 }
 

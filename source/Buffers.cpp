@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "driver/vbError.h"
+#include "source/BlockCache.h"
 
 namespace kestrel {
 
@@ -18,34 +19,11 @@ std::string TBuffer::GetText(const char* from) const {
   return std::string(from, static_cast<size_t>(Cur - from));
 }
 
-namespace {
-
-// The block of the last module text released on this thread, kept for the
-// next one: module texts are large, and a fresh large block costs the
-// allocator a reorganisation and the system new pages every time.
-struct TSpareBlock {
-  std::unique_ptr<char[]> block;
-  uint64_t capacity = 0;
-};
-thread_local TSpareBlock spare;
-
-// Spares above this are given back: one huge module must not pin its memory.
-constexpr uint64_t kMaxSpare = 4u << 20;
-
-}  // namespace
-
 TBuffer::~TBuffer() { Release(); }
 
 void TBuffer::Allocate(uint64_t size) {
   Release();
-  if (spare.block && spare.capacity >= size + 1) {
-    block_ = std::move(spare.block);
-    capacity_ = spare.capacity;
-    spare.capacity = 0;
-  } else {
-    block_.reset(new char[size + 1]);
-    capacity_ = size + 1;
-  }
+  block_ = TBlockCache::TakeText(size + 1, capacity_);
   Data = block_.get();
   Size = size;
   EndPtr = Data + size;
@@ -54,11 +32,7 @@ void TBuffer::Allocate(uint64_t size) {
 }
 
 void TBuffer::Release() {
-  if (block_ && capacity_ <= kMaxSpare && capacity_ > spare.capacity) {
-    spare.block = std::move(block_);
-    spare.capacity = capacity_;
-  }
-  block_.reset();
+  TBlockCache::GiveText(std::move(block_), capacity_);
   capacity_ = 0;
   Data = EndPtr = Cur = nullptr;
   Size = 0;

@@ -1,5 +1,7 @@
 #include "tree/vbNodes.h"
 
+#include <new>
+
 #include "driver/vbError.h"
 #include "source/BlockCache.h"
 #include "source/HashList.h"
@@ -22,7 +24,7 @@ static_assert(alignof(TvbNode) <= kNodeAlign && alignof(TvbExpr) <= kNodeAlign);
 
 }  // namespace
 
-const std::string& TvbCommentText::Empty() {
+const std::string& EmptyText() {
   static const std::string empty;
   return empty;
 }
@@ -34,19 +36,13 @@ const TvbCommentLines::Lines& TvbCommentLines::Empty() {
 
 TvbNodeArena::~TvbNodeArena() {
   for (char* block : blocks_) TBlockCache::Give(block);
-  for (char* block : oversized_) ::operator delete(block);
 }
 
 void* TvbNodeArena::Allocate(size_t size) {
   size = (size + kNodeAlign - 1) & ~(kNodeAlign - 1);
   if (static_cast<size_t>(end_ - next_) < size) {
-    if (size > TBlockCache::kBlockSize) {
-      // Never happens with today's nodes; kept apart so blocks stay one size.
-      oversized_.reserve(oversized_.size() + 1);
-      char* block = static_cast<char*>(::operator new(size));
-      oversized_.push_back(block);
-      return block;
-    }
+    // Nodes are a few hundred bytes; a block always holds the next one.
+    if (size > TBlockCache::kBlockSize) throw std::bad_alloc();
     blocks_.reserve(blocks_.size() + 1);  // so the block cannot be lost below
     char* block = TBlockCache::Take();
     blocks_.push_back(block);
@@ -143,9 +139,8 @@ TvbExpr* TvbArgList::FindNamed(const std::string& name) const {
 }
 
 const std::string& TvbArgList::NameAt(int index) const {
-  static const std::string positional;
   size_t i = static_cast<size_t>(index);
-  return i < names_.size() ? names_[i] : positional;
+  return i < names_.size() ? names_[i] : EmptyText();
 }
 
 }  // namespace kestrel

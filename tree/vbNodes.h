@@ -91,11 +91,14 @@ class TvbNodeArena {
   static TvbNodeArena* Current();
 
  private:
-  std::vector<char*> blocks_;     // from TBlockCache
-  std::vector<char*> oversized_;  // single nodes larger than a block
+  std::vector<char*> blocks_;  // from TBlockCache
   char* next_ = nullptr;
   char* end_ = nullptr;
 };
+
+// An empty string that lives for the whole run, for accessors that return a
+// reference and have nothing to refer to.
+const std::string& EmptyText();
 
 // The comment fields of a node: most nodes have none, so each is one pointer
 // that stays empty until a comment arrives (a node is then smaller and more
@@ -122,14 +125,13 @@ class TvbCommentText {
     return *this;
   }
 
-  const std::string& Text() const { return text_ ? *text_ : Empty(); }
+  const std::string& Text() const { return text_ ? *text_ : EmptyText(); }
   operator const std::string&() const { return Text(); }
   bool empty() const { return !text_; }
   void clear() { text_.reset(); }
   friend bool operator==(const TvbCommentText& a, std::string_view b) { return a.Text() == b; }
 
  private:
-  static const std::string& Empty();
   std::unique_ptr<std::string> text_;
 };
 
