@@ -223,7 +223,7 @@ void TvbDelphiConverter::WriteConstDecl(TvbConstDef* def) {
 
 void TvbDelphiConverter::WriteVarDecl(TvbVarDef* def) {
   WriteComments(def->Comments);
-  Writer->Write(def->DelphiName + " : ");
+  Writer->Write(def->DelphiName.Text() + " : ");
   WriteVarType(def);
   Writer->Write("; ");
   WriteTrailingComment(def->LineComment);
@@ -245,7 +245,7 @@ void TvbDelphiConverter::WriteRoutine(TvbFunctionDef* fn) {
   if (with_comments) WriteComments(fn->Comments);
   Writer->Write(fn->Type ? "function " : "procedure ");
   if (InImplementation && InClassMember) Writer->Write(ClassName() + ".");
-  Writer->Write(fn->DelphiName);
+  Writer->Write(fn->DelphiName.Text());
   WriteParamList(fn->Params.get(), InInterface || is_private);
   if (fn->Type) {
     Writer->Write(" : ");
@@ -368,14 +368,14 @@ void TvbDelphiConverter::WriteProperties() {
     if (!(v->Flags & nfPublic)) continue;
     const std::string field = Options->FormatName(v->Name, ntPropertyField);
     WriteComments(v->Comments);
-    Writer->Write("property " + v->DelphiName + " : ");
+    Writer->Write("property " + v->DelphiName.Text() + " : ");
     WriteVarType(v.get());
     Writer->Write(" read " + field + " write " + field + "; ");
     WriteTrailingComment(v->LineComment);
   }
   for (const auto& p : Module->Properties) {
     if (!(p->Flags & nfPublic)) continue;
-    Writer->Write("property " + p->DelphiName);
+    Writer->Write("property " + p->DelphiName.Text());
     if (p->ParamCount() > 0) {
       Writer->Write("[");
       for (int i = 0; i < p->ParamCount(); ++i) {
@@ -386,8 +386,8 @@ void TvbDelphiConverter::WriteProperties() {
     }
     Writer->Write(" : ");
     WriteType(p->Type);
-    if (p->Getter) Writer->Write(" read " + p->Getter->DelphiName);
-    if (p->Setter) Writer->Write(" write " + p->Setter->DelphiName);
+    if (p->Getter) Writer->Write(" read " + p->Getter->DelphiName.Text());
+    if (p->Setter) Writer->Write(" write " + p->Setter->DelphiName.Text());
     Writer->EndLine(true);
   }
   for (const auto& e : Module->Events) {

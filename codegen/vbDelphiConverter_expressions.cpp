@@ -677,9 +677,9 @@ void TvbDelphiConverter::WriteTypeName(const TvbNode* name) {
     auto* qualified = static_cast<const TvbQualifiedName*>(name);
     WriteTypeName(qualified->Qualifier.get());
     Writer->Write(".");
-    Writer->Write(qualified->DelphiName);
+    Writer->Write(qualified->DelphiName.Text());
   } else if (name->Kind == nkSimpleName) {
-    Writer->Write(name->DelphiName);
+    Writer->Write(name->DelphiName.Text());
   }
 }
 

@@ -100,21 +100,22 @@ class TvbNodeArena {
 // reference and have nothing to refer to.
 const std::string& EmptyText();
 
-// The comment fields of a node: most nodes have none, so each is one pointer
-// that stays empty until a comment arrives (a node is then smaller and more
-// of a large tree stays in the caches). They read like the std::string and
-// std::vector<std::string> they stand for.
-class TvbCommentText {
+// The text fields of a node that most nodes leave empty (comments, the
+// Delphi name of anything but a definition or name): each is one pointer
+// until it gets a value, so a node is smaller and more of a large tree stays
+// in the caches. They read like the std::string and std::vector<std::string>
+// they stand for.
+class TvbOptionalText {
  public:
-  TvbCommentText() = default;
-  TvbCommentText(const TvbCommentText& other) { *this = other; }
-  TvbCommentText(TvbCommentText&&) noexcept = default;
-  TvbCommentText& operator=(TvbCommentText&&) noexcept = default;
-  TvbCommentText& operator=(const TvbCommentText& other) {
+  TvbOptionalText() = default;
+  TvbOptionalText(const TvbOptionalText& other) { *this = other; }
+  TvbOptionalText(TvbOptionalText&&) noexcept = default;
+  TvbOptionalText& operator=(TvbOptionalText&&) noexcept = default;
+  TvbOptionalText& operator=(const TvbOptionalText& other) {
     if (this != &other) *this = other.Text();
     return *this;
   }
-  TvbCommentText& operator=(std::string text) {
+  TvbOptionalText& operator=(std::string text) {
     if (text.empty()) {
       text_.reset();
     } else if (text_) {
@@ -129,7 +130,7 @@ class TvbCommentText {
   operator const std::string&() const { return Text(); }
   bool empty() const { return !text_; }
   void clear() { text_.reset(); }
-  friend bool operator==(const TvbCommentText& a, std::string_view b) { return a.Text() == b; }
+  friend bool operator==(const TvbOptionalText& a, std::string_view b) { return a.Text() == b; }
 
  private:
   std::unique_ptr<std::string> text_;
@@ -195,9 +196,9 @@ class TvbNode {
   IvbType Type;
   TvbCommentLines Comments;
   TvbCommentLines EndComments;
-  TvbCommentText LineComment;
-  TvbCommentText EndLineComment;
-  std::string DelphiName;
+  TvbOptionalText LineComment;
+  TvbOptionalText EndLineComment;
+  TvbOptionalText DelphiName;
 };
 
 // Ordered list that owns its nodes.
