@@ -3,10 +3,12 @@
 // statements) have headers of their own; vbNodes_all.h brings in everything.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kestrel {
@@ -15,9 +17,40 @@ class TvbScope;
 class TvbTypeImpl;
 class TvbExpr;
 
-// Types are shared by every node that mentions them; built-in types are
-// singletons recognised by identity.
-using IvbType = std::shared_ptr<TvbTypeImpl>;
+// Types are shared by every node that mentions them and counted; built-in
+// types are singletons recognised by identity. The count lives in the type
+// and is a plain integer: a type never leaves the thread that converts its
+// module (built-in ones are per thread), so nothing needs atomic updates,
+// and a node's reference is one pointer. Reads like a std::shared_ptr.
+class IvbType {
+ public:
+  IvbType() noexcept = default;
+  IvbType(std::nullptr_t) noexcept {}
+  IvbType(const IvbType& other) noexcept;
+  IvbType(IvbType&& other) noexcept : type_(other.type_) { other.type_ = nullptr; }
+  IvbType& operator=(IvbType other) noexcept {
+    std::swap(type_, other.type_);
+    return *this;
+  }
+  ~IvbType();
+
+  // The first reference to a type just made.
+  static IvbType Adopt(TvbTypeImpl* type) noexcept;
+
+  TvbTypeImpl* get() const noexcept { return type_; }
+  TvbTypeImpl* operator->() const noexcept { return type_; }
+  TvbTypeImpl& operator*() const noexcept { return *type_; }
+  explicit operator bool() const noexcept { return type_ != nullptr; }
+  void reset() noexcept { IvbType().Swap(*this); }
+  void Swap(IvbType& other) noexcept { std::swap(type_, other.type_); }
+  friend bool operator==(const IvbType& a, const IvbType& b) noexcept {
+    return a.type_ == b.type_;
+  }
+  friend bool operator==(const IvbType& a, std::nullptr_t) noexcept { return a.type_ == nullptr; }
+
+ private:
+  TvbTypeImpl* type_ = nullptr;
+};
 
 // clang-format off
 enum TvbNodeKind : uint8_t {
@@ -293,3 +326,6 @@ std::string UpperName(const std::string& name);
 bool SameName(std::string_view a, std::string_view b);
 
 }  // namespace kestrel
+
+// The counting of IvbType needs the whole type; every user of nodes gets it.
+#include "tree/vbNodes_types.h"

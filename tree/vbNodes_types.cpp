@@ -32,29 +32,29 @@ thread_local const IvbType vbSingleArrayType = TvbTypeImpl::CreateArray(vbSingle
 thread_local const IvbType vbStringArrayType = TvbTypeImpl::CreateArray(vbStringType, nullptr);
 thread_local const IvbType vbVariantArrayType = TvbTypeImpl::CreateArray(vbVariantType, nullptr);
 
-IvbType TvbTypeImpl::CreateKind(TvbTypeKind kind) { return std::make_shared<TvbTypeImpl>(kind); }
+IvbType TvbTypeImpl::CreateKind(TvbTypeKind kind) { return IvbType::Adopt(new TvbTypeImpl(kind)); }
 
 IvbType TvbTypeImpl::CreateArray(IvbType element, std::unique_ptr<TvbList<TvbArrayBounds>> bounds) {
-  auto t = std::make_shared<TvbTypeImpl>(vtArray);
+  IvbType t = IvbType::Adopt(new TvbTypeImpl(vtArray));
   t->ElementType = std::move(element);
   t->Bounds = std::move(bounds);
   return t;
 }
 
 IvbType TvbTypeImpl::CreateNamed(std::unique_ptr<TvbName> name) {
-  auto t = std::make_shared<TvbTypeImpl>(vtNamed);
+  IvbType t = IvbType::Adopt(new TvbTypeImpl(vtNamed));
   t->TypeName = std::move(name);
   return t;
 }
 
 IvbType TvbTypeImpl::CreateFixedString(std::unique_ptr<TvbExpr> length) {
-  auto t = std::make_shared<TvbTypeImpl>(vtString);
+  IvbType t = IvbType::Adopt(new TvbTypeImpl(vtString));
   t->LengthExpr = std::move(length);
   return t;
 }
 
 IvbType TvbTypeImpl::CreateForDef(TvbDef* def) {
-  auto t = std::make_shared<TvbTypeImpl>(vtNamed);
+  IvbType t = IvbType::Adopt(new TvbTypeImpl(vtNamed));
   t->TypeName = std::make_unique<TvbSimpleName>(def->Name);
   t->Def = def;
   return t;

@@ -96,7 +96,26 @@ class TvbTypeImpl {
   std::unique_ptr<TvbExpr> LengthExpr;
   TvbTypeKind Kind;
   std::unique_ptr<TvbName> TypeName;
+
+ private:
+  friend class IvbType;
+  uint32_t references_ = 0;
 };
+
+inline IvbType::IvbType(const IvbType& other) noexcept : type_(other.type_) {
+  if (type_ != nullptr) ++type_->references_;
+}
+
+inline IvbType::~IvbType() {
+  if (type_ != nullptr && --type_->references_ == 0) delete type_;
+}
+
+inline IvbType IvbType::Adopt(TvbTypeImpl* type) noexcept {
+  IvbType ref;
+  ref.type_ = type;
+  if (type != nullptr) ++type->references_;
+  return ref;
+}
 
 // The built-in singletons, recognised by identity. Each thread has its own
 // (a module is converted within one thread), so their reference counts are
