@@ -108,7 +108,10 @@ void THashList::Add(std::string_view key, void* data) {
 void THashList::Clear() {
   // Post-order release with an explicit stack: degenerate trees can be deep.
   std::vector<THashNode*> stack;
-  for (uint32_t b = 0; b < bucket_count_; ++b) {
+  // Scopes come and go by the thousand, most with few names: the scan ends
+  // with the last node rather than the last bucket.
+  uint32_t remaining = count_;
+  for (uint32_t b = 0; remaining != 0 && b < bucket_count_; ++b) {
     if (buckets_[b] == nullptr) continue;
     stack.push_back(buckets_[b]);
     buckets_[b] = nullptr;
@@ -121,6 +124,7 @@ void THashList::Clear() {
       } else {
         stack.pop_back();
         DisposeNode(node);
+        --remaining;
       }
     }
   }
@@ -129,12 +133,14 @@ void THashList::Clear() {
 
 void THashList::ForEach(void* arg, Callback callback) {
   std::vector<THashNode*> stack;
-  for (uint32_t b = 0; b < bucket_count_; ++b) {
+  uint32_t remaining = count_;  // as in Clear, the scan ends with the last node
+  for (uint32_t b = 0; remaining != 0 && b < bucket_count_; ++b) {
     if (buckets_[b] != nullptr) stack.push_back(buckets_[b]);
     // Pre-order: the node, then its Left subtree, then its Right subtree.
     while (!stack.empty()) {
       THashNode* node = stack.back();
       stack.pop_back();
+      --remaining;
       if (!callback(arg, node->Key, node->Data)) return;
       if (node->Right != nullptr) stack.push_back(node->Right);
       if (node->Left != nullptr) stack.push_back(node->Left);
