@@ -1,6 +1,9 @@
 #include "source/HashList.h"
 
+#include <memory>
+#include <new>
 #include <utility>
+#include <vector>
 
 namespace kestrel {
 
@@ -61,6 +64,40 @@ int32_t TCaseInsensitiveTraits::CompareOf(std::string_view a, std::string_view b
     if (d != 0) return d;
   }
   return static_cast<int32_t>(static_cast<int64_t>(a.size()) - static_cast<int64_t>(b.size()));
+}
+
+namespace {
+
+// Nodes given back on this thread, for the next lists to take.
+struct TSpareNodes {
+  static constexpr size_t kMaxKept = 4096;
+  std::vector<std::unique_ptr<THashNode>> nodes;
+};
+thread_local TSpareNodes spare_nodes;
+
+}  // namespace
+
+THashNode* THashList::NewNode() {
+  std::vector<std::unique_ptr<THashNode>>& nodes = spare_nodes.nodes;
+  if (nodes.empty()) return new THashNode();
+  THashNode* node = nodes.back().release();
+  nodes.pop_back();
+  return node;
+}
+
+void THashList::DisposeNode(THashNode* node) {
+  std::vector<std::unique_ptr<THashNode>>& nodes = spare_nodes.nodes;
+  if (nodes.size() >= TSpareNodes::kMaxKept) {
+    delete node;
+    return;
+  }
+  node->Data = nullptr;
+  node->Left = node->Right = nullptr;
+  try {
+    nodes.emplace_back(node);
+  } catch (const std::bad_alloc&) {
+    delete node;  // the list could not grow: the node simply goes
+  }
 }
 
 THashList::THashList(std::unique_ptr<THashListTraits> traits, uint32_t size)

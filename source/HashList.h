@@ -71,8 +71,10 @@ class THashList {
   }
 
  protected:
-  virtual THashNode* NewNode() { return new THashNode(); }
-  virtual void DisposeNode(THashNode* node) { delete node; }
+  // By default nodes are recycled within the thread (their keys keep their
+  // storage): scopes are made and dropped for every routine of every module.
+  virtual THashNode* NewNode();
+  virtual void DisposeNode(THashNode* node);
 
  private:
   uint32_t bucket_count_ = 0;

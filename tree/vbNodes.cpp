@@ -109,6 +109,7 @@ TvbArgList::~TvbArgList() = default;
 void TvbArgList::ResolveAll(TvbScope* scope) const { Args.ResolveAll(scope); }
 
 void TvbArgList::Add(std::unique_ptr<TvbExpr> expr) {
+  if (Args.Count() == 0) Args.Reserve(4);  // one allocation for most calls
   Args.Add(std::move(expr));
   // Names are kept only once a named argument has come: most calls have none.
   if (!names_.empty()) names_.emplace_back();

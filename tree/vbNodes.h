@@ -247,6 +247,7 @@ class TvbList {
     return static_cast<int>(items_.size()) - 1;
   }
   int Count() const { return static_cast<int>(items_.size()); }
+  void Reserve(int count) { items_.reserve(static_cast<size_t>(count)); }
   T* GetItem(int index) const;  // raises on an index out of bounds
   T* operator[](int index) const { return items_[static_cast<size_t>(index)].get(); }
   void ResolveAll(TvbScope* scope) const {
