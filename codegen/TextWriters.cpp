@@ -237,17 +237,15 @@ void TIndentedTextWriter::Outdent() {
 }
 
 void TIndentedTextWriter::UpdateIndentText() {
-  // Levels come and go with every block: keep each level's text once made.
+  // Levels come and go with every block: every level's text is a prefix of
+  // the deepest one made so far.
   if (indent_level_ <= 0) {
     indent_text_ = std::string_view();
     return;
   }
-  size_t level = static_cast<size_t>(indent_level_);
-  if (indent_texts_.size() <= level) indent_texts_.resize(level + 1);
-  std::string& text = indent_texts_[level];
-  if (text.empty())
-    for (size_t i = 0; i < level; ++i) text += indent_unit_;
-  indent_text_ = text;
+  size_t size = static_cast<size_t>(indent_level_) * indent_unit_.size();
+  while (indent_units_.size() < size) indent_units_ += indent_unit_;
+  indent_text_ = std::string_view(indent_units_).substr(0, size);
 }
 
 }  // namespace kestrel

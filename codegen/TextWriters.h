@@ -14,7 +14,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <deque>
 
 #include "source/BlockCache.h"
 
@@ -132,7 +131,7 @@ class TIndentedTextWriter : public TTextWriter {
   bool indent_enabled_ = true;
   int32_t indent_level_ = 0;
   std::string_view indent_text_;
-  std::deque<std::string> indent_texts_;  // by level, made on first use; never moves
+  std::string indent_units_;  // indent_unit_ repeated for the deepest level so far
 };
 
 }  // namespace kestrel
