@@ -11,6 +11,12 @@ namespace {
 
 inline char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
+std::string Folded(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) c = Fold(c);
+  return folded;
+}
+
 struct DirCloser {
   void operator()(DIR* d) const { ::closedir(d); }
 };
@@ -46,8 +52,8 @@ TDirectoryCache::Listing& TDirectoryCache::Read(const std::string& directory) {
   std::unique_ptr<DIR, DirCloser> dir(::opendir(directory.empty() ? "." : directory.c_str()));
   if (!dir) return listing;
   listing.readable = true;
-  while (const dirent* entry = ::readdir(dir.get())) listing.names.emplace_back(entry->d_name);
-  std::sort(listing.names.begin(), listing.names.end());
+  while (const dirent* entry = ::readdir(dir.get()))
+    listing.names.emplace(Folded(entry->d_name), entry->d_name);
   return listing;
 }
 
@@ -56,17 +62,24 @@ std::optional<std::vector<std::string>> TDirectoryCache::Matches(const std::stri
   const Listing& listing = Read(directory);
   if (!listing.readable) return std::nullopt;
   std::vector<std::string> names;
-  for (const std::string& name : listing.names)
-    if (MatchWildcard(name, pattern)) names.push_back(name);
+  if (pattern.find_first_of("*?") == std::string_view::npos) {
+    // Names equal but for case sort together, and among them in byte order.
+    std::string folded = Folded(pattern);
+    for (auto at = listing.names.lower_bound({folded, std::string()});
+         at != listing.names.end() && at->first == folded; ++at)
+      names.push_back(at->second);
+    return names;
+  }
+  for (const auto& entry : listing.names)
+    if (MatchWildcard(entry.second, pattern)) names.push_back(entry.second);
+  std::sort(names.begin(), names.end());
   return names;
 }
 
 void TDirectoryCache::Added(const std::string& directory, const std::string& name) {
   auto found = listings_.find(directory);
   if (found == listings_.end()) return;  // read afresh when first asked for
-  std::vector<std::string>& names = found->second.names;
-  auto at = std::lower_bound(names.begin(), names.end(), name);
-  if (at == names.end() || *at != name) names.insert(at, name);
+  found->second.names.emplace(Folded(name), name);
 }
 
 }  // namespace kestrel

@@ -3,8 +3,10 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kestrel {
@@ -15,7 +17,8 @@ bool MatchWildcard(std::string_view name, std::string_view pattern);
 
 // The entries of the directories a run enumerates, each read once: a run
 // given hundreds of file names in one directory must not read it hundreds of
-// times. Files the run itself creates are added as they are made.
+// times, nor scan the whole listing for each of them. Files the run itself
+// creates are added as they are made.
 class TDirectoryCache {
  public:
   // Names of the entries of `directory` (empty: the current one) that match
@@ -29,7 +32,9 @@ class TDirectoryCache {
  private:
   struct Listing {
     bool readable = false;
-    std::vector<std::string> names;  // sorted
+    // (name with ASCII letters folded, name): a name without wildcards finds
+    // its matches by one lookup.
+    std::set<std::pair<std::string, std::string>> names;
   };
   Listing& Read(const std::string& directory);
   std::map<std::string, Listing> listings_;
