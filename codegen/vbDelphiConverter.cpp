@@ -35,8 +35,8 @@ void TvbDelphiConverter::ClearContext() {
 }
 
 // The unit line, the disclaimer and the start of the interface section.
-void TvbDelphiConverter::BeginUnit(const std::string& unit_name) {
-  Writer->WriteLine("unit " + unit_name, true);
+void TvbDelphiConverter::BeginUnit(std::string_view unit_name) {
+  Writer->WriteLine("unit " + std::string(unit_name), true);
   Writer->NewLine();
   WriteDisclaimer();
 
@@ -162,7 +162,7 @@ void TvbDelphiConverter::WriteComments(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) Writer->WriteLineComment(line);
 }
 
-void TvbDelphiConverter::WriteTrailingComment(const std::string& comment) {
+void TvbDelphiConverter::WriteTrailingComment(std::string_view comment) {
   if (comment.empty()) {
     Writer->NewLine();
   } else {

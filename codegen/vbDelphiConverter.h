@@ -34,10 +34,10 @@ class TvbDelphiConverter {
   void WriteDisclaimer();
   void WriteComments(const std::vector<std::string>& lines);
   // Ends the current line: " //comment" when there is one.
-  void WriteTrailingComment(const std::string& comment);
+  void WriteTrailingComment(std::string_view comment);
   void WriteClassMembers(TvbNodeFlags selector);
   void WriteConstructorDestructor();
-  void BeginUnit(const std::string& unit_name);
+  void BeginUnit(std::string_view unit_name);
   void EndInterfaceBeginImplementation();
 
   // --- declarations; a selector is nfPrivate, nfPublic or both ---
@@ -62,8 +62,8 @@ class TvbDelphiConverter {
   bool HasDefaultValue(TvbTypeKind kind) const;
 
   // --- statements ---
-  void WriteBlock(TvbStmtBlock* block, const std::string& closing_comment, bool semicolon);
-  bool HasBlockContent(TvbStmtBlock* block, const std::string& closing_comment) const;
+  void WriteBlock(TvbStmtBlock* block, std::string_view closing_comment, bool semicolon);
+  bool HasBlockContent(TvbStmtBlock* block, std::string_view closing_comment) const;
   void WriteLabels(TvbLabelDef* first);
   void WriteStmt(TvbStmt* stmt, bool semicolon);
 
@@ -88,7 +88,7 @@ class TvbDelphiConverter {
 
   // --- unit assembly helpers ---
   void ClearContext();
-  const std::string& ClassName() const { return Module->DelphiName; }
+  const TvbText& ClassName() const { return Module->DelphiName; }
   // The routines, then each property's getter and setter, that match
   // `selector`; answers whether any was written.
   bool WriteRoutinesAndAccessors(TvbNodeFlags selector);

@@ -61,7 +61,7 @@ void TvbDelphiConverter::WriteEnumConstants(TvbEnumDef* def) {
   // type: a number while the values are literal, otherwise the previous
   // member's name + 1 (a constant of the same block, so no precedence issue).
   std::optional<int64_t> next = 0;
-  const std::string* previous = nullptr;
+  const TvbText* previous = nullptr;
   for (const auto& m : def->Members) {
     auto* member = dynamic_cast<TvbConstDef*>(m.get());
     if (member == nullptr) continue;
@@ -151,7 +151,7 @@ void TvbDelphiConverter::WriteRecordType(TvbRecordDef* def) {
   }
   InRecord = false;
   WriteComments(def->EndComments);
-  Writer->WriteEnd(true, def->EndLineComment.Text());
+  Writer->WriteEnd(true, def->EndLineComment);
   Writer->Outdent();
   Writer->NewLine();
 }
@@ -223,7 +223,7 @@ void TvbDelphiConverter::WriteConstDecl(TvbConstDef* def) {
 
 void TvbDelphiConverter::WriteVarDecl(TvbVarDef* def) {
   WriteComments(def->Comments);
-  Writer->Write(def->DelphiName.Text() + " : ");
+  Writer->Write(def->DelphiName + " : ");
   WriteVarType(def);
   Writer->Write("; ");
   WriteTrailingComment(def->LineComment);
@@ -245,7 +245,7 @@ void TvbDelphiConverter::WriteRoutine(TvbFunctionDef* fn) {
   if (with_comments) WriteComments(fn->Comments);
   Writer->Write(fn->Type ? "function " : "procedure ");
   if (InImplementation && InClassMember) Writer->Write(ClassName() + ".");
-  Writer->Write(fn->DelphiName.Text());
+  Writer->Write(fn->DelphiName);
   WriteParamList(fn->Params.get(), InInterface || is_private);
   if (fn->Type) {
     Writer->Write(" : ");
@@ -368,14 +368,14 @@ void TvbDelphiConverter::WriteProperties() {
     if (!(v->Flags & nfPublic)) continue;
     const std::string field = Options->FormatName(v->Name, ntPropertyField);
     WriteComments(v->Comments);
-    Writer->Write("property " + v->DelphiName.Text() + " : ");
+    Writer->Write("property " + v->DelphiName + " : ");
     WriteVarType(v.get());
     Writer->Write(" read " + field + " write " + field + "; ");
     WriteTrailingComment(v->LineComment);
   }
   for (const auto& p : Module->Properties) {
     if (!(p->Flags & nfPublic)) continue;
-    Writer->Write("property " + p->DelphiName.Text());
+    Writer->Write("property " + p->DelphiName);
     if (p->ParamCount() > 0) {
       Writer->Write("[");
       for (int i = 0; i < p->ParamCount(); ++i) {
@@ -386,8 +386,8 @@ void TvbDelphiConverter::WriteProperties() {
     }
     Writer->Write(" : ");
     WriteType(p->Type);
-    if (p->Getter) Writer->Write(" read " + p->Getter->DelphiName.Text());
-    if (p->Setter) Writer->Write(" write " + p->Setter->DelphiName.Text());
+    if (p->Getter) Writer->Write(" read " + p->Getter->DelphiName);
+    if (p->Setter) Writer->Write(" write " + p->Setter->DelphiName);
     Writer->EndLine(true);
   }
   for (const auto& e : Module->Events) {

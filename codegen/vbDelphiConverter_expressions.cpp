@@ -658,7 +658,7 @@ std::string TvbDelphiConverter::FileNumberName(TvbExpr* expr) const {
   if (expr == nullptr) return std::string();
   if (expr->Kind == nkIntegerLit)
     return "file" + std::to_string(static_cast<TvbIntegerLit*>(expr)->Value);
-  if (expr->Kind == nkNameExpr) return static_cast<TvbNameExpr*>(expr)->Name;
+  if (expr->Kind == nkNameExpr) return static_cast<TvbNameExpr*>(expr)->Name.str();
   return std::string();
 }
 
@@ -677,9 +677,9 @@ void TvbDelphiConverter::WriteTypeName(const TvbNode* name) {
     auto* qualified = static_cast<const TvbQualifiedName*>(name);
     WriteTypeName(qualified->Qualifier.get());
     Writer->Write(".");
-    Writer->Write(qualified->DelphiName.Text());
+    Writer->Write(qualified->DelphiName);
   } else if (name->Kind == nkSimpleName) {
-    Writer->Write(name->DelphiName.Text());
+    Writer->Write(name->DelphiName);
   }
 }
 

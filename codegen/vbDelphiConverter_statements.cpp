@@ -4,7 +4,7 @@
 
 namespace kestrel {
 
-void TvbDelphiConverter::WriteBlock(TvbStmtBlock* block, const std::string& closing_comment,
+void TvbDelphiConverter::WriteBlock(TvbStmtBlock* block, std::string_view closing_comment,
                                     bool semicolon) {
   Writer->Indent();
   Writer->WriteBegin();
@@ -20,7 +20,7 @@ void TvbDelphiConverter::WriteBlock(TvbStmtBlock* block, const std::string& clos
 }
 
 bool TvbDelphiConverter::HasBlockContent(TvbStmtBlock* block,
-                                         const std::string& closing_comment) const {
+                                         std::string_view closing_comment) const {
   return (block != nullptr && (block->First != nullptr || !block->EndComments.empty())) ||
          !closing_comment.empty();
 }

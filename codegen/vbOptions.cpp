@@ -15,7 +15,7 @@ TvbOptions::TvbOptions() {
   Templates[ntEventDispatcher] = "Do%n";
 }
 
-std::string TvbOptions::FormatName(const std::string& name, TvbNameTemplate tmpl) const {
+std::string TvbOptions::FormatName(std::string_view name, TvbNameTemplate tmpl) const {
   const std::string& t = Templates[tmpl];
   std::string result;
   result.reserve(t.size() + name.size());

@@ -35,7 +35,7 @@ class TvbOptions {
   TvbOptions& operator=(const TvbOptions&) = delete;
 
   // The template's text with every "%n" (or "%N") replaced by `name`.
-  std::string FormatName(const std::string& name, TvbNameTemplate tmpl) const;
+  std::string FormatName(std::string_view name, TvbNameTemplate tmpl) const;
   bool HasFlag(TvbOptionFlag flag) const { return (Flags >> flag) & 1u; }
 
   bool UnicodeStrings = true;

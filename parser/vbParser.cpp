@@ -79,7 +79,7 @@ void TvbModuleOptions::Reset() {
   DefTypeList.assign(1, vbVariantType);
 }
 
-const IvbType& TvbModuleOptions::GetDefType(const std::string& name) const {
+const IvbType& TvbModuleOptions::GetDefType(std::string_view name) const {
   return DefTypeList[DefTypes[name.empty() ? 0 : static_cast<unsigned char>(name[0])]];
 }
 
@@ -185,7 +185,7 @@ void TvbParser::Error(const std::string& message) const {
   throw EvbError(message, "<filename>", source ? source->Line : 0, source ? source->Column() : 0);
 }
 
-std::string TvbParser::ParseIdentifier(bool allow_keywords, int& suffix) {
+TvbText TvbParser::ParseIdentifier(bool allow_keywords, int& suffix) {
   if (Token.Kind != tkIdentifier && !(allow_keywords && IsKeyword(Token.Kind)))
     Error("identifier expected");
   TvbTokenFlags f = Token.Flags;
@@ -196,7 +196,8 @@ std::string TvbParser::ParseIdentifier(bool allow_keywords, int& suffix) {
            : (f & tfString)   ? 1
            : (f & tfCurrency) ? 6
                               : 0;
-  std::string text = std::move(Token.Text);
+  // Copied, not moved: the token keeps its buffer for the tokens to come.
+  TvbText text = Token.Text;
   NextToken();
   return text;
 }
@@ -207,14 +208,14 @@ std::unique_ptr<TvbName> TvbParser::ParseName() {
   NextToken();
   while (Is(tkDot)) {
     NextToken();
-    std::string part = ParseIdentifier(true);
+    TvbText part = ParseIdentifier(true);
     name = std::make_unique<TvbQualifiedName>(std::move(part), std::move(name));
   }
   return name;
 }
 
 std::unique_ptr<TvbSimpleName> TvbParser::ParseLabelRef() {
-  std::string name;
+  TvbText name;
   if (Token.Kind == tkIntegerLit) {
     name = std::to_string(Token.IntValue);
   } else if (Token.Kind == tkIdentifier) {
@@ -359,8 +360,8 @@ void TvbParser::ParseDefType() {
   IvbType type = TokenEqvs(Token.Kind).EqvType;
   NextToken();
   do {
-    std::string first = ParseIdentifier(false);
-    std::string last = Accept(tkMinus) ? ParseIdentifier(false) : first;
+    TvbText first = ParseIdentifier(false);
+    TvbText last = Accept(tkMinus) ? ParseIdentifier(false) : first;
     ModuleOptions.SetDefType(static_cast<unsigned char>(first[0]),
                              static_cast<unsigned char>(last[0]), type);
   } while (Accept(tkComma));

@@ -20,7 +20,7 @@ class TvbModuleOptions {
   TvbModuleOptions() { Reset(); }
   void Reset();
   // The type of an undeclared-type name, by its first character as written.
-  const IvbType& GetDefType(const std::string& name) const;
+  const IvbType& GetDefType(std::string_view name) const;
   void SetDefType(unsigned char first, unsigned char last, const IvbType& type);
 
   uint8_t OptionBase = 0;
@@ -76,8 +76,8 @@ class TvbParser {
   }
   bool Is(TvbTokenKind kind) const { return Token.Kind == kind; }
   static bool In(TvbTokenKind kind, KindSet kinds);
-  std::string ParseIdentifier(bool allow_keywords, int& suffix);
-  std::string ParseIdentifier(bool allow_keywords) {
+  TvbText ParseIdentifier(bool allow_keywords, int& suffix);
+  TvbText ParseIdentifier(bool allow_keywords) {
     int suffix;
     return ParseIdentifier(allow_keywords, suffix);
   }
@@ -104,7 +104,7 @@ class TvbParser {
   std::unique_ptr<TvbParamDef> ParseParam();
   template <typename Owner>
   void ParseParamList(Owner& owner);
-  IvbType ParseReturnType(const std::string& name, int suffix);
+  IvbType ParseReturnType(std::string_view name, int suffix);
   std::unique_ptr<TvbFunctionDef> ParseRoutine();
   std::unique_ptr<TvbFunctionDef> ParseSubOrFunction();
   std::unique_ptr<TvbFunctionDef> ParseProperty();

@@ -42,7 +42,7 @@ IvbType TvbParser::MakeArrayType(const IvbType& element) {
 std::unique_ptr<TvbVarDef> TvbParser::ParseVarDef(bool allow_keywords, bool require_as) {
   ApplyVarVisibility();
   int suffix;
-  std::string name = ParseIdentifier(allow_keywords, suffix);
+  TvbText name = ParseIdentifier(allow_keywords, suffix);
   auto var = std::make_unique<TvbVarDef>(Modifiers, nullptr, name);
   var->Comments = TakeComments();
   bool is_array = false;
@@ -124,7 +124,7 @@ std::unique_ptr<TvbParamDef> TvbParser::ParseParam() {
     }
   }
   int suffix;
-  std::string name = ParseIdentifier(false, suffix);
+  TvbText name = ParseIdentifier(false, suffix);
   auto param = std::make_unique<TvbParamDef>(flags, name, nullptr, nullptr);
   if (param_array) {
     Expect(tkLParen);
@@ -162,7 +162,7 @@ void TvbParser::ParseParamList(Owner& owner) {
 
 // The result type after a Function or Property Get header's parameters:
 // a suffix, "As" TypeRef [ "(" ")" ], or the Def-type of the name.
-IvbType TvbParser::ParseReturnType(const std::string& name, int suffix) {
+IvbType TvbParser::ParseReturnType(std::string_view name, int suffix) {
   if (suffix != 0) return SuffixTypes(suffix);
   if (Accept(tkAs)) {
     IvbType type = ParseTypeRef();
@@ -354,7 +354,7 @@ std::unique_ptr<TvbEnumDef> TvbParser::ParseEnum() {
 
 // EnumMember = Ident [ "=" Expr ] EOL
 std::unique_ptr<TvbConstDef> TvbParser::ParseEnumMember() {
-  std::string name = ParseIdentifier(false);
+  TvbText name = ParseIdentifier(false);
   auto member = std::make_unique<TvbConstDef>(nfPublic, nullptr, vbLongType, std::move(name));
   if (Accept(tkEqual)) member->Value = ParseExpr();
   member->Comments = TakeComments();

@@ -169,8 +169,7 @@ std::unique_ptr<TvbExpr> TvbParser::ParsePrimary(bool allow_graphics, bool allow
       Expect(tkRParen);
       break;
     case tkIdentifier: {
-      std::string name = Token.Text;
-      if (Token.Flags & tfString) name += '$';
+      TvbText name = (Token.Flags & tfString) ? TvbText(Token.Text + '$') : TvbText(Token.Text);
       if (SameName(name, "Mid$")) {
         r = ParseMidFunc();
       } else if (!ResultName.empty() && SameName(name, ResultName) &&
@@ -269,13 +268,13 @@ std::unique_ptr<TvbExpr> TvbParser::ParsePrimary(bool allow_graphics, bool allow
         if (Accept(tkPSet)) return ParsePSet(std::move(r));
         if (AcceptWord("Line")) return ParseLine(std::move(r));
       }
-      std::string member = ParseIdentifier(true);
+      TvbText member = ParseIdentifier(true);
       TvbExpr* with = r ? nullptr : WithTarget;
       r = Grown(std::make_unique<TvbMemberAccessExpr>(std::move(member), std::move(r), with));
       continue;
     }
     if (Accept(tkBang)) {
-      std::string key = ParseIdentifier(true);
+      TvbText key = ParseIdentifier(true);
       TvbExpr* with = r ? nullptr : WithTarget;
       r = Grown(std::make_unique<TvbDictAccessExpr>(std::move(key), std::move(r), with));
       continue;

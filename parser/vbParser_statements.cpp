@@ -361,7 +361,7 @@ void TvbParser::ParseResume() {
 // RaiseEvent name [ "(" [ Args ] ")" ]
 void TvbParser::ParseRaiseEvent() {
   NextToken();
-  std::string name = ParseIdentifier(true);
+  TvbText name = ParseIdentifier(true);
   std::unique_ptr<TvbArgList> args;
   if (Accept(tkLParen) && !Accept(tkRParen)) {
     args = ParseArgList();

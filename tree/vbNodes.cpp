@@ -1,6 +1,9 @@
 #include "tree/vbNodes.h"
 
+#include <cstring>
+#include <limits>
 #include <new>
+#include <ostream>
 
 #include "driver/vbError.h"
 #include "source/BlockCache.h"
@@ -28,6 +31,37 @@ const std::string& EmptyText() {
   static const std::string empty;
   return empty;
 }
+
+const TvbText::EmptyText TvbText::kEmpty = {{0, 0}, {}};
+
+void TvbText::Assign(std::string_view text) {
+  if (text.empty()) return;
+  // Beyond what the size field holds: out of memory, as for a std::string.
+  if (text.size() >= std::numeric_limits<uint32_t>::max() - sizeof(Header)) throw std::bad_alloc();
+  const size_t bytes = sizeof(Header) + text.size() + 1;
+  // Large texts would leave most of a block unused.
+  const bool on_heap = current_arena == nullptr || bytes > TBlockCache::kBlockSize / 8;
+  void* memory = on_heap ? ::operator new(bytes) : current_arena->Allocate(bytes);
+  Header* header = new (memory) Header{static_cast<uint32_t>(text.size()), on_heap};
+  char* copy = reinterpret_cast<char*>(header + 1);
+  std::memcpy(copy, text.data(), text.size());
+  copy[text.size()] = '\0';
+  data_ = copy;
+}
+
+void TvbText::Free() noexcept {
+  const Header* header = HeaderOf(data_);
+  if (header->on_heap) ::operator delete(const_cast<Header*>(header));
+}
+
+std::string TvbText::Concat(std::string_view a, std::string_view b) {
+  std::string joined;
+  joined.reserve(a.size() + b.size());
+  joined.append(a).append(b);
+  return joined;
+}
+
+std::ostream& operator<<(std::ostream& out, const TvbText& text) { return out << text.view(); }
 
 const TvbCommentLines::Lines& TvbCommentLines::Empty() {
   static const Lines empty;
@@ -93,8 +127,8 @@ TvbQualifiedName::~TvbQualifiedName() {
   }
 }
 
-std::string UpperName(const std::string& name) {
-  std::string upper = name;
+std::string UpperName(std::string_view name) {
+  std::string upper(name);
   for (char& c : upper)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
   return upper;
@@ -132,7 +166,7 @@ TvbExpr* TvbArgList::GetArg(int index) const {
   return index >= 0 && index < Args.Count() ? Args[index] : nullptr;
 }
 
-TvbExpr* TvbArgList::FindNamed(const std::string& name) const {
+TvbExpr* TvbArgList::FindNamed(std::string_view name) const {
   if (FirstNamedIndex < 0) return nullptr;
   for (size_t i = 0; i < names_.size(); ++i)
     if (!names_[i].empty() && SameName(names_[i], name)) return Args[static_cast<int>(i)];

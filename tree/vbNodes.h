@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -133,42 +134,111 @@ class TvbNodeArena {
 // reference and have nothing to refer to.
 const std::string& EmptyText();
 
-// The text fields of a node that most nodes leave empty (comments, the
-// Delphi name of anything but a definition or name): each is one pointer
-// until it gets a value, so a node is smaller and more of a large tree stays
-// in the caches. They read like the std::string and std::vector<std::string>
-// they stand for.
-class TvbOptionalText {
+// Text held by a node (a name, a literal's value, a comment): its bytes are
+// copied into the arena in force when it is made, so a tree's text costs no
+// allocation of its own and goes with the tree's blocks. Without an arena, or
+// for a text too large for a block, it is on the heap and freed with the text.
+// Copies of a text in an arena share its bytes: like nodes, texts must not
+// outlive the arena in force when they were made.
+// One pointer, to the bytes (NUL-terminated), with the length and where they
+// live stored just before them. Reads like a constant std::string.
+class TvbText {
  public:
-  TvbOptionalText() = default;
-  TvbOptionalText(const TvbOptionalText& other) { *this = other; }
-  TvbOptionalText(TvbOptionalText&&) noexcept = default;
-  TvbOptionalText& operator=(TvbOptionalText&&) noexcept = default;
-  TvbOptionalText& operator=(const TvbOptionalText& other) {
-    if (this != &other) *this = other.Text();
-    return *this;
-  }
-  TvbOptionalText& operator=(std::string text) {
-    if (text.empty()) {
-      text_.reset();
-    } else if (text_) {
-      *text_ = std::move(text);
+  TvbText() noexcept = default;
+  TvbText(std::string_view text) { Assign(text); }
+  TvbText(const std::string& text) { Assign(text); }
+  TvbText(const char* text) { Assign(text); }
+  // A copy of a text in an arena shares its bytes, which the arena keeps.
+  TvbText(const TvbText& other) {
+    if (HeaderOf(other.data_)->on_heap) {
+      Assign(other.view());
     } else {
-      text_ = std::make_unique<std::string>(std::move(text));
+      data_ = other.data_;
     }
+  }
+  TvbText(TvbText&& other) noexcept : data_(other.data_) { other.data_ = kEmpty.bytes; }
+  TvbText& operator=(const TvbText& other) {
+    if (this != &other) *this = TvbText(other);
     return *this;
   }
+  TvbText& operator=(TvbText&& other) noexcept {
+    std::swap(data_, other.data_);
+    return *this;
+  }
+  ~TvbText() { Free(); }
 
-  const std::string& Text() const { return text_ ? *text_ : EmptyText(); }
-  operator const std::string&() const { return Text(); }
-  bool empty() const { return !text_; }
-  void clear() { text_.reset(); }
-  friend bool operator==(const TvbOptionalText& a, std::string_view b) { return a.Text() == b; }
+  std::string_view view() const noexcept { return {data_, size()}; }
+  operator std::string_view() const noexcept { return view(); }
+  std::string str() const { return std::string(view()); }
+  const char* data() const noexcept { return data_; }
+  const char* c_str() const noexcept { return data_; }
+  size_t size() const noexcept { return HeaderOf(data_)->size; }
+  size_t length() const noexcept { return size(); }
+  bool empty() const noexcept { return size() == 0; }
+  void clear() noexcept { TvbText().Swap(*this); }
+  void Swap(TvbText& other) noexcept { std::swap(data_, other.data_); }
+  char operator[](size_t i) const noexcept { return data_[i]; }
+  char front() const noexcept { return data_[0]; }
+  char back() const noexcept { return data_[size() - 1]; }
+  const char* begin() const noexcept { return data_; }
+  const char* end() const noexcept { return data_ + size(); }
+
+  friend bool operator==(const TvbText& a, const TvbText& b) noexcept {
+    return a.view() == b.view();
+  }
+  friend bool operator==(const TvbText& a, std::string_view b) noexcept { return a.view() == b; }
+  friend bool operator==(const TvbText& a, const std::string& b) noexcept {
+    return a.view() == b;
+  }
+  friend bool operator==(const TvbText& a, const char* b) noexcept { return a.view() == b; }
+  friend std::string operator+(const TvbText& a, std::string_view b) {
+    return Concat(a.view(), b);
+  }
+  friend std::string operator+(const TvbText& a, const std::string& b) {
+    return Concat(a.view(), b);
+  }
+  friend std::string operator+(const TvbText& a, const char* b) { return Concat(a.view(), b); }
+  friend std::string operator+(const TvbText& a, char b) {
+    return Concat(a.view(), std::string_view(&b, 1));
+  }
+  friend std::string operator+(std::string_view a, const TvbText& b) {
+    return Concat(a, b.view());
+  }
+  friend std::string operator+(const std::string& a, const TvbText& b) {
+    return Concat(a, b.view());
+  }
+  friend std::string operator+(std::string&& a, const TvbText& b) {
+    return std::move(a.append(b.view()));
+  }
+  friend std::string operator+(const char* a, const TvbText& b) { return Concat(a, b.view()); }
+  friend std::string operator+(char a, const TvbText& b) {
+    return Concat(std::string_view(&a, 1), b.view());
+  }
+  friend std::ostream& operator<<(std::ostream& out, const TvbText& text);
 
  private:
-  std::unique_ptr<std::string> text_;
+  struct Header {
+    uint32_t size;
+    uint32_t on_heap;
+  };
+  struct EmptyText {
+    Header header;
+    char bytes[8];
+  };
+  static const EmptyText kEmpty;
+  static const Header* HeaderOf(const char* bytes) noexcept {
+    return reinterpret_cast<const Header*>(bytes - sizeof(Header));
+  }
+  static std::string Concat(std::string_view a, std::string_view b);
+  void Assign(std::string_view text);
+  void Free() noexcept;
+
+  const char* data_ = kEmpty.bytes;
 };
 
+// The comment fields of a node, which most nodes leave empty: one pointer
+// until they get a value, so a node is smaller and more of a large tree stays
+// in the caches. They read like the std::vector<std::string> they stand for.
 class TvbCommentLines {
  public:
   using Lines = std::vector<std::string>;
@@ -229,9 +299,9 @@ class TvbNode {
   IvbType Type;
   TvbCommentLines Comments;
   TvbCommentLines EndComments;
-  TvbOptionalText LineComment;
-  TvbOptionalText EndLineComment;
-  TvbOptionalText DelphiName;
+  TvbText LineComment;
+  TvbText EndLineComment;
+  TvbText DelphiName;
 };
 
 // Ordered list that owns its nodes.
@@ -276,21 +346,21 @@ using TvbExpressionList = TvbList<TvbExpr>;
 
 class TvbName : public TvbNode {
  public:
-  TvbName(TvbNodeKind kind, std::string name) : TvbNode(kind), Name(std::move(name)) {
+  TvbName(TvbNodeKind kind, TvbText name) : TvbNode(kind), Name(std::move(name)) {
     DelphiName = Name;
   }
-  std::string Name;
+  TvbText Name;
 };
 
 class TvbSimpleName : public TvbName {
  public:
-  explicit TvbSimpleName(std::string name) : TvbName(nkSimpleName, std::move(name)) {}
+  explicit TvbSimpleName(TvbText name) : TvbName(nkSimpleName, std::move(name)) {}
 };
 
 // A.B.C is the name C qualified by B, which is qualified by A.
 class TvbQualifiedName : public TvbName {
  public:
-  TvbQualifiedName(std::string name, std::unique_ptr<TvbName> qualifier)
+  TvbQualifiedName(TvbText name, std::unique_ptr<TvbName> qualifier)
       : TvbName(nkQualifiedName, std::move(name)), Qualifier(std::move(qualifier)) {}
   ~TvbQualifiedName() override;
   std::unique_ptr<TvbName> Qualifier;
@@ -309,7 +379,7 @@ class TvbArgList {
   // of a name (the argument is still kept in the list).
   void AddNamed(const std::string& name, std::unique_ptr<TvbExpr> expr);
   TvbExpr* GetArg(int index) const;
-  TvbExpr* FindNamed(const std::string& name) const;
+  TvbExpr* FindNamed(std::string_view name) const;
   int Count() const { return Args.Count(); }
   void ResolveAll(TvbScope* scope) const;
   // The argument name at `index`, or empty for a positional argument.
@@ -323,7 +393,7 @@ class TvbArgList {
 };
 
 // Upper-cases ASCII letters: VB names compare without regard to case.
-std::string UpperName(const std::string& name);
+std::string UpperName(std::string_view name);
 bool SameName(std::string_view a, std::string_view b);
 
 }  // namespace kestrel

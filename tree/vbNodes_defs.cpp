@@ -14,7 +14,7 @@ void TvbVarDef::Resolve(TvbScope* scope) {
 }
 
 TvbConstDef::TvbConstDef(TvbNodeFlags flags, std::unique_ptr<TvbExpr> value, IvbType type,
-                         std::string name)
+                         TvbText name)
     : TvbDef(nkConstDef, std::move(name), flags), Value(std::move(value)) {
   Type = std::move(type);
 }
@@ -29,7 +29,7 @@ void TvbConstDef::Resolve(TvbScope* scope) {
   if (Type) Type->ResolveExprs(scope);
 }
 
-TvbParamDef::TvbParamDef(TvbParamFlags param_flags, std::string name, IvbType type,
+TvbParamDef::TvbParamDef(TvbParamFlags param_flags, TvbText name, IvbType type,
                          std::unique_ptr<TvbExpr> default_value)
     : TvbDef(nkParamDef, std::move(name), 0),
       ParamFlags(param_flags),
@@ -61,7 +61,7 @@ void TvbParamList::Add(TvbParamDef* param) {
   }
 }
 
-TvbFunctionDef::TvbFunctionDef(TvbScope* parent_scope, TvbNodeFlags flags, std::string name,
+TvbFunctionDef::TvbFunctionDef(TvbScope* parent_scope, TvbNodeFlags flags, TvbText name,
                                std::unique_ptr<TvbParamList> params, IvbType return_type,
                                std::unique_ptr<TvbStmtBlock> body)
     : TvbDef(nkFunctionDef, std::move(name), flags),
@@ -94,8 +94,8 @@ void TvbFunctionDef::AddVar(std::unique_ptr<TvbVarDef> def) {
   owned_locals_.push_back(std::move(def));
 }
 
-TvbVarDef* TvbFunctionDef::AddImplicitVar(const std::string& name, IvbType type) {
-  auto def = std::make_unique<TvbVarDef>(0, std::move(type), name);
+TvbVarDef* TvbFunctionDef::AddImplicitVar(TvbText name, IvbType type) {
+  auto def = std::make_unique<TvbVarDef>(0, std::move(type), std::move(name));
   TvbVarDef* var = def.get();
   AddVar(std::move(def));
   return var;
@@ -113,7 +113,7 @@ void TvbFunctionDef::AddLabel(std::unique_ptr<TvbLabelDef> def) {
   owned_locals_.push_back(std::move(def));
 }
 
-const std::string& TvbFunctionDef::GetLabelName(int index) const {
+const TvbText& TvbFunctionDef::GetLabelName(int index) const {
   return Labels[static_cast<size_t>(index)]->Name;
 }
 
@@ -134,7 +134,7 @@ void TvbFunctionDef::Resolve(TvbScope*) {
   if (Body) Body->ResolveStmt(scope);
 }
 
-TvbDllFunctionDef::TvbDllFunctionDef(TvbNodeFlags flags, std::string name, std::string lib_name,
+TvbDllFunctionDef::TvbDllFunctionDef(TvbNodeFlags flags, TvbText name, std::string lib_name,
                                      std::string alias_name,
                                      std::unique_ptr<TvbParamList> params, IvbType return_type)
     : TvbFunctionDef(nullptr, flags, std::move(name), std::move(params), std::move(return_type),
@@ -156,7 +156,7 @@ void TvbDllFunctionDef::AddParam(std::unique_ptr<TvbParamDef> param) {
   }
 }
 
-TvbPropertyDef::TvbPropertyDef(std::string name, TvbNodeFlags flags)
+TvbPropertyDef::TvbPropertyDef(TvbText name, TvbNodeFlags flags)
     : TvbDef(nkPropertyDef, std::move(name), flags) {}
 
 TvbPropertyDef::~TvbPropertyDef() = default;
@@ -190,7 +190,7 @@ void TvbPropertyDef::SetSetter(std::unique_ptr<TvbFunctionDef> fn) {
   Setter = std::move(fn);
 }
 
-TvbTypeDef::TvbTypeDef(TvbNodeKind kind, TvbScope* parent_scope, std::string name,
+TvbTypeDef::TvbTypeDef(TvbNodeKind kind, TvbScope* parent_scope, TvbText name,
                        TvbNodeFlags flags)
     : TvbDef(kind, std::move(name), flags), Scope(std::make_unique<TvbScope>(parent_scope)) {}
 
@@ -210,7 +210,7 @@ void TvbEnumDef::AddMember(std::unique_ptr<TvbDef> def) {
   if (Scope->Parent != nullptr) Scope->Parent->Declare(member, nsValues);
 }
 
-TvbEventDef::TvbEventDef(std::string name, std::unique_ptr<TvbParamList> params)
+TvbEventDef::TvbEventDef(TvbText name, std::unique_ptr<TvbParamList> params)
     : TvbDef(nkEventDef, std::move(name), 0), Params(std::move(params)) {}
 
 void TvbEventDef::AddParam(std::unique_ptr<TvbParamDef> param) {
@@ -218,7 +218,7 @@ void TvbEventDef::AddParam(std::unique_ptr<TvbParamDef> param) {
   Params->Add(param.release());
 }
 
-TvbModuleDef::TvbModuleDef(TvbNodeKind kind, std::string name, TvbScope* parent_scope)
+TvbModuleDef::TvbModuleDef(TvbNodeKind kind, TvbText name, TvbScope* parent_scope)
     : TvbDef(kind, std::move(name), 0), Scope(std::make_unique<TvbScope>(parent_scope)) {
   Scope->Declare(this, nsModules);
 }

@@ -17,20 +17,20 @@ class TvbStmtBlock;
 
 class TvbDef : public TvbNode {
  public:
-  TvbDef(TvbNodeKind kind, std::string name, TvbNodeFlags flags) : TvbNode(kind) {
+  TvbDef(TvbNodeKind kind, TvbText name, TvbNodeFlags flags) : TvbNode(kind) {
     Flags = flags;
     SetName(std::move(name));
   }
-  void SetName(std::string name) {
+  void SetName(TvbText name) {
     Name = std::move(name);
     DelphiName = Name;
   }
-  std::string Name;
+  TvbText Name;
 };
 
 class TvbVarDef : public TvbDef {
  public:
-  TvbVarDef(TvbNodeFlags flags, IvbType type, std::string name)
+  TvbVarDef(TvbNodeFlags flags, IvbType type, TvbText name)
       : TvbDef(nkVarDef, std::move(name), flags) {
     Type = std::move(type);
   }
@@ -40,7 +40,7 @@ class TvbVarDef : public TvbDef {
 
 class TvbConstDef : public TvbDef {
  public:
-  TvbConstDef(TvbNodeFlags flags, std::unique_ptr<TvbExpr> value, IvbType type, std::string name);
+  TvbConstDef(TvbNodeFlags flags, std::unique_ptr<TvbExpr> value, IvbType type, TvbText name);
   ~TvbConstDef() override;
   void ResolveTypes(TvbScope* scope) override;
   void Resolve(TvbScope* scope) override;
@@ -63,7 +63,7 @@ using TvbParamFlags = uint16_t;
 
 class TvbParamDef : public TvbDef {
  public:
-  TvbParamDef(TvbParamFlags param_flags, std::string name, IvbType type,
+  TvbParamDef(TvbParamFlags param_flags, TvbText name, IvbType type,
               std::unique_ptr<TvbExpr> default_value);
   ~TvbParamDef() override;
   void ResolveTypes(TvbScope* scope) override;
@@ -100,7 +100,7 @@ class TvbLabelDef;
 // Sub, Function or property accessor.
 class TvbFunctionDef : public TvbDef {
  public:
-  TvbFunctionDef(TvbScope* parent_scope, TvbNodeFlags flags, std::string name,
+  TvbFunctionDef(TvbScope* parent_scope, TvbNodeFlags flags, TvbText name,
                  std::unique_ptr<TvbParamList> params, IvbType return_type,
                  std::unique_ptr<TvbStmtBlock> body);
   ~TvbFunctionDef() override;
@@ -112,7 +112,7 @@ class TvbFunctionDef : public TvbDef {
   void AddVar(std::unique_ptr<TvbVarDef> def);
   // A temporary the parser introduces (Select Case, For with a step): a
   // variable without flags, owned by the routine.
-  TvbVarDef* AddImplicitVar(const std::string& name, IvbType type);
+  TvbVarDef* AddImplicitVar(TvbText name, IvbType type);
   // A variable that exists only because a ReDim named it: the ReDim statement
   // owns it, the routine only lists and binds it.
   void ListVar(TvbVarDef* def);
@@ -125,7 +125,7 @@ class TvbFunctionDef : public TvbDef {
   TvbConstDef* GetConst(int index) const { return Consts[static_cast<size_t>(index)]; }
   int LabelCount() const { return static_cast<int>(Labels.size()); }
   TvbLabelDef* GetLabel(int index) const { return Labels[static_cast<size_t>(index)]; }
-  const std::string& GetLabelName(int index) const;
+  const TvbText& GetLabelName(int index) const;
 
   TvbPropertyKind PropertyKind = pkNone;
   std::unique_ptr<TvbParamList> Params;
@@ -142,7 +142,7 @@ class TvbFunctionDef : public TvbDef {
 
 class TvbDllFunctionDef : public TvbFunctionDef {
  public:
-  TvbDllFunctionDef(TvbNodeFlags flags, std::string name, std::string lib_name,
+  TvbDllFunctionDef(TvbNodeFlags flags, TvbText name, std::string lib_name,
                     std::string alias_name, std::unique_ptr<TvbParamList> params,
                     IvbType return_type);
   void AddParam(std::unique_ptr<TvbParamDef> param) override;
@@ -154,7 +154,7 @@ class TvbDllFunctionDef : public TvbFunctionDef {
 // A property assembled from its Get / Let / Set accessors, which it owns.
 class TvbPropertyDef : public TvbDef {
  public:
-  TvbPropertyDef(std::string name, TvbNodeFlags flags);
+  TvbPropertyDef(TvbText name, TvbNodeFlags flags);
   ~TvbPropertyDef() override;
   void ResolveTypes(TvbScope* scope) override;
   void Resolve(TvbScope* scope) override;
@@ -176,7 +176,7 @@ class TvbPropertyDef : public TvbDef {
 
 class TvbTypeDef : public TvbDef {
  public:
-  TvbTypeDef(TvbNodeKind kind, TvbScope* parent_scope, std::string name, TvbNodeFlags flags);
+  TvbTypeDef(TvbNodeKind kind, TvbScope* parent_scope, TvbText name, TvbNodeFlags flags);
   ~TvbTypeDef() override;
   void ResolveTypes(TvbScope* scope) override;
   void Resolve(TvbScope* scope) override;
@@ -190,13 +190,13 @@ class TvbTypeDef : public TvbDef {
 
 class TvbRecordDef : public TvbTypeDef {
  public:
-  TvbRecordDef(TvbScope* parent_scope, std::string name, TvbNodeFlags flags)
+  TvbRecordDef(TvbScope* parent_scope, TvbText name, TvbNodeFlags flags)
       : TvbTypeDef(nkRecordDef, parent_scope, std::move(name), flags) {}
 };
 
 class TvbEnumDef : public TvbTypeDef {
  public:
-  TvbEnumDef(TvbScope* parent_scope, std::string name, TvbNodeFlags flags)
+  TvbEnumDef(TvbScope* parent_scope, TvbText name, TvbNodeFlags flags)
       : TvbTypeDef(nkEnumDef, parent_scope, std::move(name), flags) {}
   // Members are also visible unqualified in the enclosing scope.
   void AddMember(std::unique_ptr<TvbDef> def) override;
@@ -204,7 +204,7 @@ class TvbEnumDef : public TvbTypeDef {
 
 class TvbEventDef : public TvbDef {
  public:
-  TvbEventDef(std::string name, std::unique_ptr<TvbParamList> params);
+  TvbEventDef(TvbText name, std::unique_ptr<TvbParamList> params);
   void AddParam(std::unique_ptr<TvbParamDef> param);
   int ParamCount() const { return Params ? Params->Count() : 0; }
 
@@ -213,7 +213,7 @@ class TvbEventDef : public TvbDef {
 
 class TvbLabelDef : public TvbDef {
  public:
-  explicit TvbLabelDef(std::string name) : TvbDef(nkLabelDef, std::move(name), 0) {}
+  explicit TvbLabelDef(TvbText name) : TvbDef(nkLabelDef, std::move(name), 0) {}
   TvbLabelDef* PrevLabel = nullptr;  // not owned
   TvbLabelDef* NextLabel = nullptr;  // not owned
 };
@@ -222,7 +222,7 @@ class TvbLabelDef : public TvbDef {
 // source order within each list, and the module scope.
 class TvbModuleDef : public TvbDef {
  public:
-  TvbModuleDef(TvbNodeKind kind, std::string name, TvbScope* parent_scope);
+  TvbModuleDef(TvbNodeKind kind, TvbText name, TvbScope* parent_scope);
   ~TvbModuleDef() override;
   void ResolveTypes(TvbScope* scope) override;
   void Resolve(TvbScope* scope) override;
@@ -270,13 +270,13 @@ class TvbModuleDef : public TvbDef {
 
 class TvbStdModuleDef : public TvbModuleDef {
  public:
-  TvbStdModuleDef(std::string name, TvbScope* parent_scope)
+  TvbStdModuleDef(TvbText name, TvbScope* parent_scope)
       : TvbModuleDef(nkStdModuleDef, std::move(name), parent_scope) {}
 };
 
 class TvbClassModuleDef : public TvbModuleDef {
  public:
-  TvbClassModuleDef(std::string name, TvbScope* parent_scope)
+  TvbClassModuleDef(TvbText name, TvbScope* parent_scope)
       : TvbModuleDef(nkClassModuleDef, std::move(name), parent_scope) {}
   ~TvbClassModuleDef() override;
   // Class_Initialize and Class_Terminate are set apart, not listed or bound.

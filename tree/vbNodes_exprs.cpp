@@ -21,7 +21,7 @@ void TvbIntegerLit::ComputeType(TvbScope*) {
 
 void TvbFloatingLit::ComputeType(TvbScope*) { Type = vbDoubleType; }
 
-TvbStringLit::TvbStringLit(std::string value) : TvbExpr(nkStringLit), Value(std::move(value)) {
+TvbStringLit::TvbStringLit(TvbText value) : TvbExpr(nkStringLit), Value(std::move(value)) {
   Type = vbStringType;
 }
 
@@ -69,9 +69,9 @@ void TvbNameExpr::ComputeType(TvbScope* scope) {
   // s$ and s are one name in VB: a "$" name that is unknown as written but
   // known without the "$" is that definition, and is written without it.
   if (def == nullptr && Name.size() > 1 && Name.back() == '$') {
-    std::string bare = Name.substr(0, Name.size() - 1);
+    std::string_view bare = Name.view().substr(0, Name.size() - 1);
     def = scope->Lookup(nsValues, bare, true);
-    if (def != nullptr) Name = std::move(bare);
+    if (def != nullptr) Name = TvbText(bare);  // copied before the old text goes
   }
   if (def != nullptr) {
     if (IsValueLike(def)) {
@@ -86,7 +86,7 @@ void TvbNameExpr::ComputeType(TvbScope* scope) {
   if (def != nullptr) Type = TvbTypeImpl::CreateForDef(def);
 }
 
-TvbMemberAccessExpr::TvbMemberAccessExpr(std::string member, std::unique_ptr<TvbExpr> object,
+TvbMemberAccessExpr::TvbMemberAccessExpr(TvbText member, std::unique_ptr<TvbExpr> object,
                                          TvbExpr* with_target)
     : TvbExpr(nkMemberAccessExpr, std::move(object)),
       Member(std::move(member)),
@@ -117,7 +117,7 @@ void TvbMemberAccessExpr::ComputeType(TvbScope* scope) {
     Type = TvbTypeImpl::CreateForDef(module);
 }
 
-TvbDictAccessExpr::TvbDictAccessExpr(std::string key, std::unique_ptr<TvbExpr> object,
+TvbDictAccessExpr::TvbDictAccessExpr(TvbText key, std::unique_ptr<TvbExpr> object,
                                      TvbExpr* with_target)
     : TvbExpr(nkDictAccessExpr, std::move(object)), Key(std::move(key)), WithTarget(with_target) {}
 

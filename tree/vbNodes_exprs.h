@@ -63,8 +63,8 @@ class TvbFloatingLit : public TvbExpr {
 
 class TvbStringLit : public TvbExpr {
  public:
-  explicit TvbStringLit(std::string value);
-  std::string Value;
+  explicit TvbStringLit(TvbText value);
+  TvbText Value;
 };
 
 class TvbBooleanLit : public TvbExpr {
@@ -101,25 +101,25 @@ class TvbUnaryExpr : public TvbExpr {
 
 class TvbNameExpr : public TvbExpr {
  public:
-  explicit TvbNameExpr(std::string name) : TvbExpr(nkNameExpr), Name(std::move(name)) {}
+  explicit TvbNameExpr(TvbText name) : TvbExpr(nkNameExpr), Name(std::move(name)) {}
   void ComputeType(TvbScope* scope) override;
-  std::string Name;
+  TvbText Name;
 };
 
 // obj.Member, or .Member inside With (then Left is none and WithTarget set).
 class TvbMemberAccessExpr : public TvbExpr {
  public:
-  TvbMemberAccessExpr(std::string member, std::unique_ptr<TvbExpr> object, TvbExpr* with_target);
+  TvbMemberAccessExpr(TvbText member, std::unique_ptr<TvbExpr> object, TvbExpr* with_target);
   void ComputeType(TvbScope* scope) override;
-  std::string Member;
+  TvbText Member;
   TvbExpr* WithTarget;  // not owned
 };
 
 // obj!Key, or !Key inside With.
 class TvbDictAccessExpr : public TvbExpr {
  public:
-  TvbDictAccessExpr(std::string key, std::unique_ptr<TvbExpr> object, TvbExpr* with_target);
-  std::string Key;
+  TvbDictAccessExpr(TvbText key, std::unique_ptr<TvbExpr> object, TvbExpr* with_target);
+  TvbText Key;
   TvbExpr* WithTarget;  // not owned
 };
 

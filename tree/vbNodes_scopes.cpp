@@ -11,7 +11,7 @@ TvbScope::~TvbScope() {
   Bindings.ForEach(nullptr, &THashList::FreeObjectData<TvbNameBindings>);
 }
 
-TvbNameBindings* TvbScope::GetBindings(const std::string& name) {
+TvbNameBindings* TvbScope::GetBindings(std::string_view name) {
   THashNode** link = Bindings.FindLink(name);
   if (*link != nullptr) return static_cast<TvbNameBindings*>((*link)->Data);
   auto bindings = std::make_unique<TvbNameBindings>();
@@ -31,7 +31,7 @@ bool TvbScope::Declare(TvbDef* def, TvbNamespace ns) {
   return true;
 }
 
-bool TvbScope::Find(TvbNamespace ns, const std::string& name, bool search_parents,
+bool TvbScope::Find(TvbNamespace ns, std::string_view name, bool search_parents,
                     TvbDef*& def) const {
   // Walk outwards without recursion; scopes never nest deeply, but loops are cheaper.
   for (const TvbScope* s = this; s != nullptr; s = search_parents ? s->Parent : nullptr) {

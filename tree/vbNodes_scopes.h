@@ -25,12 +25,12 @@ class TvbScope {
   TvbScope& operator=(const TvbScope&) = delete;
   ~TvbScope();
 
-  TvbNameBindings* GetBindings(const std::string& name);
+  TvbNameBindings* GetBindings(std::string_view name);
   // Binds def under its name; the first definition of a name stays bound.
   bool Declare(TvbDef* def, TvbNamespace ns);
   // The innermost binding of `name` in `ns`, or none.
-  bool Find(TvbNamespace ns, const std::string& name, bool search_parents, TvbDef*& def) const;
-  TvbDef* Lookup(TvbNamespace ns, const std::string& name, bool search_parents) const {
+  bool Find(TvbNamespace ns, std::string_view name, bool search_parents, TvbDef*& def) const;
+  TvbDef* Lookup(TvbNamespace ns, std::string_view name, bool search_parents) const {
     TvbDef* def;
     Find(ns, name, search_parents, def);
     return def;

@@ -76,7 +76,7 @@ void TvbWithStmt::ResolveStmt(TvbScope* s) {
   if (Body) Body->ResolveStmt(s);
 }
 
-TvbRaiseEventStmt::TvbRaiseEventStmt(std::string event_name, std::unique_ptr<TvbArgList> args)
+TvbRaiseEventStmt::TvbRaiseEventStmt(TvbText event_name, std::unique_ptr<TvbArgList> args)
     : TvbStmt(nkRaiseEventStmt), EventName(std::move(event_name)), Args(std::move(args)) {}
 
 TvbRaiseEventStmt::~TvbRaiseEventStmt() = default;

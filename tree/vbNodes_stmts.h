@@ -188,10 +188,10 @@ class TvbReturnStmt : public TvbStmt {
 
 class TvbRaiseEventStmt : public TvbStmt {
  public:
-  TvbRaiseEventStmt(std::string event_name, std::unique_ptr<TvbArgList> args);
+  TvbRaiseEventStmt(TvbText event_name, std::unique_ptr<TvbArgList> args);
   ~TvbRaiseEventStmt() override;
   void ResolveStmt(TvbScope* s) override;
-  std::string EventName;
+  TvbText EventName;
   std::unique_ptr<TvbArgList> Args;
 };
 

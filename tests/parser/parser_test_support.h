@@ -81,7 +81,7 @@ inline std::string NameText(const TvbName* name) {
   if (name->Kind == nkQualifiedName)
     return NameText(static_cast<const TvbQualifiedName*>(name)->Qualifier.get()) + "." +
            name->Name;
-  return name->Name;
+  return name->Name.str();
 }
 
 inline std::string Render(const TvbExpr* e);
@@ -123,7 +123,7 @@ inline std::string RenderBare(const TvbExpr* e) {
     case nkDateExpr: return "Date";
     case nkOmittedArgExpr: return "_";
     case nkFunctionResultExpr: return "<result>";
-    case nkNameExpr: return static_cast<const TvbNameExpr*>(e)->Name;
+    case nkNameExpr: return static_cast<const TvbNameExpr*>(e)->Name.str();
     case nkBinaryExpr: {
       auto* b = static_cast<const TvbBinaryExpr*>(e);
       return "(" + opt(b->Left.get()) + " " + OpText(b->Op) + " " + opt(b->Right.get()) + ")";
