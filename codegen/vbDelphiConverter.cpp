@@ -158,8 +158,8 @@ void TvbDelphiConverter::WriteDisclaimer() {
   Writer->NewLine();
 }
 
-void TvbDelphiConverter::WriteComments(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) Writer->WriteLineComment(line);
+void TvbDelphiConverter::WriteComments(const TvbCommentLines& lines) {
+  for (const TvbText& line : lines) Writer->WriteLineComment(line);
 }
 
 void TvbDelphiConverter::WriteTrailingComment(std::string_view comment) {

@@ -32,7 +32,7 @@ class TvbDelphiConverter {
 
   // --- unit assembly ---
   void WriteDisclaimer();
-  void WriteComments(const std::vector<std::string>& lines);
+  void WriteComments(const TvbCommentLines& lines);
   // Ends the current line: " //comment" when there is one.
   void WriteTrailingComment(std::string_view comment);
   void WriteClassMembers(TvbNodeFlags selector);

@@ -227,9 +227,9 @@ std::unique_ptr<TvbSimpleName> TvbParser::ParseLabelRef() {
   return std::make_unique<TvbSimpleName>(std::move(name));
 }
 
-std::string TvbParser::ParseTrailingComment() {
-  if (Token.Kind != tkComment) return std::string();
-  std::string text = std::move(Token.Text);
+TvbText TvbParser::ParseTrailingComment() {
+  if (Token.Kind != tkComment) return TvbText();
+  TvbText text = Token.Text;
   NextToken();
   return text;
 }
@@ -242,8 +242,9 @@ void TvbParser::SkipAttributes() {
   }
 }
 
-std::vector<std::string> TvbParser::TakeComments() {
-  std::vector<std::string> taken = std::move(Comments);
+TvbCommentLines TvbParser::TakeComments() {
+  // The pending list keeps its room for the comments to come.
+  TvbCommentLines taken = Comments;
   Comments.clear();
   return taken;
 }
@@ -306,7 +307,7 @@ void TvbParser::ParseModuleBody() {
         NextToken();
         break;
       case tkComment:
-        Comments.push_back(std::move(Token.Text));
+        Comments.emplace_back(Token.Text);
         NextToken();
         break;
       case tkAttribute:

@@ -83,9 +83,9 @@ class TvbParser {
   }
   std::unique_ptr<TvbName> ParseName();
   std::unique_ptr<TvbSimpleName> ParseLabelRef();
-  std::string ParseTrailingComment();
+  TvbText ParseTrailingComment();
   void SkipAttributes();
-  std::vector<std::string> TakeComments();
+  TvbCommentLines TakeComments();
 
   // --- module structure ---
   std::unique_ptr<TvbModuleDef> ParseModule(std::unique_ptr<TvbModuleDef> module,
@@ -207,7 +207,7 @@ class TvbParser {
   std::string ResultName;
   TvbModuleDef* Module = nullptr;
   TvbScope* Scope = nullptr;
-  std::vector<std::string> Comments;
+  std::vector<TvbText> Comments;
   TvbExpr* WithTarget = nullptr;
   TvbLabelDef* FirstLabel = nullptr;
   TvbLabelDef* LastLabel = nullptr;

@@ -24,7 +24,7 @@ void TvbParser::ParseIfStmt() {
       stmt->AddElseIf(std::move(branch));
     }
     if (Accept(tkElse)) {
-      std::string comment = ParseTrailingComment();
+      TvbText comment = ParseTrailingComment();
       stmt->ElseBlock = ParseBlock({tkEndIf});
       stmt->ElseBlock->LineComment = std::move(comment);
       Expect(tkEndIf);
@@ -52,17 +52,17 @@ void TvbParser::ParseSelectCase() {
   // Comment lines before the Select line stay with its first line of output.
   init->Comments = TakeComments();
   Block->Append(std::move(assign));
-  std::string select_comment = ParseTrailingComment();
+  TvbText select_comment = ParseTrailingComment();
   TvbLabelDef* label = FirstLabel;
   FirstLabel = nullptr;
   Expect(tkEndOfLine);
 
   std::unique_ptr<TvbIfStmt> chain;
-  std::vector<std::string> pending;
+  std::vector<TvbText> pending;
   for (;;) {
     if (Accept(tkEndOfLine)) continue;
     if (Is(tkComment)) {
-      pending.push_back(std::move(Token.Text));
+      pending.emplace_back(Token.Text);
       NextToken();
       continue;
     }
@@ -77,18 +77,18 @@ void TvbParser::ParseSelectCase() {
         chain->ElseBlock = std::move(body);
       } else {
         chain = std::make_unique<TvbIfStmt>(std::make_unique<TvbBooleanLit>(true), std::move(body));
-        chain->Comments = std::move(pending);
+        chain->Comments = pending;
       }
       break;
     }
     std::unique_ptr<TvbExpr> condition = ParseCaseClause(temp);
     while (Accept(tkComma))
       condition = MakeBinary(opOr, std::move(condition), ParseCaseClause(temp), false);
-    std::string clause_comment = ParseTrailingComment();
+    TvbText clause_comment = ParseTrailingComment();
     auto branch = std::make_unique<TvbIfStmt>(std::move(condition),
                                               ParseBlock({tkEndSelect, tkCase}));
     branch->LineComment = std::move(clause_comment);
-    branch->Comments = std::move(pending);
+    branch->Comments = pending;
     pending.clear();
     if (chain) {
       chain->AddElseIf(std::move(branch));
@@ -200,7 +200,7 @@ StepClass ClassifyStep(const TvbExpr* step) {
 // For counter "=" Expr To Expr [ Step Expr ] EOL Block Next [ counter { "," counter } ]
 void TvbParser::ParseForStmt() {
   std::unique_ptr<TvbExpr> counter = ParseOperand(false, true);
-  std::vector<std::string> comments = TakeComments();
+  TvbCommentLines comments = TakeComments();
   TvbLabelDef* label = FirstLabel;
   FirstLabel = nullptr;
   Expect(tkEqual);
@@ -209,11 +209,11 @@ void TvbParser::ParseForStmt() {
   std::unique_ptr<TvbExpr> finish = ParseExpr();
   std::unique_ptr<TvbExpr> step;
   if (AcceptWord("Step")) step = ParseExpr();
-  std::string line_comment = ParseTrailingComment();
+  TvbText line_comment = ParseTrailingComment();
   std::unique_ptr<TvbStmtBlock> body = ParseBlock({tkNext});
   Expect(tkNext);
   if (!Accept(tkEndOfLine)) SkipNextCounter();
-  std::string closing_comment = ParseTrailingComment();
+  TvbText closing_comment = ParseTrailingComment();
 
   std::unique_ptr<TvbStmt> loop;
   StepClass step_class = ClassifyStep(step.get());

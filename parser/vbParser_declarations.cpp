@@ -300,7 +300,7 @@ void TvbParser::ParseMemberLines(TvbTokenKind closing, ParseMember parse_member)
   for (;;) {
     if (Accept(tkEndOfLine)) continue;
     if (Is(tkComment)) {
-      Comments.push_back(std::move(Token.Text));
+      Comments.emplace_back(Token.Text);
       NextToken();
       continue;
     }

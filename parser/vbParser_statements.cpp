@@ -70,7 +70,7 @@ std::unique_ptr<TvbStmtBlock> TvbParser::ParseBlock(KindSet terminators) {
       continue;
     }
     if (Is(tkComment)) {
-      Comments.push_back(std::move(Token.Text));
+      Comments.emplace_back(Token.Text);
       NextToken();
       continue;
     }

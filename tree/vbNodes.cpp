@@ -63,9 +63,46 @@ std::string TvbText::Concat(std::string_view a, std::string_view b) {
 
 std::ostream& operator<<(std::ostream& out, const TvbText& text) { return out << text.view(); }
 
-const TvbCommentLines::Lines& TvbCommentLines::Empty() {
-  static const Lines empty;
-  return empty;
+void TvbCommentLines::Assign(const TvbText* first, size_t count,
+                             const std::vector<TvbText>& more) {
+  const size_t total = count + more.size();
+  if (total == 0) return;
+  if (total >= std::numeric_limits<uint32_t>::max() / sizeof(TvbText)) throw std::bad_alloc();
+  const size_t bytes = sizeof(Block) + total * sizeof(TvbText);
+  const bool on_heap = current_arena == nullptr || bytes > TBlockCache::kBlockSize / 8;
+  void* memory = on_heap ? ::operator new(bytes) : current_arena->Allocate(bytes);
+  // Empty lines first, so that a copy that throws leaves a block that frees.
+  Block* block = new (memory) Block{static_cast<uint32_t>(total), on_heap};
+  TvbText* lines = block->Lines();
+  for (size_t i = 0; i < total; ++i) new (lines + i) TvbText();
+  TvbCommentLines owner;
+  owner.block_ = block;
+  for (size_t i = 0; i < count; ++i) lines[i] = first[i];
+  for (size_t i = 0; i < more.size(); ++i) lines[count + i] = more[i];
+  std::swap(block_, owner.block_);
+}
+
+void TvbCommentLines::Append(const std::vector<TvbText>& more) {
+  if (more.empty()) return;
+  TvbCommentLines joined;
+  joined.Assign(begin(), size(), more);
+  *this = std::move(joined);
+}
+
+void TvbCommentLines::Free() noexcept {
+  if (block_ == nullptr) return;
+  // Lines too long for the arena are on the heap even in an arena block.
+  TvbText* lines = block_->Lines();
+  for (uint32_t i = 0; i < block_->count; ++i) lines[i].~TvbText();
+  if (block_->on_heap) ::operator delete(block_);
+  block_ = nullptr;
+}
+
+bool operator==(const TvbCommentLines& a, const std::vector<std::string>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < b.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
 }
 
 TvbNodeArena::~TvbNodeArena() {

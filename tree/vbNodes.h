@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -236,47 +237,46 @@ class TvbText {
   const char* data_ = kEmpty.bytes;
 };
 
-// The comment fields of a node, which most nodes leave empty: one pointer
-// until they get a value, so a node is smaller and more of a large tree stays
-// in the caches. They read like the std::vector<std::string> they stand for.
+// The comment lines before a node or at the end of its block, which most
+// nodes have none of: one pointer, to a count and the lines, which come from
+// the arena in force like texts do (else from the heap).
 class TvbCommentLines {
  public:
-  using Lines = std::vector<std::string>;
+  TvbCommentLines() noexcept = default;
+  TvbCommentLines(const std::vector<TvbText>& lines) { Assign(lines.data(), lines.size(), {}); }
+  TvbCommentLines(std::initializer_list<TvbText> lines) { Assign(lines.begin(), lines.size(), {}); }
+  TvbCommentLines(const TvbCommentLines& other) { Assign(other.begin(), other.size(), {}); }
+  TvbCommentLines(TvbCommentLines&& other) noexcept : block_(other.block_) {
+    other.block_ = nullptr;
+  }
+  TvbCommentLines& operator=(TvbCommentLines other) noexcept {
+    std::swap(block_, other.block_);
+    return *this;
+  }
+  ~TvbCommentLines() { Free(); }
 
-  TvbCommentLines() = default;
-  TvbCommentLines(const TvbCommentLines& other) { *this = other; }
-  TvbCommentLines(TvbCommentLines&&) noexcept = default;
-  TvbCommentLines& operator=(TvbCommentLines&&) noexcept = default;
-  TvbCommentLines& operator=(const TvbCommentLines& other) {
-    if (this != &other) *this = Lines(other.Get());
-    return *this;
-  }
-  TvbCommentLines& operator=(Lines lines) {
-    if (lines.empty()) {
-      lines_.reset();
-    } else {
-      lines_ = std::make_unique<Lines>(std::move(lines));
-    }
-    return *this;
-  }
   // Adds `more` after the lines already held.
-  void Append(const Lines& more) {
-    if (more.empty()) return;
-    if (!lines_) lines_ = std::make_unique<Lines>();
-    lines_->insert(lines_->end(), more.begin(), more.end());
-  }
+  void Append(const std::vector<TvbText>& more);
 
-  const Lines& Get() const { return lines_ ? *lines_ : Empty(); }
-  operator const Lines&() const { return Get(); }
-  bool empty() const { return !lines_; }
-  size_t size() const { return Get().size(); }
-  auto begin() const { return Get().begin(); }
-  auto end() const { return Get().end(); }
-  friend bool operator==(const TvbCommentLines& a, const Lines& b) { return a.Get() == b; }
+  size_t size() const noexcept { return block_ ? block_->count : 0; }
+  bool empty() const noexcept { return block_ == nullptr; }
+  const TvbText* begin() const noexcept { return block_ ? block_->Lines() : nullptr; }
+  const TvbText* end() const noexcept { return begin() + size(); }
+  const TvbText& operator[](size_t i) const noexcept { return begin()[i]; }
+  friend bool operator==(const TvbCommentLines& a, const std::vector<std::string>& b);
 
  private:
-  static const Lines& Empty();
-  std::unique_ptr<Lines> lines_;
+  struct Block {
+    uint32_t count;
+    uint32_t on_heap;
+    TvbText* Lines() noexcept { return reinterpret_cast<TvbText*>(this + 1); }
+  };
+  static_assert(sizeof(Block) % alignof(TvbText) == 0);
+  // Holds the lines of `first` (`count` of them) and then those of `more`.
+  void Assign(const TvbText* first, size_t count, const std::vector<TvbText>& more);
+  void Free() noexcept;
+
+  Block* block_ = nullptr;
 };
 
 class TvbNode {
