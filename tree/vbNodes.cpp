@@ -129,7 +129,7 @@ TvbNodeArena::Use::Use(TvbNodeArena& arena) : saved_(current_arena) { current_ar
 TvbNodeArena::Use::~Use() { current_arena = saved_; }
 TvbNodeArena* TvbNodeArena::Current() { return current_arena; }
 
-void* TvbNode::operator new(size_t size) {
+void* TvbArenaObject::operator new(size_t size) {
   const size_t total = sizeof(NodeHeader) + size;
   TvbNodeArena* arena = current_arena;
   void* block = arena != nullptr ? arena->Allocate(total) : ::operator new(total);
@@ -138,9 +138,9 @@ void* TvbNode::operator new(size_t size) {
   return header + 1;
 }
 
-void TvbNode::operator delete(void* node) {
-  if (node == nullptr) return;
-  NodeHeader* header = static_cast<NodeHeader*>(node) - 1;
+void TvbArenaObject::operator delete(void* object) {
+  if (object == nullptr) return;
+  NodeHeader* header = static_cast<NodeHeader*>(object) - 1;
   // Arena nodes go back with their arena's blocks.
   if (!header->from_arena) ::operator delete(header);
 }

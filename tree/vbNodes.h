@@ -99,17 +99,31 @@ enum TvbNodeFlag : uint16_t {
 using TvbNodeFlags = uint16_t;
 
 // Bump allocator for the nodes of one module: a module's tree is built node
-// by node and released whole, so its nodes are carved out of large blocks
-// while an arena is in force (see TvbNodeArena::Use) and the blocks go
-// together. Nodes made with no arena in force come from the heap as usual.
+// by node and released whole, so its nodes (and their texts, lists and
+// scopes) are carved out of large blocks while an arena is in force (see
+// TvbNodeArena::Use) and the blocks go together. What is made with no arena
+// in force comes from the heap as usual.
 class TvbNodeArena {
  public:
+  // Larger pieces would leave much of a block unused: they come from the heap.
+  static constexpr size_t kMaxPiece = 4096;
+
   TvbNodeArena() = default;
   TvbNodeArena(const TvbNodeArena&) = delete;
   TvbNodeArena& operator=(const TvbNodeArena&) = delete;
   ~TvbNodeArena();
 
+  // `size` bytes, 8-aligned; at most a block's size.
   void* Allocate(size_t size);
+  // `size` bytes from `arena` when there is one and the piece is small,
+  // else from the heap; Free with the same arguments gives them back (the
+  // arena's go with its blocks).
+  static void* Allocate(TvbNodeArena* arena, size_t size) {
+    return arena != nullptr && size <= kMaxPiece ? arena->Allocate(size) : ::operator new(size);
+  }
+  static void Free(TvbNodeArena* arena, void* piece, size_t size) noexcept {
+    if (!(arena != nullptr && size <= kMaxPiece)) ::operator delete(piece);
+  }
 
   // Makes `arena` the one new nodes come from while it lives. The arena must
   // outlive every node made meanwhile.
@@ -129,6 +143,44 @@ class TvbNodeArena {
   std::vector<char*> blocks_;  // from TBlockCache
   char* next_ = nullptr;
   char* end_ = nullptr;
+};
+
+// Allocator of the containers of a tree: from the arena in force when the
+// container was made, growth included, or from the heap.
+template <typename T>
+class TvbArenaAllocator {
+ public:
+  static_assert(alignof(T) <= 8, "arena pieces are 8-aligned");
+  using value_type = T;
+  using propagate_on_container_copy_assignment = std::true_type;
+  using propagate_on_container_move_assignment = std::true_type;
+  using propagate_on_container_swap = std::true_type;
+
+  TvbArenaAllocator() noexcept : arena_(TvbNodeArena::Current()) {}
+  template <typename U>
+  TvbArenaAllocator(const TvbArenaAllocator<U>& other) noexcept : arena_(other.arena_) {}
+
+  T* allocate(size_t n) { return static_cast<T*>(TvbNodeArena::Allocate(arena_, n * sizeof(T))); }
+  void deallocate(T* p, size_t n) noexcept { TvbNodeArena::Free(arena_, p, n * sizeof(T)); }
+  friend bool operator==(const TvbArenaAllocator& a, const TvbArenaAllocator& b) noexcept {
+    return a.arena_ == b.arena_;
+  }
+
+ private:
+  template <typename U>
+  friend class TvbArenaAllocator;
+  TvbNodeArena* arena_;
+};
+
+template <typename T>
+using TvbVector = std::vector<T, TvbArenaAllocator<T>>;
+
+// Objects of a tree other than nodes (argument lists, scopes) that come from
+// the arena in force like nodes do.
+class TvbArenaObject {
+ public:
+  static void* operator new(size_t size);
+  static void operator delete(void* object);
 };
 
 // An empty string that lives for the whole run, for accessors that return a
@@ -279,10 +331,8 @@ class TvbCommentLines {
   Block* block_ = nullptr;
 };
 
-class TvbNode {
+class TvbNode : public TvbArenaObject {
  public:
-  static void* operator new(size_t size);
-  static void operator delete(void* node);
 
   explicit TvbNode(TvbNodeKind kind) : Kind(kind) {}
   TvbNode(const TvbNode&) = delete;
@@ -306,7 +356,7 @@ class TvbNode {
 
 // Ordered list that owns its nodes.
 template <typename T>
-class TvbList {
+class TvbList : public TvbArenaObject {
  public:
   TvbList() = default;
   TvbList(const TvbList&) = delete;
@@ -330,7 +380,7 @@ class TvbList {
   auto end() const { return items_.end(); }
 
  private:
-  std::vector<std::unique_ptr<T>> items_;
+  TvbVector<std::unique_ptr<T>> items_;
 };
 
 [[noreturn]] void RaiseListIndexError(int index);
@@ -367,7 +417,7 @@ class TvbQualifiedName : public TvbName {
 };
 
 // Arguments of a call, index or RaiseEvent, positional and named (Name:=Expr).
-class TvbArgList {
+class TvbArgList : public TvbArenaObject {
  public:
   TvbArgList();
   TvbArgList(const TvbArgList&) = delete;

@@ -88,7 +88,7 @@ class TvbParamList {
   }
 
   bool OwnsParams;
-  std::vector<TvbParamDef*> Params;
+  TvbVector<TvbParamDef*> Params;
   int ParamArrayIndex = -1;
   int OptionalCount = 0;
 };
@@ -130,14 +130,14 @@ class TvbFunctionDef : public TvbDef {
   TvbPropertyKind PropertyKind = pkNone;
   std::unique_ptr<TvbParamList> Params;
   std::unique_ptr<TvbStmtBlock> Body;
-  std::vector<TvbVarDef*> Vars;
-  std::vector<TvbConstDef*> Consts;
-  std::vector<TvbLabelDef*> Labels;
+  TvbVector<TvbVarDef*> Vars;
+  TvbVector<TvbConstDef*> Consts;
+  TvbVector<TvbLabelDef*> Labels;
   int StaticVarCount = 0;
   std::unique_ptr<TvbScope> Scope;
 
  private:
-  std::vector<std::unique_ptr<TvbDef>> owned_locals_;
+  TvbVector<std::unique_ptr<TvbDef>> owned_locals_;
 };
 
 class TvbDllFunctionDef : public TvbFunctionDef {
@@ -171,7 +171,7 @@ class TvbPropertyDef : public TvbDef {
  private:
   // Accessors displaced by a later one of the same slot. The first accessor
   // fixes Params, which point into its parameters, so it must outlive them.
-  std::vector<std::unique_ptr<TvbFunctionDef>> replaced_;
+  TvbVector<std::unique_ptr<TvbFunctionDef>> replaced_;
 };
 
 class TvbTypeDef : public TvbDef {

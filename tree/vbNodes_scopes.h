@@ -5,6 +5,7 @@
 #include <string>
 
 #include "source/HashList.h"
+#include "tree/vbNodes.h"
 
 namespace kestrel {
 
@@ -13,12 +14,12 @@ class TvbDef;
 enum TvbNamespace : uint8_t { nsTypes, nsLabels, nsValues, nsEvents, nsModules };
 inline constexpr int kNamespaceCount = 5;
 
-class TvbNameBindings {
+class TvbNameBindings : public TvbArenaObject {
  public:
   std::array<TvbDef*, kNamespaceCount> Defs{};  // not owned
 };
 
-class TvbScope {
+class TvbScope : public TvbArenaObject {
  public:
   explicit TvbScope(TvbScope* parent);
   TvbScope(const TvbScope&) = delete;
