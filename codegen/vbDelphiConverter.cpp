@@ -48,8 +48,8 @@ void TvbDelphiConverter::BeginUnit(std::string_view unit_name) {
 
 // The module's trailing comment lines close the interface section.
 void TvbDelphiConverter::EndInterfaceBeginImplementation() {
-  if (!Module->EndComments.empty()) {
-    WriteComments(Module->EndComments);
+  if (!Module->EndComments().empty()) {
+    WriteComments(Module->EndComments());
     Writer->NewLine();
   }
   Writer->Outdent();
@@ -216,11 +216,11 @@ void TvbDelphiConverter::WriteConstructorDestructor() {
     }
   } else {
     if (init != nullptr) {
-      WriteComments(init->Comments);
+      WriteComments(init->Comments());
       Writer->WriteLine("constructor Create", true);
     }
     if (term != nullptr) {
-      WriteComments(term->Comments);
+      WriteComments(term->Comments());
       Writer->WriteLine("destructor Destroy; override", true);
     }
   }

@@ -65,7 +65,7 @@ void TvbDelphiConverter::WriteEnumConstants(TvbEnumDef* def) {
   for (const auto& m : def->Members) {
     auto* member = dynamic_cast<TvbConstDef*>(m.get());
     if (member == nullptr) continue;
-    WriteComments(member->Comments);
+    WriteComments(member->Comments());
     Writer->Write(member->Name + " = ");
     if (member->Value) {
       WriteExpr(member->Value.get());
@@ -78,10 +78,10 @@ void TvbDelphiConverter::WriteEnumConstants(TvbEnumDef* def) {
       Writer->Write(*previous + " + 1");
     }
     Writer->Write("; ");
-    WriteTrailingComment(member->LineComment);
+    WriteTrailingComment(member->LineComment());
     previous = &member->Name;
   }
-  WriteComments(def->EndComments);
+  WriteComments(def->EndComments());
   Writer->Outdent();
   Writer->NewLine();
 }
@@ -111,14 +111,14 @@ void TvbDelphiConverter::WriteTypes(TvbNodeFlags selector) {
 }
 
 void TvbDelphiConverter::WriteEnumType(TvbEnumDef* def) {
-  WriteComments(def->Comments);
+  WriteComments(def->Comments());
   if (Options->HasFlag(ofEnumsAsConstants)) {
     Writer->Write(def->Name + " = longint; ");
-    WriteTrailingComment(def->LineComment);
+    WriteTrailingComment(def->LineComment());
     return;
   }
   Writer->Write(def->Name + " = (");
-  WriteTrailingComment(def->LineComment);
+  WriteTrailingComment(def->LineComment());
   Writer->Indent();
   const int count = def->MemberCount();
   for (int i = 0; i < count; ++i) {
@@ -130,18 +130,18 @@ void TvbDelphiConverter::WriteEnumType(TvbEnumDef* def) {
       WriteExpr(constant->Value.get());
     }
     if (i < count - 1) Writer->Write(", ");
-    WriteTrailingComment(member->LineComment);
+    WriteTrailingComment(member->LineComment());
   }
-  WriteComments(def->EndComments);
+  WriteComments(def->EndComments());
   Writer->Write(");");
-  WriteTrailingComment(def->EndLineComment);
+  WriteTrailingComment(def->EndLineComment());
   Writer->Outdent();
 }
 
 void TvbDelphiConverter::WriteRecordType(TvbRecordDef* def) {
-  WriteComments(def->Comments);
+  WriteComments(def->Comments());
   Writer->Write(def->Name + " = ");
-  WriteTrailingComment(def->LineComment);
+  WriteTrailingComment(def->LineComment());
   Writer->Indent();
   Writer->WriteLine("packed record", false);
   Writer->Indent();
@@ -150,8 +150,8 @@ void TvbDelphiConverter::WriteRecordType(TvbRecordDef* def) {
     if (auto* field = dynamic_cast<TvbVarDef*>(m.get())) WriteVarDecl(field);
   }
   InRecord = false;
-  WriteComments(def->EndComments);
-  Writer->WriteEnd(true, def->EndLineComment);
+  WriteComments(def->EndComments());
+  Writer->WriteEnd(true, def->EndLineComment());
   Writer->Outdent();
   Writer->NewLine();
 }
@@ -177,7 +177,7 @@ void TvbDelphiConverter::WriteDllDeclares(TvbNodeFlags selector) {
   bool any = false;
   for (const auto& d : Module->Declares) {
     if (!Matches(*d, selector)) continue;
-    WriteComments(d->Comments);
+    WriteComments(d->Comments());
     Writer->Write(d->Type ? "function " : "procedure ");
     Writer->Write(d->Name);
     WriteParamList(d->Params.get(), true);
@@ -193,7 +193,7 @@ void TvbDelphiConverter::WriteDllDeclares(TvbNodeFlags selector) {
       Writer->WriteQuoted(d->AliasName);
     }
     Writer->Write(";");
-    WriteTrailingComment(d->LineComment);
+    WriteTrailingComment(d->LineComment());
     any = true;
   }
   if (any) Writer->NewLine();
@@ -209,7 +209,7 @@ void TvbDelphiConverter::WriteRoutines(TvbNodeFlags selector) {
 // --- single declarations ---
 
 void TvbDelphiConverter::WriteConstDecl(TvbConstDef* def) {
-  WriteComments(def->Comments);
+  WriteComments(def->Comments());
   Writer->Write(def->Name);
   if (def->Type) {
     Writer->Write(" : ");
@@ -218,15 +218,15 @@ void TvbDelphiConverter::WriteConstDecl(TvbConstDef* def) {
   Writer->Write(" = ");
   if (def->Value) WriteExpr(def->Value.get());
   Writer->Write("; ");
-  WriteTrailingComment(def->LineComment);
+  WriteTrailingComment(def->LineComment());
 }
 
 void TvbDelphiConverter::WriteVarDecl(TvbVarDef* def) {
-  WriteComments(def->Comments);
+  WriteComments(def->Comments());
   Writer->Write(def->DelphiName + " : ");
   WriteVarType(def);
   Writer->Write("; ");
-  WriteTrailingComment(def->LineComment);
+  WriteTrailingComment(def->LineComment());
 }
 
 void TvbDelphiConverter::WriteVarType(const TvbVarDef* def) {
@@ -242,7 +242,7 @@ void TvbDelphiConverter::WriteRoutine(TvbFunctionDef* fn) {
   // Comments go with the first place the routine appears: the interface for
   // class members and public routines, the implementation for private ones.
   const bool with_comments = InClassMember ? InInterface : (InInterface || is_private);
-  if (with_comments) WriteComments(fn->Comments);
+  if (with_comments) WriteComments(fn->Comments());
   Writer->Write(fn->Type ? "function " : "procedure ");
   if (InImplementation && InClassMember) Writer->Write(ClassName() + ".");
   Writer->Write(fn->DelphiName);
@@ -253,7 +253,7 @@ void TvbDelphiConverter::WriteRoutine(TvbFunctionDef* fn) {
   }
   Writer->Write(";");
   if (with_comments) {
-    WriteTrailingComment(fn->LineComment);
+    WriteTrailingComment(fn->LineComment());
   } else {
     Writer->NewLine();
   }
@@ -344,7 +344,7 @@ void TvbDelphiConverter::WriteRoutineBody(TvbFunctionDef* fn) {
     Writer->Outdent();
     Writer->Outdent();
   }
-  WriteBlock(fn->Body.get(), fn->EndLineComment, true);
+  WriteBlock(fn->Body.get(), fn->EndLineComment(), true);
 }
 
 // A Static local keeps its value between calls: in Delphi that is a typed
@@ -367,11 +367,11 @@ void TvbDelphiConverter::WriteProperties() {
   for (const auto& v : Module->Vars) {
     if (!(v->Flags & nfPublic)) continue;
     const std::string field = Options->FormatName(v->Name, ntPropertyField);
-    WriteComments(v->Comments);
+    WriteComments(v->Comments());
     Writer->Write("property " + v->DelphiName + " : ");
     WriteVarType(v.get());
     Writer->Write(" read " + field + " write " + field + "; ");
-    WriteTrailingComment(v->LineComment);
+    WriteTrailingComment(v->LineComment());
   }
   for (const auto& p : Module->Properties) {
     if (!(p->Flags & nfPublic)) continue;

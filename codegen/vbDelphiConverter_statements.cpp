@@ -13,7 +13,7 @@ void TvbDelphiConverter::WriteBlock(TvbStmtBlock* block, std::string_view closin
     // Also for a block without statements: its comments are what made it
     // worth writing (HasBlockContent), and dropping them would lose the
     // source's notes, e.g. a "TODO" inside an empty If.
-    WriteComments(block->EndComments);
+    WriteComments(block->EndComments());
   }
   Writer->WriteEnd(semicolon, closing_comment);
   Writer->Outdent();
@@ -21,21 +21,21 @@ void TvbDelphiConverter::WriteBlock(TvbStmtBlock* block, std::string_view closin
 
 bool TvbDelphiConverter::HasBlockContent(TvbStmtBlock* block,
                                          std::string_view closing_comment) const {
-  return (block != nullptr && (block->First != nullptr || !block->EndComments.empty())) ||
+  return (block != nullptr && (block->First != nullptr || !block->EndComments().empty())) ||
          !closing_comment.empty();
 }
 
 void TvbDelphiConverter::WriteLabels(TvbLabelDef* first) {
   for (TvbLabelDef* label = first; label != nullptr; label = label->NextLabel) {
-    WriteComments(label->Comments);
+    WriteComments(label->Comments());
     Writer->Write(label->Name);
     Writer->Write(":");
-    WriteTrailingComment(label->LineComment);
+    WriteTrailingComment(label->LineComment());
   }
 }
 
 void TvbDelphiConverter::WriteMarker(TvbStmt* stmt, const char* text) {
-  WriteComments(stmt->Comments);
+  WriteComments(stmt->Comments());
   Writer->WriteLineComment(text);
 }
 
@@ -53,26 +53,26 @@ void TvbDelphiConverter::WriteReDimSize(const TvbArrayBounds* bounds) {
 }
 
 void TvbDelphiConverter::WriteLoopBody(TvbStmt* stmt, TvbStmtBlock* body, bool semicolon) {
-  if (HasBlockContent(body, stmt->EndLineComment)) {
-    WriteTrailingComment(stmt->LineComment);
-    WriteBlock(body, stmt->EndLineComment, semicolon);
+  if (HasBlockContent(body, stmt->EndLineComment())) {
+    WriteTrailingComment(stmt->LineComment());
+    WriteBlock(body, stmt->EndLineComment(), semicolon);
   } else {
     // Nothing to enclose: the loop stays on its one line.
     if (semicolon) Writer->Write(";");
-    WriteTrailingComment(stmt->LineComment);
+    WriteTrailingComment(stmt->LineComment());
   }
 }
 
 void TvbDelphiConverter::WriteRepeat(TvbDoLoopStmt* stmt, bool semicolon) {
   Writer->Write("repeat");
-  WriteTrailingComment(stmt->LineComment);
+  WriteTrailingComment(stmt->LineComment());
   TvbStmtBlock* body = stmt->Body.get();
   // repeat ... until is a block of its own in Delphi: no begin/end. A body
   // of comments alone keeps them, as WriteBlock does.
-  if (body != nullptr && (body->First != nullptr || !body->EndComments.empty())) {
+  if (body != nullptr && (body->First != nullptr || !body->EndComments().empty())) {
     Writer->Indent();
     for (TvbStmt* s = body->First; s != nullptr; s = s->Next) WriteStmt(s, true);
-    WriteComments(body->EndComments);
+    WriteComments(body->EndComments());
     Writer->Outdent();
   }
   Writer->Write("until ");
@@ -80,19 +80,19 @@ void TvbDelphiConverter::WriteRepeat(TvbDoLoopStmt* stmt, bool semicolon) {
   WriteExpr(stmt->Condition.get());
   if (stmt->CondKind == lcWhile) Writer->Write(" )");
   if (semicolon) Writer->Write(";");
-  WriteTrailingComment(stmt->EndLineComment);
+  WriteTrailingComment(stmt->EndLineComment());
 }
 
 void TvbDelphiConverter::WriteIfBranch(TvbIfStmt* branch, bool semicolon) {
-  WriteComments(branch->Comments);
+  WriteComments(branch->Comments());
   Writer->Write("if ");
   WriteExpr(branch->Condition.get());
-  WriteTrailingComment(branch->LineComment);
+  WriteTrailingComment(branch->LineComment());
   Writer->Indent();
   Writer->Write("then");
-  if (HasBlockContent(branch->ThenBlock.get(), branch->EndLineComment)) {
+  if (HasBlockContent(branch->ThenBlock.get(), branch->EndLineComment())) {
     Writer->NewLine();
-    WriteBlock(branch->ThenBlock.get(), branch->EndLineComment, semicolon);
+    WriteBlock(branch->ThenBlock.get(), branch->EndLineComment(), semicolon);
   } else {
     Writer->EndLine(semicolon);
   }
@@ -102,8 +102,8 @@ void TvbDelphiConverter::WriteIfBranch(TvbIfStmt* branch, bool semicolon) {
 void TvbDelphiConverter::WriteIf(TvbIfStmt* stmt, bool semicolon) {
   TvbStmtBlock* else_block = stmt->ElseBlock.get();
   const bool has_else =
-      else_block != nullptr && (HasBlockContent(else_block, else_block->EndLineComment) ||
-                                !else_block->LineComment.empty());
+      else_block != nullptr && (HasBlockContent(else_block, else_block->EndLineComment()) ||
+                                !else_block->LineComment().empty());
   const int else_ifs = stmt->ElseIfCount();
 
   // Delphi forbids ";" before "else": only the branch that ends the chain
@@ -119,14 +119,14 @@ void TvbDelphiConverter::WriteIf(TvbIfStmt* stmt, bool semicolon) {
     Writer->Indent();
     // The comment after "Else" stays on its line.
     Writer->Write("else");
-    WriteTrailingComment(else_block->LineComment);
-    WriteBlock(else_block, else_block->EndLineComment, semicolon);
+    WriteTrailingComment(else_block->LineComment());
+    WriteBlock(else_block, else_block->EndLineComment(), semicolon);
     Writer->Outdent();
   }
 }
 
 void TvbDelphiConverter::WriteFileStmt(TvbStmt* stmt, bool semicolon) {
-  WriteComments(stmt->Comments);
+  WriteComments(stmt->Comments());
   switch (stmt->Kind) {
     case nkOpenStmt: {
       auto* s = static_cast<TvbOpenStmt*>(stmt);
@@ -135,7 +135,7 @@ void TvbDelphiConverter::WriteFileStmt(TvbStmt* stmt, bool semicolon) {
       Writer->Write(", ");
       WriteExpr(s->FileName.get());
       Writer->Write(" ); ");
-      WriteTrailingComment(s->LineComment);
+      WriteTrailingComment(s->LineComment());
       switch (s->Mode) {
         case omAppend:
           Writer->Write("Append( ");
@@ -233,14 +233,14 @@ void TvbDelphiConverter::WriteFileStmt(TvbStmt* stmt, bool semicolon) {
       Writer->Write(", ");
       WriteExpr(s->Variable.get());
       Writer->Write(" );");
-      WriteTrailingComment(s->LineComment);
+      WriteTrailingComment(s->LineComment());
       return;
     }
     default:
       return;
   }
   if (semicolon) Writer->Write(";");
-  WriteTrailingComment(stmt->LineComment);
+  WriteTrailingComment(stmt->LineComment());
 }
 
 void TvbDelphiConverter::WriteStmt(TvbStmt* stmt, bool semicolon) {
@@ -327,7 +327,7 @@ void TvbDelphiConverter::WriteStmt(TvbStmt* stmt, bool semicolon) {
       return;
   }
 
-  WriteComments(stmt->Comments);
+  WriteComments(stmt->Comments());
   switch (stmt->Kind) {
     case nkAssignStmt: {
       auto* s = static_cast<TvbAssignStmt*>(stmt);
@@ -478,7 +478,7 @@ void TvbDelphiConverter::WriteStmt(TvbStmt* stmt, bool semicolon) {
       break;
   }
   if (semicolon) Writer->Write(";");
-  WriteTrailingComment(stmt->LineComment);
+  WriteTrailingComment(stmt->LineComment());
 }
 
 }  // namespace kestrel

@@ -299,7 +299,7 @@ void TvbParser::ParseModuleBody() {
   for (;;) {
     switch (Token.Kind) {
       case tkEndOfFile:
-        Module->EndComments = TakeComments();
+        Module->SetEndComments(TakeComments());
         Module->ResolveTypes(nullptr);
         Module->Resolve(nullptr);
         return;

@@ -11,14 +11,14 @@ void TvbParser::ParseIfStmt() {
   auto stmt = std::make_unique<TvbIfStmt>(ParseExpr(), nullptr);
   StartStmt(*stmt);
   Expect(tkThen);
-  stmt->LineComment = ParseTrailingComment();
+  stmt->SetLineComment(ParseTrailingComment());
   if (Accept(tkEndOfLine)) {
     stmt->ThenBlock = ParseBlock({tkEndIf, tkElse, tkElseIf});
     TvbIfStmt* last = stmt.get();
     while (Accept(tkElseIf)) {
       auto branch = std::make_unique<TvbIfStmt>(ParseExpr(), nullptr);
       Expect(tkThen);
-      branch->LineComment = ParseTrailingComment();
+      branch->SetLineComment(ParseTrailingComment());
       branch->ThenBlock = ParseBlock({tkEndIf, tkElse, tkElseIf});
       last = branch.get();
       stmt->AddElseIf(std::move(branch));
@@ -26,12 +26,12 @@ void TvbParser::ParseIfStmt() {
     if (Accept(tkElse)) {
       TvbText comment = ParseTrailingComment();
       stmt->ElseBlock = ParseBlock({tkEndIf});
-      stmt->ElseBlock->LineComment = std::move(comment);
+      stmt->ElseBlock->SetLineComment(std::move(comment));
       Expect(tkEndIf);
-      stmt->ElseBlock->EndLineComment = ParseTrailingComment();
+      stmt->ElseBlock->SetEndLineComment(ParseTrailingComment());
     } else {
       Expect(tkEndIf);
-      last->EndLineComment = ParseTrailingComment();
+      last->SetEndLineComment(ParseTrailingComment());
     }
   } else {
     stmt->ThenBlock = ParseBlock({tkEndOfLine, tkElse});
@@ -50,7 +50,7 @@ void TvbParser::ParseSelectCase() {
                                                 ParseExpr());
   TvbAssignStmt* init = assign.get();
   // Comment lines before the Select line stay with its first line of output.
-  init->Comments = TakeComments();
+  init->SetComments(TakeComments());
   Block->Append(std::move(assign));
   TvbText select_comment = ParseTrailingComment();
   TvbLabelDef* label = FirstLabel;
@@ -77,7 +77,7 @@ void TvbParser::ParseSelectCase() {
         chain->ElseBlock = std::move(body);
       } else {
         chain = std::make_unique<TvbIfStmt>(std::make_unique<TvbBooleanLit>(true), std::move(body));
-        chain->Comments = pending;
+        chain->SetComments(pending);
       }
       break;
     }
@@ -87,8 +87,8 @@ void TvbParser::ParseSelectCase() {
     TvbText clause_comment = ParseTrailingComment();
     auto branch = std::make_unique<TvbIfStmt>(std::move(condition),
                                               ParseBlock({tkEndSelect, tkCase}));
-    branch->LineComment = std::move(clause_comment);
-    branch->Comments = pending;
+    branch->SetLineComment(std::move(clause_comment));
+    branch->SetComments(pending);
     pending.clear();
     if (chain) {
       chain->AddElseIf(std::move(branch));
@@ -98,16 +98,16 @@ void TvbParser::ParseSelectCase() {
   }
   Expect(tkEndSelect);
   if (chain) {
-    chain->LineComment = std::move(select_comment);
+    chain->SetLineComment(std::move(select_comment));
     chain->Label = label;
     Block->Append(std::move(chain));
   } else {
     // No clause at all: the assignment alone carries the Select line, and the
     // comment lines inside it join its leading ones (a statement has no slot
     // for closing comments that is ever written).
-    init->LineComment = std::move(select_comment);
+    init->SetLineComment(std::move(select_comment));
     init->Label = label;
-    init->Comments.Append(pending);
+    init->AppendComments(pending);
   }
 }
 
@@ -145,11 +145,11 @@ void TvbParser::ParseDoLoop() {
   auto loop = std::make_unique<TvbDoLoopStmt>(lcWhile, true, nullptr, nullptr);
   loop->TestAtTop = ParseLoopCondition(*loop);
   StartStmt(*loop);
-  loop->LineComment = ParseTrailingComment();
+  loop->SetLineComment(ParseTrailingComment());
   loop->Body = ParseBlock({tkLoop});
   Expect(tkLoop);
   if (!loop->TestAtTop) ParseLoopCondition(*loop);
-  loop->EndLineComment = ParseTrailingComment();
+  loop->SetEndLineComment(ParseTrailingComment());
   if (!loop->Condition) {
     // No condition at either end: an endless loop tested at the bottom.
     loop->CondKind = lcWhile;
@@ -163,10 +163,10 @@ void TvbParser::ParseWhileWend() {
   NextToken();
   auto loop = std::make_unique<TvbDoLoopStmt>(lcWhile, true, ParseExpr(), nullptr);
   StartStmt(*loop);
-  loop->LineComment = ParseTrailingComment();
+  loop->SetLineComment(ParseTrailingComment());
   loop->Body = ParseBlock({tkWend});
   Expect(tkWend);
-  loop->EndLineComment = ParseTrailingComment();
+  loop->SetEndLineComment(ParseTrailingComment());
   Block->Append(std::move(loop));
 }
 
@@ -249,9 +249,9 @@ void TvbParser::ParseForStmt() {
         lcWhile, true, MakeBinary(test, std::move(counter), std::move(limit), false),
         std::move(body));
   }
-  loop->Comments = std::move(comments);
-  loop->LineComment = std::move(line_comment);
-  loop->EndLineComment = std::move(closing_comment);
+  loop->SetComments(std::move(comments));
+  loop->SetLineComment(std::move(line_comment));
+  loop->SetEndLineComment(std::move(closing_comment));
   loop->Label = label;
   Block->Append(std::move(loop));
 }
@@ -264,11 +264,11 @@ void TvbParser::ParseForEachStmt() {
   StartStmt(*loop);
   Expect(tkIn);
   loop->Group = ParseOperand(false, true);
-  loop->LineComment = ParseTrailingComment();
+  loop->SetLineComment(ParseTrailingComment());
   loop->Body = ParseBlock({tkNext});
   Expect(tkNext);
   SkipNextCounter();
-  loop->EndLineComment = ParseTrailingComment();
+  loop->SetEndLineComment(ParseTrailingComment());
   Block->Append(std::move(loop));
 }
 
@@ -284,10 +284,10 @@ void TvbParser::ParseWithStmt() {
     ~RestoreTarget() { p.WithTarget = saved; }
   } restore{*this, saved};
   StartStmt(*with);
-  with->LineComment = ParseTrailingComment();
+  with->SetLineComment(ParseTrailingComment());
   with->Body = ParseBlock({tkEndWith});
   Expect(tkEndWith);
-  with->EndLineComment = ParseTrailingComment();
+  with->SetEndLineComment(ParseTrailingComment());
   Block->Append(std::move(with));
 }
 

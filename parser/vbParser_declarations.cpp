@@ -44,7 +44,7 @@ std::unique_ptr<TvbVarDef> TvbParser::ParseVarDef(bool allow_keywords, bool requ
   int suffix;
   TvbText name = ParseIdentifier(allow_keywords, suffix);
   auto var = std::make_unique<TvbVarDef>(Modifiers, nullptr, name);
-  var->Comments = TakeComments();
+  var->SetComments(TakeComments());
   bool is_array = false;
   std::unique_ptr<TvbList<TvbArrayBounds>> bounds;
   if (Accept(tkLParen)) {
@@ -82,7 +82,7 @@ std::unique_ptr<TvbVarDef> TvbParser::ParseVarDef(bool allow_keywords, bool requ
     type = bounds ? TvbTypeImpl::CreateArray(type, std::move(bounds)) : MakeArrayType(type);
   }
   var->Type = std::move(type);
-  var->LineComment = ParseTrailingComment();
+  var->SetLineComment(ParseTrailingComment());
   return var;
 }
 
@@ -90,7 +90,7 @@ std::unique_ptr<TvbVarDef> TvbParser::ParseVarDef(bool allow_keywords, bool requ
 std::unique_ptr<TvbConstDef> TvbParser::ParseConstDef(bool allow_keywords) {
   ApplyPublicDefault();
   auto def = std::make_unique<TvbConstDef>(Modifiers, nullptr, nullptr, std::string());
-  def->Comments = TakeComments();
+  def->SetComments(TakeComments());
   int suffix;
   def->SetName(ParseIdentifier(allow_keywords, suffix));
   if (suffix != 0) {
@@ -100,7 +100,7 @@ std::unique_ptr<TvbConstDef> TvbParser::ParseConstDef(bool allow_keywords) {
   }
   Expect(tkEqual);
   def->Value = ParseExpr();
-  def->LineComment = ParseTrailingComment();
+  def->SetLineComment(ParseTrailingComment());
   return def;
 }
 
@@ -205,7 +205,7 @@ std::unique_ptr<TvbFunctionDef> TvbParser::ParseRoutine() {
   Restore<TvbFunctionDef*> routine(CurrentRoutine, fn.get());
   Restore<TvbScope*> scope(Scope, fn->Scope.get());
   Restore<std::string> result(ResultName, std::string());
-  fn->Comments = TakeComments();
+  fn->SetComments(TakeComments());
   const bool is_property = Is(tkProperty);
   const bool is_function = Is(tkFunction);
   NextToken();
@@ -228,7 +228,7 @@ std::unique_ptr<TvbFunctionDef> TvbParser::ParseRoutine() {
     ResultName = fn->Name;
     fn->Type = ParseReturnType(fn->Name, suffix);
   }
-  fn->LineComment = ParseTrailingComment();
+  fn->SetLineComment(ParseTrailingComment());
   Expect(tkEndOfLine);
   SkipAttributes();
   if (is_property) {
@@ -241,7 +241,7 @@ std::unique_ptr<TvbFunctionDef> TvbParser::ParseRoutine() {
   CurrentRoutine = nullptr;
   Expect(closing);
   // A comment after "End Property" stays for the next declaration.
-  if (!is_property) fn->EndLineComment = ParseTrailingComment();
+  if (!is_property) fn->SetEndLineComment(ParseTrailingComment());
   return fn;
 }
 
@@ -254,7 +254,7 @@ std::unique_ptr<TvbDllFunctionDef> TvbParser::ParseDeclare() {
   ApplyPublicDefault();
   auto fn = std::make_unique<TvbDllFunctionDef>(Modifiers, std::string(), std::string(),
                                                 std::string(), nullptr, nullptr);
-  fn->Comments = TakeComments();
+  fn->SetComments(TakeComments());
   NextToken();
   if (!Accept(tkSub) && !Accept(tkFunction)) Error("\"Sub\" or \"Function\" expected");
   int suffix;
@@ -274,7 +274,7 @@ std::unique_ptr<TvbDllFunctionDef> TvbParser::ParseDeclare() {
   } else if (Accept(tkAs)) {
     fn->Type = ParseTypeRef();
   }
-  fn->LineComment = ParseTrailingComment();
+  fn->SetLineComment(ParseTrailingComment());
   Expect(tkEndOfLine);
   SkipAttributes();
   return fn;
@@ -283,11 +283,11 @@ std::unique_ptr<TvbDllFunctionDef> TvbParser::ParseDeclare() {
 // "Event" Ident [ ParamList ] EOL
 std::unique_ptr<TvbEventDef> TvbParser::ParseEvent() {
   auto event = std::make_unique<TvbEventDef>(std::string(), nullptr);
-  event->Comments = TakeComments();
+  event->SetComments(TakeComments());
   NextToken();
   event->SetName(ParseIdentifier(false));
   ParseParamList(*event);
-  event->LineComment = ParseTrailingComment();
+  event->SetLineComment(ParseTrailingComment());
   Expect(tkEndOfLine);
   SkipAttributes();
   return event;
@@ -315,11 +315,11 @@ std::unique_ptr<TvbRecordDef> TvbParser::ParseRecordType() {
   ApplyPublicDefault();
   auto record = std::make_unique<TvbRecordDef>(Scope, std::string(), Modifiers);
   Restore<TvbScope*> scope(Scope, record->Scope.get());
-  record->Comments = TakeComments();
+  record->SetComments(TakeComments());
   NextToken();
   record->SetName(ParseIdentifier(false));
   record->DelphiName = Options->FormatName(record->Name, ntRecordType);
-  record->LineComment = ParseTrailingComment();
+  record->SetLineComment(ParseTrailingComment());
   Expect(tkEndOfLine);
   SkipAttributes();
   Comments.clear();
@@ -328,8 +328,8 @@ std::unique_ptr<TvbRecordDef> TvbParser::ParseRecordType() {
     Expect(tkEndOfLine);
     SkipAttributes();
   });
-  record->EndComments = TakeComments();
-  record->EndLineComment = ParseTrailingComment();
+  record->SetEndComments(TakeComments());
+  record->SetEndLineComment(ParseTrailingComment());
   return record;
 }
 
@@ -338,17 +338,17 @@ std::unique_ptr<TvbEnumDef> TvbParser::ParseEnum() {
   ApplyPublicDefault();
   auto def = std::make_unique<TvbEnumDef>(Scope, std::string(), Modifiers);
   Restore<TvbScope*> scope(Scope, def->Scope.get());
-  def->Comments = TakeComments();
+  def->SetComments(TakeComments());
   NextToken();
   def->SetName(ParseIdentifier(false));
-  def->LineComment = ParseTrailingComment();
+  def->SetLineComment(ParseTrailingComment());
   Expect(tkEndOfLine);
   SkipAttributes();
   Comments.clear();
   ParseMemberLines(tkEndEnum, [&] { def->AddMember(ParseEnumMember()); });
   Check(def->MemberCount() > 0, "enumerated type without enumerated constants");
-  def->EndComments = TakeComments();
-  def->EndLineComment = ParseTrailingComment();
+  def->SetEndComments(TakeComments());
+  def->SetEndLineComment(ParseTrailingComment());
   return def;
 }
 
@@ -357,8 +357,8 @@ std::unique_ptr<TvbConstDef> TvbParser::ParseEnumMember() {
   TvbText name = ParseIdentifier(false);
   auto member = std::make_unique<TvbConstDef>(nfPublic, nullptr, vbLongType, std::move(name));
   if (Accept(tkEqual)) member->Value = ParseExpr();
-  member->Comments = TakeComments();
-  member->LineComment = ParseTrailingComment();
+  member->SetComments(TakeComments());
+  member->SetLineComment(ParseTrailingComment());
   Expect(tkEndOfLine);
   SkipAttributes();
   return member;

@@ -5,7 +5,7 @@
 namespace kestrel {
 
 void TvbParser::StartStmt(TvbStmt& stmt) {
-  stmt.Comments = TakeComments();
+  stmt.SetComments(TakeComments());
   // Only the first statement made from one source statement carries its labels.
   stmt.Label = FirstLabel;
   FirstLabel = nullptr;
@@ -15,7 +15,7 @@ void TvbParser::AddStmt(std::unique_ptr<TvbStmt> stmt) {
   TvbStmt* s = stmt.get();
   Block->Append(std::move(stmt));
   StartStmt(*s);
-  s->LineComment = ParseTrailingComment();
+  s->SetLineComment(ParseTrailingComment());
 }
 
 std::string TvbParser::NewTempName() { return "var" + std::to_string(++TempCount); }
@@ -48,8 +48,8 @@ std::unique_ptr<TvbStmtBlock> TvbParser::ParseBlock(KindSet terminators) {
                                                                   : Token.Text);
       NextToken();
       Accept(tkColon);
-      label->Comments = TakeComments();
-      label->LineComment = ParseTrailingComment();
+      label->SetComments(TakeComments());
+      label->SetLineComment(ParseTrailingComment());
       TvbLabelDef* l = label.get();
       if (FirstLabel == nullptr) {
         FirstLabel = l;
@@ -79,7 +79,7 @@ std::unique_ptr<TvbStmtBlock> TvbParser::ParseBlock(KindSet terminators) {
     Comments.clear();
     FirstLabel = nullptr;
   }
-  block->EndComments = TakeComments();
+  block->SetEndComments(TakeComments());
   if (FirstLabel != nullptr) {
     auto stmt = std::make_unique<TvbLabelDefStmt>();
     stmt->Label = FirstLabel;
@@ -385,8 +385,8 @@ void TvbParser::ParseReDim() {
       stmt->Var->Flags |= nfImplicit;
       CurrentRoutine->ListVar(stmt->Var.get());
     }
-    stmt->LineComment = std::move(stmt->Var->LineComment);
-    stmt->Var->LineComment.clear();
+    stmt->SetLineComment(stmt->Var->LineComment());
+    stmt->Var->SetLineComment({});
     Block->Append(std::move(stmt));
   } while (Accept(tkComma));
 }
@@ -398,7 +398,7 @@ void TvbParser::ParseErase() {
     auto stmt = std::make_unique<TvbEraseStmt>(nullptr);
     StartStmt(*stmt);
     stmt->Target = ParseOperand(false, true);
-    stmt->LineComment = ParseTrailingComment();
+    stmt->SetLineComment(ParseTrailingComment());
     Block->Append(std::move(stmt));
   } while (Accept(tkComma));
 }
@@ -466,7 +466,7 @@ void TvbParser::ParseOpen() {
     Expect(tkEqual);
     stmt->RecordLength = ParseExpr();
   }
-  stmt->LineComment = ParseTrailingComment();
+  stmt->SetLineComment(ParseTrailingComment());
   Block->Append(std::move(stmt));
 }
 
@@ -481,7 +481,7 @@ void TvbParser::ParseClose() {
       Accept(tkHash);
       stmt->FileNumber = ParseExpr();
     }
-    stmt->LineComment = ParseTrailingComment();
+    stmt->SetLineComment(ParseTrailingComment());
     Block->Append(std::move(stmt));
   } while (Accept(tkComma));
 }
@@ -498,7 +498,7 @@ void TvbParser::ParseRecordIo(std::unique_ptr<TvbRecordIoStmt> stmt) {
     Expect(tkComma);
   }
   stmt->Variable = ParseExpr();
-  stmt->LineComment = ParseTrailingComment();
+  stmt->SetLineComment(ParseTrailingComment());
   Block->Append(std::move(stmt));
 }
 
@@ -511,7 +511,7 @@ void TvbParser::ParseInputStmt() {
   Expect(tkComma);
   do stmt->AddItem(ParseExpr());
   while (Accept(tkComma));
-  stmt->LineComment = ParseTrailingComment();
+  stmt->SetLineComment(ParseTrailingComment());
   Block->Append(std::move(stmt));
 }
 
@@ -534,7 +534,7 @@ void TvbParser::ParsePrint() {
   StartStmt(*stmt);
   Expect(tkComma);
   if (!AtStatementEnd()) stmt->Items = ParsePrintList(stmt->NewLine);
-  stmt->LineComment = ParseTrailingComment();
+  stmt->SetLineComment(ParseTrailingComment());
   Block->Append(std::move(stmt));
 }
 
@@ -549,7 +549,7 @@ void TvbParser::ParseWrite() {
     do stmt->AddItem(ParseExpr());
     while (Accept(tkComma));
   }
-  stmt->LineComment = ParseTrailingComment();
+  stmt->SetLineComment(ParseTrailingComment());
   Block->Append(std::move(stmt));
 }
 

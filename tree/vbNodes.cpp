@@ -146,6 +146,45 @@ void TvbArenaObject::operator delete(void* object) {
 }
 
 TvbNode::~TvbNode() = default;
+
+namespace {
+const TvbCommentLines kNoLines;
+const TvbText kNoText;
+}  // namespace
+
+const TvbCommentLines& TvbNode::Comments() const {
+  return comments_ ? comments_->Comments : kNoLines;
+}
+const TvbCommentLines& TvbNode::EndComments() const {
+  return comments_ ? comments_->EndComments : kNoLines;
+}
+const TvbText& TvbNode::LineComment() const {
+  return comments_ ? comments_->LineComment : kNoText;
+}
+const TvbText& TvbNode::EndLineComment() const {
+  return comments_ ? comments_->EndLineComment : kNoText;
+}
+
+TvbNodeComments& TvbNode::CommentSlots() {
+  if (!comments_) comments_ = std::make_unique<TvbNodeComments>();
+  return *comments_;
+}
+
+void TvbNode::SetComments(TvbCommentLines lines) {
+  if (!lines.empty() || comments_) CommentSlots().Comments = std::move(lines);
+}
+void TvbNode::SetEndComments(TvbCommentLines lines) {
+  if (!lines.empty() || comments_) CommentSlots().EndComments = std::move(lines);
+}
+void TvbNode::SetLineComment(TvbText text) {
+  if (!text.empty() || comments_) CommentSlots().LineComment = std::move(text);
+}
+void TvbNode::SetEndLineComment(TvbText text) {
+  if (!text.empty() || comments_) CommentSlots().EndLineComment = std::move(text);
+}
+void TvbNode::AppendComments(const std::vector<TvbText>& more) {
+  if (!more.empty()) CommentSlots().Comments.Append(more);
+}
 void TvbNode::ResolveTypes(TvbScope*) {}
 void TvbNode::Resolve(TvbScope*) {}
 

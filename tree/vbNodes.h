@@ -331,6 +331,16 @@ class TvbCommentLines {
   Block* block_ = nullptr;
 };
 
+// The four comment slots of a node, held out of line: most nodes, every
+// expression among them, have no comment, and a smaller node keeps more of
+// a large tree in the caches.
+struct TvbNodeComments : TvbArenaObject {
+  TvbCommentLines Comments;
+  TvbCommentLines EndComments;
+  TvbText LineComment;
+  TvbText EndLineComment;
+};
+
 class TvbNode : public TvbArenaObject {
  public:
 
@@ -344,14 +354,28 @@ class TvbNode : public TvbArenaObject {
   // Body pass: types expressions and resolves names in values and bodies.
   virtual void Resolve(TvbScope* scope);
 
+  // Comment lines before the node, comment lines closing its block, the
+  // comment at the end of its first line and the one at the end of its
+  // closing line; empty when it has none.
+  const TvbCommentLines& Comments() const;
+  const TvbCommentLines& EndComments() const;
+  const TvbText& LineComment() const;
+  const TvbText& EndLineComment() const;
+  // Setting an empty value to a node without comments keeps it without.
+  void SetComments(TvbCommentLines lines);
+  void SetEndComments(TvbCommentLines lines);
+  void SetLineComment(TvbText text);
+  void SetEndLineComment(TvbText text);
+  void AppendComments(const std::vector<TvbText>& more);
+
   TvbNodeKind Kind;
   TvbNodeFlags Flags = 0;
   IvbType Type;
-  TvbCommentLines Comments;
-  TvbCommentLines EndComments;
-  TvbText LineComment;
-  TvbText EndLineComment;
   TvbText DelphiName;
+
+ private:
+  TvbNodeComments& CommentSlots();
+  std::unique_ptr<TvbNodeComments> comments_;
 };
 
 // Ordered list that owns its nodes.

@@ -338,8 +338,8 @@ std::unique_ptr<TvbExpr> CloneExpr(const TvbExpr* e) {
   c->Flags = e->Flags;
   c->NeedsParens = e->NeedsParens;
   c->Depth = e->Depth;
-  c->Comments = e->Comments;
-  c->LineComment = e->LineComment;
+  c->SetComments(e->Comments());
+  c->SetLineComment(e->LineComment());
   if (e->Type && !c->Type) c->Type = e->Type;
   return c;
 }

@@ -173,8 +173,8 @@ TEST(StatementTranslation, ExitLeavesLoopOrRoutine) {
 
 TEST(StatementTranslation, CommentsFrameTheStatementLine) {
   TvbAssignStmt stmt(akLet, Name("x"), Int(1));
-  stmt.Comments = {" first", " second"};
-  stmt.LineComment = " why";
+  stmt.SetComments({" first", " second"});
+  stmt.SetLineComment(" why");
   EXPECT_EQ(Emit(&stmt), Lines({"// first", "// second", "x := 1; // why"}));
 }
 
@@ -242,7 +242,7 @@ TEST(StatementTranslation, MarkersLeaveOneCommentLine) {
          s->Element = Name("item");
          s->Group = Name("items");
          s->Body = Block(Assign("x", Name("item")));
-         s->EndLineComment = " next";
+         s->SetEndLineComment(" next");
          return s;
        },
        "FOREACH"},
@@ -273,16 +273,16 @@ TEST(StatementTranslation, MarkersLeaveOneCommentLine) {
   for (const StmtCase& c : cases) {
     SCOPED_TRACE(c.what);
     StmtPtr stmt = c.make();
-    stmt->Comments = {" before"};
-    stmt->LineComment = " dropped";
+    stmt->SetComments({" before"});
+    stmt->SetLineComment(" dropped");
     EXPECT_EQ(Emit(stmt.get()), Lines({"// before", "//" + c.expected}));
   }
 }
 
 TEST(StatementTranslation, NestedBlockIsUnimplementedWithoutItsComments) {
   BlockPtr inner = Block(Assign("x", Int(1)));
-  inner->Comments = {" lost"};
-  inner->LineComment = " lost too";
+  inner->SetComments({" lost"});
+  inner->SetLineComment(" lost too");
   EXPECT_EQ(Emit(inner.get()), Lines({"// UNIMPLEMENTED"}));
 }
 
@@ -291,19 +291,19 @@ TEST(StatementTranslation, LabelsStandOnTheirOwnLines) {
   TvbLabelDef second("Retry");
   first.NextLabel = &second;
   second.PrevLabel = &first;
-  first.Comments = {" retry point"};
-  second.LineComment = " again";
+  first.SetComments({" retry point"});
+  second.SetLineComment(" again");
 
   TvbAssignStmt stmt(akLet, Name("x"), Int(1));
   stmt.Label = &first;
-  stmt.Comments = {" reset"};
+  stmt.SetComments({" reset"});
   EXPECT_EQ(Emitter(1).Stmt(&stmt),
             Lines({"  // retry point", "  10:", "  Retry: // again", "  // reset", "  x := 1;"}));
 
   // Labels that end a block: only the labels, not the statement's comments.
   TvbLabelDefStmt tail;
   tail.Label = &second;
-  tail.Comments = {" not written"};
+  tail.SetComments({" not written"});
   EXPECT_EQ(Emit(&tail), Lines({"Retry: // again"}));
 }
 
@@ -345,7 +345,7 @@ TEST(StatementTranslation, FileStatements) {
       {"open with a line comment",
        [&] {
          auto s = open(omOutput, Int(1));
-         s->LineComment = " log";
+         s->SetLineComment(" log");
          return s;
        },
        Lines({"Assign( file1, 'a.txt' );  // log", "Rewrite( file1 );"})},
@@ -388,7 +388,7 @@ TEST(StatementTranslation, FileStatements) {
       {"get with a line comment",
        [&] {
          StmtPtr s = record_io(std::make_unique<TvbGetStmt>(), false);
-         s->LineComment = " c";
+         s->SetLineComment(" c");
          return s;
        },
        Lines({"Read( file1, r ); // c"})},
@@ -415,13 +415,13 @@ TEST(StatementTranslation, SemicolonRequestOffOnlyAffectsOrdinaryStatements) {
 
 TEST(StatementTranslation, BlockWritesBeginEndOneLevelIn) {
   BlockPtr block = Block(Assign("x", Int(1)), Assign("y", Int(2)));
-  block->EndComments = {" done"};
+  block->SetEndComments({" done"});
   EXPECT_EQ(Emitter().Block(block.get(), "", true),
             Lines({"  begin", "    x := 1;", "    y := 2;", "    // done", "  end;"}));
 
   // A block of comments alone keeps them: they are what makes it content.
   BlockPtr empty = Block();
-  empty->EndComments = {" TODO"};
+  empty->SetEndComments({" TODO"});
   EXPECT_EQ(Emitter().Block(empty.get(), " tail", false),
             Lines({"  begin", "    // TODO", "  end // tail"}));
   EXPECT_EQ(Emitter().Block(nullptr, "", true), Lines({"  begin", "  end;"}));
@@ -431,7 +431,7 @@ TEST(StatementTranslation, HasBlockContent) {
   BlockPtr empty = Block();
   BlockPtr with_stmt = Block(Assign("x", Int(1)));
   BlockPtr with_comments = Block();
-  with_comments->EndComments = {" c"};
+  with_comments->SetEndComments({" c"});
   Emitter e;
   TvbDelphiConverter& conv = e.Converter();
   EXPECT_FALSE(conv.HasBlockContent(nullptr, ""));
@@ -449,10 +449,10 @@ std::unique_ptr<TvbIfStmt> If(const char* condition, BlockPtr then_block) {
 // Delphi allows no ";" before "else": only the last branch carries one.
 TEST(StatementTranslation, IfWithElseIfAndElse) {
   auto stmt = If("a", Block(Assign("x", Int(1))));
-  stmt->Comments = {" choose"};
-  stmt->LineComment = " first";
+  stmt->SetComments({" choose"});
+  stmt->SetLineComment(" first");
   auto else_if = If("b", Block(Assign("x", Int(2))));
-  else_if->Comments = {" second"};
+  else_if->SetComments({" second"});
   stmt->AddElseIf(std::move(else_if));
   stmt->ElseBlock = Block(Assign("x", Int(3)));
   EXPECT_EQ(Emit(stmt.get()), Lines({
@@ -514,7 +514,7 @@ TEST(StatementTranslation, IfWithEmptyBranches) {
   // An Else holding only its End If comment still counts as an else part.
   auto commented_else = If("a", Block(Assign("x", Int(1))));
   commented_else->ElseBlock = Block();
-  commented_else->ElseBlock->EndLineComment = " end";
+  commented_else->ElseBlock->SetEndLineComment(" end");
   EXPECT_EQ(Emit(commented_else.get()),
             Lines({"if a", "  then", "    begin", "      x := 1;", "    end", "  else", "    begin",
                    "    end; // end"}));
@@ -522,13 +522,13 @@ TEST(StatementTranslation, IfWithEmptyBranches) {
 
 TEST(StatementTranslation, EndIfCommentFollowsTheThenBlock) {
   auto stmt = If("a", Block(Assign("x", Int(1))));
-  stmt->EndLineComment = " end if";
+  stmt->SetEndLineComment(" end if");
   EXPECT_EQ(Emit(stmt.get()),
             Lines({"if a", "  then", "    begin", "      x := 1;", "    end; // end if"}));
 
   // The comment alone is enough to write the (empty) block.
   auto empty = If("a", Block());
-  empty->EndLineComment = " end if";
+  empty->SetEndLineComment(" end if");
   EXPECT_EQ(Emit(empty.get()), Lines({"if a", "  then", "    begin", "    end; // end if"}));
 }
 
@@ -578,7 +578,7 @@ TEST(StatementTranslation, Loops) {
       {"repeat of comments alone",
        [] {
          BlockPtr body = Block();
-         body->EndComments = {" TODO"};
+         body->SetEndComments({" TODO"});
          return Loop(lcUntil, false, std::move(body));
        },
        Lines({"repeat", "  // TODO", "until a;"})},
@@ -589,8 +589,8 @@ TEST(StatementTranslation, Loops) {
 
 TEST(StatementTranslation, LoopComments) {
   auto commented = [](StmtPtr s) {
-    s->LineComment = " head";
-    s->EndLineComment = " tail";
+    s->SetLineComment(" head");
+    s->SetEndLineComment(" tail");
     TvbStmtBlock* body = nullptr;
     switch (s->Kind) {
       case nkDoLoopStmt:
@@ -602,7 +602,7 @@ TEST(StatementTranslation, LoopComments) {
       default:
         break;
     }
-    if (body != nullptr && body->First != nullptr) body->EndComments = {" last"};
+    if (body != nullptr && body->First != nullptr) body->SetEndComments({" last"});
     return s;
   };
   CheckCases({
@@ -616,7 +616,7 @@ TEST(StatementTranslation, LoopComments) {
       {"empty for with a line comment",
        [] {
          StmtPtr s = For(false, Block());
-         s->LineComment = " nothing";
+         s->SetLineComment(" nothing");
          return s;
        },
        Lines({"for i := 1 to 10 do; // nothing"})},

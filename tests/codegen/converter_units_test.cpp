@@ -72,7 +72,7 @@ TEST_F(ConverterUnitTest, StandardModuleSectionsByVisibility) {
   TvbStdModuleDef module("Geometry", nullptr);
 
   auto pi = std::make_unique<TvbConstDef>(nfPublic, Int(3), vbDoubleType, "Pi");
-  pi->LineComment = "circle";
+  pi->SetLineComment("circle");
   TvbExpr* pi_value = pi->Value.get();
   module.AddConst(std::move(pi));
   auto secret = std::make_unique<TvbConstDef>(nfPrivate, Int(7), nullptr, "Secret");
@@ -80,12 +80,12 @@ TEST_F(ConverterUnitTest, StandardModuleSectionsByVisibility) {
   module.AddConst(std::move(secret));
 
   auto color = std::make_unique<TvbEnumDef>(module.Scope.get(), "Color", nfPublic);
-  color->Comments = {" colours"};
-  color->EndComments = {" more later"};
-  color->EndLineComment = "end enum";
+  color->SetComments({" colours"});
+  color->SetEndComments({" more later"});
+  color->SetEndLineComment("end enum");
   color->AddMember(std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "Red"));
   auto green = std::make_unique<TvbConstDef>(0, Int(5), vbLongType, "Green");
-  green->LineComment = "g";
+  green->SetLineComment("g");
   TvbExpr* green_value = green->Value.get();
   color->AddMember(std::move(green));
   color->AddMember(std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "Blue"));
@@ -101,21 +101,21 @@ TEST_F(ConverterUnitTest, StandardModuleSectionsByVisibility) {
   module.AddRecord(std::move(hidden));
 
   auto origin = std::make_unique<TvbVarDef>(nfPublic, Named("Point"), "Origin");
-  origin->Comments = {" the origin"};
+  origin->SetComments({" the origin"});
   module.AddVar(std::move(origin));
   auto counter = std::make_unique<TvbVarDef>(nfPrivate, vbIntegerType, "Counter");
-  counter->LineComment = "count";
+  counter->SetLineComment("count");
   module.AddVar(std::move(counter));
   // Neither Public nor Private: written nowhere.
   module.AddVar(std::make_unique<TvbVarDef>(0, vbIntegerType, "Orphan"));
 
   TvbFunctionDef* draw = AddRoutine(module, nfPublic, "Draw");
-  draw->Comments = {" draws"};
-  draw->LineComment = "entry";
+  draw->SetComments({" draws"});
+  draw->SetLineComment("entry");
   draw->AddParam(Param(pfByVal | pfOptional, "n", vbIntegerType));
   TvbFunctionDef* helper = AddRoutine(module, nfPrivate, "Helper", vbLongType);
-  helper->Comments = {" helps"};
-  helper->LineComment = "inner";
+  helper->SetComments({" helps"});
+  helper->SetLineComment("inner");
   helper->AddParam(Param(pfByVal | pfOptional, "k", vbBooleanType));
 
   module.AddDeclare(std::make_unique<TvbDllFunctionDef>(nfPublic, "GetTickCount", "kernel32", "",
@@ -123,10 +123,10 @@ TEST_F(ConverterUnitTest, StandardModuleSectionsByVisibility) {
   auto sleep = std::make_unique<TvbDllFunctionDef>(nfPrivate, "Sleep", "kernel32", "SleepEx",
                                                    nullptr, nullptr);
   sleep->AddParam(Param(pfByVal, "ms", vbLongType));
-  sleep->LineComment = "wait";
+  sleep->SetLineComment("wait");
   module.AddDeclare(std::move(sleep));
 
-  module.EndComments = {" end of module"};
+  module.SetEndComments({" end of module"});
 
   EXPECT_EQ(Std(module),
             Head("Geometry") + L("interface") + L("") + L("  const") +
@@ -158,9 +158,9 @@ TEST_F(ConverterUnitTest, StandardModulePropertyAccessorsFollowTheRoutines) {
   TvbStdModuleDef module("Config", nullptr);
   AddRoutine(module, nfPrivate, "Check");
   TvbFunctionDef* getter = AddRoutine(module, nfPublic, "Value", vbLongType, pkGet, "GetValue");
-  getter->Comments = {" read"};
+  getter->SetComments({" read"});
   TvbFunctionDef* setter = AddRoutine(module, nfPrivate, "Value", nullptr, pkLet, "SetValue");
-  setter->Comments = {" store"};
+  setter->SetComments({" store"});
   setter->AddParam(Param(pfByVal, "v", vbLongType));
   AddRoutine(module, nfPublic, "Reset");
   // VB has no events in standard modules; one in the tree is not written.
@@ -192,16 +192,16 @@ TEST_F(ConverterUnitTest, RoutineBodyDeclarationSections) {
       "arr");
   TvbStdModuleDef module("Work", nullptr);
   TvbFunctionDef* run = AddRoutine(module, nfPrivate, "Run");
-  run->EndLineComment = "done";
+  run->SetEndLineComment("done");
   auto limit = std::make_unique<TvbConstDef>(0, Int(3), nullptr, "Limit");
   TvbExpr* limit_value = limit->Value.get();
   run->AddConst(std::move(limit));
   auto count = std::make_unique<TvbVarDef>(nfStatic, vbStringType, "Count");
   count->DelphiName = "Count_";  // static locals are written under Name
-  count->Comments = {" not written"};
+  count->SetComments({" not written"});
   run->AddVar(std::move(count));
   auto i = std::make_unique<TvbVarDef>(nfDim, vbLongType, "i");
-  i->LineComment = "idx";
+  i->SetLineComment("idx");
   run->AddVar(std::move(i));
   run->AddVar(std::make_unique<TvbVarDef>(nfStatic, Named("Point"), "Pt"));
   run->ListVar(redim_var.get());
@@ -241,11 +241,11 @@ TEST_F(ConverterUnitTest, ClassModuleMembersEventsAndLifetime) {
   module.AddConst(std::move(max_sides));
 
   auto count = std::make_unique<TvbVarDef>(nfPrivate, vbLongType, "mCount");
-  count->LineComment = "n";
+  count->SetLineComment("n");
   module.AddVar(std::move(count));
   auto color = std::make_unique<TvbVarDef>(nfPublic, vbLongType, "Color");
-  color->Comments = {" colour"};
-  color->LineComment = "c";
+  color->SetComments({" colour"});
+  color->SetLineComment("c");
   module.AddVar(std::move(color));
 
   module.AddEvent(std::make_unique<TvbEventDef>("Changed", nullptr));
@@ -255,11 +255,11 @@ TEST_F(ConverterUnitTest, ClassModuleMembersEventsAndLifetime) {
   module.AddEvent(std::move(moved));
 
   TvbFunctionDef* recalc = AddRoutine(module, nfPrivate, "Recalc");
-  recalc->Comments = {" recalc"};
+  recalc->SetComments({" recalc"});
   recalc->AddParam(Param(pfByVal | pfOptional, "k", vbIntegerType));
   TvbFunctionDef* area = AddRoutine(module, nfPublic, "Area", vbDoubleType);
-  area->Comments = {" area"};
-  area->LineComment = "sq";
+  area->SetComments({" area"});
+  area->SetLineComment("sq");
 
   AddRoutine(module, nfPublic, "Name", vbStringType, pkGet, "GetName");
   TvbFunctionDef* set_name = AddRoutine(module, nfPublic, "Name", nullptr, pkLet, "SetName");
@@ -271,17 +271,17 @@ TEST_F(ConverterUnitTest, ClassModuleMembersEventsAndLifetime) {
   AddRoutine(module, nfPrivate, "Secret", vbLongType, pkGet, "GetSecret");
 
   TvbFunctionDef* init = AddRoutine(module, nfPrivate, "CLASS_initialize");
-  init->Comments = {" setup"};
+  init->SetComments({" setup"});
   init->AddVar(std::make_unique<TvbVarDef>(nfDim, vbLongType, "i"));
   TvbFunctionDef* term = AddRoutine(module, nfPrivate, "Class_Terminate");
-  term->Comments = {" teardown"};
+  term->SetComments({" teardown"});
   ASSERT_EQ(module.InitializeRoutine.get(), init);
 
   auto beep =
       std::make_unique<TvbDllFunctionDef>(nfPublic, "MessageBeep", "user32", "", nullptr, nullptr);
   beep->AddParam(Param(pfByVal, "t", vbLongType));
   module.AddDeclare(std::move(beep));
-  module.EndComments = {" bye"};
+  module.SetEndComments({" bye"});
 
   EXPECT_EQ(
       Cls(module),
@@ -354,15 +354,15 @@ TEST_F(ConverterUnitTest, EnumerationsAsConstantsNumberMembersWithoutValues) {
   options_.Flags = 1u << ofEnumsAsConstants;
   TvbStdModuleDef module("Codes", nullptr);
   auto level = std::make_unique<TvbEnumDef>(module.Scope.get(), "Level", nfPublic);
-  level->LineComment = "levels";
-  level->EndComments = {" last"};
+  level->SetLineComment("levels");
+  level->SetEndComments({" last"});
   auto low = std::make_unique<TvbConstDef>(0, std::make_unique<TvbUnaryExpr>(opSubtract, Int(1)),
                                            vbLongType, "Low");
   TvbExpr* low_value = low->Value.get();
   level->AddMember(std::move(low));
   auto mid = std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "Mid");
-  mid->Comments = {" middle"};
-  mid->LineComment = "m";
+  mid->SetComments({" middle"});
+  mid->SetLineComment("m");
   level->AddMember(std::move(mid));
   level->AddMember(std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "High"));
   auto top = std::make_unique<TvbConstDef>(0, std::make_unique<TvbNameExpr>("MaxLevel"), vbLongType,

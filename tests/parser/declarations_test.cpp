@@ -194,8 +194,8 @@ TEST(ParserDeclarations, RoutineHeaders) {
   EXPECT_EQ(module->GetRoutine(1)->Name, "G");
   TvbFunctionDef* h = module->GetRoutine(2);
   EXPECT_EQ(parser_test::NameText(h->Type->GetName()), "Lib.Shape");
-  EXPECT_EQ(h->LineComment, " note");
-  EXPECT_EQ(h->EndLineComment, " closing");
+  EXPECT_EQ(h->LineComment(), " note");
+  EXPECT_EQ(h->EndLineComment(), " closing");
 
   TvbFunctionDef* st = module->GetRoutine(3);
   EXPECT_TRUE(st->Flags & nfStatic);
@@ -280,11 +280,11 @@ TEST(ParserDeclarations, DeclareEventTypeAndEnum) {
   ASSERT_EQ(t->MemberCount(), 3);
   EXPECT_EQ(t->GetMember(0)->Name, "Type");
   EXPECT_EQ(t->GetMember(0)->Type, vbIntegerType);
-  EXPECT_EQ(t->GetMember(0)->Comments, std::vector<std::string>{" member comment"});
+  EXPECT_EQ(t->GetMember(0)->Comments(), std::vector<std::string>{" member comment"});
   EXPECT_EQ(t->GetMember(1)->Type, vbIntegerType);
   EXPECT_EQ(BoundsOf(t->GetMember(2)->Type), "0 To 3");
-  EXPECT_EQ(t->GetMember(2)->LineComment, " fixed");
-  EXPECT_EQ(t->EndComments, std::vector<std::string>{" before end"});
+  EXPECT_EQ(t->GetMember(2)->LineComment(), " fixed");
+  EXPECT_EQ(t->EndComments(), std::vector<std::string>{" before end"});
 
   ASSERT_EQ(module->EnumCount(), 1);
   TvbEnumDef* e = module->GetEnum(0);
@@ -293,7 +293,7 @@ TEST(ParserDeclarations, DeclareEventTypeAndEnum) {
   auto* b = static_cast<TvbConstDef*>(e->GetMember(1));
   EXPECT_EQ(Render(a->Value.get()), "5");
   EXPECT_EQ(b->Value, nullptr);
-  EXPECT_EQ(b->LineComment, " bee");
+  EXPECT_EQ(b->LineComment(), " bee");
   EXPECT_EQ(a->Flags, nfPublic);
   EXPECT_EQ(a->Type, vbLongType);
   // Enumeration members are visible in the enclosing scope too.
@@ -311,11 +311,11 @@ TEST(ParserDeclarations, CommentsFindTheirOwners) {
       "Dim c\n"
       "' at the end\n");
   ASSERT_EQ(module->VarCount(), 3);
-  EXPECT_EQ(module->GetVar(0)->Comments, (std::vector<std::string>{" header", " before a and b"}));
-  EXPECT_TRUE(module->GetVar(1)->Comments.empty());
-  EXPECT_EQ(module->GetVar(1)->LineComment, " line");
-  EXPECT_EQ(module->GetVar(2)->Comments, std::vector<std::string>{" after end property"});
-  EXPECT_EQ(module->EndComments, std::vector<std::string>{" at the end"});
+  EXPECT_EQ(module->GetVar(0)->Comments(), (std::vector<std::string>{" header", " before a and b"}));
+  EXPECT_TRUE(module->GetVar(1)->Comments().empty());
+  EXPECT_EQ(module->GetVar(1)->LineComment(), " line");
+  EXPECT_EQ(module->GetVar(2)->Comments(), std::vector<std::string>{" after end property"});
+  EXPECT_EQ(module->EndComments(), std::vector<std::string>{" at the end"});
 }
 
 TEST(ParserDeclarations, ModuleShapes) {

@@ -74,7 +74,7 @@ TEST(ParserFileStatements, OpenKeepsCommentsAndLabel) {
   EXPECT_EQ(Render(open->FileName.get()), "(\"a\" & b)");
   ASSERT_NE(open->Label, nullptr);
   EXPECT_EQ(open->Label->Name, "L");
-  EXPECT_EQ(open->LineComment, " trailing");
+  EXPECT_EQ(open->LineComment(), " trailing");
 }
 
 TEST(ParserFileStatements, CloseMakesOneStatementPerFile) {
@@ -86,11 +86,11 @@ TEST(ParserFileStatements, CloseMakesOneStatementPerFile) {
   EXPECT_EQ(Render(second->FileNumber.get()), "2");
   ASSERT_NE(first->Label, nullptr);
   EXPECT_EQ(second->Label, nullptr);
-  EXPECT_EQ(second->LineComment, " c");
+  EXPECT_EQ(second->LineComment(), " c");
   EXPECT_EQ(As<TvbCloseStmt>(p.body[2], nkCloseStmt)->FileNumber, nullptr);
   auto* all = As<TvbCloseStmt>(p.body[3], nkCloseStmt);
   EXPECT_EQ(all->FileNumber, nullptr);
-  EXPECT_EQ(all->LineComment, " all");
+  EXPECT_EQ(all->LineComment(), " all");
 }
 
 TEST(ParserFileStatements, GetAndPut) {

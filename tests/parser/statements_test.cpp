@@ -169,8 +169,8 @@ TEST(ParserStatements, LabelsNameTheNextStatement) {
   ASSERT_NE(twenty, nullptr);
   EXPECT_EQ(RenderStmt(body[3]), "w = 4");
   EXPECT_EQ(twenty->Name, "20");
-  EXPECT_EQ(twenty->Comments, std::vector<std::string>{" before"});
-  EXPECT_EQ(twenty->LineComment, " twenty");
+  EXPECT_EQ(twenty->Comments(), std::vector<std::string>{" before"});
+  EXPECT_EQ(twenty->LineComment(), " twenty");
   ASSERT_NE(twenty->NextLabel, nullptr);
   EXPECT_EQ(twenty->NextLabel->Name, "30");
   EXPECT_EQ(twenty->NextLabel->PrevLabel, twenty);
@@ -195,10 +195,10 @@ TEST(ParserStatements, CommentsOfStatements) {
   TvbFunctionDef* s = module->GetRoutine(0);
   std::vector<TvbStmt*> body = Stmts(s->Body.get());
   ASSERT_EQ(body.size(), 2u);
-  EXPECT_EQ(body[0]->Comments, std::vector<std::string>{" one"});
-  EXPECT_EQ(body[0]->LineComment, " trailing");
-  EXPECT_EQ(body[1]->Comments, (std::vector<std::string>{" two", " three"}));
-  EXPECT_EQ(s->Body->EndComments, std::vector<std::string>{" end of body"});
+  EXPECT_EQ(body[0]->Comments(), std::vector<std::string>{" one"});
+  EXPECT_EQ(body[0]->LineComment(), " trailing");
+  EXPECT_EQ(body[1]->Comments(), (std::vector<std::string>{" two", " three"}));
+  EXPECT_EQ(s->Body->EndComments(), std::vector<std::string>{" end of body"});
 }
 
 TEST(ParserStatements, ReDimDeclaresUnknownArrays) {
@@ -220,8 +220,8 @@ TEST(ParserStatements, ReDimDeclaresUnknownArrays) {
   ASSERT_NE(a->Label, nullptr);
   EXPECT_EQ(a->Label->Name, "L");
   EXPECT_EQ(b->Label, nullptr);
-  EXPECT_EQ(b->LineComment, " both");
-  EXPECT_EQ(b->Var->LineComment, "");
+  EXPECT_EQ(b->LineComment(), " both");
+  EXPECT_EQ(b->Var->LineComment(), "");
   // Undeclared: implicit, plain local flags whatever the last declaration
   // line left behind, and listed among the routine's variables.
   EXPECT_EQ(a->Var->Flags, nfPrivate | nfImplicit);
@@ -277,19 +277,19 @@ TEST(ParserStatements, IfComments) {
   std::vector<TvbStmt*> body = Stmts(module->GetRoutine(0)->Body.get());
   ASSERT_EQ(body.size(), 2u);
   auto* first = static_cast<TvbIfStmt*>(body[0]);
-  EXPECT_EQ(first->Comments, std::vector<std::string>{" lead"});
-  EXPECT_EQ(first->LineComment, " note");
+  EXPECT_EQ(first->Comments(), std::vector<std::string>{" lead"});
+  EXPECT_EQ(first->LineComment(), " note");
   ASSERT_NE(first->Label, nullptr);
   EXPECT_EQ(first->Label->Name, "L1");
   ASSERT_EQ(first->ElseIfCount(), 1);
-  EXPECT_EQ(first->GetElseIf(0)->LineComment, " elseif");
-  EXPECT_EQ(first->GetElseIf(0)->EndLineComment, " closing");
+  EXPECT_EQ(first->GetElseIf(0)->LineComment(), " elseif");
+  EXPECT_EQ(first->GetElseIf(0)->EndLineComment(), " closing");
   EXPECT_EQ(first->GetElseIf(0)->Label, nullptr);
-  EXPECT_EQ(first->EndLineComment, "");
+  EXPECT_EQ(first->EndLineComment(), "");
   auto* second = static_cast<TvbIfStmt*>(body[1]);
   ASSERT_NE(second->ElseBlock, nullptr);
-  EXPECT_EQ(second->ElseBlock->LineComment, " else part");
-  EXPECT_EQ(second->ElseBlock->EndLineComment, " end else");
+  EXPECT_EQ(second->ElseBlock->LineComment(), " else part");
+  EXPECT_EQ(second->ElseBlock->EndLineComment(), " end else");
 }
 
 TEST(ParserStatements, SelectCaseBecomesAnIfChain) {
@@ -343,29 +343,29 @@ TEST(ParserStatements, SelectCaseTemporaryAndComments) {
 
   std::vector<TvbStmt*> body = Stmts(s->Body.get());
   ASSERT_EQ(body.size(), 3u);
-  EXPECT_EQ(body[0]->Comments, std::vector<std::string>{" before select"});
+  EXPECT_EQ(body[0]->Comments(), std::vector<std::string>{" before select"});
   EXPECT_EQ(body[0]->Label, nullptr);
   auto* chain = static_cast<TvbIfStmt*>(body[1]);
-  EXPECT_EQ(chain->LineComment, " select line");
+  EXPECT_EQ(chain->LineComment(), " select line");
   ASSERT_NE(chain->Label, nullptr);
   EXPECT_EQ(chain->Label->Name, "L");
-  EXPECT_EQ(chain->Comments, std::vector<std::string>{" before first"});
+  EXPECT_EQ(chain->Comments(), std::vector<std::string>{" before first"});
   // Comment lines before a later clause close the body in front of them.
-  EXPECT_EQ(chain->ThenBlock->EndComments, std::vector<std::string>{" before else"});
+  EXPECT_EQ(chain->ThenBlock->EndComments(), std::vector<std::string>{" before else"});
   ASSERT_NE(chain->ElseBlock, nullptr);
-  EXPECT_EQ(chain->ElseBlock->First->Comments, std::vector<std::string>{" in else"});
+  EXPECT_EQ(chain->ElseBlock->First->Comments(), std::vector<std::string>{" in else"});
   // Without any Case the assignment carries the Select line.
   EXPECT_EQ(RenderStmt(body[2]), "var2 = z");
-  EXPECT_EQ(body[2]->LineComment, " lone");
+  EXPECT_EQ(body[2]->LineComment(), " lone");
   ASSERT_NE(body[2]->Label, nullptr);
   EXPECT_EQ(body[2]->Label->Name, "M");
   // Comment lines inside it are kept where the converter writes them.
-  EXPECT_EQ(body[2]->Comments, (std::vector<std::string>{" before lone", " inside lone"}));
+  EXPECT_EQ(body[2]->Comments(), (std::vector<std::string>{" before lone", " inside lone"}));
 
   // Before a first clause that is Case Else, they go to the If it becomes.
   auto only_else = ParseStd(InSub("Select Case x\n' first\nCase Else\ny = 1\nEnd Select\n"));
   auto* lone_else = static_cast<TvbIfStmt*>(only_else->GetRoutine(0)->Body->Last);
-  EXPECT_EQ(lone_else->Comments, std::vector<std::string>{" first"});
+  EXPECT_EQ(lone_else->Comments(), std::vector<std::string>{" first"});
 }
 
 TEST(ParserStatements, DoAndWhileLoops) {
@@ -385,9 +385,9 @@ TEST(ParserStatements, DoAndWhileLoops) {
       "Do While a ' top\n"
       "Loop ' bottom\n"));
   auto* loop = static_cast<TvbDoLoopStmt*>(module->GetRoutine(0)->Body->First);
-  EXPECT_EQ(loop->Comments, std::vector<std::string>{" kept"});
-  EXPECT_EQ(loop->LineComment, " top");
-  EXPECT_EQ(loop->EndLineComment, " bottom");
+  EXPECT_EQ(loop->Comments(), std::vector<std::string>{" kept"});
+  EXPECT_EQ(loop->LineComment(), " top");
+  EXPECT_EQ(loop->EndLineComment(), " bottom");
   ASSERT_NE(loop->Label, nullptr);
   EXPECT_EQ(loop->Label->Name, "L");
 }
@@ -439,9 +439,9 @@ TEST(ParserStatements, RewrittenForLoopOwnsSeparateCounters) {
   EXPECT_EQ(init->Label, nullptr);
   ASSERT_NE(loop->Label, nullptr);
   EXPECT_EQ(loop->Label->Name, "L");
-  EXPECT_EQ(loop->Comments, std::vector<std::string>{" lead"});
-  EXPECT_EQ(loop->LineComment, " top");
-  EXPECT_EQ(loop->EndLineComment, " bottom");
+  EXPECT_EQ(loop->Comments(), std::vector<std::string>{" lead"});
+  EXPECT_EQ(loop->LineComment(), " top");
+  EXPECT_EQ(loop->EndLineComment(), " bottom");
 
   ASSERT_EQ(s->VarCount(), 1);
   EXPECT_EQ(s->GetVar(0)->Name, "var1");
@@ -460,11 +460,11 @@ TEST(ParserStatements, ForClosingComments) {
       "Next ' each\n"));
   std::vector<TvbStmt*> body = Stmts(module->GetRoutine(0)->Body.get());
   ASSERT_EQ(body.size(), 3u);
-  EXPECT_EQ(body[0]->EndLineComment, " named");
+  EXPECT_EQ(body[0]->EndLineComment(), " named");
   // "Next" alone takes its line break, so the comment line after it closes it.
-  EXPECT_EQ(body[1]->EndLineComment, " line after next");
-  EXPECT_EQ(body[2]->EndLineComment, " each");
-  EXPECT_TRUE(body[2]->Comments.empty());
+  EXPECT_EQ(body[1]->EndLineComment(), " line after next");
+  EXPECT_EQ(body[2]->EndLineComment(), " each");
+  EXPECT_TRUE(body[2]->Comments().empty());
 }
 
 TEST(ParserStatements, NestedBlocksAtEndOfFile) {

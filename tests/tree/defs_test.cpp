@@ -550,10 +550,10 @@ TEST(NodeDefTest, FreshNodeHasNoCommentsAndNoType) {
   FakeExpr e;
   TvbLabelDef label("L1");
   for (const TvbNode* n : {static_cast<const TvbNode*>(&e), static_cast<const TvbNode*>(&label)}) {
-    EXPECT_TRUE(n->Comments.empty());
-    EXPECT_TRUE(n->EndComments.empty());
-    EXPECT_TRUE(n->LineComment.empty());
-    EXPECT_TRUE(n->EndLineComment.empty());
+    EXPECT_TRUE(n->Comments().empty());
+    EXPECT_TRUE(n->EndComments().empty());
+    EXPECT_TRUE(n->LineComment().empty());
+    EXPECT_TRUE(n->EndLineComment().empty());
     EXPECT_EQ(n->Type, nullptr);
   }
   EXPECT_EQ(label.Flags, 0);
