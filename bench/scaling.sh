@@ -8,25 +8,31 @@
 # the ratio over the last step: near 1 the cost per byte has levelled off
 # (the working set outgrew the caches), well above it the cost keeps growing
 # with the size, the mark of a quadratic path.
-# Usage: bench/scaling.sh [KESTREL_BENCH] [FILTER] [REPETITIONS]
+# The benchmarks run in ROUNDS passes of REPETITIONS each, and each size keeps
+# its best: a size measured at a slow moment of the machine gets another
+# chance later, rather than skewing its ratio.
+# Usage: bench/scaling.sh [KESTREL_BENCH] [FILTER] [REPETITIONS] [ROUNDS]
 # Exit status 1 when some series is over 2x.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 bench=$(realpath "${1:-$root/build-bench/kestrel_bench}")
 filter=${2:-.}
 repetitions=${3:-3}
-json=$(mktemp)
-trap 'rm -f "$json"' EXIT
+rounds=${4:-3}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
 # The progress goes to standard error; standard output gets the table only.
-"$bench" --benchmark_filter="$filter" --benchmark_repetitions="$repetitions" \
-  --benchmark_out="$json" --benchmark_out_format=json >&2
+for round in $(seq "$rounds"); do
+  "$bench" --benchmark_filter="$filter" --benchmark_repetitions="$repetitions" \
+    --benchmark_out="$work/$round.json" --benchmark_out_format=json >&2
+done
 
-python3 - "$json" <<'EOF'
+python3 - "$work"/*.json <<'EOF'
 import json, sys
 from collections import defaultdict
 
-runs = json.load(open(sys.argv[1]))["benchmarks"]
+runs = [r for path in sys.argv[1:] for r in json.load(open(path))["benchmarks"]]
 best = {}    # run name -> highest bytes per second seen
 failed = {}  # run name -> error message
 for r in runs:

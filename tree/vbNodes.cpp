@@ -16,9 +16,10 @@ namespace {
 
 thread_local TvbNodeArena* current_arena = nullptr;
 
-// Every node starts with a header saying where it came from, so that delete
-// knows whether to give it back to the heap. Nodes hold nothing aligned beyond
-// 8 bytes, so 8 keeps them aligned without padding each one.
+// Every arena object other than a node starts with a header saying where it
+// came from, so that delete knows whether to give it back to the heap. Tree
+// objects hold nothing aligned beyond 8 bytes, so 8 keeps them aligned
+// without padding each one.
 constexpr size_t kNodeAlign = 8;
 struct alignas(kNodeAlign) NodeHeader {
   bool from_arena;
@@ -143,6 +144,23 @@ void TvbArenaObject::operator delete(void* object) {
   NodeHeader* header = static_cast<NodeHeader*>(object) - 1;
   // Arena nodes go back with their arena's blocks.
   if (!header->from_arena) ::operator delete(header);
+}
+
+void* TvbNode::operator new(size_t size) {
+  TvbNodeArena* arena = current_arena;
+  return arena != nullptr ? arena->Allocate(size) : ::operator new(size);
+}
+
+void TvbNode::operator delete(TvbNode* node, std::destroying_delete_t) {
+  if (node == nullptr) return;
+  const bool from_arena = node->from_arena_;
+  node->~TvbNode();
+  // Arena nodes go back with their arena's blocks.
+  if (!from_arena) ::operator delete(static_cast<void*>(node));
+}
+
+void TvbNode::operator delete(void* memory) {
+  if (current_arena == nullptr) ::operator delete(memory);
 }
 
 TvbNode::~TvbNode() = default;

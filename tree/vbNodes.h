@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <iosfwd>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -341,8 +342,15 @@ struct TvbNodeComments : TvbArenaObject {
   TvbText EndLineComment;
 };
 
-class TvbNode : public TvbArenaObject {
+class TvbNode {
  public:
+  // Nodes are the bulk of a tree, so they carry no header: a node records
+  // whether it came from an arena, and delete reads that before destroying
+  // it. (Classes derived from TvbNode keep it as their first and only base.)
+  static void* operator new(size_t size);
+  static void operator delete(TvbNode* node, std::destroying_delete_t);
+  // Only for a constructor that throws, before the node exists.
+  static void operator delete(void* memory);
 
   explicit TvbNode(TvbNodeKind kind) : Kind(kind) {}
   TvbNode(const TvbNode&) = delete;
@@ -369,6 +377,14 @@ class TvbNode : public TvbArenaObject {
   void AppendComments(const std::vector<TvbText>& more);
 
   TvbNodeKind Kind;
+
+ private:
+  // Where operator new found it, known from the arena in force (nothing
+  // between the allocation and the constructor changes that). Declared here
+  // to fill the padding after Kind.
+  const bool from_arena_ = TvbNodeArena::Current() != nullptr;
+
+ public:
   TvbNodeFlags Flags = 0;
   IvbType Type;
   TvbText DelphiName;
