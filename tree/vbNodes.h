@@ -376,22 +376,27 @@ class TvbNode {
   void SetEndLineComment(TvbText text);
   void AppendComments(const std::vector<TvbText>& more);
 
-  TvbNodeKind Kind;
-
- private:
-  // Where operator new found it, known from the arena in force (nothing
-  // between the allocation and the constructor changes that). Declared here
-  // to fill the padding after Kind.
-  const bool from_arena_ = TvbNodeArena::Current() != nullptr;
-
- public:
-  TvbNodeFlags Flags = 0;
   IvbType Type;
   TvbText DelphiName;
 
  private:
-  TvbNodeComments& CommentSlots();
   std::unique_ptr<TvbNodeComments> comments_;
+
+ public:
+  // The small fields last: a derived class puts its own small fields in the
+  // padding that follows them.
+  TvbNodeKind Kind;
+
+ private:
+  // Where operator new found it, known from the arena in force (nothing
+  // between the allocation and the constructor changes that).
+  const bool from_arena_ = TvbNodeArena::Current() != nullptr;
+
+ public:
+  TvbNodeFlags Flags = 0;
+
+ private:
+  TvbNodeComments& CommentSlots();
 };
 
 // Ordered list that owns its nodes.

@@ -19,12 +19,13 @@ class TvbExpr : public TvbNode {
   // Default: types the operands.
   virtual void ComputeType(TvbScope* scope);
 
+  // Height of the tree below this node; the parser bounds it so that no later
+  // recursive walk can exhaust the stack. First, with NeedsParens, so that
+  // both fill the padding at the end of the node's fields.
+  uint32_t Depth : 31 = 1;
+  uint32_t NeedsParens : 1 = false;
   std::unique_ptr<TvbExpr> Left;
   std::unique_ptr<TvbExpr> Right;
-  // Height of the tree below this node; the parser bounds it so that no later
-  // recursive walk can exhaust the stack.
-  uint32_t Depth = 1;
-  bool NeedsParens = false;  // after Depth: the two share one word
 };
 
 enum TvbCastKind : uint8_t {
