@@ -8,34 +8,36 @@
 #include <memory>
 
 #include "driver/vbError.h"
-#include "source/HashList.h"
 #include "source/NumBaseUtils.h"
 
 namespace kestrel {
 
 namespace {
 
-// The keywords, found by their case-insensitive hash in an open-addressing
-// table: one hash and, nearly always, one comparison per word. Built on
-// first use and kept for the whole run.
+// The keywords, found in an open-addressing table by a hash of a word's
+// length and three of its letters: a few steps and, nearly always, one
+// comparison per word. Built on first use and kept for the whole run.
 class TKeywordTable {
  public:
   TKeywordTable() {
     for (const TvbKeyword& k : Keywords) {
-      uint32_t hash = TCaseInsensitiveTraits::HashOf(k.Text);
-      size_t slot = hash & kMask;
+      Slot entry{&k, static_cast<uint8_t>(k.Text.size()), {}};
+      for (size_t i = 0; i < k.Text.size(); ++i) entry.folded[i] = Fold(k.Text[i]);
+      size_t slot = SlotOf(entry.folded, k.Text.size());
       while (slots_[slot].keyword != nullptr) slot = (slot + 1) & kMask;
-      slots_[slot] = {hash, &k};
+      slots_[slot] = entry;
     }
   }
 
+  // `word` holds word characters only (letters, digits, "_").
   const TvbKeyword* Find(std::string_view word) const {
     if (word.size() < kShortest || word.size() > kLongest) return nullptr;
-    uint32_t hash = TCaseInsensitiveTraits::HashOf(word);
-    for (size_t slot = hash & kMask; slots_[slot].keyword != nullptr; slot = (slot + 1) & kMask) {
+    char folded[kLongest];
+    for (size_t i = 0; i < word.size(); ++i) folded[i] = Fold(word[i]);
+    for (size_t slot = SlotOf(folded, word.size()); slots_[slot].keyword != nullptr;
+         slot = (slot + 1) & kMask) {
       const Slot& s = slots_[slot];
-      if (s.hash == hash && s.keyword->Text.size() == word.size() &&
-          TCaseInsensitiveTraits::CompareOf(word, s.keyword->Text) == 0)
+      if (s.size == word.size() && std::memcmp(s.folded, folded, word.size()) == 0)
         return s.keyword;
     }
     return nullptr;
@@ -46,9 +48,18 @@ class TKeywordTable {
   static constexpr size_t kShortest = 2;   // "As", "Do", "If", ...
   static constexpr size_t kLongest = 10;   // "ParamArray", "RaiseEvent", ...
   struct Slot {
-    uint32_t hash = 0;
     const TvbKeyword* keyword = nullptr;
+    uint8_t size = 0;
+    char folded[kLongest] = {};
   };
+  // Keywords are letters only, and a word is letters, digits and "_": setting
+  // the 0x20 bit lower-cases the letters and confuses no word character with
+  // a letter ("_" becomes DEL).
+  static char Fold(char c) { return static_cast<char>(c | 0x20); }
+  static size_t SlotOf(const char* folded, size_t size) {
+    const auto byte = [&](size_t i) { return static_cast<size_t>(static_cast<uint8_t>(folded[i])); };
+    return (size * 131 + byte(0) * 31 + byte(1) * 7 + byte(size - 1) * 3 + byte(size / 2)) & kMask;
+  }
   std::array<Slot, kMask + 1> slots_{};
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -418,6 +419,34 @@ TEST(LexerTest, KeywordsKeepTheirSpelling) {
       {"Dim x As Integer", {"Dim <Dim>", "id <x>", "As <As>", "Integer <Integer> typename", "EOF"}},
       {"Dimension Integer1", {"id <Dimension>", "id <Integer1>", "EOF"}},
   });
+}
+
+// Every keyword of the table, in any case; a letter changed to "_" or a
+// digit added makes an identifier (the lookup folds case by a bit that
+// must not make other word characters equal to letters).
+TEST(LexerTest, EveryKeywordIsFoundAndNothingNearIt) {
+  for (const TvbKeyword& k : Keywords) {
+    std::string word(k.Text);
+    std::string upper = word, lower = word, underscored = word;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    underscored.back() = '_';
+    const std::string text = word + " " + upper + " " + lower + " " + underscored + " " + word + "1";
+    auto buffer = MakeBuffer(text);
+    TvbLexer lexer;
+    lexer.SetSource(buffer.get());
+    TvbToken t;
+    for (int i = 0; i < 3; ++i) {
+      lexer.NextToken(t);
+      if (k.Kind == tkRem) break;  // the rest of the line is its comment
+      EXPECT_TRUE(IsKind(t, k.Kind)) << t.Text;
+    }
+    if (k.Kind == tkRem) continue;
+    for (int i = 0; i < 2; ++i) {
+      lexer.NextToken(t);
+      EXPECT_TRUE(IsKind(t, tkIdentifier)) << t.Text;
+    }
+  }
 }
 
 // Line start and blank-before flags, which the parser uses for labels and
