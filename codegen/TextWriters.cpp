@@ -131,7 +131,7 @@ void TTextWriter::SetStream(std::ostream* stream) {
 
 bool TTextWriter::AtLineStart() const { return at_line_start_; }
 
-void TTextWriter::WriteBuffer(const char* bytes, size_t count) {
+void TTextWriter::WriteBufferSlowly(const char* bytes, size_t count) {
   if (stream_ == nullptr) throw Exception("Write error: no output stream");
   if (!*stream_) throw Exception("Write error: the output stream has failed");
   // Units are written in many small pieces: they gather here and reach the

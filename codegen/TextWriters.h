@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <ostream>
 #include <span>
@@ -73,7 +74,9 @@ class TTextWriter {
 
   // Writes exactly `count` bytes; throws Exception when the stream fails.
   // Clears AtLineStart, also for zero bytes.
-  virtual void WriteBuffer(const char* bytes, size_t count);
+  virtual void WriteBuffer(const char* bytes, size_t count) {
+    if (!Gather(bytes, count)) WriteBufferSlowly(bytes, count);
+  }
   virtual void Write(std::string_view text);
   virtual void WriteInt(int64_t value);
   virtual void WriteFloat(double value);
@@ -96,6 +99,16 @@ class TTextWriter {
   }
 
  private:
+  // The common case of WriteBuffer: a sound stream and room in the pending
+  // block. Answers false, having done nothing, when that is not the case.
+  bool Gather(const char* bytes, size_t count) {
+    if (stream_ == nullptr || stream_->fail() || count > kFlushSize - pending_size_) return false;
+    if (count != 0) std::memcpy(pending_.get() + pending_size_, bytes, count);
+    pending_size_ += count;
+    at_line_start_ = false;
+    return true;
+  }
+  void WriteBufferSlowly(const char* bytes, size_t count);
   void WriteThrough(const char* bytes, size_t count);
   static constexpr size_t kFlushSize = TBlockCache::kBlockSize;
   // Taken from the thread's cache: writers come and go with every module.

@@ -50,10 +50,7 @@ void TvbText::Assign(std::string_view text) {
   data_ = copy;
 }
 
-void TvbText::Free() noexcept {
-  const Header* header = HeaderOf(data_);
-  if (header->on_heap) ::operator delete(const_cast<Header*>(header));
-}
+void TvbText::FreeHeap() noexcept { ::operator delete(const_cast<Header*>(HeaderOf(data_))); }
 
 std::string TvbText::Concat(std::string_view a, std::string_view b) {
   std::string joined;

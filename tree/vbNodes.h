@@ -285,7 +285,10 @@ class TvbText {
   }
   static std::string Concat(std::string_view a, std::string_view b);
   void Assign(std::string_view text);
-  void Free() noexcept;
+  void Free() noexcept {
+    if (HeaderOf(data_)->on_heap) FreeHeap();
+  }
+  void FreeHeap() noexcept;
 
   const char* data_ = kEmpty.bytes;
 };
