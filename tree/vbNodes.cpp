@@ -40,17 +40,16 @@ void TvbText::Assign(std::string_view text) {
   // Beyond what the size field holds: out of memory, as for a std::string.
   if (text.size() >= std::numeric_limits<uint32_t>::max() - sizeof(Header)) throw std::bad_alloc();
   const size_t bytes = sizeof(Header) + text.size() + 1;
-  // Large texts would leave most of a block unused.
-  const bool on_heap = current_arena == nullptr || bytes > TBlockCache::kBlockSize / 8;
-  void* memory = on_heap ? ::operator new(bytes) : current_arena->Allocate(bytes);
-  Header* header = new (memory) Header{static_cast<uint32_t>(text.size()), on_heap};
+  const bool on_heap = !TvbNodeArena::Holds(current_arena, bytes);
+  void* memory = TvbNodeArena::Allocate(current_arena, bytes);
+  Header* header = new (memory) Header{static_cast<uint32_t>(text.size()), 0};
   char* copy = reinterpret_cast<char*>(header + 1);
   std::memcpy(copy, text.data(), text.size());
   copy[text.size()] = '\0';
-  data_ = copy;
+  bits_ = reinterpret_cast<uintptr_t>(copy) | (on_heap ? kOnHeap : 0);
 }
 
-void TvbText::FreeHeap() noexcept { ::operator delete(const_cast<Header*>(HeaderOf(data_))); }
+void TvbText::FreeHeap() noexcept { ::operator delete(const_cast<Header*>(HeaderOf(data()))); }
 
 std::string TvbText::Concat(std::string_view a, std::string_view b) {
   std::string joined;
@@ -67,8 +66,8 @@ void TvbCommentLines::Assign(const TvbText* first, size_t count,
   if (total == 0) return;
   if (total >= std::numeric_limits<uint32_t>::max() / sizeof(TvbText)) throw std::bad_alloc();
   const size_t bytes = sizeof(Block) + total * sizeof(TvbText);
-  const bool on_heap = current_arena == nullptr || bytes > TBlockCache::kBlockSize / 8;
-  void* memory = on_heap ? ::operator new(bytes) : current_arena->Allocate(bytes);
+  const bool on_heap = !TvbNodeArena::Holds(current_arena, bytes);
+  void* memory = TvbNodeArena::Allocate(current_arena, bytes);
   // Empty lines first, so that a copy that throws leaves a block that frees.
   Block* block = new (memory) Block{static_cast<uint32_t>(total), on_heap};
   TvbText* lines = block->Lines();

@@ -119,11 +119,14 @@ class TvbNodeArena {
   // `size` bytes from `arena` when there is one and the piece is small,
   // else from the heap; Free with the same arguments gives them back (the
   // arena's go with its blocks).
+  static bool Holds(TvbNodeArena* arena, size_t size) noexcept {
+    return arena != nullptr && size <= kMaxPiece;
+  }
   static void* Allocate(TvbNodeArena* arena, size_t size) {
-    return arena != nullptr && size <= kMaxPiece ? arena->Allocate(size) : ::operator new(size);
+    return Holds(arena, size) ? arena->Allocate(size) : ::operator new(size);
   }
   static void Free(TvbNodeArena* arena, void* piece, size_t size) noexcept {
-    if (!(arena != nullptr && size <= kMaxPiece)) ::operator delete(piece);
+    if (!Holds(arena, size)) ::operator delete(piece);
   }
 
   // Makes `arena` the one new nodes come from while it lives. The arena must
@@ -204,38 +207,38 @@ class TvbText {
   TvbText(const char* text) { Assign(text); }
   // A copy of a text in an arena shares its bytes, which the arena keeps.
   TvbText(const TvbText& other) {
-    if (HeaderOf(other.data_)->on_heap) {
+    if (other.OnHeap()) {
       Assign(other.view());
     } else {
-      data_ = other.data_;
+      bits_ = other.bits_;
     }
   }
-  TvbText(TvbText&& other) noexcept : data_(other.data_) { other.data_ = kEmpty.bytes; }
+  TvbText(TvbText&& other) noexcept : bits_(other.bits_) { other.bits_ = kEmptyBits(); }
   TvbText& operator=(const TvbText& other) {
     if (this != &other) *this = TvbText(other);
     return *this;
   }
   TvbText& operator=(TvbText&& other) noexcept {
-    std::swap(data_, other.data_);
+    std::swap(bits_, other.bits_);
     return *this;
   }
   ~TvbText() { Free(); }
 
-  std::string_view view() const noexcept { return {data_, size()}; }
+  std::string_view view() const noexcept { return {data(), size()}; }
   operator std::string_view() const noexcept { return view(); }
   std::string str() const { return std::string(view()); }
-  const char* data() const noexcept { return data_; }
-  const char* c_str() const noexcept { return data_; }
-  size_t size() const noexcept { return HeaderOf(data_)->size; }
+  const char* data() const noexcept { return reinterpret_cast<const char*>(bits_ & ~kOnHeap); }
+  const char* c_str() const noexcept { return data(); }
+  size_t size() const noexcept { return HeaderOf(data())->size; }
   size_t length() const noexcept { return size(); }
   bool empty() const noexcept { return size() == 0; }
   void clear() noexcept { TvbText().Swap(*this); }
-  void Swap(TvbText& other) noexcept { std::swap(data_, other.data_); }
-  char operator[](size_t i) const noexcept { return data_[i]; }
-  char front() const noexcept { return data_[0]; }
-  char back() const noexcept { return data_[size() - 1]; }
-  const char* begin() const noexcept { return data_; }
-  const char* end() const noexcept { return data_ + size(); }
+  void Swap(TvbText& other) noexcept { std::swap(bits_, other.bits_); }
+  char operator[](size_t i) const noexcept { return data()[i]; }
+  char front() const noexcept { return data()[0]; }
+  char back() const noexcept { return data()[size() - 1]; }
+  const char* begin() const noexcept { return data(); }
+  const char* end() const noexcept { return data() + size(); }
 
   friend bool operator==(const TvbText& a, const TvbText& b) noexcept {
     return a.view() == b.view();
@@ -273,8 +276,11 @@ class TvbText {
  private:
   struct Header {
     uint32_t size;
-    uint32_t on_heap;
+    uint32_t unused;  // keeps the bytes 8-aligned
   };
+  // Where the bytes live is the low bit of the pointer to them (always even),
+  // so freeing a text need not touch its bytes.
+  static constexpr uintptr_t kOnHeap = 1;
   struct EmptyText {
     Header header;
     char bytes[8];
@@ -285,12 +291,14 @@ class TvbText {
   }
   static std::string Concat(std::string_view a, std::string_view b);
   void Assign(std::string_view text);
+  static uintptr_t kEmptyBits() noexcept { return reinterpret_cast<uintptr_t>(kEmpty.bytes); }
+  bool OnHeap() const noexcept { return (bits_ & kOnHeap) != 0; }
   void Free() noexcept {
-    if (HeaderOf(data_)->on_heap) FreeHeap();
+    if (OnHeap()) FreeHeap();
   }
   void FreeHeap() noexcept;
 
-  const char* data_ = kEmpty.bytes;
+  uintptr_t bits_ = kEmptyBits();
 };
 
 // The comment lines before a node or at the end of its block, which most
