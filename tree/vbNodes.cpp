@@ -103,7 +103,13 @@ bool operator==(const TvbCommentLines& a, const std::vector<std::string>& b) {
 }
 
 TvbNodeArena::~TvbNodeArena() {
-  for (char* block : blocks_) TBlockCache::Give(block);
+  for (size_t i = 0; i < blocks_.size(); ++i) {
+    if (i < kCachedBlocks) {
+      TBlockCache::Give(blocks_[i]);
+    } else {
+      ::operator delete(blocks_[i]);
+    }
+  }
 }
 
 void* TvbNodeArena::Allocate(size_t size) {
@@ -112,10 +118,15 @@ void* TvbNodeArena::Allocate(size_t size) {
     // Nodes are a few hundred bytes; a block always holds the next one.
     if (size > TBlockCache::kBlockSize) throw std::bad_alloc();
     blocks_.reserve(blocks_.size() + 1);  // so the block cannot be lost below
-    char* block = TBlockCache::Take();
+    // A module's first blocks come from the thread's cache; a large module
+    // goes on in large blocks, so that its tree costs the heap a few
+    // requests rather than one per 32 KB.
+    const bool cached = blocks_.size() < kCachedBlocks;
+    const size_t block_size = cached ? TBlockCache::kBlockSize : kLargeBlockSize;
+    char* block = cached ? TBlockCache::Take() : static_cast<char*>(::operator new(block_size));
     blocks_.push_back(block);
     next_ = block;
-    end_ = block + TBlockCache::kBlockSize;
+    end_ = block + block_size;
   }
   void* p = next_;
   next_ += size;

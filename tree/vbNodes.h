@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "source/BlockCache.h"
+
 namespace kestrel {
 
 class TvbScope;
@@ -108,6 +110,10 @@ class TvbNodeArena {
  public:
   // Larger pieces would leave much of a block unused: they come from the heap.
   static constexpr size_t kMaxPiece = 4096;
+  // The first blocks of an arena are the thread's cached 32 KB blocks (as
+  // many as the cache keeps); the rest are this large.
+  static constexpr size_t kCachedBlocks = TBlockCache::kMaxKept;
+  static constexpr size_t kLargeBlockSize = 1 << 20;
 
   TvbNodeArena() = default;
   TvbNodeArena(const TvbNodeArena&) = delete;
