@@ -203,8 +203,8 @@ const std::string& EmptyText();
 // for a text too large for a block, it is on the heap and freed with the text.
 // Copies of a text in an arena share its bytes: like nodes, texts must not
 // outlive the arena in force when they were made.
-// One pointer, to the bytes (NUL-terminated), with the length and where they
-// live stored just before them. Reads like a constant std::string.
+// One pointer, to the bytes (NUL-terminated), with the length stored just
+// before them. Reads like a constant std::string.
 class TvbText {
  public:
   TvbText() noexcept = default;
