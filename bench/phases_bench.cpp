@@ -164,12 +164,15 @@ void BM_Lex(benchmark::State& state, const TShape* shape) {
   Finish(state, *source);
 }
 
-// Lexing, parsing and both resolution passes into a tree, and freeing it.
+// Lexing, parsing and both resolution passes into a tree, and freeing it:
+// as in the driver, the tree lives in an arena of its own.
 void BM_Parse(benchmark::State& state, const TShape* shape) {
   const TSource* source = Prepare(state, *shape);
   if (source == nullptr) return;
   TvbOptions options;
   for (auto _ : state) {
+    TvbNodeArena arena;
+    TvbNodeArena::Use use_arena(arena);
     TvbModuleInfoImpl info("Generated", source->Text.data(), source->Text.size());
     TvbParser parser(&options);
     std::unique_ptr<TvbModuleDef> module = Parse(parser, options, *shape, info);
@@ -182,6 +185,8 @@ void BM_Parse(benchmark::State& state, const TShape* shape) {
 void BM_Convert(benchmark::State& state, const TShape* shape) {
   const TSource* source = Prepare(state, *shape);
   if (source == nullptr) return;
+  TvbNodeArena arena;
+  TvbNodeArena::Use use_arena(arena);
   TvbOptions options;
   TvbModuleInfoImpl info("Generated", source->Text.data(), source->Text.size());
   TvbParser parser(&options);
