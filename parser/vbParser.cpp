@@ -140,10 +140,7 @@ void TvbParser::NextToken() {
   }
 }
 
-const TvbToken& TvbParser::PeekToken() {
-  Lexer.PeekToken(0, peeked_);
-  return peeked_;
-}
+const TvbToken& TvbParser::PeekToken() { return Lexer.Peek(); }
 
 bool TvbParser::In(TvbTokenKind kind, KindSet kinds) {
   for (TvbTokenKind k : kinds)

@@ -63,6 +63,7 @@ class TvbParser {
 
   // --- token primitives ---
   void NextToken();
+  // The token after Token, valid until the next NextToken.
   const TvbToken& PeekToken();
   bool Accept(TvbTokenKind kind);
   bool AcceptAny(KindSet kinds, TvbTokenKind& taken);
@@ -216,7 +217,6 @@ class TvbParser {
   const TvbOptions* Options;
   int TempCount = 0;
   TvbToken Token;
-  TvbToken peeked_;  // the token after Token, once asked for
   int depth_ = 0;
 };
 

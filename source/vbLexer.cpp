@@ -133,12 +133,14 @@ void TvbLexer::PeekToken(int n, TvbToken& token) {
     token.Kind = tkUnknown;
     return;
   }
-  if (peeked_.Kind != tkUnknown) {
-    token = peeked_;
-    return;
-  }
-  NextToken(token);
-  peeked_ = token;
+  token = Peek();
+}
+
+const TvbToken& TvbLexer::Peek() {
+  // A token of kind tkUnknown leaves the read-ahead empty: the next call
+  // scans on from after it.
+  if (peeked_.Kind == tkUnknown) NextToken(peeked_);
+  return peeked_;
 }
 
 void TvbLexer::NextToken(TvbToken& token) {

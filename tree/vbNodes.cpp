@@ -14,8 +14,6 @@ namespace kestrel {
 
 namespace {
 
-thread_local TvbNodeArena* current_arena = nullptr;
-
 // Every arena object other than a node starts with a header saying where it
 // came from, so that delete knows whether to give it back to the heap. Tree
 // objects hold nothing aligned beyond 8 bytes, so 8 keeps them aligned
@@ -25,6 +23,7 @@ struct alignas(kNodeAlign) NodeHeader {
   bool from_arena;
 };
 static_assert(alignof(TvbNode) <= kNodeAlign && alignof(TvbExpr) <= kNodeAlign);
+static_assert(kNodeAlign == 8, "TvbNodeArena::Allocate rounds to 8");
 
 }  // namespace
 
@@ -40,8 +39,9 @@ void TvbText::Assign(std::string_view text) {
   // Beyond what the size field holds: out of memory, as for a std::string.
   if (text.size() >= std::numeric_limits<uint32_t>::max() - sizeof(Header)) throw std::bad_alloc();
   const size_t bytes = sizeof(Header) + text.size() + 1;
-  const bool on_heap = !TvbNodeArena::Holds(current_arena, bytes);
-  void* memory = TvbNodeArena::Allocate(current_arena, bytes);
+  TvbNodeArena* arena = TvbNodeArena::Current();
+  const bool on_heap = !TvbNodeArena::Holds(arena, bytes);
+  void* memory = TvbNodeArena::Allocate(arena, bytes);
   Header* header = new (memory) Header{static_cast<uint32_t>(text.size()), 0};
   char* copy = reinterpret_cast<char*>(header + 1);
   std::memcpy(copy, text.data(), text.size());
@@ -66,8 +66,9 @@ void TvbCommentLines::Assign(const TvbText* first, size_t count,
   if (total == 0) return;
   if (total >= std::numeric_limits<uint32_t>::max() / sizeof(TvbText)) throw std::bad_alloc();
   const size_t bytes = sizeof(Block) + total * sizeof(TvbText);
-  const bool on_heap = !TvbNodeArena::Holds(current_arena, bytes);
-  void* memory = TvbNodeArena::Allocate(current_arena, bytes);
+  TvbNodeArena* arena = TvbNodeArena::Current();
+  const bool on_heap = !TvbNodeArena::Holds(arena, bytes);
+  void* memory = TvbNodeArena::Allocate(arena, bytes);
   // Empty lines first, so that a copy that throws leaves a block that frees.
   Block* block = new (memory) Block{static_cast<uint32_t>(total), on_heap};
   TvbText* lines = block->Lines();
@@ -112,34 +113,31 @@ TvbNodeArena::~TvbNodeArena() {
   }
 }
 
-void* TvbNodeArena::Allocate(size_t size) {
-  size = (size + kNodeAlign - 1) & ~(kNodeAlign - 1);
-  if (static_cast<size_t>(end_ - next_) < size) {
-    // Nodes are a few hundred bytes; a block always holds the next one.
-    if (size > TBlockCache::kBlockSize) throw std::bad_alloc();
-    blocks_.reserve(blocks_.size() + 1);  // so the block cannot be lost below
-    // A module's first blocks come from the thread's cache; a large module
-    // goes on in large blocks, so that its tree costs the heap a few
-    // requests rather than one per 32 KB.
-    const bool cached = blocks_.size() < kCachedBlocks;
-    const size_t block_size = cached ? TBlockCache::kBlockSize : kLargeBlockSize;
-    char* block = cached ? TBlockCache::Take() : static_cast<char*>(::operator new(block_size));
-    blocks_.push_back(block);
-    next_ = block;
-    end_ = block + block_size;
-  }
+void* TvbNodeArena::AllocateInNewBlock(size_t size) {
+  // Nodes are a few hundred bytes; a block always holds the next one.
+  if (size > TBlockCache::kBlockSize) throw std::bad_alloc();
+  blocks_.reserve(blocks_.size() + 1);  // so the block cannot be lost below
+  // A module's first blocks come from the thread's cache; a large module
+  // goes on in large blocks, so that its tree costs the heap a few requests
+  // rather than one per 32 KB.
+  const bool cached = blocks_.size() < kCachedBlocks;
+  const size_t block_size = cached ? TBlockCache::kBlockSize : kLargeBlockSize;
+  char* block = cached ? TBlockCache::Take() : static_cast<char*>(::operator new(block_size));
+  blocks_.push_back(block);
+  next_ = block;
+  end_ = block + block_size;
   void* p = next_;
   next_ += size;
   return p;
 }
 
-TvbNodeArena::Use::Use(TvbNodeArena& arena) : saved_(current_arena) { current_arena = &arena; }
-TvbNodeArena::Use::~Use() { current_arena = saved_; }
-TvbNodeArena* TvbNodeArena::Current() { return current_arena; }
+TvbNodeArena::Use::Use(TvbNodeArena& arena) : saved_(current_) { current_ = &arena; }
+TvbNodeArena::Use::~Use() { current_ = saved_; }
+constinit thread_local TvbNodeArena* TvbNodeArena::current_ = nullptr;
 
 void* TvbArenaObject::operator new(size_t size) {
   const size_t total = sizeof(NodeHeader) + size;
-  TvbNodeArena* arena = current_arena;
+  TvbNodeArena* arena = TvbNodeArena::Current();
   void* block = arena != nullptr ? arena->Allocate(total) : ::operator new(total);
   auto* header = static_cast<NodeHeader*>(block);
   header->from_arena = arena != nullptr;
@@ -154,7 +152,7 @@ void TvbArenaObject::operator delete(void* object) {
 }
 
 void* TvbNode::operator new(size_t size) {
-  TvbNodeArena* arena = current_arena;
+  TvbNodeArena* arena = TvbNodeArena::Current();
   return arena != nullptr ? arena->Allocate(size) : ::operator new(size);
 }
 
@@ -167,7 +165,7 @@ void TvbNode::operator delete(TvbNode* node, std::destroying_delete_t) {
 }
 
 void TvbNode::operator delete(void* memory) {
-  if (current_arena == nullptr) ::operator delete(memory);
+  if (TvbNodeArena::Current() == nullptr) ::operator delete(memory);
 }
 
 TvbNode::~TvbNode() = default;

@@ -121,7 +121,13 @@ class TvbNodeArena {
   ~TvbNodeArena();
 
   // `size` bytes, 8-aligned; at most a block's size.
-  void* Allocate(size_t size);
+  void* Allocate(size_t size) {
+    size = (size + 7) & ~size_t{7};
+    if (static_cast<size_t>(end_ - next_) < size) return AllocateInNewBlock(size);
+    void* piece = next_;
+    next_ += size;
+    return piece;
+  }
   // `size` bytes from `arena` when there is one and the piece is small,
   // else from the heap; Free with the same arguments gives them back (the
   // arena's go with its blocks).
@@ -147,9 +153,12 @@ class TvbNodeArena {
    private:
     TvbNodeArena* saved_;
   };
-  static TvbNodeArena* Current();
+  static TvbNodeArena* Current() noexcept { return current_; }
 
  private:
+  void* AllocateInNewBlock(size_t size);
+  static constinit thread_local TvbNodeArena* current_;
+
   std::vector<char*> blocks_;  // from TBlockCache
   char* next_ = nullptr;
   char* end_ = nullptr;
