@@ -52,7 +52,7 @@ std::string Trim(const std::string& s) {
 
 void ConvertModule(TModuleKind kind, const std::shared_ptr<TvbModuleInfoImpl>& source,
                    std::ostream& out) {
-  // Declared first: the tree's nodes live in it and go before it.
+  // Declared first: the tree (nodes, texts, lists, scopes) lives in it and goes before it.
   TvbNodeArena arena;
   TvbNodeArena::Use use_arena(arena);
   TvbOptions options;

@@ -57,7 +57,9 @@ class TKeywordTable {
   // a letter ("_" becomes DEL).
   static char Fold(char c) { return static_cast<char>(c | 0x20); }
   static size_t SlotOf(const char* folded, size_t size) {
-    const auto byte = [&](size_t i) { return static_cast<size_t>(static_cast<uint8_t>(folded[i])); };
+    const auto byte = [&](size_t i) {
+      return static_cast<size_t>(static_cast<uint8_t>(folded[i]));
+    };
     return (size * 131 + byte(0) * 31 + byte(1) * 7 + byte(size - 1) * 3 + byte(size / 2)) & kMask;
   }
   std::array<Slot, kMask + 1> slots_{};

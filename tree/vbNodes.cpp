@@ -147,7 +147,7 @@ void* TvbArenaObject::operator new(size_t size) {
 void TvbArenaObject::operator delete(void* object) {
   if (object == nullptr) return;
   NodeHeader* header = static_cast<NodeHeader*>(object) - 1;
-  // Arena nodes go back with their arena's blocks.
+  // Arena objects go back with their arena's blocks.
   if (!header->from_arena) ::operator delete(header);
 }
 
