@@ -68,6 +68,33 @@ int32_t TCaseInsensitiveTraits::CompareOf(std::string_view a, std::string_view b
 
 namespace {
 
+// The nodes still to visit in a walk of a bucket's tree. Trees are shallow
+// but can degenerate, so the stack starts in place and grows on the heap
+// only when a walk needs it: lists are cleared by the thousand.
+class TNodeStack {
+ public:
+  bool empty() const { return size_ == 0; }
+  THashNode* back() const { return size_ <= kInPlace ? in_place_[size_ - 1] : more_.back(); }
+  void push_back(THashNode* node) {
+    if (size_ < kInPlace) {
+      in_place_[size_] = node;
+    } else {
+      more_.push_back(node);
+    }
+    ++size_;
+  }
+  void pop_back() {
+    if (size_ > kInPlace) more_.pop_back();
+    --size_;
+  }
+
+ private:
+  static constexpr size_t kInPlace = 32;
+  THashNode* in_place_[kInPlace];
+  std::vector<THashNode*> more_;  // beyond the first kInPlace
+  size_t size_ = 0;
+};
+
 // Nodes given back on this thread, for the next lists to take.
 struct TSpareNodes {
   static constexpr size_t kMaxKept = 4096;
@@ -144,7 +171,7 @@ void THashList::Add(std::string_view key, void* data) {
 
 void THashList::Clear() {
   // Post-order release with an explicit stack: degenerate trees can be deep.
-  std::vector<THashNode*> stack;
+  TNodeStack stack;
   // Scopes come and go by the thousand, most with few names: the scan ends
   // with the last node rather than the last bucket.
   uint32_t remaining = count_;
@@ -169,7 +196,7 @@ void THashList::Clear() {
 }
 
 void THashList::ForEach(void* arg, Callback callback) {
-  std::vector<THashNode*> stack;
+  TNodeStack stack;
   uint32_t remaining = count_;  // as in Clear, the scan ends with the last node
   for (uint32_t b = 0; remaining != 0 && b < bucket_count_; ++b) {
     if (buckets_[b] != nullptr) stack.push_back(buckets_[b]);

@@ -217,6 +217,29 @@ TEST(HashListTest, ClearKeepsTheBuckets) {
   EXPECT_EQ(list->Find("n1"), &slots[1]);
 }
 
+// One bucket holding a left spine whose every node also has a right leaf:
+// the walks' explicit stacks grow past what they hold in place.
+TEST(HashListTest, DeepTreesAreWalkedAndCleared) {
+  auto list = MakeList(1);
+  std::vector<std::string> spine, leaves;
+  for (int i = 0; i < 100; ++i) {
+    const std::string level = std::to_string(900 - i);
+    spine.push_back(level + "0");
+    leaves.push_back(level + "5");
+    list->Add(spine.back(), &slots[i]);
+    list->Add(leaves.back(), &slots[i]);
+  }
+  std::vector<std::string> expected = spine;
+  expected.insert(expected.end(), leaves.rbegin(), leaves.rend());
+  EXPECT_EQ(Keys(*list), expected);
+  list->Clear();
+  EXPECT_EQ(list->Count(), 0u);
+  EXPECT_TRUE(Keys(*list).empty());
+  for (int i = 0; i < 100; ++i) list->Add(std::to_string(i), &slots[i]);  // a right spine
+  EXPECT_EQ(list->Count(), 100u);
+  EXPECT_EQ(list->Find("99"), &slots[99]);
+}
+
 // Destroying a list that still holds nodes clears them first (checked for
 // leaks under the sanitizer build).
 TEST(HashListTest, DestroyWithNodes) {
