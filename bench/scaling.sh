@@ -18,7 +18,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bench=$(realpath "${1:-$root/build-bench/kestrel_bench}")
 filter=${2:-.}
 repetitions=${3:-3}
-rounds=${4:-3}
+rounds=${4:-5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
