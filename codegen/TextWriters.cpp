@@ -134,20 +134,15 @@ bool TTextWriter::AtLineStart() const { return at_line_start_; }
 void TTextWriter::WriteBufferSlowly(const char* bytes, size_t count) {
   if (stream_ == nullptr) throw Exception("Write error: no output stream");
   if (!*stream_) throw Exception("Write error: the output stream has failed");
-  // Units are written in many small pieces: they gather here and reach the
-  // stream in large blocks.
-  if (count > kFlushSize - pending_size_) {
-    Flush();
-    if (count >= kFlushSize) {
-      // A piece too large to gather goes straight through.
-      WriteThrough(bytes, count);
-      at_line_start_ = false;
-      return;
-    }
+  // The piece does not fit beside what is gathered, which goes first.
+  Flush();
+  if (count >= kFlushSize) {
+    // A piece too large to gather goes straight through.
+    WriteThrough(bytes, count);
+    at_line_start_ = false;
+    return;
   }
-  if (count != 0) std::memcpy(pending_.get() + pending_size_, bytes, count);
-  pending_size_ += count;
-  at_line_start_ = false;
+  Append(bytes, count);
 }
 
 void TTextWriter::Flush() {

@@ -99,15 +99,22 @@ class TTextWriter {
   }
 
  private:
-  // The common case of WriteBuffer: a sound stream and room in the pending
-  // block. Answers false, having done nothing, when that is not the case.
+  // Units are written in many small pieces: they gather in the pending block
+  // and reach the stream in large blocks. The common case of WriteBuffer,
+  // inline: a sound stream and room in the block. Answers false, having done
+  // nothing, when that is not the case.
   bool Gather(const char* bytes, size_t count) {
     if (stream_ == nullptr || stream_->fail() || count > kFlushSize - pending_size_) return false;
+    Append(bytes, count);
+    return true;
+  }
+  // Adds `count` bytes to the pending block, which has room for them.
+  void Append(const char* bytes, size_t count) {
     if (count != 0) std::memcpy(pending_.get() + pending_size_, bytes, count);
     pending_size_ += count;
     at_line_start_ = false;
-    return true;
   }
+  // The rest of WriteBuffer: a failed stream, or a piece that does not fit.
   void WriteBufferSlowly(const char* bytes, size_t count);
   void WriteThrough(const char* bytes, size_t count);
   static constexpr size_t kFlushSize = TBlockCache::kBlockSize;

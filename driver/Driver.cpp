@@ -130,7 +130,7 @@ struct TMatch {
   TOutputFile Out;
   std::string Header;  // "Converting ..." or a pattern's error line
   std::string Report;  // the line after it, if any
-  TFileOutcome Outcome = TFileOutcome::Converted;
+  bool Failed = false;  // a run with a failed module ends with status 2
   bool HeaderShown = false;
   bool Done = false;
 };
@@ -152,13 +152,13 @@ void ConvertMatch(TMatch& match) noexcept {
       report = "INTERNAL ERROR: Write error: could not write " + OutputNameOf(match.FileName);
     if (!report.empty()) {
       match.Report = std::move(report);
-      match.Outcome = TFileOutcome::Failed;
+      match.Failed = true;
     }
   } catch (...) {
     // Only making the text of a report can fail here.
     match.Out.Close();
     match.Report = "INTERNAL ERROR: Out of memory";
-    match.Outcome = TFileOutcome::Failed;
+    match.Failed = true;
   }
 }
 
@@ -281,7 +281,7 @@ class TConversionQueue {
         if (!m.Done) return;
       }
       if (!m.Report.empty()) WriteLine(console_, m.Report);
-      if (m.Outcome == TFileOutcome::Failed) any_failed_ = true;
+      if (m.Failed) any_failed_ = true;
       std::unique_ptr<TMatch> done;
       {
         std::lock_guard<std::mutex> lock(mutex_);

@@ -17,9 +17,6 @@ inline constexpr const char* kProgramName = "kestrel v0.30";
 
 enum class TModuleKind { Standard, Class };
 
-// What became of one module: a run with a failed one ends with status 2.
-enum class TFileOutcome { Converted, Failed };
-
 // Parses one module source and writes its unit to `out`. Raises EvbError for
 // faults in the input and Exception for anything else that goes wrong.
 void ConvertModule(TModuleKind kind, const std::shared_ptr<TvbModuleInfoImpl>& source,

@@ -263,18 +263,12 @@ class TvbText {
     return a.view() == b;
   }
   friend bool operator==(const TvbText& a, const char* b) noexcept { return a.view() == b; }
-  friend std::string operator+(const TvbText& a, std::string_view b) {
-    return Concat(a.view(), b);
-  }
   friend std::string operator+(const TvbText& a, const std::string& b) {
     return Concat(a.view(), b);
   }
   friend std::string operator+(const TvbText& a, const char* b) { return Concat(a.view(), b); }
   friend std::string operator+(const TvbText& a, char b) {
     return Concat(a.view(), std::string_view(&b, 1));
-  }
-  friend std::string operator+(std::string_view a, const TvbText& b) {
-    return Concat(a, b.view());
   }
   friend std::string operator+(const std::string& a, const TvbText& b) {
     return Concat(a, b.view());
