@@ -48,11 +48,6 @@ void TDelphiCodeWriter::WriteComment(std::string_view text, TCommentStyle style)
       Write(text);
       Write("}");
       break;
-    case csParenStar:
-      Write("(*");
-      Write(text);
-      Write("*)");
-      break;
   }
 }
 

@@ -10,9 +10,10 @@
 
 namespace kestrel {
 
+// Markers are written in braces; the style stays named at every call so a
+// marker's delimiters can be read where it is written.
 enum TCommentStyle : uint8_t {
-  csBraces = 0,     // {text}
-  csParenStar = 1,  // (*text*)
+  csBraces = 0,  // {text}
 };
 
 class TDelphiCodeWriter : public TIndentedTextWriter {
@@ -31,8 +32,7 @@ class TDelphiCodeWriter : public TIndentedTextWriter {
   // Back one level, then "end" (";" if `semicolon`) with an optional comment,
   // so that it lines up with its "begin".
   void WriteEnd(bool semicolon, std::string_view comment = {});
-  // `text` inside the delimiters of `style`, on the current line; an unknown
-  // style writes nothing.
+  // `text` inside the delimiters of `style`, on the current line.
   void WriteComment(std::string_view text, TCommentStyle style);
   // `text` as a Delphi string literal: in apostrophes, inner ones doubled.
   void WriteQuoted(std::string_view text);

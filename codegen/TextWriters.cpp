@@ -1,9 +1,10 @@
 #include "codegen/TextWriters.h"
 
-#include <cstring>
-
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <ios>
 
 #include "driver/vbError.h"
@@ -70,37 +71,6 @@ std::string FormatFloatGeneral(double value) {
   return text;
 }
 
-namespace text_writers_internal {
-
-std::string FormatDirectives(std::string_view format, std::span<const std::string> args) {
-  std::string text;
-  size_t next_arg = 0;
-  for (size_t i = 0; i < format.size(); ++i) {
-    if (format[i] != '%') {
-      text += format[i];
-      continue;
-    }
-    const char directive = i + 1 < format.size() ? format[i + 1] : '\0';
-    if (directive == '%') {
-      text += '%';
-    } else if (directive == 's' || directive == 'd') {
-      if (next_arg == args.size()) {
-        throw Exception("Format error: too few arguments for \"" + std::string(format) + "\"");
-      }
-      text += args[next_arg++];
-    } else {
-      throw Exception("Format error: invalid directive in \"" + std::string(format) + "\"");
-    }
-    ++i;
-  }
-  if (next_arg != args.size()) {
-    throw Exception("Format error: too many arguments for \"" + std::string(format) + "\"");
-  }
-  return text;
-}
-
-}  // namespace text_writers_internal
-
 TTextWriter::TTextWriter(std::ostream* stream, bool owns_stream)
     : stream_(stream), owned_stream_(owns_stream ? stream : nullptr) {
 }
@@ -112,21 +82,6 @@ TTextWriter::~TTextWriter() {
   } catch (const Exception&) {
     // Nothing more can be done for a stream that fails now.
   }
-}
-
-std::ostream* TTextWriter::GetStream() const { return stream_; }
-
-void TTextWriter::SetStream(std::ostream* stream) {
-  // Text written so far belongs to the stream it was written for.
-  if (stream_ != nullptr) {
-    try {
-      Flush();
-    } catch (const Exception&) {
-      stream_ = stream;
-      throw;
-    }
-  }
-  stream_ = stream;
 }
 
 bool TTextWriter::AtLineStart() const { return at_line_start_; }
@@ -175,22 +130,16 @@ void TTextWriter::WriteThrough(const char* bytes, size_t count) {
 
 void TTextWriter::Write(std::string_view text) { WriteBuffer(text.data(), text.size()); }
 
-void TTextWriter::WriteInt(int64_t value) { Write(text_writers_internal::FormatArg(value)); }
+void TTextWriter::WriteInt(int64_t value) {
+  std::array<char, 24> digits;
+  const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  Write(std::string_view(digits.data(), static_cast<size_t>(result.ptr - digits.data())));
+}
 
 void TTextWriter::WriteFloat(double value) { Write(FormatFloatGeneral(value)); }
 
 void TTextWriter::WriteLn(std::string_view text) {
   Write(text);
-  NewLine();
-}
-
-void TTextWriter::WriteLnInt(int64_t value) {
-  WriteInt(value);
-  NewLine();
-}
-
-void TTextWriter::WriteLnFloat(double value) {
-  WriteFloat(value);
   NewLine();
 }
 

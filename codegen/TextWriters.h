@@ -4,17 +4,13 @@
 // bytes pass through unchanged and lines end with CR LF.
 #pragma once
 
-#include <array>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <ostream>
-#include <span>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #include "source/BlockCache.h"
 
@@ -25,38 +21,6 @@ namespace kestrel {
 // for very large or very small magnitudes (see the definition for the limits).
 std::string FormatFloatGeneral(double value);
 
-namespace text_writers_internal {
-
-template <typename>
-inline constexpr bool kUnsupportedArg = false;
-
-// Text of one WriteFmt argument: strings as they are, a char as one byte,
-// integers in decimal, floating-point values in general format.
-template <typename T>
-std::string FormatArg(const T& value) {
-  if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-    return std::string(std::string_view(value));
-  } else if constexpr (std::is_same_v<T, char>) {
-    return std::string(1, value);
-  } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-    std::array<char, 24> buf;
-    const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-    return std::string(buf.data(), result.ptr);
-  } else if constexpr (std::is_floating_point_v<T>) {
-    return FormatFloatGeneral(static_cast<double>(value));
-  } else {
-    static_assert(kUnsupportedArg<T>, "WriteFmt takes strings, chars, integers and floats");
-  }
-}
-
-// Replaces each "%s" or "%d" of `format` by the next of `args` and "%%" by
-// "%". Any other directive, or a count of directives that differs from the
-// count of arguments, throws Exception: formats are written by us, so a
-// mismatch is a fault to surface rather than text to guess at.
-std::string FormatDirectives(std::string_view format, std::span<const std::string> args);
-
-}  // namespace text_writers_internal
-
 class TTextWriter {
  public:
   // When `owns_stream` is true the writer deletes `stream` when destroyed.
@@ -65,10 +29,6 @@ class TTextWriter {
   TTextWriter& operator=(const TTextWriter&) = delete;
   virtual ~TTextWriter();
 
-  virtual std::ostream* GetStream() const;
-  // Redirects the output. Ownership does not move: a stream the writer owns
-  // stays alive until the writer is destroyed, and `stream` is never deleted.
-  virtual void SetStream(std::ostream* stream);
   // True when nothing has been written since the last line end.
   virtual bool AtLineStart() const;
 
@@ -81,22 +41,10 @@ class TTextWriter {
   virtual void WriteInt(int64_t value);
   virtual void WriteFloat(double value);
   virtual void WriteLn(std::string_view text);
-  virtual void WriteLnInt(int64_t value);
-  virtual void WriteLnFloat(double value);
   virtual void NewLine();
   // Hands the text written so far to the stream; a failing stream raises
   // Exception here (the destructor flushes too, but cannot report).
   void Flush();
-
-  // Write of `format` with its "%s" / "%d" directives replaced by the
-  // arguments' text (see FormatDirectives). Not virtual because it is a
-  // template; the text still goes through the virtual Write.
-  template <typename... Args>
-  void WriteFmt(std::string_view format, const Args&... args) {
-    const std::array<std::string, sizeof...(Args)> texts{
-        text_writers_internal::FormatArg(args)...};
-    Write(text_writers_internal::FormatDirectives(format, texts));
-  }
 
  private:
   // Units are written in many small pieces: they gather in the pending block

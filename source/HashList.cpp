@@ -51,13 +51,13 @@ inline unsigned char Upper(unsigned char c) { return (c >= 'a' && c <= 'z') ? c 
 
 }  // namespace
 
-uint32_t TCaseInsensitiveTraits::HashOf(std::string_view key) {
+uint32_t TCaseInsensitiveTraits::Hash(std::string_view key) {
   uint32_t h = 0;
   for (unsigned char c : key) h = (h ^ kHashTable[c]) + 1;
   return h;
 }
 
-int32_t TCaseInsensitiveTraits::CompareOf(std::string_view a, std::string_view b) {
+int32_t TCaseInsensitiveTraits::Compare(std::string_view a, std::string_view b) {
   size_t n = a.size() < b.size() ? a.size() : b.size();
   for (size_t i = 0; i < n; ++i) {
     int d = int(Upper(static_cast<unsigned char>(a[i]))) - int(Upper(static_cast<unsigned char>(b[i])));
@@ -127,20 +127,15 @@ void THashList::DisposeNode(THashNode* node) {
   }
 }
 
-THashList::THashList(std::unique_ptr<THashListTraits> traits, uint32_t size)
-    : traits_(std::move(traits)),
-      case_insensitive_(dynamic_cast<TCaseInsensitiveTraits*>(traits_.get()) != nullptr) {
-  SetSize(size);
-}
+THashList::THashList(uint32_t size) { SetSize(size); }
 
 THashList::~THashList() { Clear(); }
 
 THashNode** THashList::FindLink(std::string_view key) const {
-  uint32_t hash = case_insensitive_ ? TCaseInsensitiveTraits::HashOf(key) : traits_->Hash(key);
+  uint32_t hash = TCaseInsensitiveTraits::Hash(key);
   THashNode** link = &buckets_[hash % bucket_count_];
   while (*link != nullptr) {
-    int32_t c = case_insensitive_ ? TCaseInsensitiveTraits::CompareOf(key, (*link)->Key)
-                                  : traits_->Compare(key, (*link)->Key);
+    int32_t c = TCaseInsensitiveTraits::Compare(key, (*link)->Key);
     if (c < 0) {
       link = &(*link)->Left;
     } else if (c > 0) {

@@ -1,5 +1,6 @@
-// String-keyed table whose buckets hold unbalanced binary search trees; used
-// for the keyword lookup and for every scope of the syntax tree.
+// String-keyed table whose buckets hold unbalanced binary search trees; every
+// scope of the syntax tree keeps its names in one. Keys compare without
+// regard to the case of ASCII letters, as VB names do.
 #pragma once
 
 #include <cstdint>
@@ -12,22 +13,10 @@
 
 namespace kestrel {
 
-class THashListTraits {
- public:
-  virtual ~THashListTraits() = default;
-  virtual uint32_t Hash(std::string_view key) const = 0;
-  virtual int32_t Compare(std::string_view a, std::string_view b) const = 0;
-};
-
-// Keys compare and hash without regard to the case of ASCII letters.
-class TCaseInsensitiveTraits final : public THashListTraits {
- public:
-  uint32_t Hash(std::string_view key) const override { return HashOf(key); }
-  int32_t Compare(std::string_view a, std::string_view b) const override {
-    return CompareOf(a, b);
-  }
-  static uint32_t HashOf(std::string_view key);
-  static int32_t CompareOf(std::string_view a, std::string_view b);
+// How keys hash and order: without regard to the case of ASCII letters.
+struct TCaseInsensitiveTraits {
+  static uint32_t Hash(std::string_view key);
+  static int32_t Compare(std::string_view a, std::string_view b);
 };
 
 struct THashNode {
@@ -47,7 +36,7 @@ class THashList {
   // Returns false to stop the iteration. Data may be changed through the reference.
   using Callback = bool (*)(void* arg, const std::string& key, void*& data);
 
-  THashList(std::unique_ptr<THashListTraits> traits, uint32_t size);
+  explicit THashList(uint32_t size);
   THashList(const THashList&) = delete;
   THashList& operator=(const THashList&) = delete;
   virtual ~THashList();
@@ -80,9 +69,6 @@ class THashList {
   uint32_t bucket_count_ = 0;
   uint32_t count_ = 0;
   std::unique_ptr<THashNode*[]> buckets_;
-  std::unique_ptr<THashListTraits> traits_;
-  // Both users are case-insensitive: their lookups skip the virtual calls.
-  bool case_insensitive_ = false;
 };
 
 }  // namespace kestrel

@@ -234,7 +234,7 @@ std::string UpperName(std::string_view name) {
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && TCaseInsensitiveTraits::CompareOf(a, b) == 0;
+  return a.size() == b.size() && TCaseInsensitiveTraits::Compare(a, b) == 0;
 }
 
 TvbArgList::TvbArgList() = default;

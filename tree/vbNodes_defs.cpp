@@ -9,8 +9,7 @@ void TvbVarDef::ResolveTypes(TvbScope* scope) {
   if (Type) Type->Resolve(scope);
 }
 
-void TvbVarDef::Resolve(TvbScope* scope) {
-  if (Type) Type->ResolveExprs(scope);
+void TvbVarDef::Resolve(TvbScope*) {
 }
 
 TvbConstDef::TvbConstDef(TvbNodeFlags flags, std::unique_ptr<TvbExpr> value, IvbType type,
@@ -25,8 +24,7 @@ void TvbConstDef::ResolveTypes(TvbScope* scope) {
   if (Type) Type->Resolve(scope);
 }
 
-void TvbConstDef::Resolve(TvbScope* scope) {
-  if (Type) Type->ResolveExprs(scope);
+void TvbConstDef::Resolve(TvbScope*) {
 }
 
 TvbParamDef::TvbParamDef(TvbParamFlags param_flags, TvbText name, IvbType type,
@@ -127,7 +125,6 @@ void TvbFunctionDef::ResolveTypes(TvbScope*) {
 
 void TvbFunctionDef::Resolve(TvbScope*) {
   TvbScope* scope = Scope.get();
-  if (Type) Type->ResolveExprs(scope);
   for (int i = 0; i < ParamCount(); ++i) GetParam(i)->Resolve(scope);
   for (TvbVarDef* v : Vars) v->Resolve(scope);
   for (TvbConstDef* c : Consts) c->Resolve(scope);

@@ -5,7 +5,7 @@
 namespace kestrel {
 
 TvbScope::TvbScope(TvbScope* parent)
-    : Parent(parent), Bindings(std::make_unique<TCaseInsensitiveTraits>(), 100) {}
+    : Parent(parent), Bindings(100) {}
 
 TvbScope::~TvbScope() {
   Bindings.ForEach(nullptr, &THashList::FreeObjectData<TvbNameBindings>);

@@ -88,7 +88,6 @@ class TvbTypeImpl {
   TvbExpr* GetLength() const { return LengthExpr.get(); }
   TvbDef* GetDef() const { return Def; }
   void Resolve(TvbScope* scope);
-  void ResolveExprs(TvbScope*) {}
 
   IvbType ElementType;
   std::unique_ptr<TvbList<TvbArrayBounds>> Bounds;

@@ -95,9 +95,6 @@ TEST_F(DelphiCodeWriterTest, EveryKindOfWriteGoesThroughTheIndentation) {
       {"WriteInt", [](TDelphiCodeWriter& w) { w.WriteInt(-5); }, "  -5"},
       {"WriteFloat", [](TDelphiCodeWriter& w) { w.WriteFloat(0.5); }, "  0.5"},
       {"WriteLn", [](TDelphiCodeWriter& w) { w.WriteLn("x"); }, "  x\r\n"},
-      {"WriteLnInt", [](TDelphiCodeWriter& w) { w.WriteLnInt(7); }, "  7\r\n"},
-      {"WriteLnFloat", [](TDelphiCodeWriter& w) { w.WriteLnFloat(2.0); }, "  2\r\n"},
-      {"WriteFmt", [](TDelphiCodeWriter& w) { w.WriteFmt("%s=%d", "i", 3); }, "  i=3"},
       {"WriteQuoted", [](TDelphiCodeWriter& w) { w.WriteQuoted("s"); }, "  's'"},
       {"WriteComment", [](TDelphiCodeWriter& w) { w.WriteComment("c", csBraces); }, "  {c}"},
       {"WriteLineComment", [](TDelphiCodeWriter& w) { w.WriteLineComment("c"); }, "  //c\r\n"},
@@ -150,9 +147,7 @@ TEST_F(DelphiCodeWriterTest, CommentsStayOnTheCurrentLine) {
     std::string expected;
   } cases[] = {
       {"1/2/99", csBraces, "x := 1; {1/2/99}"},
-      {"note", csParenStar, "x := 1; (*note*)"},
       {"", csBraces, "x := 1; {}"},
-      {"ignored", static_cast<TCommentStyle>(2), "x := 1; "},
   };
   for (const Case& c : cases) {
     std::ostringstream out;
@@ -328,29 +323,6 @@ TEST(TextWriterFloatTest, IgnoresANamedCommaLocale) {
   ExpectFloatTable();
 }
 
-TEST(TextWriterFmtTest, ReplacesDirectivesWithArgumentText) {
-  std::ostringstream out;
-  TTextWriter w(&out, false);
-  w.WriteFmt("%s := %d;", "x", -12);
-  w.WriteFmt(" %s%s", std::string("a"), 'b');
-  w.WriteFmt(" %d%% of %d", 2.5, uint64_t{18446744073709551615u});
-  w.WriteFmt(" plain");
-  w.Flush();
-  EXPECT_EQ(out.str(), "x := -12; ab 2.5% of 18446744073709551615 plain");
-}
-
-TEST(TextWriterFmtTest, MismatchedFormatThrowsAndWritesNothing) {
-  std::ostringstream out;
-  TTextWriter w(&out, false);
-  EXPECT_THROW(w.WriteFmt("%s and %s", "a"), Exception);
-  EXPECT_THROW(w.WriteFmt("%s", "a", "b"), Exception);
-  EXPECT_THROW(w.WriteFmt("%x", 1), Exception);
-  EXPECT_THROW(w.WriteFmt("50%"), Exception);
-  w.Flush();
-  EXPECT_EQ(out.str(), "");
-  EXPECT_TRUE(w.AtLineStart());
-}
-
 // Accepts `capacity` bytes, then rejects every further byte like a full disk.
 class LimitedBuf : public std::streambuf {
  public:
@@ -409,27 +381,6 @@ TEST(TextWriterFailureTest, EvenAnEmptyWriteToAFailedStreamThrows) {
   EXPECT_THROW(w.Write(""), Exception);
 }
 
-TEST(TextWriterFailureTest, FailedNewLineLeavesIndentationWorking) {
-  LimitedBuf bad(0);
-  std::ostream bad_stream(&bad);
-  std::ostringstream good;
-  TDelphiCodeWriter w(&good, false);
-  w.Indent();
-  w.Write("a");
-  w.SetStream(&bad_stream);
-  EXPECT_THROW(
-      {
-        w.NewLine();
-        w.Flush();
-      },
-      Exception);
-  w.SetStream(&good);
-  w.NewLine();
-  w.WriteLine("b", false);
-  w.Flush();
-  EXPECT_EQ(good.str(), "  a\r\n  b\r\n");
-}
-
 // Records its own destruction so ownership can be observed.
 class TrackedStream : public std::ostringstream {
  public:
@@ -455,25 +406,6 @@ TEST(TextWriterTest, DeletesTheStreamOnlyWhenItOwnsIt) {
   }
   EXPECT_FALSE(borrowed_destroyed);
   EXPECT_EQ(borrowed.str(), "x");
-}
-
-TEST(TextWriterTest, SetStreamRedirectsWithoutMovingOwnership) {
-  bool owned_destroyed = false;
-  bool other_destroyed = false;
-  TrackedStream other(&other_destroyed);
-  auto* owned = new TrackedStream(&owned_destroyed);
-  {
-    TTextWriter w(owned, true);
-    w.Write("a");
-    w.SetStream(&other);
-    EXPECT_EQ(w.GetStream(), &other);
-    EXPECT_FALSE(owned_destroyed);
-    w.Write("b");
-    EXPECT_EQ(owned->str(), "a");  // what was written before the switch went to the old stream
-  }
-  EXPECT_TRUE(owned_destroyed);
-  EXPECT_FALSE(other_destroyed);
-  EXPECT_EQ(other.str(), "b");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace kestrel {
 namespace {
 
 std::unique_ptr<THashList> MakeList(uint32_t size) {
-  return std::make_unique<THashList>(std::make_unique<TCaseInsensitiveTraits>(), size);
+  return std::make_unique<THashList>(size);
 }
 
 // Distinct addresses to store as data.
