@@ -57,31 +57,11 @@ class IvbType {
   TvbTypeImpl* type_ = nullptr;
 };
 
-// clang-format off
 enum TvbNodeKind : uint8_t {
-  // Definitions
-  nkClassModuleDef = 0, nkConstDef = 1, nkDllFunctionDef = 2, nkEnumDef = 3, nkEventDef = 4,
-  nkFunctionDef = 5, nkLabelDef = 6, nkParamDef = 7, nkPropertyDef = 9, nkRecordDef = 10,
-  nkStdModuleDef = 11, nkVarDef = 12,
-  // Names
-  nkQualifiedName = 14, nkSimpleName = 15,
-  // Expressions
-  nkAbsExpr = 17, nkAddressOfExpr, nkArrayExpr, nkBinaryExpr, nkBooleanLit, nkCallOrIndexerExpr,
-  nkCastExpr, nkCircleCallExpr, nkDateExpr, nkDateLit, nkDictAccessExpr, nkFixExpr,
-  nkFloatingLit, nkFunctionResultExpr, nkIntExpr, nkIntegerLit, nkInputExpr, nkLBoundExpr,
-  nkLenExpr, nkLenBExpr, nkLineCallExpr, nkMeExpr, nkMemberAccessExpr, nkMidExpr, nkNameExpr,
-  nkNewExpr, nkNothingLit, nkOmittedArgExpr, nkPrintStmtExpr, nkPSetCallExpr, nkSeekExpr,
-  nkSgnExpr, nkStringExpr, nkStringLit, nkTypeOfExpr, nkUBoundExpr, nkUnaryExpr,
-  // Statements
-  nkAssignStmt = 54, nkCallStmt, nkCloseStmt, nkDateStmt, nkDebugAssertStmt, nkDebugPrintStmt,
-  nkDoLoopStmt, nkDoEventsStmt, nkEndStmt, nkEraseStmt, nkErrorStmt, nkExitStmt, nkForStmt,
-  nkForeachStmt, nkGetStmt, nkGotoOrGosubStmt, nkIfStmt, nkInputStmt, nkLabelDefStmt,
-  nkLineInputStmt, nkLockStmt, nkMidAssignStmt, nkNameStmt, nkOnErrorStmt, nkOnGotoOrGosubStmt,
-  nkOpenStmt, nkPrintStmt, nkPutStmt, nkRaiseEventStmt, nkReDimStmt, nkResumeStmt, nkReturnStmt,
-  nkSeekStmt = 87, nkStmtBlock = 88, nkStopStmt = 89, nkUnlockStmt = 91, nkWidthStmt = 92,
-  nkWithStmt = 93, nkWriteStmt = 94,
+#define VB_NODE_KIND(e, number) nk##e = number,
+#include "tree/vbNodeKinds.def"
+#undef VB_NODE_KIND
 };
-// clang-format on
 static_assert(nkUnaryExpr == 53 && nkReturnStmt == 85, "fixed node kind numbers");
 
 enum TvbNodeFlag : uint16_t {
