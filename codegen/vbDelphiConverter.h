@@ -116,11 +116,22 @@ class TvbDelphiConverter {
   void WriteFileStmt(TvbStmt* stmt, bool semicolon);
 
   // --- expression helpers ---
+  void WriteBinary(TvbBinaryExpr* bin);
+  // An operand of a binary operator whose form binds at Delphi `level`, in
+  // parentheses where Delphi would group it otherwise.
+  void WriteOperand(TvbExpr* operand, int level, bool right);
+  // The operand of "not" or a sign: in parentheses unless a single term.
+  void WritePrefixOperand(TvbExpr* operand);
+  // An operand of "&": converted to text when its type is known and not String.
+  void WriteTextOperand(TvbExpr* operand, int level, bool right);
   // One conversion function, its form chosen by the operand's type.
   void WriteCast(TvbCastExpr* cast);
   // What stands for an argument the call leaves out: the parameter's default
   // value, else "Unassigned".
   void WriteMissingArg(const TvbParamDef* param);
+  // Argument `index` of a call whose parameters cannot take it by position:
+  // "Name := value" for a named one.
+  void WriteNamedArg(const TvbArgList* args, int index);
 };
 
 }  // namespace kestrel

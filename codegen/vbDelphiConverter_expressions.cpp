@@ -1,6 +1,7 @@
 // Expressions: each node kind has one fixed Delphi form, chosen by the kind
 // and, for conversions and a few intrinsics, by the operand types the tree
 // computed. Forms with no Delphi counterpart become "{UNIMPLEMENTED}".
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -13,8 +14,8 @@ namespace kestrel {
 
 namespace {
 
-// Delphi's binding levels, tightest first: a compound string operand of the
-// one-character Mid form needs parentheses for its index to apply to the whole.
+// Delphi's binding levels, tightest first. An operand is parenthesised where
+// Delphi would otherwise group it differently from the tree.
 enum TDelphiLevel : int {
   dlPrimary = 0,
   dlUnary = 1,
@@ -23,36 +24,29 @@ enum TDelphiLevel : int {
   dlRelational = 4,
 };
 
-int OperatorLevel(TvbOperator op) {
-  switch (op) {
-    case opMultiply:
-    case opDivide:
-    case opIntDivide:
-    case opMod:
-    case opAnd:
-      return dlMultiplicative;
-    case opAdd:
-    case opConcat:
-    case opSubtract:
-    case opOr:
-    case opXor:
-    case opImp:  // "( not a ) or b"
-      return dlAdditive;
-    case opEqual:
-    case opIs:
-    case opNotEqual:
-    case opLess:
-    case opLessEqual:
-    case opGreater:
-    case opGreaterEqual:
-    case opLike:
-      return dlRelational;
-    case opEqv:  // "not ( a xor b )"
-      return dlUnary;
-    default:  // "sqr( a )", "Power( a, b )"
-      return dlPrimary;
-  }
+// The Delphi spelling of an operator and how loosely its form binds.
+struct TDelphiOperator {
+  const char* Text = nullptr;
+  TDelphiLevel Level = dlPrimary;
+};
+
+constexpr int kOperatorCount = opXor + 1;
+
+struct TDelphiOperators {
+  std::array<TDelphiOperator, kOperatorCount> Binary{};
+  std::array<TDelphiOperator, kOperatorCount> Prefix{};
+};
+
+constexpr TDelphiOperators BuildDelphiOperators() {
+  TDelphiOperators t;
+#define VB_BINARY(token, op, level, text, delphi) t.Binary[op] = {text, dl##delphi};
+#define VB_PREFIX(token, op, level, text, delphi) t.Prefix[op] = {text, dl##delphi};
+#include "tree/vbOperators.def"
+#undef VB_BINARY
+#undef VB_PREFIX
+  return t;
 }
+constexpr TDelphiOperators kOperators = BuildDelphiOperators();
 
 bool IsStringOrVariant(const IvbType& t) { return t == vbVariantType || IsString(t); }
 
@@ -60,19 +54,24 @@ bool UnicodeStrings(const TvbOptions* options) {
   return options == nullptr || options->UnicodeStrings;
 }
 
-// True when LenB is written "length( x ) * 2", a product.
-bool WritesDoubledLength(const TvbExpr* e, const TvbOptions* options) {
-  return e->Kind == nkLenBExpr && e->Left && IsStringOrVariant(e->Left->Type) &&
-         UnicodeStrings(options);
+// Len and LenB count characters unless the operand is known to be neither a
+// String nor a Variant: an operand of unknown type is most often text.
+bool WritesLength(const TvbExpr* e) {
+  return e->Left && (!e->Left->Type || IsStringOrVariant(e->Left->Type));
 }
 
-// How loosely the written form of `e` binds; 0 when it needs no parentheses
-// anywhere (also when it brings its own pair).
+// True when LenB is written "length( x ) * 2", a product.
+bool WritesDoubledLength(const TvbExpr* e, const TvbOptions* options) {
+  return e->Kind == nkLenBExpr && WritesLength(e) && UnicodeStrings(options);
+}
+
+// How loosely the written form of `e` binds; dlPrimary when it needs no
+// parentheses anywhere (also when it brings its own pair).
 int DelphiLevel(const TvbExpr* e, const TvbOptions* options) {
   if (e == nullptr || e->NeedsParens) return dlPrimary;
   switch (e->Kind) {
     case nkBinaryExpr:
-      return OperatorLevel(static_cast<const TvbBinaryExpr*>(e)->Op);
+      return kOperators.Binary[static_cast<const TvbBinaryExpr*>(e)->Op].Level;
     case nkUnaryExpr:
     case nkAddressOfExpr:
       return dlUnary;
@@ -83,6 +82,38 @@ int DelphiLevel(const TvbExpr* e, const TvbOptions* options) {
     default:
       return dlPrimary;
   }
+}
+
+// A form that "not" or a sign can stand before as it is: a primary, "@x",
+// or a form that starts with "not". A signed operand is none: "-( -x )"
+// rather than "--x".
+bool IsSingleTerm(const TvbExpr* e, const TvbOptions* options) {
+  switch (DelphiLevel(e, options)) {
+    case dlPrimary:
+      return true;
+    case dlUnary:
+      return e->Kind != nkUnaryExpr || static_cast<const TvbUnaryExpr*>(e)->Op == opNot;
+    default:
+      return false;
+  }
+}
+
+// The function that turns an operand of "&" into text, by its known type;
+// none for a String or an operand of unknown type.
+const char* TextConversion(const IvbType& t) {
+  if (!t || IsString(t)) return nullptr;
+  if (t == vbBooleanType) return "BoolToStr";
+  if (IsIntegral(t)) return "IntToStr";
+  if (t == vbSingleType || t == vbDoubleType) return "FloatToStr";
+  if (t == vbVariantType || t == vbDateType || t == vbCurrencyType) return "VarToStr";
+  return nullptr;
+}
+
+// VB's Sqr is the square root; Delphi's Sqr squares. A routine of the
+// module's own named Sqr is typed and keeps its name.
+bool IsRuntimeSqr(const TvbExpr* callee) {
+  return callee != nullptr && callee->Kind == nkNameExpr && !callee->Type &&
+         SameName(static_cast<const TvbNameExpr*>(callee)->Name, "Sqr");
 }
 
 const TvbParamList* ParamsOfCallee(const IvbType& t) {
@@ -124,6 +155,12 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
   switch (expr->Kind) {
     case nkIntegerLit: {
       auto* lit = static_cast<TvbIntegerLit*>(expr);
+      // Digits that VB reads as a negative number are cast to the type it
+      // reads them as, so that Delphi gets the same value.
+      const char* cast = lit->IsNegativeInteger()               ? "smallint( "
+                         : lit->Radix == irHex && lit->Value < 0 ? "longint( "
+                                                                 : nullptr;
+      if (cast != nullptr) Writer->Write(cast);
       if (lit->Radix == irHex) {
         char buf[16];
         std::snprintf(buf, sizeof buf, "$%08X", static_cast<unsigned>(lit->Value));
@@ -131,6 +168,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       } else {
         Writer->WriteInt(lit->Value);
       }
+      if (cast != nullptr) Writer->Write(" )");
       break;
     }
     case nkFloatingLit:
@@ -196,7 +234,11 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       break;
     case nkCallOrIndexerExpr: {
       auto* call = static_cast<TvbCallOrIndexerExpr*>(expr);
-      WriteExpr(call->Left.get());
+      if (IsRuntimeSqr(call->Left.get()) && call->Args) {
+        Writer->Write("Sqrt");
+      } else {
+        WriteExpr(call->Left.get());
+      }
       if (!call->Args) break;
       const IvbType callee = call->Left ? call->Left->Type : nullptr;
       const bool indexer = callee == vbVariantType || IsArray(callee) || IsPropertyRef(callee);
@@ -205,111 +247,17 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       Writer->Write(indexer ? "]" : " )");
       break;
     }
-    case nkBinaryExpr: {
-      auto* bin = static_cast<TvbBinaryExpr*>(expr);
-      TvbExpr* a = bin->Left.get();
-      TvbExpr* b = bin->Right.get();
-      const char* text = nullptr;
-      switch (bin->Op) {
-        case opAdd:
-        case opConcat:
-          text = " + ";
-          break;
-        case opSubtract:
-          text = " - ";
-          break;
-        case opMultiply:
-          text = " * ";
-          break;
-        case opDivide:
-          text = " / ";
-          break;
-        case opIntDivide:
-          text = " div ";
-          break;
-        case opMod:
-          text = " mod ";
-          break;
-        case opEqual:
-        case opIs:
-          text = " = ";
-          break;
-        case opNotEqual:
-          text = " <> ";
-          break;
-        case opLess:
-          text = " < ";
-          break;
-        case opLessEqual:
-          text = " <= ";
-          break;
-        case opGreater:
-          text = " > ";
-          break;
-        case opGreaterEqual:
-          text = " >= ";
-          break;
-        case opLike:
-          text = " like ";
-          break;
-        case opAnd:
-          text = " and ";
-          break;
-        case opOr:
-          text = " or ";
-          break;
-        case opXor:
-          text = " xor ";
-          break;
-        case opEqv:
-          Writer->Write("not ( ");
-          WriteExpr(a);
-          Writer->Write(" xor ");
-          WriteExpr(b);
-          Writer->Write(" )");
-          break;
-        case opImp:
-          Writer->Write("( not ");
-          WriteExpr(a);
-          Writer->Write(" ) or ");
-          WriteExpr(b);
-          break;
-        case opPower:
-          if (IsIntegerLiteral(b, 2)) {
-            WriteFunctionCall("sqr", a);
-          } else {
-            Writer->Write("Power( ");
-            WriteExpr(a);
-            Writer->Write(", ");
-            WriteExpr(b);
-            Writer->Write(" )");
-          }
-          break;
-        default:
-          Writer->WriteComment("UNIMPLEMENTED", csBraces);
-          break;
-      }
-      if (text != nullptr) {
-        // The source's grouping and nothing more: comparisons arrive with
-        // their own parentheses, and the other operators mirror the source.
-        WriteExpr(a);
-        Writer->Write(text);
-        WriteExpr(b);
-      }
+    case nkBinaryExpr:
+      WriteBinary(static_cast<TvbBinaryExpr*>(expr));
       break;
-    }
     case nkUnaryExpr: {
-      auto* un = static_cast<TvbUnaryExpr*>(expr);
-      const char* text = un->Op == opAdd        ? "+"
-                         : un->Op == opNot      ? "not "
-                         : un->Op == opSubtract ? "-"
-                                                : nullptr;
+      const char* text = kOperators.Prefix[static_cast<TvbUnaryExpr*>(expr)->Op].Text;
       if (text == nullptr) {
         Writer->WriteComment("UNIMPLEMENTED", csBraces);
         break;
       }
       Writer->Write(text);
-      WriteExpr(un->Left.get());
+      WritePrefixOperand(expr->Left.get());
       break;
     }
     case nkCastExpr:
@@ -336,7 +284,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       break;
     case nkLenExpr:
     case nkLenBExpr:
-      if (expr->Left && IsStringOrVariant(expr->Left->Type)) {
+      if (WritesLength(expr)) {
         WriteFunctionCall("length", expr->Left.get());
         if (WritesDoubledLength(expr, Options)) Writer->Write(" * 2");
       } else {
@@ -409,6 +357,84 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
   }
 
   if (parens) Writer->Write(" )");
+}
+
+void TvbDelphiConverter::WriteBinary(TvbBinaryExpr* bin) {
+  TvbExpr* a = bin->Left.get();
+  TvbExpr* b = bin->Right.get();
+  const TDelphiOperator& form = kOperators.Binary[bin->Op];
+  switch (bin->Op) {
+    case opEqv: {
+      const int level = kOperators.Binary[opXor].Level;
+      Writer->Write("not ( ");
+      WriteOperand(a, level, false);
+      Writer->Write(form.Text);
+      WriteOperand(b, level, true);
+      Writer->Write(" )");
+      return;
+    }
+    case opImp:
+      Writer->Write("( not ");
+      WritePrefixOperand(a);
+      Writer->Write(" )");
+      Writer->Write(form.Text);
+      WriteOperand(b, form.Level, true);
+      return;
+    case opPower:
+      if (IsIntegerLiteral(b, 2)) {
+        WriteFunctionCall("sqr", a);
+      } else {
+        Writer->Write("Power( ");
+        WriteExpr(a);
+        Writer->Write(form.Text);
+        WriteExpr(b);
+        Writer->Write(" )");
+      }
+      return;
+    case opConcat:
+      WriteTextOperand(a, form.Level, false);
+      Writer->Write(form.Text);
+      WriteTextOperand(b, form.Level, true);
+      return;
+    default:
+      break;
+  }
+  if (form.Text == nullptr) {
+    Writer->WriteComment("UNIMPLEMENTED", csBraces);
+    return;
+  }
+  WriteOperand(a, form.Level, false);
+  Writer->Write(form.Text);
+  WriteOperand(b, form.Level, true);
+}
+
+void TvbDelphiConverter::WriteOperand(TvbExpr* operand, int level, bool right) {
+  // Delphi groups each level from the left: a right operand of the same
+  // level needs parentheses to keep the tree's grouping, a left one does not.
+  const int own = DelphiLevel(operand, Options);
+  WriteExpr(operand, right ? own >= level : own > level);
+}
+
+void TvbDelphiConverter::WritePrefixOperand(TvbExpr* operand) {
+  WriteExpr(operand, !IsSingleTerm(operand, Options));
+}
+
+void TvbDelphiConverter::WriteTextOperand(TvbExpr* operand, int level, bool right) {
+  // A concatenation is text already, whatever type VB gives it.
+  const bool concatenation = operand && operand->Kind == nkBinaryExpr &&
+                             static_cast<TvbBinaryExpr*>(operand)->Op == opConcat;
+  const char* conversion =
+      operand && !concatenation ? TextConversion(operand->Type) : nullptr;
+  if (conversion == nullptr) {
+    WriteOperand(operand, level, right);
+  } else if (operand->Type == vbBooleanType) {
+    // "True"/"False" as VB writes them, not "-1"/"0".
+    Writer->Write("BoolToStr( ");
+    WriteExpr(operand);
+    Writer->Write(", True )");
+  } else {
+    WriteFunctionCall(conversion, operand);
+  }
 }
 
 void TvbDelphiConverter::WriteCast(TvbCastExpr* cast) {
@@ -549,7 +575,7 @@ void TvbDelphiConverter::WriteArgs(const TvbArgList* args, const TvbParamList* p
   if (params == nullptr) {
     for (int i = 0; i < count; ++i) {
       separate();
-      WriteExpr(args->GetArg(i));
+      WriteNamedArg(args, i);
     }
     return;
   }
@@ -575,15 +601,15 @@ void TvbDelphiConverter::WriteArgs(const TvbArgList* args, const TvbParamList* p
         WriteMissingArg(param);
       }
     }
-    // A name that matches no parameter: keep the argument visible rather
-    // than drop it.
+    // A name that matches no parameter: keep the argument visible, with its
+    // name, rather than drop it or pass it to a parameter it was not meant for.
     for (int i = first_named; i < count; ++i) {
       TvbExpr* arg = args->GetArg(i);
       bool was_placed = false;
       for (const TvbExpr* done : placed) was_placed = was_placed || done == arg;
       if (!was_placed) {
         separate();
-        WriteExpr(arg);
+        WriteNamedArg(args, i);
       }
     }
     return;
@@ -625,10 +651,35 @@ void TvbDelphiConverter::WriteMissingArg(const TvbParamDef* param) {
   }
 }
 
+void TvbDelphiConverter::WriteNamedArg(const TvbArgList* args, int index) {
+  // Delphi's syntax for the named arguments of a late-bound call; for any
+  // other call the porter sees an error, not a value in the wrong place.
+  const std::string& name = args->NameAt(index);
+  if (!name.empty()) {
+    Writer->Write(name);
+    Writer->Write(" := ");
+  }
+  WriteArg(args->GetArg(index), nullptr);
+}
+
 void TvbDelphiConverter::WriteArg(TvbExpr* arg, const TvbParamDef* param) {
   if (arg == nullptr) return;
   if (arg->Kind == nkOmittedArgExpr) {
     WriteMissingArg(param);
+    return;
+  }
+  if ((arg->Flags & nfByValArg) && (param == nullptr || !(param->ParamFlags & pfByVal))) {
+    // VB passes the value itself where the callee takes an address (an
+    // "As Any" parameter): a String as its ANSI text, anything else as the
+    // pointer it holds.
+    if (IsString(arg->Type)) {
+      Writer->Write("PAnsiChar( AnsiString");
+      WriteExpr(arg, true);
+      Writer->Write(" )^");
+    } else {
+      WriteFunctionCall("Pointer", arg);
+      Writer->Write("^");
+    }
     return;
   }
   if (param != nullptr) {

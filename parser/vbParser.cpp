@@ -11,18 +11,11 @@ namespace {
 
 std::array<TvbTokenEqvs, kTokenKindCount> BuildTokenEqvs() {
   std::array<TvbTokenEqvs, kTokenKindCount> t{};
-  struct Op {
-    TvbTokenKind kind;
-    TvbOperator op;
-  };
-  for (Op o : {Op{tkPlus, opAdd}, {tkAnd, opAnd}, {tkSlash, opDivide}, {tkEqual, opEqual},
-               {tkEqv, opEqv}, {tkGreaterEqual, opGreaterEqual}, {tkGreater, opGreater},
-               {tkImp, opImp}, {tkBackslash, opIntDivide}, {tkIs, opIs},
-               {tkLessEqual, opLessEqual}, {tkLess, opLess}, {tkLike, opLike}, {tkMod, opMod},
-               {tkStar, opMultiply}, {tkNotEqual, opNotEqual}, {tkNot, opNot}, {tkOr, opOr},
-               {tkCaret, opPower}, {tkAmpersand, opConcat}, {tkMinus, opSubtract},
-               {tkXor, opXor}})
-    t[o.kind].OpCode = o.op;
+#define VB_BINARY(token, op, level, text, delphi) t[tk##token].OpCode = op;
+#define VB_PREFIX VB_BINARY
+#include "tree/vbOperators.def"
+#undef VB_BINARY
+#undef VB_PREFIX
   t[tkExitDo].ExitKind = ekDo;
   t[tkExitFor].ExitKind = ekFor;
   t[tkExitSub].ExitKind = ekSub;

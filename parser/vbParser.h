@@ -67,7 +67,6 @@ class TvbParser {
   const TvbToken& PeekToken();
   bool Accept(TvbTokenKind kind);
   bool AcceptAny(KindSet kinds, TvbTokenKind& taken);
-  bool AcceptBinary(int level, TvbOperator& op);
   bool AcceptWord(const char* word);
   void Expect(TvbTokenKind kind);
   void ExpectWord(const char* word);
@@ -122,9 +121,10 @@ class TvbParser {
 
   // --- expressions ---
   std::unique_ptr<TvbExpr> ParseExpr();
-  std::unique_ptr<TvbExpr> ParseComparison();
+  // Up to "&": no comparison or logical operator.
   std::unique_ptr<TvbExpr> ParseAdditive();
-  std::unique_ptr<TvbExpr> ParseMultiplicative();
+  // Operators of VB level `max_level` and tighter (1 is "^").
+  std::unique_ptr<TvbExpr> ParseBinary(int max_level);
   std::unique_ptr<TvbExpr> ParseUnary();
   // None when the current token cannot begin an operand.
   std::unique_ptr<TvbExpr> ParsePrimary(bool allow_graphics, bool allow_call_parens);

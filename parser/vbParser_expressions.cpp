@@ -1,4 +1,4 @@
-// Expressions: five binary levels, prefix operators, operands with their
+// Expressions: VB's operator levels, prefix operators, operands with their
 // postfix chains, argument lists, intrinsics and the graphics methods.
 #include "parser/vbParser.h"
 
@@ -30,29 +30,29 @@ std::unique_ptr<TvbExpr> TvbParser::Grown(std::unique_ptr<TvbExpr> expr) {
 
 namespace {
 
-// The binary level of each token kind: 1 logical (And Eqv Imp Or Xor),
-// 2 comparison, 3 additive (& + -), 4 multiplicative (/ \ * ^ Mod), 0 none.
-constexpr std::array<uint8_t, kTokenKindCount> BuildBinaryLevels() {
-  std::array<uint8_t, kTokenKindCount> levels{};
-  for (TvbTokenKind k : {tkAnd, tkEqv, tkImp, tkOr, tkXor}) levels[k] = 1;
-  for (TvbTokenKind k : {tkEqual, tkGreater, tkGreaterEqual, tkLess, tkLessEqual, tkNotEqual,
-                         tkIs, tkLike})
-    levels[k] = 2;
-  for (TvbTokenKind k : {tkAmpersand, tkMinus, tkPlus}) levels[k] = 3;
-  for (TvbTokenKind k : {tkSlash, tkBackslash, tkStar, tkCaret, tkMod}) levels[k] = 4;
+// VB's binding level of each token kind as a binary operator and as a prefix
+// operator, 1 the tightest; 0 where the kind is no such operator.
+struct TvbOperatorLevels {
+  std::array<uint8_t, kTokenKindCount> Binary{};
+  std::array<uint8_t, kTokenKindCount> Prefix{};
+};
+
+constexpr TvbOperatorLevels BuildOperatorLevels() {
+  TvbOperatorLevels levels;
+#define VB_BINARY(token, op, level, text, delphi) levels.Binary[tk##token] = level;
+#define VB_PREFIX(token, op, level, text, delphi) levels.Prefix[tk##token] = level;
+#include "tree/vbOperators.def"
+#undef VB_BINARY
+#undef VB_PREFIX
   return levels;
 }
-constexpr std::array<uint8_t, kTokenKindCount> kBinaryLevel = BuildBinaryLevels();
+constexpr TvbOperatorLevels kLevels = BuildOperatorLevels();
+
+constexpr int kComparisonLevel = kLevels.Binary[tkEqual];
+constexpr int kConcatLevel = kLevels.Binary[tkAmpersand];
+constexpr int kLoosestLevel = kLevels.Binary[tkImp];
 
 }  // namespace
-
-// Takes the current token when it is a binary operator of `level`.
-bool TvbParser::AcceptBinary(int level, TvbOperator& op) {
-  if (kBinaryLevel[Token.Kind] != level) return false;
-  op = TokenEqvs(Token.Kind).OpCode;
-  NextToken();
-  return true;
-}
 
 std::unique_ptr<TvbExpr> TvbParser::MakeBinary(TvbOperator op, std::unique_ptr<TvbExpr> left,
                                                std::unique_ptr<TvbExpr> right,
@@ -61,49 +61,40 @@ std::unique_ptr<TvbExpr> TvbParser::MakeBinary(TvbOperator op, std::unique_ptr<T
       std::make_unique<TvbBinaryExpr>(op, std::move(left), std::move(right), needs_parens));
 }
 
-// Expr = Comparison { ( And | Eqv | Imp | Or | Xor ) Comparison }
-std::unique_ptr<TvbExpr> TvbParser::ParseExpr() {
-  std::unique_ptr<TvbExpr> left = ParseComparison();
-  TvbOperator op;
-  while (AcceptBinary(1, op)) left = MakeBinary(op, std::move(left), ParseComparison(), false);
-  return left;
-}
+std::unique_ptr<TvbExpr> TvbParser::ParseExpr() { return ParseBinary(kLoosestLevel); }
 
-// Comparison = Additive { ( = | > | >= | < | <= | <> | Is | Like ) Additive }
-std::unique_ptr<TvbExpr> TvbParser::ParseComparison() {
-  std::unique_ptr<TvbExpr> left = ParseAdditive();
-  bool compared = false;
-  TvbOperator op;
-  while (AcceptBinary(2, op)) {
-    left = MakeBinary(op, std::move(left), ParseAdditive(), false);
-    compared = true;
-  }
-  if (compared) left->NeedsParens = true;
-  return left;
-}
+// Array bounds, fixed-string lengths and parameter defaults stop before the
+// comparisons, so that the "=" of a default or the "To" of a bound ends them.
+std::unique_ptr<TvbExpr> TvbParser::ParseAdditive() { return ParseBinary(kConcatLevel); }
 
-// Additive = Multiplicative { ( & | + | - ) Multiplicative }
-std::unique_ptr<TvbExpr> TvbParser::ParseAdditive() {
-  std::unique_ptr<TvbExpr> left = ParseMultiplicative();
-  TvbOperator op;
-  while (AcceptBinary(3, op)) left = MakeBinary(op, std::move(left), ParseMultiplicative(), false);
-  return left;
-}
-
-// Multiplicative = Unary { ( / | \ | * | ^ | Mod ) Unary }
-std::unique_ptr<TvbExpr> TvbParser::ParseMultiplicative() {
+// The operators of `max_level` and tighter. Each operator takes as its right
+// operand only what binds tighter than itself, so every level is
+// left-associative. Only the top of a chain of comparisons keeps the
+// parentheses that the comparison level gives its result.
+std::unique_ptr<TvbExpr> TvbParser::ParseBinary(int max_level) {
   std::unique_ptr<TvbExpr> left = ParseUnary();
-  TvbOperator op;
-  while (AcceptBinary(4, op)) left = MakeBinary(op, std::move(left), ParseUnary(), false);
-  return left;
+  const TvbExpr* chain = nullptr;
+  for (;;) {
+    const int level = kLevels.Binary[Token.Kind];
+    if (level == 0 || level > max_level) return left;
+    const TvbOperator op = TokenEqvs(Token.Kind).OpCode;
+    NextToken();
+    const bool compares = level == kComparisonLevel;
+    if (compares && left.get() == chain) left->NeedsParens = false;
+    left = MakeBinary(op, std::move(left), ParseBinary(level - 1), compares);
+    if (compares) chain = left.get();
+  }
 }
 
-// Unary = ( - | + | Not ) Primary | AddressOf Name | New Primary | Primary
+// Unary = ( - | + | Not ) operand of the operator's own level
+//       | AddressOf Name | New Primary | Primary
 std::unique_ptr<TvbExpr> TvbParser::ParseUnary() {
   DepthGuard guard(*this);
-  TvbTokenKind op;
-  if (AcceptAny({tkMinus, tkPlus, tkNot}, op))
-    return Grown(std::make_unique<TvbUnaryExpr>(TokenEqvs(op).OpCode, ParseOperand(false, true)));
+  if (const int level = kLevels.Prefix[Token.Kind]) {
+    const TvbOperator op = TokenEqvs(Token.Kind).OpCode;
+    NextToken();
+    return Grown(std::make_unique<TvbUnaryExpr>(op, ParseBinary(level - 1)));
+  }
   if (Accept(tkAddressOf)) return std::make_unique<TvbAddressOfExpr>(ParseName());
   if (Accept(tkNew)) return Grown(std::make_unique<TvbNewExpr>(ParseOperand(false, true)));
   return ParseOperand(false, true);
@@ -129,8 +120,9 @@ std::unique_ptr<TvbExpr> TvbParser::ParsePrimary(bool allow_graphics, bool allow
   switch (Token.Kind) {
     case tkIntegerLit:
       r = std::make_unique<TvbIntegerLit>(
-          Token.IntValue, (Token.Flags & tfHex) ? irHex : (Token.Flags & tfOctal) ? irOctal
-                                                                                  : irDecimal);
+          Token.IntValue,
+          (Token.Flags & tfHex) ? irHex : (Token.Flags & tfOctal) ? irOctal : irDecimal,
+          (Token.Flags & tfLong) != 0);
       NextToken();
       break;
     case tkFloatLit:
@@ -262,6 +254,10 @@ std::unique_ptr<TvbExpr> TvbParser::ParsePrimary(bool allow_graphics, bool allow
 
   // Postfix chain: .Member, !Key, (arguments)
   for (;;) {
+    // "Foo .x" at the start of a statement inside With passes .x to Foo: the
+    // development environment saves a member's dot without a blank before it.
+    if (!allow_call_parens && r && WithTarget && Is(tkDot) && (Token.Flags & tfSpaceBefore))
+      break;
     if (Accept(tkDot)) {
       if (allow_graphics) {
         if (Accept(tkCircle)) return ParseCircle(std::move(r));

@@ -1,6 +1,7 @@
 #include "source/vbLexer.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -378,13 +379,20 @@ void TvbLexer::ScanNumber(TvbToken& token, const char* start, bool has_point) {
     token.Kind = tkFloatLit;
     token.FloatValue = ParseFloat(start, src.Cur);
   } else {
-    token.Kind = tkIntegerLit;
-    token.IntValue = static_cast<int32_t>(static_cast<uint32_t>(ParseInteger(start, src.Cur)));
-    token.Flags |= tfDecimal;
+    const int64_t value = ParseInteger(start, src.Cur);
+    if (value >= INT32_MIN && value <= INT32_MAX) {
+      token.Kind = tkIntegerLit;
+      token.IntValue = static_cast<int32_t>(value);
+      token.Flags |= tfDecimal;
+    } else {
+      // Beyond Long, VB reads a whole number as a Double: keep its value.
+      token.Kind = tkFloatLit;
+      token.FloatValue = static_cast<double>(value);
+    }
   }
 
   c = *src.Cur;
-  if (token.Kind == tkIntegerLit && c == '&') {
+  if (!has_point && !has_exponent && c == '&') {
     token.Flags |= tfLong;
     ++src.Cur;
   } else if (c == '!' || c == '#' || c == '@') {

@@ -15,8 +15,12 @@ void TvbExpr::ComputeType(TvbScope* scope) {
   if (Right) Right->ComputeType(scope);
 }
 
+bool TvbIntegerLit::IsNegativeInteger() const {
+  return Radix != irDecimal && !LongSuffix && Value >= 0x8000 && Value <= 0xFFFF;
+}
+
 void TvbIntegerLit::ComputeType(TvbScope*) {
-  Type = (Value >= -32768 && Value <= 32767) ? vbIntegerType : vbLongType;
+  Type = (Value >= -32768 && Value <= 32767) || IsNegativeInteger() ? vbIntegerType : vbLongType;
 }
 
 void TvbFloatingLit::ComputeType(TvbScope*) { Type = vbDoubleType; }
@@ -247,7 +251,7 @@ std::unique_ptr<TvbExpr> CloneExpr(const TvbExpr* e) {
   switch (e->Kind) {
     case nkIntegerLit: {
       auto* x = static_cast<const TvbIntegerLit*>(e);
-      c = std::make_unique<TvbIntegerLit>(x->Value, x->Radix);
+      c = std::make_unique<TvbIntegerLit>(x->Value, x->Radix, x->LongSuffix);
       break;
     }
     case nkFloatingLit:

@@ -48,11 +48,15 @@ enum TvbPrintItemKind : uint8_t { piSpc, piTab, piExpr };
 
 class TvbIntegerLit : public TvbExpr {
  public:
-  TvbIntegerLit(int32_t value, TvbIntegerRadix radix)
-      : TvbExpr(nkIntegerLit), Value(value), Radix(radix) {}
+  TvbIntegerLit(int32_t value, TvbIntegerRadix radix, bool long_suffix = false)
+      : TvbExpr(nkIntegerLit), Value(value), Radix(radix), LongSuffix(long_suffix) {}
   void ComputeType(TvbScope*) override;
-  int32_t Value;
+  // True when VB reads the hex or octal digits of Value, 8000 to FFFF, as a
+  // negative Integer (no "&" suffix makes them a Long).
+  bool IsNegativeInteger() const;
+  int32_t Value;  // the low 32 bits of the digits
   TvbIntegerRadix Radix;
+  bool LongSuffix;  // written with "&"
 };
 
 class TvbFloatingLit : public TvbExpr {

@@ -121,9 +121,15 @@ TEST_F(ExprWriterTest, IntegerLiterals) {
   };
   const Case cases[] = {
       {255, irHex, "$000000FF"},
-      {-1, irHex, "$FFFFFFFF"},
+      {-1, irHex, "longint( $FFFFFFFF )"},
       {0x7FFF0A0B, irHex, "$7FFF0A0B"},
-      {INT32_MIN, irHex, "$80000000"},
+      {INT32_MIN, irHex, "longint( $80000000 )"},
+      {0x8000, irHex, "smallint( $00008000 )"},
+      {0xFFFF, irHex, "smallint( $0000FFFF )"},
+      {0x7FFF, irHex, "$00007FFF"},
+      {0x10000, irHex, "$00010000"},
+      {0xFFFF, irOctal, "smallint( 65535 )"},
+      {-1, irOctal, "-1"},
       {15, irOctal, "15"},
       {0, irDecimal, "0"},
       {-32768, irDecimal, "-32768"},
@@ -210,22 +216,57 @@ TEST_F(ExprWriterTest, ForcedAndRecordedParenthesesGiveOnePair) {
   EXPECT_EQ(Write(Name("x"), true), "( x )");
 }
 
-// Delphi binds "and" like "*", "or" and "xor" like "+", and "not" to the
-// nearest factor; operands whose grouping Delphi would change get a pair.
-// The output keeps the source's grouping and adds no parentheses of its own:
-// only NeedsParens (source parentheses, comparisons) and the forms bring them.
-TEST_F(ExprWriterTest, OperandsAreWrittenWithoutParenthesesOfTheirOwn) {
-  EXPECT_EQ(Write(Un(opNot, Bin(opAdd, Name("a"), Name("b")))), "not a + b");
-  EXPECT_EQ(Write(Bin(opAnd, Bin(opOr, Name("a"), Name("b")), Name("c"))), "a or b and c");
-  EXPECT_EQ(Write(Bin(opMultiply, Bin(opAdd, Name("a"), Name("b")), Name("c"))), "a + b * c");
-  auto sum = Bin(opAdd, Name("a"), Name("b"));
-  sum->NeedsParens = true;
-  EXPECT_EQ(Write(Bin(opMultiply, std::move(sum), Name("c"))), "( a + b ) * c");
-  EXPECT_EQ(Write(Bin(opImp, Name("a"), Name("b"))), "( not a ) or b");
-  EXPECT_EQ(Write(Bin(opAnd, TypeOf(Name("c"), "TextBox"), Name("ok"))), "c is TextBox and ok");
-  EXPECT_EQ(Write(Bin(opEqv, Name("a"), Name("b"))), "not ( a xor b )");
-  EXPECT_EQ(Write(Bin(opDivide, Name("x"), Intrinsic(nkLenBExpr, Name("s", vbStringType)))),
-            "x / length( s ) * 2");
+// Delphi binds "and" like "*", "or" and "xor" like "+", "not" and a sign to
+// the nearest factor; each level groups from the left. An operand whose
+// grouping Delphi would change gets a pair, and no other does.
+TEST_F(ExprWriterTest, ParenthesesWhereDelphiWouldRegroup) {
+  struct Case {
+    Expr expr;
+    const char* expected;
+  };
+  Case cases[] = {
+      {Un(opNot, Bin(opAdd, Name("a"), Name("b"))), "not ( a + b )"},
+      {Un(opNot, Un(opNot, Name("a"))), "not not a"},
+      {Un(opSubtract, Un(opSubtract, Name("a"))), "-( -a )"},
+      {Un(opNot, Un(opSubtract, Name("a"))), "not ( -a )"},
+      {Un(opSubtract, Bin(opPower, Name("a"), Int(2))), "-sqr( a )"},
+      {Un(opSubtract, Bin(opMultiply, Name("a"), Name("b"))), "-( a * b )"},
+      {Un(opNot, Bin(opEqv, Name("a"), Name("b"))), "not not ( a xor b )"},
+      {Bin(opAnd, Bin(opOr, Name("a"), Name("b")), Name("c")), "( a or b ) and c"},
+      {Bin(opOr, Name("a"), Bin(opAnd, Name("b"), Name("c"))), "a or b and c"},
+      {Bin(opXor, Name("a"), Bin(opOr, Name("b"), Name("c"))), "a xor ( b or c )"},
+      {Bin(opOr, Bin(opXor, Name("a"), Name("b")), Name("c")), "a xor b or c"},
+      {Bin(opOr, Name("a"), Bin(opAdd, Name("b"), Name("c"))), "a or ( b + c )"},
+      {Bin(opMultiply, Bin(opAdd, Name("a"), Name("b")), Name("c")), "( a + b ) * c"},
+      {Bin(opAdd, Name("a"), Bin(opMultiply, Name("b"), Name("c"))), "a + b * c"},
+      {Bin(opSubtract, Bin(opSubtract, Name("a"), Name("b")), Name("c")), "a - b - c"},
+      {Bin(opSubtract, Name("a"), Bin(opSubtract, Name("b"), Name("c"))), "a - ( b - c )"},
+      {Bin(opMod, Name("a"), Bin(opMultiply, Name("b"), Name("c"))), "a mod ( b * c )"},
+      {Bin(opIntDivide, Name("a"), Bin(opMultiply, Name("b"), Name("c"))), "a div ( b * c )"},
+      {Bin(opMultiply, Bin(opMod, Name("a"), Name("b")), Name("c")), "a mod b * c"},
+      {Bin(opAnd, Int(16), Bin(opAdd, Int(16), Int(8))), "16 and ( 16 + 8 )"},
+      {Bin(opMultiply, Name("a"), Un(opSubtract, Name("b"))), "a * -b"},
+      {Bin(opMultiply, Un(opSubtract, Name("a")), Name("b")), "-a * b"},
+      {Bin(opMultiply, Parens(Bin(opAdd, Name("a"), Name("b"))), Name("c")), "( a + b ) * c"},
+      {Bin(opMultiply, Parens(Parens(Name("a"))), Name("c")), "( a ) * c"},
+      {Bin(opMultiply, Name("a"), Bin(opPower, Bin(opAdd, Name("b"), Name("c")), Int(2))),
+       "a * sqr( b + c )"},
+      {Bin(opPower, Bin(opMultiply, Name("a"), Name("b")), Int(3)), "Power( a * b, 3 )"},
+      {Bin(opImp, Name("a"), Name("b")), "( not a ) or b"},
+      {Bin(opImp, Bin(opAnd, Name("a"), Name("b")), Bin(opOr, Name("c"), Name("d"))),
+       "( not ( a and b ) ) or ( c or d )"},
+      {Bin(opAnd, Bin(opImp, Name("a"), Name("b")), Name("c")), "( ( not a ) or b ) and c"},
+      {Bin(opEqv, Bin(opOr, Name("a"), Name("b")), Bin(opXor, Name("c"), Name("d"))),
+       "not ( a or b xor ( c xor d ) )"},
+      {Bin(opAnd, TypeOf(Name("c"), "TextBox"), Name("ok")), "( c is TextBox ) and ok"},
+      {Bin(opDivide, Name("x"), Intrinsic(nkLenBExpr, Name("s", vbStringType))),
+       "x / ( length( s ) * 2 )"},
+      {Bin(opMultiply, Intrinsic(nkLenBExpr, Name("s", vbStringType)), Name("x")),
+       "length( s ) * 2 * x"},
+      // Comparisons arrive parenthesised from the parser.
+      {Bin(opAnd, Bin(opEqual, Name("a"), Name("b"), true), Name("c")), "( a = b ) and c"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Write(c.expr), c.expected);
 }
 
 // --- Conversions -----------------------------------------------------------
@@ -513,9 +554,10 @@ TEST_F(CallExprWriterTest, NamedArguments) {
   auto both = named("c", Int(3));
   both.emplace_back("a", Int(1));
   EXPECT_EQ(WriteCall("Foo", Args({}, std::move(both))), "Foo( 1, 5, 3 )");
-  // A name no parameter has: the argument is kept at the end, not dropped.
+  // A name no parameter has: the argument is kept at the end with its name,
+  // not dropped and not passed to the next parameter.
   EXPECT_EQ(WriteCall("Foo", Args(List(Int(1)), named("zz", Int(9)))),
-            "Foo( 1, 5, Unassigned, Unassigned, 9 )");
+            "Foo( 1, 5, Unassigned, Unassigned, zz := 9 )");
 }
 
 TEST_F(CallExprWriterTest, ParamArray) {

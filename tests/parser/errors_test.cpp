@@ -96,7 +96,8 @@ TEST(ParserErrors, MessagesAndPositions) {
       {"Sub S()\nx =\nEnd Sub\n", "(2:4): expression expected"},
       {"Sub S()\nx = f(a,)\nEnd Sub\n", "(2:9): expression expected"},
       {"Sub S()\nx = ()\nEnd Sub\n", "(2:6): expression expected"},
-      {"Sub S()\nx = - -x\nEnd Sub\n", "(2:7): expression expected"},
+      {"Sub S()\nx = - -\nEnd Sub\n", "(2:8): expression expected"},
+      {"Sub S()\nx = a * Not\nEnd Sub\n", "(2:12): expression expected"},
       {"Sub S()\nx = a +\nEnd Sub\n", "(2:8): expression expected"},
       {"Sub S()\nFoo 1,\nEnd Sub\n", "(2:7): expression expected"},
       {"Sub S()\nx = (1 + 2\nEnd Sub\n", "(2:11): expected \")\""},
@@ -168,7 +169,10 @@ std::string Repeat(const std::string& s, int n) {
 TEST(ParserErrors, NestingAndExpressionLimits) {
   EXPECT_EQ(ReportOf("Sub S()\nx = " + Repeat("(", 300) + "1" + Repeat(")", 300) + "\nEnd Sub\n"),
             "[Error] M.bas(2:204): nesting too deep");
+  // A prefix operator nests its operand as a parenthesis does.
   EXPECT_EQ(ReportOf("Sub S()\nx = " + Repeat("-(", 300) + "1" + Repeat(")", 300) + "\nEnd Sub\n"),
+            "[Error] M.bas(2:204): nesting too deep");
+  EXPECT_EQ(ReportOf("Sub S()\nx = " + Repeat("- ", 300) + "1\nEnd Sub\n"),
             "[Error] M.bas(2:403): nesting too deep");
   EXPECT_EQ(ReportOf("Sub S()\n" + Repeat("If a Then\n", 250) + Repeat("End If\n", 250) +
                      "End Sub\n"),

@@ -42,31 +42,54 @@ struct ShapeCase {
   const char* shape;
 };
 
-// Operators group by this parser's five levels, left to right within a level;
-// only the top of a comparison chain and parenthesised operands get parens.
+// VB's levels, tightest first: ^, prefix - +, * /, \, Mod, + -, &, the
+// comparisons, Not, And, Or, Xor, Eqv, Imp; left to right within a level.
+// Only the top of a comparison chain and parenthesised operands get parens.
 TEST(ParserExpressions, PrecedenceAndParens) {
   const ShapeCase cases[] = {
       {"a + b * c", "(a + (b * c))"},
-      {"a & b + c", "((a & b) + c)"},
+      {"a & b + c", "(a & (b + c))"},
       {"a + b & c", "((a + b) & c)"},
+      {"a & b & c", "((a & b) & c)"},
       {"2 ^ 3 * 4", "((2 ^ 3) * 4)"},
-      {"8 / 2 ^ 2", "((8 / 2) ^ 2)"},
+      {"8 / 2 ^ 2", "(8 / (2 ^ 2))"},
+      {"4 * 2 ^ 3", "(4 * (2 ^ 3))"},
+      {"2 ^ 3 ^ 2", "((2 ^ 3) ^ 2)"},
       {"a - b - c", "((a - b) - c)"},
+      {"a * b / c", "((a * b) / c)"},
       {"a \\ b Mod c", "((a \\ b) Mod c)"},
-      {"a Or b And c", "((a Or b) And c)"},
+      {"a Mod b \\ c", "(a Mod (b \\ c))"},
+      {"a \\ b * c", "(a \\ (b * c))"},
+      {"a Mod b * c", "(a Mod (b * c))"},
+      {"a Mod b + c", "((a Mod b) + c)"},
+      {"16 And 16 + 8", "(16 And (16 + 8))"},
+      {"a Or b And c", "(a Or (b And c))"},
+      {"a And b Or c", "((a And b) Or c)"},
+      {"a Xor b Or c", "(a Xor (b Or c))"},
       {"a Xor b Eqv c Imp d", "(((a Xor b) Eqv c) Imp d)"},
+      {"a Imp b Eqv c Xor d", "(a Imp (b Eqv (c Xor d)))"},
       {"a = b And c <> d", "([(a = b)] And [(c <> d)])"},
       {"a = b = c", "[((a = b) = c)]"},
+      {"(a = b) = c", "[([(a = b)] = c)]"},
       {"a < b + 1", "[(a < (b + 1))]"},
+      {"a & b = c", "[((a & b) = c)]"},
       {"a >= b", "[(a >= b)]"},
       {"a <= b", "[(a <= b)]"},
       {"a > b", "[(a > b)]"},
       {"x Is Nothing", "[(x Is Nothing)]"},
       {"s Like \"a*\"", "[(s Like \"a*\")]"},
-      {"-x ^ 2", "((-x) ^ 2)"},
-      {"Not a = b", "[((Not a) = b)]"},
+      {"-x ^ 2", "(-(x ^ 2))"},
+      {"-x * y", "((-x) * y)"},
+      {"2 ^ -n", "(2 ^ (-n))"},
+      {"a * -b", "(a * (-b))"},
+      {"- -x", "(-(-x))"},
       {"-1", "(-1)"},
       {"+a", "(+a)"},
+      {"Not a = b", "(Not [(a = b)])"},
+      {"Not o Is Nothing", "(Not [(o Is Nothing)])"},
+      {"Not a And b", "((Not a) And b)"},
+      {"Not Not a", "(Not (Not a))"},
+      {"a And Not b Or c", "((a And (Not b)) Or c)"},
       {"(a)", "[a]"},
       {"((a))", "[a]"},
       {"(a + b) * c", "([(a + b)] * c)"},
@@ -75,6 +98,17 @@ TEST(ParserExpressions, PrecedenceAndParens) {
       {"(a = b)", "[(a = b)]"},
   };
   for (const auto& c : cases) EXPECT_EQ(Shape(c.source), c.shape) << c.source;
+}
+
+// Bounds, fixed-string lengths and defaults take "&" and stop before "=".
+TEST(ParserExpressions, AdditiveLevelIncludesConcatenation) {
+  auto module = ParseStd(
+      "Const P = \"a\"\n"
+      "Sub S(Optional t As String = P & \"b\", Optional n As Long = 1 + 2)\n"
+      "End Sub\n");
+  TvbFunctionDef* s = module->GetRoutine(0);
+  EXPECT_EQ(Render(s->GetParam(0)->DefaultValue.get()), "(P & \"b\")");
+  EXPECT_EQ(Render(s->GetParam(1)->DefaultValue.get()), "(1 + 2)");
 }
 
 TEST(ParserExpressions, OperatorCodes) {

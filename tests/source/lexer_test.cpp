@@ -185,11 +185,12 @@ TEST(LexerTest, DecimalNumbers) {
       {"1.5e-", {"flt 1.5", "EOF"}},
       {"3D", {"flt 3 #", "EOF"}},
       {"1e-999", {"flt 0", "EOF"}},
-      // Integers keep the low 32 bits of their 64-bit value.
+      // Beyond the Long range a whole number is a Double of its full value.
       {"2147483647", {"int 2147483647 dec", "EOF"}},
-      {"2147483648", {"int -2147483648 dec", "EOF"}},
-      {"4294967297", {"int 1 dec", "EOF"}},
-      {"9223372036854775807", {"int -1 dec", "EOF"}},
+      {"2147483648", {"flt 2147483648", "EOF"}},
+      {"4294967297", {"flt 4294967297", "EOF"}},
+      {"9223372036854775807", {"flt 9.22337203685478e+18", "EOF"}},
+      {"4294967296&", {"flt 4294967296 &", "EOF"}},
       {"007", {"int 7 dec", "EOF"}},
       // Type characters.
       {"7#", {"flt 7 #", "EOF"}},
@@ -203,8 +204,9 @@ TEST(LexerTest, DecimalNumbers) {
       {"1.5&", {"flt 1.5", "&", "EOF"}},
       {"2D3!", {"flt 2000 ! #", "EOF"}},
       {"7&&", {"int 7 dec &", "&", "EOF"}},
-      // The float comes from the 32-bit value, as the integer token had it.
-      {"2147483648#", {"flt -2147483648 #", "EOF"}},
+      // A type character keeps the full value too.
+      {"2147483648#", {"flt 2147483648 #", "EOF"}},
+      {"4294967296!", {"flt 4294967296 !", "EOF"}},
       {"x=-1", {"id <x>", "=", "-", "int 1 dec", "EOF"}},
   });
 }

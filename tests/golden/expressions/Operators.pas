@@ -67,7 +67,7 @@ implementation
       b := a div b mod 3;
       c := Power( 2, 3 ) * 4;
       c := sqr( c );
-      s := s + 'x' + a;
+      s := s + 'x' + IntToStr( a );
       f := ( a = b ) and ( c <> d );
       f := not f or f xor f;
       f := not ( f xor f );
@@ -76,7 +76,7 @@ implementation
       f := ( s like 'a*' );
       b := -a;
       b := +a;
-      b := $000000FF + $FFFFFFFF + 15 + 32767 + 32768;
+      b := $000000FF + longint( $FFFFFFFF ) + 15 + 32767 + 32768;
       c := 1.5 + 1E20 + 0.0001 + 2.5E-7;
       t := 39807{12/25/2008} + 39448.9375{1/1/2008 22:30:00};
       f := true or false;

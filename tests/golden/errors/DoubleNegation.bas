@@ -1,3 +1,0 @@
-Sub S()
-    x = - -y
-End Sub
