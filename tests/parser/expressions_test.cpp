@@ -328,6 +328,28 @@ TEST(ParserExpressions, WithTargets) {
   EXPECT_EQ(static_cast<TvbMemberAccessExpr*>(z->Target.get())->WithTarget, nullptr);
 }
 
+// Inside With, a blank before the dot after a routine name starts the first
+// argument; the development environment never saves a member that way.
+TEST(ParserExpressions, BlankBeforeWithDotStartsTheArguments) {
+  auto module = ParseStd(InSub(
+      "With a\n"
+      "  Foo .x, .y\n"
+      "  .Add .Count\n"
+      "  Foo.x\n"
+      "  b = c .d\n"
+      "End With\n"
+      "Foo .x\n"));
+  std::vector<TvbStmt*> body = Stmts(module->GetRoutine(0)->Body.get());
+  ASSERT_EQ(body.size(), 2u);
+  std::vector<TvbStmt*> inside = Stmts(static_cast<TvbWithStmt*>(body[0])->Body.get());
+  ASSERT_EQ(inside.size(), 4u);
+  EXPECT_EQ(RenderStmt(inside[0]), "Call Foo(<with>.x, <with>.y)");
+  EXPECT_EQ(RenderStmt(inside[1]), "Call <with>.Add(<with>.Count)");
+  EXPECT_EQ(RenderStmt(inside[2]), "Call Foo.x()");
+  EXPECT_EQ(RenderStmt(inside[3]), "b = c.d");
+  EXPECT_EQ(RenderStmt(body[1]), "Call Foo.x()");
+}
+
 // At the start of a statement the graphics methods are recognised after "."
 // and as the statement forms Circle, Line and PSet.
 TEST(ParserExpressions, GraphicsMethods) {
@@ -371,6 +393,11 @@ TEST(ParserExpressions, TypesAfterResolution) {
       {"-32767", &vbIntegerType},
       {"-32768", &vbLongType},
       {"&H10", &vbIntegerType},
+      {"&HFFFF", &vbIntegerType},  // VB reads it as -1
+      {"&O100000", &vbIntegerType},
+      {"&HFFFF&", &vbLongType},
+      {"&H10000", &vbLongType},
+      {"2147483648", &vbDoubleType},
       {"1.5", &vbDoubleType},
       {"\"s\"", &vbStringType},
       {"True", &vbBooleanType},
