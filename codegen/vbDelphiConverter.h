@@ -2,7 +2,9 @@
 // tree; constructs without a Delphi counterpart become marker comments.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +14,10 @@
 #include "tree/vbNodes_all.h"
 
 namespace kestrel {
+
+// The value of an integer literal, possibly signed, or nothing for any other
+// expression.
+std::optional<int64_t> LiteralValue(const TvbExpr* expr);
 
 class TvbDelphiConverter {
  public:
@@ -48,7 +54,8 @@ class TvbDelphiConverter {
   void WriteRoutines(TvbNodeFlags selector);
   void WriteConstDecl(TvbConstDef* def);
   void WriteVarDecl(TvbVarDef* def);
-  void WriteRoutine(TvbFunctionDef* fn);
+  // `name`, when given, is written instead of the routine's DelphiName.
+  void WriteRoutine(TvbFunctionDef* fn, std::string_view name = {});
   void WriteParamList(const TvbParamList* params, bool with_defaults);
   void WriteParam(const TvbParamDef* param, bool with_defaults);
   void WriteRoutineBody(TvbFunctionDef* fn);
@@ -92,6 +99,9 @@ class TvbDelphiConverter {
   // The routines, then each property's getter and setter, that match
   // `selector`; answers whether any was written.
   bool WriteRoutinesAndAccessors(TvbNodeFlags selector);
+  // The method name of a Let or Set accessor that the property's kept
+  // setter displaced: "Let" or "Set" + the property name.
+  static std::string OtherAccessorName(const TvbFunctionDef& other, const TvbFunctionDef& kept);
 
   // --- declaration helpers ---
   void WriteEnumType(TvbEnumDef* def);
@@ -112,6 +122,8 @@ class TvbDelphiConverter {
   void WriteLoopBody(TvbStmt* stmt, TvbStmtBlock* body, bool semicolon);
   void WriteRepeat(TvbDoLoopStmt* stmt, bool semicolon);
   void WriteReDimSize(const TvbArrayBounds* bounds);
+  // The array a ReDim sizes, as both of its SetLength calls name it.
+  void WriteReDimTarget(TvbReDimStmt* stmt);
   void WriteMarker(TvbStmt* stmt, const char* text);
   void WriteFileStmt(TvbStmt* stmt, bool semicolon);
 

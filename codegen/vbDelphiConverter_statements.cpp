@@ -36,14 +36,19 @@ void TvbDelphiConverter::WriteLabels(TvbLabelDef* first) {
 
 void TvbDelphiConverter::WriteMarker(TvbStmt* stmt, const char* text) {
   WriteComments(stmt->Comments());
-  Writer->WriteLineComment(text);
+  // The source line's own comment follows the marker, as on any other line.
+  Writer->Write("//");
+  Writer->Write(text);
+  WriteTrailingComment(stmt->LineComment());
 }
 
 void TvbDelphiConverter::WriteReDimSize(const TvbArrayBounds* bounds) {
   WriteExpr(bounds->Upper.get());
-  if (IsIntegerLiteral(bounds->Lower.get(), 1)) return;
-  // A missing lower bound counts as Option Base 0.
-  if (bounds->Lower == nullptr || IsIntegerLiteral(bounds->Lower.get(), 0)) {
+  // Delphi arrays start at 0: every index up to the upper bound must exist,
+  // those below the lower bound stay unused. Only a negative lower bound
+  // cannot be met that way; its length is the count of VB's indexes.
+  const std::optional<int64_t> lower = LiteralValue(bounds->Lower.get());
+  if (!lower || *lower >= 0) {
     Writer->Write(" + 1");
     return;
   }
@@ -51,6 +56,8 @@ void TvbDelphiConverter::WriteReDimSize(const TvbArrayBounds* bounds) {
   WriteExpr(bounds->Lower.get());
   Writer->Write(" + 1");
 }
+
+void TvbDelphiConverter::WriteReDimTarget(TvbReDimStmt* stmt) { Writer->Write(stmt->Var->Name); }
 
 void TvbDelphiConverter::WriteLoopBody(TvbStmt* stmt, TvbStmtBlock* body, bool semicolon) {
   if (HasBlockContent(body, stmt->EndLineComment())) {
@@ -269,9 +276,6 @@ void TvbDelphiConverter::WriteStmt(TvbStmt* stmt, bool semicolon) {
     case nkReturnStmt:
       WriteMarker(stmt, "RETURN");
       return;
-    case nkForeachStmt:
-      WriteMarker(stmt, "FOREACH");
-      return;
     case nkDebugPrintStmt:
       WriteMarker(stmt, "Debug.Print");
       return;
@@ -318,6 +322,7 @@ void TvbDelphiConverter::WriteStmt(TvbStmt* stmt, bool semicolon) {
     case nkRaiseEventStmt:
     case nkWithStmt:
     case nkForStmt:
+    case nkForeachStmt:
     case nkDoLoopStmt:
       break;
 
@@ -418,8 +423,15 @@ void TvbDelphiConverter::WriteStmt(TvbStmt* stmt, bool semicolon) {
     }
     case nkReDimStmt: {
       auto* s = static_cast<TvbReDimStmt*>(stmt);
+      // VB empties the array; SetLength would keep the old elements. Only a
+      // ReDim that declares its variable knows the array holds nothing yet.
+      if (!s->Preserve && !(s->Var->Flags & nfImplicit)) {
+        Writer->Write("setlength( ");
+        WriteReDimTarget(s);
+        Writer->WriteLine(", 0 )", true);
+      }
       Writer->Write("setlength( ");
-      Writer->Write(s->Var->Name);
+      WriteReDimTarget(s);
       Writer->Write(", ");
       const IvbType& type = s->Var->Type;
       const int dims = type ? type->DimensionCount() : 0;
@@ -456,6 +468,19 @@ void TvbDelphiConverter::WriteStmt(TvbStmt* stmt, bool semicolon) {
       WriteExpr(s->Start.get());
       Writer->Write(s->DownTo ? " downto " : " to ");
       WriteExpr(s->Finish.get());
+      Writer->Write(" do");
+      WriteLoopBody(s, s->Body.get(), semicolon);
+      return;
+    }
+    case nkForeachStmt: {
+      // The marker stays so that porters can still find every such loop: the
+      // element's type and the collection's enumerator need checking.
+      auto* s = static_cast<TvbForeachStmt*>(stmt);
+      Writer->WriteLineComment("FOREACH");
+      Writer->Write("for ");
+      WriteExpr(s->Element.get());
+      Writer->Write(" in ");
+      WriteExpr(s->Group.get());
       Writer->Write(" do");
       WriteLoopBody(s, s->Body.get(), semicolon);
       return;

@@ -150,6 +150,7 @@ implementation
       Assign( f, FileName ); 
       Reset( f );
       ReadLn( f, lineText ); // skip the title
+      setlength( Names, 0 );
       setlength( Names, 9 + 1 );
       while not EOF( f ) do
         begin
