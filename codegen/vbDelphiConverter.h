@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "codegen/DelphiCodeWriter.h"
@@ -18,6 +19,8 @@ namespace kestrel {
 // The value of an integer literal, possibly signed, or nothing for any other
 // expression.
 std::optional<int64_t> LiteralValue(const TvbExpr* expr);
+// Whether a call-or-index expression is written as an index ("a[i]").
+bool IsIndexing(const TvbCallOrIndexerExpr* call);
 
 class TvbDelphiConverter {
  public:
@@ -72,6 +75,7 @@ class TvbDelphiConverter {
   void WriteBlock(TvbStmtBlock* block, std::string_view closing_comment, bool semicolon);
   bool HasBlockContent(TvbStmtBlock* block, std::string_view closing_comment) const;
   void WriteLabels(TvbLabelDef* first);
+  // The statement, then the label an Exit of another loop jumps to.
   void WriteStmt(TvbStmt* stmt, bool semicolon);
 
   // --- expressions ---
@@ -125,9 +129,33 @@ class TvbDelphiConverter {
   // The array a ReDim sizes, as both of its SetLength calls name it.
   void WriteReDimTarget(TvbReDimStmt* stmt);
   void WriteMarker(TvbStmt* stmt, const char* text);
+  void WriteStmtText(TvbStmt* stmt, bool semicolon);
+  void WriteWith(TvbWithStmt* stmt, bool semicolon);
+  // The plain names in a With body that are also members it uses with ".":
+  // Delphi's with would read them as members.
+  std::vector<std::string> CapturedNames(const TvbWithStmt* stmt) const;
+  // Whether `expr` can be written again in front of each member without
+  // changing what it means: variables, members and indexes, no calls.
+  bool CanRepeat(const TvbExpr* expr) const;
+  // Finds the Exit Do / Exit For statements of the routine's body whose
+  // innermost loop is of the other kind, and names the loops they leave.
+  void PlanLoopExits(const TvbFunctionDef* fn);
+  void ClearLoopExits();
   void WriteFileStmt(TvbStmt* stmt, bool semicolon);
 
+  // The routine whose body is being written, for the names it binds.
+  const TvbFunctionDef* routine_ = nullptr;
+  // With targets written in front of their members instead of a "with".
+  std::vector<const TvbExpr*> spelled_out_withs_;
+  // Loops an Exit of another kind leaves, by the label placed after them;
+  // the Exit statements that jump there; the labels in declaration order.
+  std::unordered_map<const TvbStmt*, std::string> loop_exit_labels_;
+  std::unordered_map<const TvbStmt*, const TvbStmt*> exit_jumps_;
+  std::vector<std::string> exit_label_order_;
+
   // --- expression helpers ---
+  // `target` when a With on it is written without "with", else none.
+  TvbExpr* SpelledOutWith(TvbExpr* target) const;
   // One conversion function, its form chosen by the operand's type.
   void WriteCast(TvbCastExpr* cast);
   // What stands for an argument the call leaves out: the parameter's default

@@ -339,17 +339,26 @@ void TvbDelphiConverter::WriteRoutineBody(TvbFunctionDef* fn) {
     Writer->Outdent();
     Writer->Outdent();
   }
-  if (fn->LabelCount() > 0) {
+  PlanLoopExits(fn);
+  const int labels = fn->LabelCount() + static_cast<int>(exit_label_order_.size());
+  if (labels > 0) {
     Writer->Indent();
     Writer->WriteLine("label", false);
     Writer->Indent();
-    const int last = fn->LabelCount() - 1;
-    for (int i = 0; i <= last; ++i)
-      Writer->WriteLine(fn->GetLabelName(i) + (i < last ? "," : ";"), false);
+    for (int i = 0; i < labels; ++i) {
+      const std::string_view name = i < fn->LabelCount()
+                                        ? fn->GetLabelName(i).view()
+                                        : exit_label_order_[static_cast<size_t>(i - fn->LabelCount())];
+      Writer->Write(name);
+      Writer->WriteLine(i < labels - 1 ? "," : ";", false);
+    }
     Writer->Outdent();
     Writer->Outdent();
   }
+  routine_ = fn;
   WriteBlock(fn->Body.get(), fn->EndLineComment(), true);
+  routine_ = nullptr;
+  ClearLoopExits();
 }
 
 // A Static local keeps its value between calls: in Delphi that is a typed

@@ -69,12 +69,11 @@ implementation
         else
           begin
             mItemCount := mItemCount + 1;
-            with mItems[mItemCount] do
-              begin
-                Name := ItemName;
-                Count := Count;
-                Price := Price;
-              end;
+            begin
+              mItems[mItemCount].Name := ItemName;
+              mItems[mItemCount].Count := Count;
+              mItems[mItemCount].Price := Price;
+            end;
             result := true;
           end;
     end;
