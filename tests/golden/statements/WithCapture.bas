@@ -5,6 +5,11 @@ Private Type Point
     y As Long
 End Type
 
+Private Type Line
+    a As Point
+    b As Point
+End Type
+
 Private mPoints(10) As Point
 
 Public Sub Move(p As Point, ByVal x As Long, ByVal y As Long)
@@ -39,6 +44,22 @@ Public Sub Nested(o As Object, ByVal Size As Long)
             .Bold = True
         End With
         !Caption = "x"
+    End With
+End Sub
+
+Public Sub BothSpelledOut(ln As Line, ByVal x As Long, ByVal b As Long)
+    With ln
+        .b.y = b
+        With .a
+            .x = x
+        End With
+    End With
+End Sub
+
+Public Sub Fields(rs As Object, ByVal Caption As String)
+    With rs
+        .Caption = Caption
+        !Key = 1
     End With
 End Sub
 

@@ -16,6 +16,8 @@ interface
   procedure NoCapture( var p : Point; dx : longint );
   procedure Called( x : longint );
   procedure Nested( var o : olevariant; Size : longint );
+  procedure BothSpelledOut( var ln : Line; x : longint; b : longint );
+  procedure Fields( var rs : olevariant; Caption : string );
 
 implementation
 
@@ -24,6 +26,12 @@ implementation
       packed record
         x : longint; 
         y : longint; 
+      end;
+
+    Line = 
+      packed record
+        a : Point; 
+        b : Point; 
       end;
 
   var
@@ -71,6 +79,24 @@ implementation
           end;
           DEFAULTPROPERTY['Caption'] := 'x';
         end;
+    end;
+
+  procedure BothSpelledOut( var ln : Line; x : longint; b : longint );
+    begin
+      begin
+        ln.b.y := b;
+        begin
+          ln.a.x := x;
+        end;
+      end;
+    end;
+
+  procedure Fields( var rs : olevariant; Caption : string );
+    begin
+      begin
+        rs.Caption := Caption;
+        rs['Key'] := 1;
+      end;
     end;
 
   function GetPoint : Point;
