@@ -393,11 +393,16 @@ TEST(ParserStatements, DoAndWhileLoops) {
       "Do While a ' top\n"
       "Loop ' bottom\n"));
   auto* loop = static_cast<TvbDoLoopStmt*>(module->GetRoutine(0)->Body->First);
+  EXPECT_EQ(loop->Origin, loDo);
   EXPECT_EQ(loop->Comments(), std::vector<std::string>{" kept"});
   EXPECT_EQ(loop->LineComment(), " top");
   EXPECT_EQ(loop->EndLineComment(), " bottom");
   ASSERT_NE(loop->Label, nullptr);
   EXPECT_EQ(loop->Label->Name, "L");
+
+  // Exit Do does not leave a While loop: the converter must tell them apart.
+  auto wend = ParseStd(InSub("While a\nWend\n"));
+  EXPECT_EQ(static_cast<TvbDoLoopStmt*>(wend->GetRoutine(0)->Body->First)->Origin, loWhile);
 }
 
 TEST(ParserStatements, ForLoops) {
