@@ -188,8 +188,27 @@ bool TvbDelphiConverter::WriteRoutinesAndAccessors(TvbNodeFlags selector) {
         written = true;
       }
     }
+    // A Delphi property has one write accessor: the other of Let and Set
+    // becomes a method of its own, so that its code is not lost.
+    for (const auto& other : prop->Displaced()) {
+      if (!(other->Flags & selector) || prop->Setter == nullptr ||
+          (other->PropertyKind != pkLet && other->PropertyKind != pkSet) ||
+          other->PropertyKind == prop->Setter->PropertyKind)
+        continue;
+      WriteRoutine(other.get(), OtherAccessorName(*other, *prop->Setter));
+      written = true;
+    }
   }
   return written;
+}
+
+std::string TvbDelphiConverter::OtherAccessorName(const TvbFunctionDef& other,
+                                                  const TvbFunctionDef& kept) {
+  const char* kind = other.PropertyKind == pkLet ? "Let" : "Set";
+  std::string name = kind + other.Name;
+  // The kept Let may already be named "Set" + name by the setter template.
+  if (SameName(name, kept.DelphiName)) name = kind + ("Object" + other.Name);
+  return name;
 }
 
 void TvbDelphiConverter::WriteClassMembers(TvbNodeFlags selector) {
@@ -217,11 +236,13 @@ void TvbDelphiConverter::WriteConstructorDestructor() {
   } else {
     if (init != nullptr) {
       WriteComments(init->Comments());
-      Writer->WriteLine("constructor Create", true);
+      Writer->Write("constructor Create;");
+      WriteTrailingComment(init->LineComment());
     }
     if (term != nullptr) {
       WriteComments(term->Comments());
-      Writer->WriteLine("destructor Destroy; override", true);
+      Writer->Write("destructor Destroy; override;");
+      WriteTrailingComment(term->LineComment());
     }
   }
 }

@@ -2,9 +2,12 @@
 // tree; constructs without a Delphi counterpart become marker comments.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "codegen/DelphiCodeWriter.h"
@@ -12,6 +15,12 @@
 #include "tree/vbNodes_all.h"
 
 namespace kestrel {
+
+// The value of an integer literal, possibly signed, or nothing for any other
+// expression.
+std::optional<int64_t> LiteralValue(const TvbExpr* expr);
+// Whether a call-or-index expression is written as an index ("a[i]").
+bool IsIndexing(const TvbCallOrIndexerExpr* call);
 
 class TvbDelphiConverter {
  public:
@@ -48,7 +57,8 @@ class TvbDelphiConverter {
   void WriteRoutines(TvbNodeFlags selector);
   void WriteConstDecl(TvbConstDef* def);
   void WriteVarDecl(TvbVarDef* def);
-  void WriteRoutine(TvbFunctionDef* fn);
+  // `name`, when given, is written instead of the routine's DelphiName.
+  void WriteRoutine(TvbFunctionDef* fn, std::string_view name = {});
   void WriteParamList(const TvbParamList* params, bool with_defaults);
   void WriteParam(const TvbParamDef* param, bool with_defaults);
   void WriteRoutineBody(TvbFunctionDef* fn);
@@ -65,6 +75,7 @@ class TvbDelphiConverter {
   void WriteBlock(TvbStmtBlock* block, std::string_view closing_comment, bool semicolon);
   bool HasBlockContent(TvbStmtBlock* block, std::string_view closing_comment) const;
   void WriteLabels(TvbLabelDef* first);
+  // The statement, then the label an Exit of another loop jumps to.
   void WriteStmt(TvbStmt* stmt, bool semicolon);
 
   // --- expressions ---
@@ -92,6 +103,9 @@ class TvbDelphiConverter {
   // The routines, then each property's getter and setter, that match
   // `selector`; answers whether any was written.
   bool WriteRoutinesAndAccessors(TvbNodeFlags selector);
+  // The method name of a Let or Set accessor that the property's kept
+  // setter displaced: "Let" or "Set" + the property name.
+  static std::string OtherAccessorName(const TvbFunctionDef& other, const TvbFunctionDef& kept);
 
   // --- declaration helpers ---
   void WriteEnumType(TvbEnumDef* def);
@@ -112,8 +126,32 @@ class TvbDelphiConverter {
   void WriteLoopBody(TvbStmt* stmt, TvbStmtBlock* body, bool semicolon);
   void WriteRepeat(TvbDoLoopStmt* stmt, bool semicolon);
   void WriteReDimSize(const TvbArrayBounds* bounds);
+  // The array a ReDim sizes, as both of its SetLength calls name it.
+  void WriteReDimTarget(TvbReDimStmt* stmt);
   void WriteMarker(TvbStmt* stmt, const char* text);
+  void WriteStmtText(TvbStmt* stmt, bool semicolon);
+  void WriteWith(TvbWithStmt* stmt, bool semicolon);
+  // The plain names in a With body that are also members it uses with ".":
+  // Delphi's with would read them as members.
+  std::vector<std::string> CapturedNames(const TvbWithStmt* stmt) const;
+  // Whether `expr` can be written again in front of each member without
+  // changing what it means: variables, members and indexes, no calls.
+  bool CanRepeat(const TvbExpr* expr) const;
+  // Finds the Exit Do / Exit For statements of the routine's body whose
+  // innermost loop is of the other kind, and names the loops they leave.
+  void PlanLoopExits(const TvbFunctionDef* fn);
+  void ClearLoopExits();
   void WriteFileStmt(TvbStmt* stmt, bool semicolon);
+
+  // The routine whose body is being written, for the names it binds.
+  const TvbFunctionDef* routine_ = nullptr;
+  // With targets written in front of their members instead of a "with".
+  std::vector<const TvbExpr*> spelled_out_withs_;
+  // Loops an Exit of another kind leaves, by the label placed after them;
+  // the Exit statements that jump there; the labels in declaration order.
+  std::unordered_map<const TvbStmt*, std::string> loop_exit_labels_;
+  std::unordered_map<const TvbStmt*, const TvbStmt*> exit_jumps_;
+  std::vector<std::string> exit_label_order_;
 
   // --- expression helpers ---
   void WriteBinary(TvbBinaryExpr* bin);
@@ -124,6 +162,8 @@ class TvbDelphiConverter {
   void WritePrefixOperand(TvbExpr* operand);
   // An operand of "&": converted to text when its type is known and not String.
   void WriteTextOperand(TvbExpr* operand, int level, bool right);
+  // `target` when a With on it is written without "with", else none.
+  TvbExpr* SpelledOutWith(TvbExpr* target) const;
   // One conversion function, its form chosen by the operand's type.
   void WriteCast(TvbCastExpr* cast);
   // What stands for an argument the call leaves out: the parameter's default

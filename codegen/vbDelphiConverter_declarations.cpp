@@ -12,8 +12,8 @@ namespace {
 
 bool Matches(const TvbNode& def, TvbNodeFlags selector) { return (def.Flags & selector) != 0; }
 
-// The value of an integer literal, possibly signed, or nothing for any other
-// expression.
+}  // namespace
+
 std::optional<int64_t> LiteralValue(const TvbExpr* expr) {
   if (expr == nullptr) return std::nullopt;
   if (expr->Kind == nkIntegerLit) return static_cast<const TvbIntegerLit*>(expr)->Value;
@@ -26,8 +26,6 @@ std::optional<int64_t> LiteralValue(const TvbExpr* expr) {
   }
   return std::nullopt;
 }
-
-}  // namespace
 
 // --- sections ---
 
@@ -123,6 +121,7 @@ void TvbDelphiConverter::WriteEnumType(TvbEnumDef* def) {
   const int count = def->MemberCount();
   for (int i = 0; i < count; ++i) {
     TvbDef* member = def->GetMember(i);
+    WriteComments(member->Comments());
     Writer->Write(member->Name);
     auto* constant = dynamic_cast<TvbConstDef*>(member);
     if (constant != nullptr && constant->Value) {
@@ -235,9 +234,11 @@ void TvbDelphiConverter::WriteVarType(const TvbVarDef* def) {
   } else {
     WriteType(def->Type);
   }
+  // VB created the object on first use; in Delphi the porter must create it.
+  if (def->Flags & nfNew) Writer->WriteComment("AS NEW", csBraces);
 }
 
-void TvbDelphiConverter::WriteRoutine(TvbFunctionDef* fn) {
+void TvbDelphiConverter::WriteRoutine(TvbFunctionDef* fn, std::string_view name) {
   const bool is_private = (fn->Flags & nfPrivate) != 0;
   // Comments go with the first place the routine appears: the interface for
   // class members and public routines, the implementation for private ones.
@@ -245,7 +246,11 @@ void TvbDelphiConverter::WriteRoutine(TvbFunctionDef* fn) {
   if (with_comments) WriteComments(fn->Comments());
   Writer->Write(fn->Type ? "function " : "procedure ");
   if (InImplementation && InClassMember) Writer->Write(ClassName() + ".");
-  Writer->Write(fn->DelphiName);
+  if (name.empty()) {
+    Writer->Write(fn->DelphiName);
+  } else {
+    Writer->Write(name);
+  }
   WriteParamList(fn->Params.get(), InInterface || is_private);
   if (fn->Type) {
     Writer->Write(" : ");
@@ -334,22 +339,32 @@ void TvbDelphiConverter::WriteRoutineBody(TvbFunctionDef* fn) {
     Writer->Outdent();
     Writer->Outdent();
   }
-  if (fn->LabelCount() > 0) {
+  PlanLoopExits(fn);
+  const int labels = fn->LabelCount() + static_cast<int>(exit_label_order_.size());
+  if (labels > 0) {
     Writer->Indent();
     Writer->WriteLine("label", false);
     Writer->Indent();
-    const int last = fn->LabelCount() - 1;
-    for (int i = 0; i <= last; ++i)
-      Writer->WriteLine(fn->GetLabelName(i) + (i < last ? "," : ";"), false);
+    for (int i = 0; i < labels; ++i) {
+      const std::string_view name = i < fn->LabelCount()
+                                        ? fn->GetLabelName(i).view()
+                                        : exit_label_order_[static_cast<size_t>(i - fn->LabelCount())];
+      Writer->Write(name);
+      Writer->WriteLine(i < labels - 1 ? "," : ";", false);
+    }
     Writer->Outdent();
     Writer->Outdent();
   }
+  routine_ = fn;
   WriteBlock(fn->Body.get(), fn->EndLineComment(), true);
+  routine_ = nullptr;
+  ClearLoopExits();
 }
 
 // A Static local keeps its value between calls: in Delphi that is a typed
 // constant made writeable.
 void TvbDelphiConverter::WriteStaticLocal(TvbVarDef* def) {
+  WriteComments(def->Comments());
   Writer->WriteLine("{$WRITEABLECONST ON}", false);
   Writer->Write(def->Name + " : ");
   WriteVarType(def);
@@ -357,7 +372,8 @@ void TvbDelphiConverter::WriteStaticLocal(TvbVarDef* def) {
     Writer->Write(" = ");
     WriteDefaultValue(def->Type->GetKind());
   }
-  Writer->EndLine(true);
+  Writer->Write(";");
+  WriteTrailingComment(def->LineComment());
   Writer->WriteLine("{$WRITEABLECONST OFF}", false);
 }
 
@@ -401,10 +417,13 @@ void TvbDelphiConverter::WriteProperties() {
 
 void TvbDelphiConverter::WriteEventTypes() {
   if (Module->EventCount() == 0) return;
+  // The event's comments go with its type, the first place it appears.
   for (const auto& e : Module->Events) {
+    WriteComments(e->Comments());
     Writer->Write(Options->FormatName(e->Name, ntEventType) + " = procedure");
     WriteParamList(e->Params.get(), false);
-    Writer->WriteLine(" of object", true);
+    Writer->Write(" of object;");
+    WriteTrailingComment(e->LineComment());
   }
   Writer->NewLine();
 }

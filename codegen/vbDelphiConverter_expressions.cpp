@@ -146,6 +146,11 @@ std::string DateLiteralText(double value) {
 
 }  // namespace
 
+bool IsIndexing(const TvbCallOrIndexerExpr* call) {
+  const IvbType callee = call->Left ? call->Left->Type : nullptr;
+  return callee == vbVariantType || IsArray(callee) || IsPropertyRef(callee);
+}
+
 void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
   if (expr == nullptr) return;
   const bool parens = parenthesise || expr->NeedsParens;
@@ -198,8 +203,9 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       break;
     case nkMemberAccessExpr: {
       auto* access = static_cast<TvbMemberAccessExpr*>(expr);
-      if (access->Left) {
-        WriteExpr(access->Left.get());
+      TvbExpr* object = access->Left ? access->Left.get() : SpelledOutWith(access->WithTarget);
+      if (object != nullptr) {
+        WriteExpr(object);
         Writer->Write(".");
       }
       Writer->Write(access->Member);
@@ -207,8 +213,9 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
     }
     case nkDictAccessExpr: {
       auto* access = static_cast<TvbDictAccessExpr*>(expr);
-      if (access->Left) {
-        WriteExpr(access->Left.get());
+      TvbExpr* object = access->Left ? access->Left.get() : SpelledOutWith(access->WithTarget);
+      if (object != nullptr) {
+        WriteExpr(object);
       } else {
         Writer->Write("DEFAULTPROPERTY");
       }
@@ -241,7 +248,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       }
       if (!call->Args) break;
       const IvbType callee = call->Left ? call->Left->Type : nullptr;
-      const bool indexer = callee == vbVariantType || IsArray(callee) || IsPropertyRef(callee);
+      const bool indexer = IsIndexing(call);
       Writer->Write(indexer ? "[" : "( ");
       WriteArgs(call->Args.get(), ParamsOfCallee(callee));
       Writer->Write(indexer ? "]" : " )");

@@ -2,6 +2,10 @@
 // Delphi counterpart leave a "//" marker line so the porter can find them.
 #include "codegen/vbDelphiConverter.h"
 
+#include <algorithm>
+
+#include "tree/vbNodes_walk.h"
+
 namespace kestrel {
 
 void TvbDelphiConverter::WriteBlock(TvbStmtBlock* block, std::string_view closing_comment,
@@ -36,14 +40,19 @@ void TvbDelphiConverter::WriteLabels(TvbLabelDef* first) {
 
 void TvbDelphiConverter::WriteMarker(TvbStmt* stmt, const char* text) {
   WriteComments(stmt->Comments());
-  Writer->WriteLineComment(text);
+  // The source line's own comment follows the marker, as on any other line.
+  Writer->Write("//");
+  Writer->Write(text);
+  WriteTrailingComment(stmt->LineComment());
 }
 
 void TvbDelphiConverter::WriteReDimSize(const TvbArrayBounds* bounds) {
   WriteExpr(bounds->Upper.get());
-  if (IsIntegerLiteral(bounds->Lower.get(), 1)) return;
-  // A missing lower bound counts as Option Base 0.
-  if (bounds->Lower == nullptr || IsIntegerLiteral(bounds->Lower.get(), 0)) {
+  // Delphi arrays start at 0: every index up to the upper bound must exist,
+  // those below the lower bound stay unused. Only a negative lower bound
+  // cannot be met that way; its length is the count of VB's indexes.
+  const std::optional<int64_t> lower = LiteralValue(bounds->Lower.get());
+  if (!lower || *lower >= 0) {
     Writer->Write(" + 1");
     return;
   }
@@ -51,6 +60,8 @@ void TvbDelphiConverter::WriteReDimSize(const TvbArrayBounds* bounds) {
   WriteExpr(bounds->Lower.get());
   Writer->Write(" + 1");
 }
+
+void TvbDelphiConverter::WriteReDimTarget(TvbReDimStmt* stmt) { Writer->Write(stmt->Var->Name); }
 
 void TvbDelphiConverter::WriteLoopBody(TvbStmt* stmt, TvbStmtBlock* body, bool semicolon) {
   if (HasBlockContent(body, stmt->EndLineComment())) {
@@ -123,6 +134,200 @@ void TvbDelphiConverter::WriteIf(TvbIfStmt* stmt, bool semicolon) {
     WriteBlock(else_block, else_block->EndLineComment(), semicolon);
     Writer->Outdent();
   }
+}
+
+std::vector<std::string> TvbDelphiConverter::CapturedNames(const TvbWithStmt* stmt) const {
+  std::vector<std::string> members;  // upper-cased
+  std::vector<std::string> plain;    // as written
+  auto visit = [&](const TvbExpr* e) {
+    if (e->Kind == nkMemberAccessExpr) {
+      auto* access = static_cast<const TvbMemberAccessExpr*>(e);
+      if (access->Left == nullptr && access->WithTarget == stmt->Target.get())
+        members.push_back(UpperName(access->Member));
+    } else if (e->Kind == nkNameExpr) {
+      plain.push_back(static_cast<const TvbNameExpr*>(e)->Name.str());
+    }
+  };
+  if (stmt->Body == nullptr) return {};
+  for (const TvbStmt* s = stmt->Body->First; s != nullptr; s = s->Next) {
+    VisitStmtExprs(s, visit);
+    // A ReDim names its array plainly too.
+    if (s->Kind == nkReDimStmt) plain.push_back(static_cast<const TvbReDimStmt*>(s)->Var->Name.str());
+  }
+  std::vector<std::string> captured;
+  if (members.empty()) return captured;
+  for (const std::string& name : plain) {
+    const std::string upper = UpperName(name);
+    auto same = [&](const std::string& other) { return SameName(other, name); };
+    if (std::find(members.begin(), members.end(), upper) != members.end() &&
+        std::find_if(captured.begin(), captured.end(), same) == captured.end())
+      captured.push_back(name);
+  }
+  return captured;
+}
+
+bool TvbDelphiConverter::CanRepeat(const TvbExpr* expr) const {
+  if (expr == nullptr) return false;
+  switch (expr->Kind) {
+    case nkIntegerLit:
+    case nkFloatingLit:
+    case nkStringLit:
+    case nkBooleanLit:
+    case nkMeExpr:
+      return true;
+    case nkNameExpr: {
+      // Only a name known as a variable: any other may be a call.
+      const TvbScope* scope = routine_ != nullptr ? routine_->Scope.get() : Module->Scope.get();
+      const TvbDef* def =
+          scope ? scope->Lookup(nsValues, static_cast<const TvbNameExpr*>(expr)->Name, true)
+                : nullptr;
+      return def != nullptr &&
+             (def->Kind == nkVarDef || def->Kind == nkParamDef || def->Kind == nkConstDef);
+    }
+    case nkMemberAccessExpr:
+      // Without an object it is a member of an enclosing With's target.
+      return expr->Left == nullptr || CanRepeat(expr->Left.get());
+    case nkCallOrIndexerExpr: {
+      auto* call = static_cast<const TvbCallOrIndexerExpr*>(expr);
+      if (!IsIndexing(call) || !CanRepeat(call->Left.get())) return false;
+      if (call->Args != nullptr)
+        for (const auto& arg : call->Args->Args)
+          if (!CanRepeat(arg.get())) return false;
+      return true;
+    }
+    case nkUnaryExpr:
+      return CanRepeat(expr->Left.get());
+    case nkBinaryExpr:
+      return CanRepeat(expr->Left.get()) && CanRepeat(expr->Right.get());
+    default:
+      return false;
+  }
+}
+
+TvbExpr* TvbDelphiConverter::SpelledOutWith(TvbExpr* target) const {
+  if (target == nullptr) return nullptr;
+  for (const TvbExpr* t : spelled_out_withs_)
+    if (t == target) return target;
+  return nullptr;
+}
+
+void TvbDelphiConverter::WriteWith(TvbWithStmt* stmt, bool semicolon) {
+  const std::vector<std::string> captured = CapturedNames(stmt);
+  const bool spell_out = !captured.empty() && CanRepeat(stmt->Target.get()) &&
+                         stmt->Target->Kind != nkBinaryExpr && stmt->Target->Kind != nkUnaryExpr;
+  if (spell_out) {
+    // Delphi's with would read a plain name as the member of the same name:
+    // each member is written after its target instead, in a block of its own.
+    spelled_out_withs_.push_back(stmt->Target.get());
+    Writer->WriteBegin(stmt->LineComment());
+    if (stmt->Body != nullptr) {
+      for (TvbStmt* s = stmt->Body->First; s != nullptr; s = s->Next) WriteStmt(s, true);
+      WriteComments(stmt->Body->EndComments());
+    }
+    Writer->WriteEnd(semicolon, stmt->EndLineComment());
+    spelled_out_withs_.pop_back();
+    return;
+  }
+  if (!captured.empty()) {
+    // The target cannot be repeated: the porter must untangle the names.
+    std::string marker = "WITH: ";
+    for (size_t i = 0; i < captured.size(); ++i) marker += (i > 0 ? ", " : "") + captured[i];
+    marker += captured.size() == 1 ? " is captured" : " are captured";
+    Writer->WriteLineComment(marker);
+  }
+  Writer->Write("with ");
+  WriteExpr(stmt->Target.get());
+  Writer->Write(" do");
+  WriteLoopBody(stmt, stmt->Body.get(), semicolon);
+}
+
+namespace {
+
+enum class LoopKind { kNone, kFor, kDo, kWhile };
+
+LoopKind KindOfLoop(const TvbStmt* stmt) {
+  switch (stmt->Kind) {
+    case nkForStmt:
+    case nkForeachStmt:
+      return LoopKind::kFor;
+    case nkDoLoopStmt:
+      switch (static_cast<const TvbDoLoopStmt*>(stmt)->Origin) {
+        case loFor:
+          return LoopKind::kFor;
+        case loWhile:
+          return LoopKind::kWhile;
+        case loDo:
+          return LoopKind::kDo;
+      }
+      return LoopKind::kDo;
+    default:
+      return LoopKind::kNone;
+  }
+}
+
+// The loops of a body in source order, and the Exit statements whose
+// innermost loop is not the kind they leave, with the loop they do leave.
+struct LoopExitFinder {
+  std::vector<const TvbStmt*> loops;
+  std::vector<const TvbStmt*> open;
+  std::unordered_map<const TvbStmt*, const TvbStmt*>& jumps;
+
+  void Walk(const TvbStmtBlock* block) {
+    for (const TvbStmt* s = block->First; s != nullptr; s = s->Next) {
+      if (s->Kind == nkExitStmt && !open.empty()) {
+        const TvbExitKind exit = static_cast<const TvbExitStmt*>(s)->ExitKind;
+        const LoopKind wanted =
+            exit == ekFor ? LoopKind::kFor : exit == ekDo ? LoopKind::kDo : LoopKind::kNone;
+        if (wanted != LoopKind::kNone && KindOfLoop(open.back()) != wanted) {
+          for (auto it = open.rbegin(); it != open.rend(); ++it) {
+            if (KindOfLoop(*it) == wanted) {
+              jumps.emplace(s, *it);
+              break;
+            }
+          }
+        }
+      }
+      const bool loop = KindOfLoop(s) != LoopKind::kNone;
+      if (loop) {
+        loops.push_back(s);
+        open.push_back(s);
+      }
+      ForEachChildBlock(s, [this](const TvbStmtBlock* b) { Walk(b); });
+      if (loop) open.pop_back();
+    }
+  }
+};
+
+}  // namespace
+
+void TvbDelphiConverter::PlanLoopExits(const TvbFunctionDef* fn) {
+  ClearLoopExits();
+  if (fn->Body == nullptr) return;
+  LoopExitFinder finder{{}, {}, exit_jumps_};
+  finder.Walk(fn->Body.get());
+  if (exit_jumps_.empty()) return;
+  std::unordered_map<const TvbStmt*, bool> needed;
+  for (const auto& jump : exit_jumps_) needed[jump.second] = true;
+  int for_count = 0, do_count = 0;
+  for (const TvbStmt* loop : finder.loops) {
+    if (!needed.count(loop)) continue;
+    const bool is_for = KindOfLoop(loop) == LoopKind::kFor;
+    int& count = is_for ? for_count : do_count;
+    std::string name;
+    // A name the routine already uses would clash with the new label.
+    do {
+      name = (is_for ? "ExitFor" : "ExitDo") + std::to_string(++count);
+    } while (fn->Scope != nullptr && (fn->Scope->Lookup(nsLabels, name, true) != nullptr ||
+                                      fn->Scope->Lookup(nsValues, name, true) != nullptr));
+    loop_exit_labels_.emplace(loop, name);
+    exit_label_order_.push_back(name);
+  }
+}
+
+void TvbDelphiConverter::ClearLoopExits() {
+  loop_exit_labels_.clear();
+  exit_jumps_.clear();
+  exit_label_order_.clear();
 }
 
 void TvbDelphiConverter::WriteFileStmt(TvbStmt* stmt, bool semicolon) {
@@ -244,6 +449,13 @@ void TvbDelphiConverter::WriteFileStmt(TvbStmt* stmt, bool semicolon) {
 }
 
 void TvbDelphiConverter::WriteStmt(TvbStmt* stmt, bool semicolon) {
+  WriteStmtText(stmt, semicolon);
+  if (loop_exit_labels_.empty()) return;
+  auto label = loop_exit_labels_.find(stmt);
+  if (label != loop_exit_labels_.end()) Writer->WriteLine(label->second + ":", false);
+}
+
+void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
   WriteLabels(stmt->Label);
 
   switch (stmt->Kind) {
@@ -268,9 +480,6 @@ void TvbDelphiConverter::WriteStmt(TvbStmt* stmt, bool semicolon) {
       return;
     case nkReturnStmt:
       WriteMarker(stmt, "RETURN");
-      return;
-    case nkForeachStmt:
-      WriteMarker(stmt, "FOREACH");
       return;
     case nkDebugPrintStmt:
       WriteMarker(stmt, "Debug.Print");
@@ -318,6 +527,7 @@ void TvbDelphiConverter::WriteStmt(TvbStmt* stmt, bool semicolon) {
     case nkRaiseEventStmt:
     case nkWithStmt:
     case nkForStmt:
+    case nkForeachStmt:
     case nkDoLoopStmt:
       break;
 
@@ -342,9 +552,17 @@ void TvbDelphiConverter::WriteStmt(TvbStmt* stmt, bool semicolon) {
     case nkExitStmt:
       switch (static_cast<TvbExitStmt*>(stmt)->ExitKind) {
         case ekDo:
-        case ekFor:
-          Writer->Write("break");
+        case ekFor: {
+          // "break" leaves the innermost loop; when that is of the other kind
+          // the Exit jumps past the loop it names.
+          auto jump = exit_jumps_.find(stmt);
+          if (jump != exit_jumps_.end()) {
+            Writer->Write("goto " + loop_exit_labels_.at(jump->second));
+          } else {
+            Writer->Write("break");
+          }
           break;
+        }
         case ekSub:
         case ekFunction:
         case ekProperty:
@@ -418,8 +636,15 @@ void TvbDelphiConverter::WriteStmt(TvbStmt* stmt, bool semicolon) {
     }
     case nkReDimStmt: {
       auto* s = static_cast<TvbReDimStmt*>(stmt);
+      // VB empties the array; SetLength would keep the old elements. Only a
+      // ReDim that declares its variable knows the array holds nothing yet.
+      if (!s->Preserve && !(s->Var->Flags & nfImplicit)) {
+        Writer->Write("setlength( ");
+        WriteReDimTarget(s);
+        Writer->WriteLine(", 0 )", true);
+      }
       Writer->Write("setlength( ");
-      Writer->Write(s->Var->Name);
+      WriteReDimTarget(s);
       Writer->Write(", ");
       const IvbType& type = s->Var->Type;
       const int dims = type ? type->DimensionCount() : 0;
@@ -440,14 +665,9 @@ void TvbDelphiConverter::WriteStmt(TvbStmt* stmt, bool semicolon) {
       }
       break;
     }
-    case nkWithStmt: {
-      auto* s = static_cast<TvbWithStmt*>(stmt);
-      Writer->Write("with ");
-      WriteExpr(s->Target.get());
-      Writer->Write(" do");
-      WriteLoopBody(s, s->Body.get(), semicolon);
+    case nkWithStmt:
+      WriteWith(static_cast<TvbWithStmt*>(stmt), semicolon);
       return;
-    }
     case nkForStmt: {
       auto* s = static_cast<TvbForStmt*>(stmt);
       Writer->Write("for ");
@@ -456,6 +676,19 @@ void TvbDelphiConverter::WriteStmt(TvbStmt* stmt, bool semicolon) {
       WriteExpr(s->Start.get());
       Writer->Write(s->DownTo ? " downto " : " to ");
       WriteExpr(s->Finish.get());
+      Writer->Write(" do");
+      WriteLoopBody(s, s->Body.get(), semicolon);
+      return;
+    }
+    case nkForeachStmt: {
+      // The marker stays so that porters can still find every such loop: the
+      // element's type and the collection's enumerator need checking.
+      auto* s = static_cast<TvbForeachStmt*>(stmt);
+      Writer->WriteLineComment("FOREACH");
+      Writer->Write("for ");
+      WriteExpr(s->Element.get());
+      Writer->Write(" in ");
+      WriteExpr(s->Group.get());
       Writer->Write(" do");
       WriteLoopBody(s, s->Body.get(), semicolon);
       return;

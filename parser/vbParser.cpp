@@ -72,8 +72,15 @@ void TvbModuleOptions::Reset() {
   DefTypeList.assign(1, vbVariantType);
 }
 
+namespace {
+
+// Def-type letters name letters regardless of case, as VB reads them.
+unsigned char FoldLetter(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+
+}  // namespace
+
 const IvbType& TvbModuleOptions::GetDefType(std::string_view name) const {
-  return DefTypeList[DefTypes[name.empty() ? 0 : static_cast<unsigned char>(name[0])]];
+  return DefTypeList[DefTypes[name.empty() ? 0 : FoldLetter(static_cast<unsigned char>(name[0]))]];
 }
 
 void TvbModuleOptions::SetDefType(unsigned char first, unsigned char last, const IvbType& type) {
@@ -84,6 +91,8 @@ void TvbModuleOptions::SetDefType(unsigned char first, unsigned char last, const
     if (index > 255) throw Exception("too many Def types");
     DefTypeList.push_back(type);
   }
+  first = FoldLetter(first);
+  last = FoldLetter(last);
   for (unsigned c = first; c <= last; ++c) DefTypes[c] = static_cast<uint8_t>(index);
 }
 

@@ -87,6 +87,11 @@ void TvbParser::ParseSelectCase() {
     TvbText clause_comment = ParseTrailingComment();
     auto branch = std::make_unique<TvbIfStmt>(std::move(condition),
                                               ParseBlock({tkEndSelect, tkCase}));
+    if (!chain && !select_comment.empty() && !clause_comment.empty()) {
+      // The Select line's comment takes the first If line: the first clause's
+      // comment becomes a comment line before it.
+      pending.push_back(std::move(clause_comment));
+    }
     branch->SetLineComment(std::move(clause_comment));
     branch->SetComments(pending);
     pending.clear();
@@ -97,16 +102,17 @@ void TvbParser::ParseSelectCase() {
     }
   }
   Expect(tkEndSelect);
+  // A label on the Select line names the assignment, so that a GoTo to it
+  // evaluates the selector again.
+  init->Label = label;
   if (chain) {
-    chain->SetLineComment(std::move(select_comment));
-    chain->Label = label;
+    if (!select_comment.empty()) chain->SetLineComment(std::move(select_comment));
     Block->Append(std::move(chain));
   } else {
     // No clause at all: the assignment alone carries the Select line, and the
     // comment lines inside it join its leading ones (a statement has no slot
     // for closing comments that is ever written).
     init->SetLineComment(std::move(select_comment));
-    init->Label = label;
     init->AppendComments(pending);
   }
 }
@@ -162,6 +168,7 @@ void TvbParser::ParseDoLoop() {
 void TvbParser::ParseWhileWend() {
   NextToken();
   auto loop = std::make_unique<TvbDoLoopStmt>(lcWhile, true, ParseExpr(), nullptr);
+  loop->Origin = loWhile;
   StartStmt(*loop);
   loop->SetLineComment(ParseTrailingComment());
   loop->Body = ParseBlock({tkWend});
@@ -180,19 +187,24 @@ void TvbParser::SkipNextCounter() {
 
 namespace {
 
-// How a For loop's step counts: by one up, by one down, or otherwise.
-enum class StepClass { kUp, kOther, kDown, kOtherDown };
+// How a For loop's step counts: by one up, by one down, by another literal
+// up or down, or by a value whose sign only the run time knows.
+enum class StepClass { kUp, kOther, kDown, kOtherDown, kUnknown };
+
+bool IsNumberLiteral(const TvbExpr* e) {
+  return e != nullptr && (e->Kind == nkIntegerLit || e->Kind == nkFloatingLit);
+}
 
 StepClass ClassifyStep(const TvbExpr* step) {
   if (step == nullptr || IsIntegerLiteral(step, 1)) return StepClass::kUp;
-  if (step->Kind == nkIntegerLit) return StepClass::kOther;
-  if (step->Kind == nkUnaryExpr) {
+  if (IsNumberLiteral(step)) return StepClass::kOther;
+  if (step->Kind == nkUnaryExpr && IsNumberLiteral(step->Left.get())) {
     auto op = static_cast<const TvbUnaryExpr*>(step)->Op;
     bool one = IsIntegerLiteral(step->Left.get(), 1);
-    if (op == opAdd && one) return StepClass::kUp;
+    if (op == opAdd) return one ? StepClass::kUp : StepClass::kOther;
     if (op == opSubtract) return one ? StepClass::kDown : StepClass::kOtherDown;
   }
-  return StepClass::kOther;
+  return StepClass::kUnknown;
 }
 
 }  // namespace
@@ -229,8 +241,11 @@ void TvbParser::ParseForStmt() {
   } else {
     // counter = start [: limit = finish] : While counter <= limit ... counter = counter + step
     // Each use of the counter gets its own copy so that every node has one owner.
-    Block->Append(std::make_unique<TvbAssignStmt>(akLet, CloneExpr(counter.get()),
-                                                  std::move(start)));
+    auto init = std::make_unique<TvbAssignStmt>(akLet, CloneExpr(counter.get()), std::move(start));
+    // A GoTo to the For line starts the loop again.
+    init->Label = label;
+    label = nullptr;
+    Block->Append(std::move(init));
     std::unique_ptr<TvbExpr> limit;
     if (finish->Kind == nkIntegerLit) {
       limit = std::move(finish);
@@ -241,13 +256,27 @@ void TvbParser::ParseForStmt() {
                                                     std::move(finish)));
       limit = std::make_unique<TvbNameExpr>(temp);
     }
+    std::unique_ptr<TvbExpr> condition;
+    if (step_class == StepClass::kUnknown) {
+      // The sign of the step decides the direction when the loop runs:
+      // ( ( step >= 0 ) and ( counter <= limit ) ) or ( ( step < 0 ) and ( counter >= limit ) )
+      auto zero = [] { return std::make_unique<TvbIntegerLit>(0, irDecimal); };
+      std::unique_ptr<TvbExpr> up = MakeBinary(
+          opAnd, MakeBinary(opGreaterEqual, CloneExpr(step.get()), zero(), true),
+          MakeBinary(opLessEqual, CloneExpr(counter.get()), CloneExpr(limit.get()), true), true);
+      std::unique_ptr<TvbExpr> down = MakeBinary(
+          opAnd, MakeBinary(opLess, CloneExpr(step.get()), zero(), true),
+          MakeBinary(opGreaterEqual, CloneExpr(counter.get()), std::move(limit), true), true);
+      condition = MakeBinary(opOr, std::move(up), std::move(down), false);
+    } else {
+      TvbOperator test = step_class == StepClass::kOther ? opLessEqual : opGreaterEqual;
+      condition = MakeBinary(test, CloneExpr(counter.get()), std::move(limit), false);
+    }
+    std::unique_ptr<TvbExpr> target = CloneExpr(counter.get());
     body->Append(std::make_unique<TvbAssignStmt>(
-        akLet, CloneExpr(counter.get()),
-        MakeBinary(opAdd, CloneExpr(counter.get()), std::move(step), false)));
-    TvbOperator test = step_class == StepClass::kOther ? opLessEqual : opGreaterEqual;
-    loop = std::make_unique<TvbDoLoopStmt>(
-        lcWhile, true, MakeBinary(test, std::move(counter), std::move(limit), false),
-        std::move(body));
+        akLet, std::move(target), MakeBinary(opAdd, std::move(counter), std::move(step), false)));
+    loop = std::make_unique<TvbDoLoopStmt>(lcWhile, true, std::move(condition), std::move(body));
+    static_cast<TvbDoLoopStmt*>(loop.get())->Origin = loFor;
   }
   loop->SetComments(std::move(comments));
   loop->SetLineComment(std::move(line_comment));

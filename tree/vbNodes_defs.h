@@ -161,6 +161,9 @@ class TvbPropertyDef : public TvbDef {
 
   void SetGetter(std::unique_ptr<TvbFunctionDef> fn);
   void SetSetter(std::unique_ptr<TvbFunctionDef> fn);
+  // Accessors a later one of the same slot displaced (a Property Let before
+  // a Property Set), in the order they came.
+  const TvbVector<std::unique_ptr<TvbFunctionDef>>& Displaced() const { return replaced_; }
   int ParamCount() const { return Params.Count(); }
   TvbParamDef* GetParam(int index) const { return Params.GetParam(index); }
 

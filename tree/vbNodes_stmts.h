@@ -39,6 +39,8 @@ class TvbStmtBlock : public TvbStmt {
 enum TvbAssignKind : uint8_t { akSet, akLet, akLSet, akRSet };
 enum TvbExitKind : uint8_t { ekDo, ekFor, ekSub, ekFunction, ekProperty };
 enum TvbLoopCondKind : uint8_t { lcWhile, lcUntil };
+// Which VB loop a TvbDoLoopStmt was: Exit Do and Exit For leave only their own kind.
+enum TvbLoopOrigin : uint8_t { loDo, loWhile, loFor };
 enum TvbOnErrorKind : uint8_t { oeResumeNext, oeGotoZero, oeGotoLabel };
 enum TvbResumeKind : uint8_t { rkNext, rkLabel, rkPlain };
 enum TvbOpenMode : uint8_t { omAppend, omBinary, omInput, omOutput, omRandom };
@@ -101,6 +103,7 @@ class TvbDoLoopStmt : public TvbStmt {
   void ResolveStmt(TvbScope* s) override;
   TvbLoopCondKind CondKind;
   bool TestAtTop;
+  TvbLoopOrigin Origin = loDo;
   ExprPtr Condition;
   BlockPtr Body;
 };

@@ -178,7 +178,9 @@ TEST(StatementTranslation, CommentsFrameTheStatementLine) {
   EXPECT_EQ(Emit(&stmt), Lines({"// first", "// second", "x := 1; // why"}));
 }
 
-TEST(StatementTranslation, ReDimSizesFollowTheLowerBound) {
+// Every index VB allows must exist in the 0-based Delphi array; only a
+// negative lower bound keeps the count of VB's indexes.
+TEST(StatementTranslation, ReDimSizesReachTheUpperBound) {
   struct Dim {
     std::function<ExprPtr()> lower;
     std::function<ExprPtr()> upper;
@@ -188,18 +190,20 @@ TEST(StatementTranslation, ReDimSizesFollowTheLowerBound) {
     std::vector<Dim> dims;
     std::string expected;
   } cases[] = {
-      {"lower 1", {{[] { return Int(1); }, [] { return Int(10); }}}, "setlength( a, 10 );"},
+      {"lower 1", {{[] { return Int(1); }, [] { return Int(10); }}}, "setlength( a, 10 + 1 );"},
       {"lower 0", {{[] { return Int(0); }, [] { return Int(10); }}}, "setlength( a, 10 + 1 );"},
-      {"other lower",
-       {{[] { return Int(5); }, [] { return Int(10); }}},
-       "setlength( a, 10 - 5 + 1 );"},
+      {"other lower", {{[] { return Int(5); }, [] { return Int(10); }}}, "setlength( a, 10 + 1 );"},
       {"lower a name",
        {{[] { return Name("lo"); }, [] { return Name("hi"); }}},
-       "setlength( a, hi - lo + 1 );"},
+       "setlength( a, hi + 1 );"},
+      {"negative lower",
+       {{[] { return std::make_unique<TvbUnaryExpr>(opSubtract, Int(5)); },
+         [] { return Int(10); }}},
+       "setlength( a, 10 - -5 + 1 );"},
       {"two dimensions",
        {{[] { return Int(0); }, [] { return Name("n"); }},
         {[] { return Int(1); }, [] { return Int(3); }}},
-       "setlength( a, n + 1, 3 );"},
+       "setlength( a, n + 1, 3 + 1 );"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -212,8 +216,33 @@ TEST(StatementTranslation, ReDimSizesFollowTheLowerBound) {
   }
 }
 
-// Markers keep the comments before them and drop everything else, including
-// the body of a For Each loop.
+// VB empties the array unless Preserve is given; only a ReDim that declares
+// the array knows there is nothing to empty.
+TEST(StatementTranslation, ReDimWithoutPreserveEmptiesFirst) {
+  const struct {
+    const char* what;
+    bool preserve;
+    TvbNodeFlags flags;
+    std::string expected;
+  } cases[] = {
+      {"plain", false, nfDim, Lines({"setlength( a, 0 );", "setlength( a, n + 1 ); // grow"})},
+      {"preserve", true, nfDim, Lines({"setlength( a, n + 1 ); // grow"})},
+      {"declaring", false, nfImplicit, Lines({"setlength( a, n + 1 ); // grow"})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto bounds = std::make_unique<TvbList<TvbArrayBounds>>();
+    bounds->Add(std::make_unique<TvbArrayBounds>(Int(0), Name("n")));
+    auto var = std::make_unique<TvbVarDef>(
+        c.flags, TvbTypeImpl::CreateArray(vbIntegerType, std::move(bounds)), "a");
+    TvbReDimStmt stmt(std::move(var), c.preserve);
+    stmt.SetLineComment(" grow");
+    EXPECT_EQ(Emit(&stmt), c.expected);
+  }
+}
+
+// Markers keep the comments before them and the one on their line, and drop
+// the operands.
 TEST(StatementTranslation, MarkersLeaveOneCommentLine) {
   const std::vector<StmtCase> cases = {
       {"gosub",
@@ -236,16 +265,6 @@ TEST(StatementTranslation, MarkersLeaveOneCommentLine) {
        "ON ERROR"},
       {"resume", [] { return std::make_unique<TvbResumeStmt>(rkNext, nullptr); }, "RESUME"},
       {"return", [] { return std::make_unique<TvbReturnStmt>(); }, "RETURN"},
-      {"for each",
-       [] {
-         auto s = std::make_unique<TvbForeachStmt>();
-         s->Element = Name("item");
-         s->Group = Name("items");
-         s->Body = Block(Assign("x", Name("item")));
-         s->SetEndLineComment(" next");
-         return s;
-       },
-       "FOREACH"},
       {"debug print",
        [] {
          auto s = std::make_unique<TvbDebugPrintStmt>();
@@ -274,9 +293,24 @@ TEST(StatementTranslation, MarkersLeaveOneCommentLine) {
     SCOPED_TRACE(c.what);
     StmtPtr stmt = c.make();
     stmt->SetComments({" before"});
-    stmt->SetLineComment(" dropped");
+    stmt->SetLineComment(" kept");
+    EXPECT_EQ(Emit(stmt.get()), Lines({"// before", "//" + c.expected + " // kept"}));
+    stmt->SetLineComment({});
     EXPECT_EQ(Emit(stmt.get()), Lines({"// before", "//" + c.expected}));
   }
+}
+
+// For Each keeps its body; the marker line before the loop still finds it.
+TEST(StatementTranslation, ForEachIsAForInLoopAfterItsMarker) {
+  TvbForeachStmt loop;
+  loop.Element = Name("item");
+  loop.Group = Name("items");
+  loop.Body = Block(Assign("x", Name("item")));
+  loop.SetComments({" before"});
+  loop.SetLineComment(" each");
+  loop.SetEndLineComment(" next");
+  EXPECT_EQ(Emit(&loop), Lines({"// before", "//FOREACH", "for item in items do // each",
+                                "  begin", "    x := item;", "  end; // next"}));
 }
 
 TEST(StatementTranslation, NestedBlockIsUnimplementedWithoutItsComments) {

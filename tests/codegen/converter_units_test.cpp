@@ -198,7 +198,8 @@ TEST_F(ConverterUnitTest, RoutineBodyDeclarationSections) {
   run->AddConst(std::move(limit));
   auto count = std::make_unique<TvbVarDef>(nfStatic, vbStringType, "Count");
   count->DelphiName = "Count_";  // static locals are written under Name
-  count->SetComments({" not written"});
+  count->SetComments({" kept"});
+  count->SetLineComment(" counter");
   run->AddVar(std::move(count));
   auto i = std::make_unique<TvbVarDef>(nfDim, vbLongType, "i");
   i->SetLineComment("idx");
@@ -211,8 +212,9 @@ TEST_F(ConverterUnitTest, RoutineBodyDeclarationSections) {
   EXPECT_EQ(Std(module),
             Head("Work") + L("interface") + L("") + L("implementation") + L("") +
                 L("  procedure Run;") + L("    const") +
-                L("      Limit = " + Expr(limit_value) + "; ") + L("      {$WRITEABLECONST ON}") +
-                L("      Count : string = '';") + L("      {$WRITEABLECONST OFF}") +
+                L("      Limit = " + Expr(limit_value) + "; ") + L("      // kept") +
+                L("      {$WRITEABLECONST ON}") + L("      Count : string = ''; // counter") +
+                L("      {$WRITEABLECONST OFF}") +
                 L("      {$WRITEABLECONST ON}") + L("      Pt : Point;") +
                 L("      {$WRITEABLECONST OFF}") + L("    var") + L("      i : longint;  //idx") +
                 L("      arr : array of array of longint; ") + L("    label") + L("      10,") +

@@ -93,15 +93,19 @@ TEST(ParserDeclarations, VariableTypes) {
   EXPECT_EQ(VarNamed(*module, "v")->Type, vbVariantType);
 }
 
-TEST(ParserDeclarations, DefTypeGoesByTheFirstCharacterAsWritten) {
+TEST(ParserDeclarations, DefTypeGoesByTheFirstLetterInEitherCase) {
   auto module = ParseStd(
       "DefInt A-C, X\n"
       "DefLng Z-A\n"
       "DefStr S\n"
-      "Dim B1, b, X, Y, Z, Sx\n"
+      "DefDbl m-n\n"
+      "Dim B1, b, X, Y, Z, Sx, mid, Num, o_\n"
       "Function Cnt()\nEnd Function\n");
   EXPECT_EQ(VarNamed(*module, "B1")->Type, vbIntegerType);
-  EXPECT_EQ(VarNamed(*module, "b")->Type, vbVariantType);
+  EXPECT_EQ(VarNamed(*module, "b")->Type, vbIntegerType);
+  EXPECT_EQ(VarNamed(*module, "mid")->Type, vbDoubleType);
+  EXPECT_EQ(VarNamed(*module, "Num")->Type, vbDoubleType);
+  EXPECT_EQ(VarNamed(*module, "o_")->Type, vbVariantType);
   EXPECT_EQ(VarNamed(*module, "X")->Type, vbIntegerType);
   EXPECT_EQ(VarNamed(*module, "Y")->Type, vbVariantType);
   EXPECT_EQ(VarNamed(*module, "Z")->Type, vbVariantType);

@@ -344,12 +344,14 @@ TEST(ParserStatements, SelectCaseTemporaryAndComments) {
   std::vector<TvbStmt*> body = Stmts(s->Body.get());
   ASSERT_EQ(body.size(), 3u);
   EXPECT_EQ(body[0]->Comments(), std::vector<std::string>{" before select"});
-  EXPECT_EQ(body[0]->Label, nullptr);
+  // A GoTo to the Select line evaluates the selector again.
+  ASSERT_NE(body[0]->Label, nullptr);
+  EXPECT_EQ(body[0]->Label->Name, "L");
   auto* chain = static_cast<TvbIfStmt*>(body[1]);
   EXPECT_EQ(chain->LineComment(), " select line");
-  ASSERT_NE(chain->Label, nullptr);
-  EXPECT_EQ(chain->Label->Name, "L");
-  EXPECT_EQ(chain->Comments(), std::vector<std::string>{" before first"});
+  EXPECT_EQ(chain->Label, nullptr);
+  // The first clause's comment, displaced by the Select line's, comes last.
+  EXPECT_EQ(chain->Comments(), (std::vector<std::string>{" before first", " one"}));
   // Comment lines before a later clause close the body in front of them.
   EXPECT_EQ(chain->ThenBlock->EndComments(), std::vector<std::string>{" before else"});
   ASSERT_NE(chain->ElseBlock, nullptr);
@@ -366,6 +368,12 @@ TEST(ParserStatements, SelectCaseTemporaryAndComments) {
   auto only_else = ParseStd(InSub("Select Case x\n' first\nCase Else\ny = 1\nEnd Select\n"));
   auto* lone_else = static_cast<TvbIfStmt*>(only_else->GetRoutine(0)->Body->Last);
   EXPECT_EQ(lone_else->Comments(), std::vector<std::string>{" first"});
+
+  // Without a comment on the Select line the first clause keeps its own.
+  auto plain = ParseStd(InSub("Select Case x\nCase 1 ' one\nEnd Select\n"));
+  auto* first = static_cast<TvbIfStmt*>(plain->GetRoutine(0)->Body->Last);
+  EXPECT_EQ(first->LineComment(), " one");
+  EXPECT_TRUE(first->Comments().empty());
 }
 
 TEST(ParserStatements, DoAndWhileLoops) {
@@ -385,11 +393,16 @@ TEST(ParserStatements, DoAndWhileLoops) {
       "Do While a ' top\n"
       "Loop ' bottom\n"));
   auto* loop = static_cast<TvbDoLoopStmt*>(module->GetRoutine(0)->Body->First);
+  EXPECT_EQ(loop->Origin, loDo);
   EXPECT_EQ(loop->Comments(), std::vector<std::string>{" kept"});
   EXPECT_EQ(loop->LineComment(), " top");
   EXPECT_EQ(loop->EndLineComment(), " bottom");
   ASSERT_NE(loop->Label, nullptr);
   EXPECT_EQ(loop->Label->Name, "L");
+
+  // Exit Do does not leave a While loop: the converter must tell them apart.
+  auto wend = ParseStd(InSub("While a\nWend\n"));
+  EXPECT_EQ(static_cast<TvbDoLoopStmt*>(wend->GetRoutine(0)->Body->First)->Origin, loWhile);
 }
 
 TEST(ParserStatements, ForLoops) {
@@ -402,8 +415,18 @@ TEST(ParserStatements, ForLoops) {
        "{ i = 0; var1 = n; Do While (i <= var1) { x = i; i = (i + 2) } }"},
       {"For i = 0 To 10 Step 2\nNext\n", "{ i = 0; Do While (i <= 10) { i = (i + 2) } }"},
       {"For i = 10 To 0 Step -2\nNext\n", "{ i = 10; Do While (i >= 0) { i = (i + (-2)) } }"},
-      {"For i = 10 To 1 Step s\nNext\n", "{ i = 10; Do While (i <= 1) { i = (i + s) } }"},
-      {"For i = 10 To 1 Step -s\nNext\n", "{ i = 10; Do While (i >= 1) { i = (i + (-s)) } }"},
+      // A step that is not a literal decides the direction when the loop runs.
+      {"For i = 10 To 1 Step s\nNext\n",
+       "{ i = 10; Do While ([([(s >= 0)] And [(i <= 1)])] Or [([(s < 0)] And [(i >= 1)])]) "
+       "{ i = (i + s) } }"},
+      {"For i = 10 To 1 Step -s\nNext\n",
+       "{ i = 10; Do While ([([((-s) >= 0)] And [(i <= 1)])] Or [([((-s) < 0)] And [(i >= 1)])]) "
+       "{ i = (i + (-s)) } }"},
+      {"For i = 0 To n Step d\nNext\n",
+       "{ i = 0; var1 = n; Do While ([([(d >= 0)] And [(i <= var1)])] Or [([(d < 0)] And "
+       "[(i >= var1)])]) { i = (i + d) } }"},
+      {"For x = 1 To 0 Step -0.5\nNext\n", "{ x = 1; Do While (x >= 0) { x = (x + (-0.5)) } }"},
+      {"For x = 0 To 1 Step 0.25\nNext\n", "{ x = 0; Do While (x <= 1) { x = (x + 0.25) } }"},
       {"For i = 1 To -5 Step +2\nNext\n",
        "{ i = 1; var1 = (-5); Do While (i <= var1) { i = (i + (+2)) } }"},
       {"For a(1) = 1 To 2 Step 3\nNext\n", "{ a(1) = 1; Do While (a(1) <= 2) { a(1) = (a(1) + 3) } }"},
@@ -435,10 +458,12 @@ TEST(ParserStatements, RewrittenForLoopOwnsSeparateCounters) {
   for (size_t i = 0; i < uses.size(); ++i)
     for (size_t j = i + 1; j < uses.size(); ++j) EXPECT_NE(uses[i], uses[j]) << i << " " << j;
 
-  // The label and comments name the loop, not the initialisation.
-  EXPECT_EQ(init->Label, nullptr);
-  ASSERT_NE(loop->Label, nullptr);
-  EXPECT_EQ(loop->Label->Name, "L");
+  // The label names the initialisation, so that a GoTo to it starts the
+  // loop again; the comments stay with the loop.
+  ASSERT_NE(init->Label, nullptr);
+  EXPECT_EQ(init->Label->Name, "L");
+  EXPECT_EQ(loop->Label, nullptr);
+  EXPECT_EQ(loop->Origin, loFor);
   EXPECT_EQ(loop->Comments(), std::vector<std::string>{" lead"});
   EXPECT_EQ(loop->LineComment(), " top");
   EXPECT_EQ(loop->EndLineComment(), " bottom");

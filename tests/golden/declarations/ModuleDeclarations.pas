@@ -21,6 +21,7 @@ interface
     Colour = ( // palette
       Red, 
       Green = 5,  // explicit
+      // before blue
       Blue
       // end of colours
       );
@@ -40,7 +41,7 @@ interface
     Total : longint; 
     Count : smallint; 
     gReady : boolean; 
-    mConn : Collection; 
+    mConn : Collection{AS NEW}; 
 
   // Adds two numbers.
   function Add( a : longint; var b : longint{ = 2} ) : longint; // sum

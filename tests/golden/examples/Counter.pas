@@ -12,6 +12,7 @@ unit Counter;
 interface
 
   type
+    // A counter that tells its owner when it reaches its limit.
     TLimitReachedEvent = procedure( Value : longint ) of object;
 
     TCounter =

@@ -69,12 +69,11 @@ implementation
         else
           begin
             mItemCount := mItemCount + 1;
-            with mItems[mItemCount] do
-              begin
-                Name := ItemName;
-                Count := Count;
-                Price := Price;
-              end;
+            begin
+              mItems[mItemCount].Name := ItemName;
+              mItems[mItemCount].Count := Count;
+              mItems[mItemCount].Price := Price;
+            end;
             result := true;
           end;
     end;
@@ -150,6 +149,7 @@ implementation
       Assign( f, FileName ); 
       Reset( f );
       ReadLn( f, lineText ); // skip the title
+      setlength( Names, 0 );
       setlength( Names, 9 + 1 );
       while not EOF( f ) do
         begin

@@ -45,9 +45,10 @@ implementation
       RunError( 5 );
       SetDate( 37623{1/2/2003} );
       RenameFile( 'a.txt', 'b.txt' );
+      setlength( arr, 0 );
       setlength( arr, 10 + 1 );
-      setlength( arr, 20 );
-      setlength( grid, 10 - 5 + 1, 3 + 1 ); // grows
+      setlength( arr, 20 + 1 );
+      setlength( grid, 10 + 1, 3 + 1 ); // grows
       setlength( arr, 0 );
       setlength( grid, 0 );
       //Debug.Print
@@ -221,6 +222,10 @@ implementation
           i := i + 3;
         end;
       //FOREACH
+      for item in col do
+        begin
+          a := a + 1;
+        end;
       with col do
         begin
           Add( 1 );

@@ -1,0 +1,27 @@
+unit DefTypeCase;
+
+// DISCLAIMER!
+// ==================================================================
+// This source code has been automatically generated.
+// It still requires extensive manual fixing, debugging and testing.
+// IT IS NOT GUARANTEED TO COMPILE
+// AND MUCH LESS TO BEHAVE EXACTLY LIKE THE ORIGINAL SOURCE CODE.
+// Use it at your sole risk and discretion.
+//
+
+interface
+
+  var
+    count : longint; 
+    Size : string; 
+    sName : string; 
+
+  function total( var x : longint ) : longint;
+
+implementation
+
+  function total( var x : longint ) : longint;
+    begin
+    end;
+
+end.

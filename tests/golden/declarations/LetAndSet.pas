@@ -1,0 +1,66 @@
+unit LetAndSet;
+
+// DISCLAIMER!
+// ==================================================================
+// This source code has been automatically generated.
+// It still requires extensive manual fixing, debugging and testing.
+// IT IS NOT GUARANTEED TO COMPILE
+// AND MUCH LESS TO BEHAVE EXACTLY LIKE THE ORIGINAL SOURCE CODE.
+// Use it at your sole risk and discretion.
+//
+
+interface
+
+  type
+    TLetAndSet =
+      class
+        private
+          mValue : olevariant; 
+        public
+          function GetValue : olevariant;
+          // objects
+          procedure SetValue( v : olevariant );
+          // plain values
+          procedure LetValue( v : olevariant );
+          procedure SetOwner( o : olevariant );
+          procedure SetObjectOwner( o : olevariant );
+          property Value : olevariant read GetValue write SetValue;
+          property Owner : olevariant write SetOwner;
+      end;
+
+implementation
+
+  function TLetAndSet.GetValue : olevariant;
+    begin
+      if IsObject( mValue )
+        then
+          begin
+            result := mValue;
+          end
+        else
+          begin
+            result := mValue;
+          end;
+    end;
+
+  procedure TLetAndSet.SetValue( v : olevariant );
+    begin
+      mValue := v;
+    end;
+
+  procedure TLetAndSet.LetValue( v : olevariant );
+    begin
+      mValue := v;
+    end;
+
+  procedure TLetAndSet.SetOwner( o : olevariant );
+    begin
+      mValue := o;
+    end;
+
+  procedure TLetAndSet.SetObjectOwner( o : olevariant );
+    begin
+      mValue := o;
+    end;
+
+end.

@@ -1,0 +1,27 @@
+unit ReDimOptionBase;
+
+// DISCLAIMER!
+// ==================================================================
+// This source code has been automatically generated.
+// It still requires extensive manual fixing, debugging and testing.
+// IT IS NOT GUARANTEED TO COMPILE
+// AND MUCH LESS TO BEHAVE EXACTLY LIKE THE ORIGINAL SOURCE CODE.
+// Use it at your sole risk and discretion.
+//
+
+interface
+
+  procedure Grow( n : longint );
+
+implementation
+
+  procedure Grow( n : longint );
+    var
+      a : TSmallIntDynArray; 
+    begin
+      setlength( a, 0 );
+      setlength( a, n + 1 );
+      a[n] := 7;
+    end;
+
+end.
