@@ -51,14 +51,12 @@ std::array<TvbTokenEqvs, kTokenKindCount> BuildTokenEqvs() {
 }  // namespace
 
 const TvbTokenEqvs& TokenEqvs(TvbTokenKind kind) {
-  // Per thread: it holds the thread's built-in type singletons.
-  thread_local const std::array<TvbTokenEqvs, kTokenKindCount> table = BuildTokenEqvs();
+  static const std::array<TvbTokenEqvs, kTokenKindCount> table = BuildTokenEqvs();
   return table[kind];
 }
 
 const IvbType& SuffixTypes(int code) {
-  // Per thread, as the singletons it holds.
-  thread_local const std::array<IvbType, 7> table = {
+  static const std::array<IvbType, 7> table = {
       nullptr, vbStringType, vbIntegerType, vbLongType, vbSingleType, vbDoubleType, vbCurrencyType};
   return table[static_cast<size_t>(code >= 0 && code <= 6 ? code : 0)];
 }

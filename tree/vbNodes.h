@@ -22,11 +22,11 @@ class TvbScope;
 class TvbTypeImpl;
 class TvbExpr;
 
-// Types are shared by every node that mentions them and counted; built-in
-// types are singletons recognised by identity. The count lives in the type
-// and is a plain integer: a type never leaves the thread that converts its
-// module (built-in ones are per thread), so nothing needs atomic updates,
-// and a node's reference is one pointer. Reads like a std::shared_ptr.
+// Types are shared by every node that mentions them and counted. The count
+// lives in the type and is a plain integer: a type made for a module never
+// leaves the thread that converts it, and a node's reference is one pointer.
+// Built-in types are constants recognised by identity: they are never
+// counted, so every thread shares them. Reads like a std::shared_ptr.
 class IvbType {
  public:
   IvbType() noexcept = default;
@@ -41,6 +41,9 @@ class IvbType {
 
   // The first reference to a type just made.
   static IvbType Adopt(TvbTypeImpl* type) noexcept;
+  // A reference to a built-in type, which is never counted nor freed.
+  struct TConstant {};
+  constexpr IvbType(TvbTypeImpl* type, TConstant) noexcept : type_(type) {}
 
   TvbTypeImpl* get() const noexcept { return type_; }
   TvbTypeImpl* operator->() const noexcept { return type_; }

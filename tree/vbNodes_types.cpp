@@ -7,30 +7,29 @@
 
 namespace kestrel {
 
-thread_local const IvbType vbAnyType = TvbTypeImpl::CreateKind(vtAny);
-thread_local const IvbType vbBooleanType = TvbTypeImpl::CreateKind(vtBoolean);
-thread_local const IvbType vbByteType = TvbTypeImpl::CreateKind(vtByte);
-thread_local const IvbType vbCurrencyType = TvbTypeImpl::CreateKind(vtCurrency);
-thread_local const IvbType vbDateType = TvbTypeImpl::CreateKind(vtDate);
-thread_local const IvbType vbDoubleType = TvbTypeImpl::CreateKind(vtDouble);
-thread_local const IvbType vbIntegerType = TvbTypeImpl::CreateKind(vtInteger);
-thread_local const IvbType vbLongType = TvbTypeImpl::CreateKind(vtLong);
-thread_local const IvbType vbObjectType = TvbTypeImpl::CreateKind(vtObject);
-thread_local const IvbType vbSingleType = TvbTypeImpl::CreateKind(vtSingle);
-thread_local const IvbType vbStringType = TvbTypeImpl::CreateKind(vtString);
-thread_local const IvbType vbVariantType = TvbTypeImpl::CreateKind(vtVariant);
-thread_local const IvbType vbParamArrayType = TvbTypeImpl::CreateArray(vbVariantType, nullptr);
-thread_local const IvbType vbBooleanArrayType = TvbTypeImpl::CreateArray(vbBooleanType, nullptr);
-thread_local const IvbType vbByteArrayType = TvbTypeImpl::CreateArray(vbByteType, nullptr);
-thread_local const IvbType vbCurrencyArrayType = TvbTypeImpl::CreateArray(vbCurrencyType, nullptr);
-thread_local const IvbType vbDateArrayType = TvbTypeImpl::CreateArray(vbDateType, nullptr);
-thread_local const IvbType vbDoubleArrayType = TvbTypeImpl::CreateArray(vbDoubleType, nullptr);
-thread_local const IvbType vbIntegerArrayType = TvbTypeImpl::CreateArray(vbIntegerType, nullptr);
-thread_local const IvbType vbLongArrayType = TvbTypeImpl::CreateArray(vbLongType, nullptr);
-thread_local const IvbType vbObjectArrayType = TvbTypeImpl::CreateArray(vbObjectType, nullptr);
-thread_local const IvbType vbSingleArrayType = TvbTypeImpl::CreateArray(vbSingleType, nullptr);
-thread_local const IvbType vbStringArrayType = TvbTypeImpl::CreateArray(vbStringType, nullptr);
-thread_local const IvbType vbVariantArrayType = TvbTypeImpl::CreateArray(vbVariantType, nullptr);
+constexpr TvbTypeImpl::TvbTypeImpl(TvbTypeKind kind, TvbTypeImpl* element)
+    : ElementType(element, IvbType::TConstant()), Kind(kind), references_(kConstant) {}
+
+namespace {
+// Built-in types are constants, made before any module is converted.
+#define VB_BUILTIN_TYPE(name, kind) constinit TvbTypeImpl k##name(kind, nullptr);
+#define VB_BUILTIN_TYPE_AND_ARRAY(name, kind)        \
+  constinit TvbTypeImpl k##name(kind, nullptr); \
+  constinit TvbTypeImpl k##name##Array(vtArray, &k##name);
+#include "tree/vbBuiltinTypes.def"
+#undef VB_BUILTIN_TYPE
+#undef VB_BUILTIN_TYPE_AND_ARRAY
+constinit TvbTypeImpl kParamArray(vtArray, &kVariant);
+}  // namespace
+
+#define VB_BUILTIN_TYPE(name, kind) constinit const IvbType vb##name##Type = IvbType(&k##name, IvbType::TConstant());
+#define VB_BUILTIN_TYPE_AND_ARRAY(name, kind)                                    \
+  constinit const IvbType vb##name##Type = IvbType(&k##name, IvbType::TConstant()); \
+  constinit const IvbType vb##name##ArrayType = IvbType(&k##name##Array, IvbType::TConstant());
+#include "tree/vbBuiltinTypes.def"
+#undef VB_BUILTIN_TYPE
+#undef VB_BUILTIN_TYPE_AND_ARRAY
+constinit const IvbType vbParamArrayType = IvbType(&kParamArray, IvbType::TConstant());
 
 IvbType TvbTypeImpl::CreateKind(TvbTypeKind kind) { return IvbType::Adopt(new TvbTypeImpl(kind)); }
 
@@ -64,16 +63,12 @@ TvbTypeImpl::TvbTypeImpl(TvbTypeKind kind) : Kind(kind) {}
 TvbTypeImpl::~TvbTypeImpl() = default;
 
 IvbType DynamicArrayOf(const IvbType& e) {
-  const IvbType* table[][2] = {
-      {&vbBooleanType, &vbBooleanArrayType}, {&vbByteType, &vbByteArrayType},
-      {&vbCurrencyType, &vbCurrencyArrayType}, {&vbDateType, &vbDateArrayType},
-      {&vbDoubleType, &vbDoubleArrayType},   {&vbIntegerType, &vbIntegerArrayType},
-      {&vbLongType, &vbLongArrayType},       {&vbObjectType, &vbObjectArrayType},
-      {&vbSingleType, &vbSingleArrayType},   {&vbStringType, &vbStringArrayType},
-      {&vbVariantType, &vbVariantArrayType},
-  };
-  for (auto& row : table)
-    if (e == *row[0]) return *row[1];
+#define VB_BUILTIN_TYPE(name, kind)
+#define VB_BUILTIN_TYPE_AND_ARRAY(name, kind) \
+  if (e == vb##name##Type) return vb##name##ArrayType;
+#include "tree/vbBuiltinTypes.def"
+#undef VB_BUILTIN_TYPE
+#undef VB_BUILTIN_TYPE_AND_ARRAY
   return nullptr;
 }
 

@@ -76,6 +76,9 @@ class TvbTypeImpl {
   static IvbType CreateForDef(TvbDef* def);
 
   explicit TvbTypeImpl(TvbTypeKind kind);
+  // A built-in type (of `element`s for an array): never counted.
+  // (Defined where the built-in types are, the only place that makes them.)
+  constexpr TvbTypeImpl(TvbTypeKind kind, TvbTypeImpl* element);
   TvbTypeImpl(const TvbTypeImpl&) = delete;
   TvbTypeImpl& operator=(const TvbTypeImpl&) = delete;
   ~TvbTypeImpl();
@@ -98,15 +101,19 @@ class TvbTypeImpl {
 
  private:
   friend class IvbType;
+  // The count of a built-in type, which no reference changes.
+  static constexpr uint32_t kConstant = UINT32_MAX;
   uint32_t references_ = 0;
 };
 
 inline IvbType::IvbType(const IvbType& other) noexcept : type_(other.type_) {
-  if (type_ != nullptr) ++type_->references_;
+  if (type_ != nullptr && type_->references_ != TvbTypeImpl::kConstant) ++type_->references_;
 }
 
 inline IvbType::~IvbType() {
-  if (type_ != nullptr && --type_->references_ == 0) delete type_;
+  if (type_ != nullptr && type_->references_ != TvbTypeImpl::kConstant &&
+      --type_->references_ == 0)
+    delete type_;
 }
 
 inline IvbType IvbType::Adopt(TvbTypeImpl* type) noexcept {
@@ -116,35 +123,18 @@ inline IvbType IvbType::Adopt(TvbTypeImpl* type) noexcept {
   return ref;
 }
 
-// The built-in singletons, recognised by identity. Each thread has its own
-// (a module is converted within one thread), so their reference counts are
-// never contended between threads converting modules side by side.
-extern thread_local const IvbType vbAnyType;
-extern thread_local const IvbType vbBooleanType;
-extern thread_local const IvbType vbByteType;
-extern thread_local const IvbType vbCurrencyType;
-extern thread_local const IvbType vbDateType;
-extern thread_local const IvbType vbDoubleType;
-extern thread_local const IvbType vbIntegerType;
-extern thread_local const IvbType vbLongType;
-extern thread_local const IvbType vbObjectType;
-extern thread_local const IvbType vbSingleType;
-extern thread_local const IvbType vbStringType;
-extern thread_local const IvbType vbVariantType;
-extern thread_local const IvbType vbParamArrayType;
-extern thread_local const IvbType vbBooleanArrayType;
-extern thread_local const IvbType vbByteArrayType;
-extern thread_local const IvbType vbCurrencyArrayType;
-extern thread_local const IvbType vbDateArrayType;
-extern thread_local const IvbType vbDoubleArrayType;
-extern thread_local const IvbType vbIntegerArrayType;
-extern thread_local const IvbType vbLongArrayType;
-extern thread_local const IvbType vbObjectArrayType;
-extern thread_local const IvbType vbSingleArrayType;
-extern thread_local const IvbType vbStringArrayType;
-extern thread_local const IvbType vbVariantArrayType;
+// The built-in types, recognised by identity, and the array of Variants a
+// ParamArray parameter has.
+#define VB_BUILTIN_TYPE(name, kind) extern const IvbType vb##name##Type;
+#define VB_BUILTIN_TYPE_AND_ARRAY(name, kind) \
+  extern const IvbType vb##name##Type;        \
+  extern const IvbType vb##name##ArrayType;
+#include "tree/vbBuiltinTypes.def"
+#undef VB_BUILTIN_TYPE
+#undef VB_BUILTIN_TYPE_AND_ARRAY
+extern const IvbType vbParamArrayType;
 
-// The shared dynamic-array singleton of a scalar element type, or none.
+// The built-in dynamic array of a scalar element type, or none.
 IvbType DynamicArrayOf(const IvbType& element);
 
 bool IsIntegral(const IvbType& t);

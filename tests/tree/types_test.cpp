@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -237,6 +238,26 @@ TEST(TypesTest, ArrayWithBoundsCountsItsDimensions) {
   EXPECT_EQ(t->GetBounds(1), second);
   EXPECT_EQ(t->GetElementType(), vbLongType);
   EXPECT_NE(t, vbLongArrayType);
+}
+
+// Built-in types are constants every thread shares: a module converted on a
+// worker compares its types with the same objects as any other thread, and
+// taking references there touches no count another thread could see.
+TEST(TypesTest, BuiltInTypesAreOneObjectForEveryThread) {
+  const TvbTypeImpl* here = vbLongType.get();
+  const TvbTypeImpl* there = nullptr;
+  const TvbTypeImpl* element_there = nullptr;
+  std::thread worker([&] {
+    std::vector<IvbType> copies(1000, vbLongArrayType);
+    there = vbLongType.get();
+    element_there = copies.back()->GetElementType().get();
+  });
+  worker.join();
+  EXPECT_EQ(there, here);
+  EXPECT_EQ(element_there, here);
+  // References come and go without ever freeing a built-in type.
+  { IvbType copy = vbLongType; }
+  EXPECT_EQ(vbLongType->GetKind(), vtLong);
 }
 
 TEST(TypesTest, DynamicArrayOfScalarsIsTheSharedSingleton) {
