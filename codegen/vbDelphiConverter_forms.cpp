@@ -18,10 +18,16 @@ void TvbDelphiConverter::ConvertFormModule(TvbModuleDef* module, const TvbFormUn
 const TvbEventHandler* TvbDelphiConverter::HandlerNamed(const TvbExpr* expr) const {
   if (Form == nullptr || expr == nullptr || expr->Kind != nkNameExpr) return nullptr;
   const IvbType& type = expr->Type;
-  if (!type || type->GetKind() != vtNamed || type->GetDef() == nullptr ||
-      type->GetDef()->Kind != nkFunctionDef)
-    return nullptr;
-  return HandlerOf(static_cast<const TvbFunctionDef*>(type->GetDef()));
+  if (type && type->GetKind() == vtNamed && type->GetDef() != nullptr) {
+    if (type->GetDef()->Kind != nkFunctionDef) return nullptr;
+    return HandlerOf(static_cast<const TvbFunctionDef*>(type->GetDef()));
+  }
+  // A name the passes left untyped (the target of a Call statement) goes by
+  // its spelling.
+  const TvbText& name = static_cast<const TvbNameExpr*>(expr)->Name;
+  for (const TvbEventHandler& handler : Form->Handlers)
+    if (SameName(handler.Routine->Name, name)) return &handler;
+  return nullptr;
 }
 
 void TvbDelphiConverter::WriteFormUses() {

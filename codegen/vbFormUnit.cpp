@@ -632,6 +632,17 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level) {
     } else if (n == "alignment" && (kind == kCheckBox || kind == kOption)) {
       // VB names the side of the caption's box, the VCL the side of the caption.
       if ((ok = ParseInteger(p.Value, l) && l >= 0 && l < 2)) put("Alignment", l == 0 ? "taRightJustify" : "taLeftJustify");
+    } else if (kind == kButton && (n == "default" || n == "cancel")) {
+      if ((ok = ParseBoolean(p.Value, b))) put(p.Name, b ? "True" : "False");
+    } else if (kind == kImage && n == "stretch") {
+      if ((ok = ParseBoolean(p.Value, b))) put("Stretch", b ? "True" : "False");
+    } else if (kind == kFile && n == "pattern") {
+      if ((ok = ParseString(p.Value, s))) put("Mask", DfmString(s));
+    } else if (kind == kComboBox && n == "style") {
+      static constexpr const char* kStyles[] = {"csDropDown", "csSimple", "csDropDownList"};
+      if ((ok = ParseInteger(p.Value, l) && l >= 0 && l < 3)) put("Style", kStyles[l]);
+    } else if (n == "locked" && kind == kTextBox) {
+      if ((ok = ParseBoolean(p.Value, b))) put("ReadOnly", b ? "True" : "False");
     } else if (n == "maxlength" && kind == kTextBox) {
       if ((ok = ParseInteger(p.Value, l) && l >= 0)) put("MaxLength", std::to_string(l));
     } else if (n == "scrollbars" && vcl == "TMemo") {

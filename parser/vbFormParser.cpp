@@ -51,6 +51,8 @@ class THeaderReader {
   }
   void ReadObject(TvbFormObject& object);
   void ReadProperty(std::string_view name, const std::string& group, TvbFormObject& object);
+  void AddProperty(TvbFormObject& object, std::string name, const char* value,
+                   const char* value_end);
   std::unique_ptr<TvbFormObject> ReadBeginLine();
 
   TvbSourceBuffer& buf_;
@@ -238,7 +240,7 @@ void THeaderReader::ReadProperty(std::string_view name, const std::string& group
     }
     const char* value_end = at_;
     if (!AtLineEnd()) Error("invalid property line");
-    object.Properties.push_back({group + std::string(name), std::string(value, value_end), line_});
+    AddProperty(object, group + std::string(name), value, value_end);
     return;
   }
   if (value != at_) Error("invalid property line");  // a "$" without its string
@@ -246,15 +248,18 @@ void THeaderReader::ReadProperty(std::string_view name, const std::string& group
   const char* value_end = at_;
   while (value_end > value && IsBlank(value_end[-1])) --value_end;
   if (value_end == value) Error("property value expected");
-  std::string full = group + std::string(name);
-  if (SameName(full, "Index")) {
-    const char* p = value;
-    if (p < value_end && *p == '-') ++p;
-    if (p == value_end) Error("invalid \"Index\"");
-    for (; p < value_end; ++p)
-      if (*p < '0' || *p > '9' || value_end - value > 6) Error("invalid \"Index\"");
+  AddProperty(object, group + std::string(name), value, value_end);
+}
+
+// A control array element's Index names its component: a whole number.
+void THeaderReader::AddProperty(TvbFormObject& object, std::string name, const char* value,
+                                const char* value_end) {
+  if (SameName(name, "Index")) {
+    bool number = value < value_end && value_end - value <= 5;
+    for (const char* p = value; p < value_end; ++p) number = number && *p >= '0' && *p <= '9';
+    if (!number) Error("invalid \"Index\"");
   }
-  object.Properties.push_back({std::move(full), std::string(value, value_end), line_});
+  object.Properties.push_back({std::move(name), std::string(value, value_end), line_});
 }
 
 }  // namespace
