@@ -8,7 +8,7 @@ Begin VB.Form frmControls
    ClientLeft      =   45
    ClientTop       =   330
    ClientWidth     =   9000
-   Icon            =   "Controls.frx":0000
+   Icon            =   "EveryControl.frx":0000
    LinkTopic       =   "Form1"
    ScaleHeight     =   6000
    ScaleWidth      =   9000
@@ -53,7 +53,7 @@ Begin VB.Form frmControls
       MultiLine       =   -1  'True
       ScrollBars      =   2  'Vertical
       TabIndex        =   3
-      Text            =   "Controls.frx":0010
+      Text            =   "EveryControl.frx":0010
       Top             =   1000
       Width           =   2000
    End
@@ -129,7 +129,7 @@ Begin VB.Form frmControls
    Begin VB.PictureBox picLogo 
       Height          =   500
       Left            =   5600
-      Picture         =   "Controls.frx":0020
+      Picture         =   "EveryControl.frx":0020
       ScaleHeight     =   465
       ScaleWidth      =   465
       TabIndex        =   12
@@ -139,7 +139,7 @@ Begin VB.Form frmControls
    Begin VB.Image imgIcon 
       Height          =   480
       Left            =   6200
-      Picture         =   "Controls.frx":0030
+      Picture         =   "EveryControl.frx":0030
       Stretch         =   -1  'True
       Top             =   1200
       Width           =   480

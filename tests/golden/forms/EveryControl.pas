@@ -1,4 +1,4 @@
-unit Controls;
+unit EveryControl;
 
 // DISCLAIMER!
 // ==================================================================
@@ -58,20 +58,20 @@ implementation
 {$R *.dfm}
 
   // Not carried over to the .dfm (control.property = value):
-  //   frmControls.Icon = "Controls.frx":0000
+  //   frmControls.Icon = "EveryControl.frx":0000
   //   frmControls.LinkTopic = "Form1"
   //   frmControls.ScaleHeight = 6000
   //   frmControls.ScaleWidth = 9000
   //   lblName.TabIndex = 1
-  //   txtNotes.Text = "Controls.frx":0010
+  //   txtNotes.Text = "EveryControl.frx":0010
   //   picHolder.ScaleHeight = 945
   //   picHolder.ScaleWidth = 1945
   //   lblInside.TabIndex = 11
-  //   picLogo.Picture = "Controls.frx":0020
+  //   picLogo.Picture = "EveryControl.frx":0020
   //   picLogo.ScaleHeight = 465
   //   picLogo.ScaleWidth = 465
   //   picLogo.TabIndex = 12
-  //   imgIcon.Picture = "Controls.frx":0030
+  //   imgIcon.Picture = "EveryControl.frx":0030
   //   shpBox.FillStyle = 0
   //   linSlanted is a slanted line: the bevel is level
   //   lvwRows.View = 3
