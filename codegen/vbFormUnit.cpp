@@ -440,7 +440,7 @@ void TDfmBuilder::BindHandlers(TvbModuleDef& module) {
     } else if (entry == nullptr && target == &root) {
       handler.Marker = "no VCL event for " + std::string(name);
     } else if (entry != nullptr && entry->SenderOnly && !has_event) {
-      handler.Marker = "no " + vcl_event + " on " + vcl_class;
+      handler.Marker = where + " (not on " + vcl_class + ")";
     } else {
       handler.Marker = where;
     }

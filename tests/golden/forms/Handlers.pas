@@ -49,7 +49,7 @@ interface
           procedure txtInputKeyPress( var KeyAscii : smallint );
           //EVENT txtInput.OnMouseDown
           procedure txtInputMouseDown( var Button : smallint; var Shift : smallint; var X : single; var Y : single );
-          //EVENT no OnEnter on TLabel
+          //EVENT lblStatus.OnEnter (not on TLabel)
           procedure lblStatusEnter;
           //EVENT hsbLevel.OnScroll
           procedure hsbLevelScroll;
