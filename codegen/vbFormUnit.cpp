@@ -176,8 +176,10 @@ constexpr const char* kSystemColors[] = {
 
 bool DfmColor(std::string_view text, std::string& out) {
   double d;
-  if (!ParseNumber(text, d) || d < 0 || d != std::floor(d)) return false;
-  auto v = static_cast<uint32_t>(d);
+  if (!ParseNumber(text, d) || d < -2147483648.0 || d > 4294967295.0 || d != std::floor(d))
+    return false;
+  // Older files write a system colour as a negative number: -2147483633.
+  auto v = d < 0 ? static_cast<uint32_t>(static_cast<int32_t>(d)) : static_cast<uint32_t>(d);
   if ((v & 0xFFFFFF00u) == 0x80000000u) {
     uint32_t index = v & 0xFFu;
     if (index >= std::size(kSystemColors) || kSystemColors[index] == nullptr) return false;

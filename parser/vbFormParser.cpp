@@ -132,7 +132,17 @@ TvbFormHeader THeaderReader::Read() {
 std::unique_ptr<TvbFormObject> THeaderReader::ReadBeginLine() {
   auto object = std::make_unique<TvbFormObject>();
   object->Line = line_;
-  object->ClassName = std::string(Word());
+  SkipBlanks();
+  if (at_ < end_ && *at_ == '{') {
+    // A class known only by its id: {8767A745-088E-4CA6-8594-073D6D2DE57A}.
+    const char* b = at_;
+    while (at_ < end_ && *at_ != '}') ++at_;
+    if (at_ == end_) Error("control class expected");
+    ++at_;
+    object->ClassName.assign(b, at_);
+  } else {
+    object->ClassName = std::string(Word());
+  }
   class_column_ = static_cast<int32_t>(at_ - start_);
   if (object->ClassName.empty()) Error("control class expected");
   std::string_view name = Word();

@@ -35,6 +35,8 @@ TEST(FormUnit, PropertyValues) {
       {"VB.Label", "BackColor = &H00123456&", "    Color = $00123456"},
       {"VB.Label", "BackColor = 255", "    Color = $000000FF"},
       {"VB.Label", "BackColor = &H800000FF&", ""},
+      {"VB.Label", "BackColor = -2147483633", "    Color = clBtnFace"},
+      {"VB.Label", "BackColor = -1", ""},
       {"VB.CommandButton", "BackColor = &H00FFFFFF&", ""},  // a TButton has no colour
       // Strings as Delphi quotes them.
       {"VB.Label", "Caption = \"it's\"", "    Caption = 'it''s'"},

@@ -217,6 +217,10 @@ object frmControls: TfrmControls
     Top = 253
     Width = 133
   end
+  object dsgPlain: TPanel
+    Caption = '{8767A745-088E-4CA6-8594-073D6D2DE57A}'
+    Left = 427
+  end
   object lvwRows: TPanel
     Caption = 'MSComctlLib.ListView'
     Height = 67

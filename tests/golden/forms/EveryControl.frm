@@ -222,6 +222,9 @@ Begin VB.Form frmControls
       Top             =   3800
       Width           =   2000
    End
+   Begin {8767A745-088E-4CA6-8594-073D6D2DE57A} dsgPlain 
+      Left            =   6400
+   End
    Begin MSComctlLib.ListView lvwRows 
       Height          =   1000
       Left            =   6400

@@ -42,6 +42,7 @@ interface
           drvDisk : TDriveComboBox;
           dirFolder : TDirectoryListBox;
           filFiles : TFileListBox;
+          dsgPlain : TPanel;
           lvwRows : TPanel;
         private
           // Form-level state
