@@ -52,7 +52,10 @@ class TvbDelphiConverter {
     return Form != nullptr ? Form->HandlerOf(fn) : nullptr;
   }
   // The handler a name expression refers to, or none.
-  const TvbEventHandler* HandlerNamed(const TvbExpr* expr) const;
+  const TvbEventHandler* HandlerNamed(const TvbExpr* expr) const {
+    return Form != nullptr ? FormHandlerNamed(expr) : nullptr;
+  }
+  const TvbEventHandler* FormHandlerNamed(const TvbExpr* expr) const;
 
   // --- declarations; a selector is nfPrivate, nfPublic or both ---
   void WriteConstants(TvbNodeFlags selector);

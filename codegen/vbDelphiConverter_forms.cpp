@@ -15,8 +15,8 @@ void TvbDelphiConverter::ConvertFormModule(TvbModuleDef* module, const TvbFormUn
   ConvertClassModule(module, stream);
 }
 
-const TvbEventHandler* TvbDelphiConverter::HandlerNamed(const TvbExpr* expr) const {
-  if (Form == nullptr || expr == nullptr || expr->Kind != nkNameExpr) return nullptr;
+const TvbEventHandler* TvbDelphiConverter::FormHandlerNamed(const TvbExpr* expr) const {
+  if (expr == nullptr || expr->Kind != nkNameExpr) return nullptr;
   const IvbType& type = expr->Type;
   if (type && type->GetKind() == vtNamed && type->GetDef() != nullptr) {
     if (type->GetDef()->Kind != nkFunctionDef) return nullptr;

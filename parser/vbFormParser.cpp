@@ -54,6 +54,7 @@ class THeaderReader {
   void AddProperty(TvbFormObject& object, std::string name, const char* value,
                    const char* value_end);
   std::unique_ptr<TvbFormObject> ReadBeginLine();
+  void CheckName(const TvbFormObject& object, int32_t line, int32_t column);
 
   TvbSourceBuffer& buf_;
   const char* pos_;            // start of the next line
@@ -66,7 +67,6 @@ class THeaderReader {
   // Controls so far, by lower-case name: -1 for a single control, else the
   // indexes of the array's elements.
   std::map<std::string, std::set<long>> names_;
-  void CheckName(const TvbFormObject& object, int32_t line, int32_t column);
 };
 
 bool THeaderReader::NextLine() {
@@ -208,9 +208,7 @@ void THeaderReader::ReadObject(TvbFormObject& root) {
 // Control names must tell the components apart: one name per control, or
 // one name and distinct indexes for a control array.
 void THeaderReader::CheckName(const TvbFormObject& object, int32_t line, int32_t column) {
-  std::string key = object.Name;
-  for (char& c : key)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  const std::string key = LowerName(object.Name);
   long index = object.Index();
   auto [it, added] = names_.try_emplace(key);
   bool clash = !added && (index < 0 || it->second.count(-1) != 0 || it->second.count(index) != 0);

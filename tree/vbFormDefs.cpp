@@ -6,6 +6,13 @@
 
 namespace kestrel {
 
+std::string LowerName(std::string_view name) {
+  std::string out(name);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
 const TvbFormProperty* TvbFormObject::Find(std::string_view name) const {
   for (const TvbFormProperty& p : Properties)
     if (SameName(p.Name, name)) return &p;

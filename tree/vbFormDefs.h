@@ -7,9 +7,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestrel {
+
+// A control name in lower case (ASCII letters): names match in any case.
+std::string LowerName(std::string_view name);
 
 struct TvbFormProperty {
   // As written; a property of a BeginProperty group is named with the
