@@ -18,8 +18,10 @@ void TvbDelphiConverter::ConvertFormModule(TvbModuleDef* module, const TvbFormUn
 const TvbEventHandler* TvbDelphiConverter::FormHandlerNamed(const TvbExpr* expr) const {
   if (expr == nullptr || expr->Kind != nkNameExpr) return nullptr;
   const IvbType& type = expr->Type;
-  if (type && type->GetKind() == vtNamed && type->GetDef() != nullptr) {
-    if (type->GetDef()->Kind != nkFunctionDef) return nullptr;
+  if (type) {
+    if (type->GetKind() != vtNamed || type->GetDef() == nullptr ||
+        type->GetDef()->Kind != nkFunctionDef)
+      return nullptr;
     return HandlerOf(static_cast<const TvbFunctionDef*>(type->GetDef()));
   }
   // A name the passes left untyped (the target of a Call statement) goes by
