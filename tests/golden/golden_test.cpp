@@ -133,10 +133,11 @@ void RunEveryCase(const std::string& launcher) {
   EXPECT_EQ(ReadBytes(dir / ".stdout"), expected_console);
   for (const std::string& name : cases) {
     fs::path unit_file = (GoldenDir() / name).replace_extension(".pas");
+    fs::path dfm_file = (GoldenDir() / name).replace_extension(".dfm");
+    // A form gets its .dfm when it converts, and only then.
+    EXPECT_EQ(fs::exists((dir / name).replace_extension(".dfm")), fs::exists(dfm_file)) << name;
     if (!fs::exists(unit_file)) continue;
     EXPECT_EQ(ReadBytes((dir / name).replace_extension(".pas")), ReadBytes(unit_file)) << name;
-    fs::path dfm_file = (GoldenDir() / name).replace_extension(".dfm");
-    EXPECT_EQ(fs::exists((dir / name).replace_extension(".dfm")), fs::exists(dfm_file)) << name;
     if (fs::exists(dfm_file)) {
       EXPECT_EQ(ReadBytes((dir / name).replace_extension(".dfm")), ReadBytes(dfm_file)) << name;
     }
