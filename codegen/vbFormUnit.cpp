@@ -541,6 +541,7 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level) {
   long charset = -1;
   bool any_font = false, bold = false, italic = false, underline = false, strike = false;
   bool wrote_hint = false;
+  bool border_icons = false, system_menu = true, minimize = true, maximize = true;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   bool has_line = false;
 
@@ -668,6 +669,13 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level) {
       if ((ok = ParseInteger(p.Value, l) && l >= 0 && l < 6)) put("BorderStyle", kStyles[l]);
     } else if (n == "borderstyle" && kind == kTextBox) {
       if ((ok = ParseInteger(p.Value, l) && (l == 0 || l == 1))) put("BorderStyle", l == 0 ? "bsNone" : "bsSingle");
+    } else if (n == "keypreview" && kind == kForm) {
+      if ((ok = ParseBoolean(p.Value, b))) put("KeyPreview", b ? "True" : "False");
+    } else if ((n == "controlbox" || n == "minbutton" || n == "maxbutton") && kind == kForm) {
+      if ((ok = ParseBoolean(p.Value, b))) {
+        (n == "controlbox" ? system_menu : n == "minbutton" ? minimize : maximize) = b;
+        border_icons = true;
+      }
     } else if (n == "startupposition" && kind == kForm) {
       static constexpr const char* kPositions[] = {"poDesigned", "poOwnerFormCenter",
                                                    "poScreenCenter", "poDefaultPosOnly"};
@@ -710,6 +718,13 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level) {
       if (on) style += (style.empty() ? "" : ", ") + std::string(name);
     put("Font.Style", "[" + style + "]");
     if (!root) put("ParentFont", "False");
+  }
+  if (border_icons) {
+    std::string icons;
+    for (auto [on, name] : {std::pair{system_menu, "biSystemMenu"}, {minimize, "biMinimize"},
+                            {maximize, "biMaximize"}})
+      if (on) icons += (icons.empty() ? "" : ", ") + std::string(name);
+    put("BorderIcons", "[" + icons + "]");
   }
   if (root && !menu_bar_.empty() && kind == kForm) put("Menu", menu_bar_);
   if (root && SameName(object.ClassName, "VB.MDIForm")) put("FormStyle", "fsMDIForm");

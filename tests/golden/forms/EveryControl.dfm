@@ -6,8 +6,10 @@ object frmControls: TfrmControls
   Left = 3
   Top = 22
   ClientWidth = 600
+  KeyPreview = True
   Position = poScreenCenter
   WindowState = wsMaximized
+  BorderIcons = [biSystemMenu, biMinimize]
   object cmdGo: TButton
     Caption = '&Go'
     Default = True

@@ -10,6 +10,8 @@ Begin VB.Form frmControls
    ClientWidth     =   9000
    Icon            =   "EveryControl.frx":0000
    LinkTopic       =   "Form1"
+   MaxButton       =   0   'False
+   KeyPreview      =   -1  'True
    ScaleHeight     =   6000
    ScaleWidth      =   9000
    StartUpPosition =   2  'CenterScreen
