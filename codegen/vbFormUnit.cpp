@@ -669,6 +669,9 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level) {
       if ((ok = ParseInteger(p.Value, l) && l >= 0 && l < 6)) put("BorderStyle", kStyles[l]);
     } else if (n == "borderstyle" && kind == kTextBox) {
       if ((ok = ParseInteger(p.Value, l) && (l == 0 || l == 1))) put("BorderStyle", l == 0 ? "bsNone" : "bsSingle");
+    } else if (n == "align" && (kind == kPictureBox || kind == kOther)) {
+      static constexpr const char* kAligns[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight"};
+      if ((ok = ParseInteger(p.Value, l) && l >= 0 && l < 5)) put("Align", kAligns[l]);
     } else if (n == "keypreview" && kind == kForm) {
       if ((ok = ParseBoolean(p.Value, b))) put("KeyPreview", b ? "True" : "False");
     } else if ((n == "controlbox" || n == "minbutton" || n == "maxbutton") && kind == kForm) {

@@ -108,6 +108,7 @@ object frmControls: TfrmControls
     Width = 133
   end
   object picHolder: TPanel
+    Align = alTop
     Height = 67
     Left = 373
     TabOrder = 10

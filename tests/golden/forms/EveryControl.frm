@@ -112,6 +112,7 @@ Begin VB.Form frmControls
       Width           =   2000
    End
    Begin VB.PictureBox picHolder 
+      Align           =   1  'Align Top
       Height          =   1000
       Left            =   5600
       ScaleHeight     =   945
