@@ -84,6 +84,7 @@ void TvbDelphiConverter::ConvertStdModule(TvbModuleDef* module, std::ostream& st
 void TvbDelphiConverter::ConvertClassModule(TvbModuleDef* module, std::ostream& stream) {
   WithWriter(module, stream, [this] {
     BeginUnit(Options->FormatName(Module->Name, ntClassUnit));
+    WriteFormUses();
     WriteConstants(nfPublic);
     WriteTypes(nfPublic);
 
@@ -92,8 +93,9 @@ void TvbDelphiConverter::ConvertClassModule(TvbModuleDef* module, std::ostream& 
     WriteEventTypes();
     Writer->WriteLine(ClassName() + " =", false);
     Writer->Indent();
-    Writer->WriteLine("class", false);
+    Writer->WriteLine(Form != nullptr ? "class(" + Form->BaseClass + ")" : std::string("class"), false);
     Writer->Indent();
+    WriteFormFields();
 
     Writer->WriteLine("private", false);
     Writer->Indent();
@@ -128,9 +130,11 @@ void TvbDelphiConverter::ConvertClassModule(TvbModuleDef* module, std::ostream& 
     Writer->Outdent();
     Writer->Outdent();
     Writer->NewLine();
+    WriteFormVariable();
 
     WriteDllDeclares(nfPublic);
     EndInterfaceBeginImplementation();
+    WriteFormResources();
     WriteConstants(nfPrivate);
     WriteTypes(nfPrivate);
     WriteDllDeclares(nfPrivate);
@@ -174,6 +178,8 @@ void TvbDelphiConverter::WriteTrailingComment(std::string_view comment) {
 bool TvbDelphiConverter::WriteRoutinesAndAccessors(TvbNodeFlags selector) {
   bool written = false;
   for (const auto& fn : Module->Routines) {
+    // A wired handler is declared with the components.
+    if (InInterface && HandlerOf(fn.get()) != nullptr && HandlerOf(fn.get())->Wired) continue;
     if (fn->Flags & selector) {
       WriteRoutine(fn.get());
       written = true;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "codegen/DelphiCodeWriter.h"
+#include "codegen/vbFormUnit.h"
 #include "codegen/vbOptions.h"
 #include "tree/vbNodes_all.h"
 
@@ -32,6 +33,8 @@ class TvbDelphiConverter {
   void ConvertStdModule(TvbModuleDef* module, std::ostream& stream);
   // The class name is the module's DelphiName, the unit name comes from its Name.
   void ConvertClassModule(TvbModuleDef* module, std::ostream& stream);
+  // A form or user control: the class unit with its components and handlers.
+  void ConvertFormModule(TvbModuleDef* module, const TvbFormUnit& form, std::ostream& stream);
 
   // Where the converter is; the writers below read these.
   bool InInterface = false;
@@ -48,6 +51,20 @@ class TvbDelphiConverter {
   void WriteConstructorDestructor();
   void BeginUnit(std::string_view unit_name);
   void EndInterfaceBeginImplementation();
+
+  // --- forms; each writes nothing for other modules ---
+  void WriteFormUses();
+  void WriteFormFields();
+  void WriteFormVariable();
+  void WriteFormResources();
+  const TvbEventHandler* HandlerOf(const TvbFunctionDef* fn) const {
+    return Form != nullptr ? Form->HandlerOf(fn) : nullptr;
+  }
+  // The handler a name expression refers to, or none.
+  const TvbEventHandler* HandlerNamed(const TvbExpr* expr) const {
+    return Form != nullptr ? FormHandlerNamed(expr) : nullptr;
+  }
+  const TvbEventHandler* FormHandlerNamed(const TvbExpr* expr) const;
 
   // --- declarations; a selector is nfPrivate, nfPublic or both ---
   void WriteConstants(TvbNodeFlags selector);
@@ -91,6 +108,7 @@ class TvbDelphiConverter {
   const TvbOptions* Options;
   TvbModuleDef* Module = nullptr;
   TDelphiCodeWriter* Writer = nullptr;  // lives while an entry point runs
+  const TvbFormUnit* Form = nullptr;     // while a form is converted
 
  private:
   // Creates the writer over `stream` and frees it on every path out.

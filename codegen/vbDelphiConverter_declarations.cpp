@@ -244,6 +244,8 @@ void TvbDelphiConverter::WriteRoutine(TvbFunctionDef* fn, std::string_view name)
   // class members and public routines, the implementation for private ones.
   const bool with_comments = InClassMember ? InInterface : (InInterface || is_private);
   if (with_comments) WriteComments(fn->Comments());
+  const TvbEventHandler* handler = HandlerOf(fn);
+  if (handler != nullptr && !handler->Wired && InInterface) Writer->WriteLineComment("EVENT " + handler->Marker);
   Writer->Write(fn->Type ? "function " : "procedure ");
   if (InImplementation && InClassMember) Writer->Write(ClassName() + ".");
   if (name.empty()) {
@@ -251,7 +253,11 @@ void TvbDelphiConverter::WriteRoutine(TvbFunctionDef* fn, std::string_view name)
   } else {
     Writer->Write(name);
   }
-  WriteParamList(fn->Params.get(), InInterface || is_private);
+  if (handler != nullptr && handler->Wired) {
+    Writer->Write("( Sender : TObject )");
+  } else {
+    WriteParamList(fn->Params.get(), InInterface || is_private);
+  }
   if (fn->Type) {
     Writer->Write(" : ");
     WriteType(fn->Type);

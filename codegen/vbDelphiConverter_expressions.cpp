@@ -199,6 +199,12 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       Writer->Write("Unassigned");
       break;
     case nkNameExpr:
+      if (const TvbEventHandler* handler = HandlerNamed(expr)) {
+        // A handler is renamed; a wired one is called with its sender.
+        Writer->Write(handler->Routine->DelphiName);
+        if (handler->Wired) Writer->Write("( self )");
+        break;
+      }
       Writer->Write(static_cast<TvbNameExpr*>(expr)->Name);
       break;
     case nkMemberAccessExpr: {
@@ -247,6 +253,9 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
         WriteExpr(call->Left.get());
       }
       if (!call->Args) break;
+      if (call->Args->Count() == 0 && HandlerNamed(call->Left.get()) != nullptr &&
+          HandlerNamed(call->Left.get())->Wired)
+        break;  // its sender is passed already
       const IvbType callee = call->Left ? call->Left->Type : nullptr;
       const bool indexer = IsIndexing(call);
       Writer->Write(indexer ? "[" : "( ");

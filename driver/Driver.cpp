@@ -17,6 +17,7 @@
 #include "driver/OutputFile.h"
 #include "driver/Wildcard.h"
 #include "codegen/vbDelphiConverter.h"
+#include "parser/vbFormParser.h"
 #include "parser/vbParser.h"
 
 namespace kestrel {
@@ -51,7 +52,7 @@ std::string Trim(const std::string& s) {
 }  // namespace
 
 void ConvertModule(TModuleKind kind, const std::shared_ptr<TvbModuleInfoImpl>& source,
-                   std::ostream& out) {
+                   std::ostream& out, std::string* dfm) {
   // Declared first: the tree (nodes, texts, lists, scopes) lives in it and goes before it.
   TvbNodeArena arena;
   TvbNodeArena::Use use_arena(arena);
@@ -61,6 +62,14 @@ void ConvertModule(TModuleKind kind, const std::shared_ptr<TvbModuleInfoImpl>& s
   if (kind == TModuleKind::Standard) {
     std::unique_ptr<TvbModuleDef> module = parser.ParseStdModule(*source);
     converter.ConvertStdModule(module.get(), out);
+  } else if (kind == TModuleKind::Form) {
+    // The designer part first: the code after it is a class module's.
+    TvbFormHeader header = ParseFormHeader(*source->GetBuffer());
+    std::unique_ptr<TvbModuleDef> module = parser.ParseClassModule(*source);
+    module->DelphiName = options.FormatName(header.Root->Name, ntClassType);
+    TvbFormUnit form(header, *module);
+    converter.ConvertFormModule(module.get(), form, out);
+    if (dfm != nullptr) *dfm = std::move(form.Dfm);
   } else {
     std::unique_ptr<TvbModuleDef> module = parser.ParseClassModule(*source);
     module->DelphiName = options.FormatName(source->GetName(), ntClassType);
@@ -69,10 +78,11 @@ void ConvertModule(TModuleKind kind, const std::shared_ptr<TvbModuleInfoImpl>& s
 }
 
 std::string ConvertSource(const std::string& file_name, TModuleKind kind,
-                          const std::shared_ptr<TvbModuleInfoImpl>& source, std::ostream& out) {
+                          const std::shared_ptr<TvbModuleInfoImpl>& source, std::ostream& out,
+                          std::string* dfm) {
   try {
     if (!source) throw Exception("Could not read file " + file_name);
-    ConvertModule(kind, source, out);
+    ConvertModule(kind, source, out, dfm);
     return std::string();
   } catch (const EvbError& e) {
     return "[Error] " + file_name + "(" + std::to_string(e.Line) + ":" +
@@ -85,13 +95,15 @@ std::string ConvertSource(const std::string& file_name, TModuleKind kind,
   }
 }
 
-// Standard module for ".bas", class module for ".cls" (in any case), else none.
+// Standard module for ".bas", class module for ".cls", form for ".frm" and
+// ".ctl" (in any case), else none.
 std::optional<TModuleKind> ModuleKindOf(const std::string& file_name) {
   size_t dot = ExtensionStart(file_name);
   if (dot == std::string::npos) return std::nullopt;
   std::string_view extension = std::string_view(file_name).substr(dot);
   if (SameName(extension, ".bas")) return TModuleKind::Standard;
   if (SameName(extension, ".cls")) return TModuleKind::Class;
+  if (SameName(extension, ".frm") || SameName(extension, ".ctl")) return TModuleKind::Form;
   return std::nullopt;
 }
 
@@ -109,14 +121,14 @@ TConversionResult ConvertText(const std::string& file_name, std::string_view tex
   } catch (const std::bad_alloc&) {
     // Reported below as a source that could not be read.
   }
-  result.Report = ConvertSource(file_name, *kind, source, out);
+  result.Report = ConvertSource(file_name, *kind, source, out, &result.Dfm);
   result.Unit = out.str();
   return result;
 }
 
-std::string OutputNameOf(const std::string& file_name) {
+std::string OutputNameOf(const std::string& file_name, const char* extension) {
   size_t dot = ExtensionStart(file_name);
-  return (dot == std::string::npos ? file_name : file_name.substr(0, dot)) + ".pas";
+  return (dot == std::string::npos ? file_name : file_name.substr(0, dot)) + extension;
 }
 
 namespace {
@@ -145,11 +157,23 @@ void ConvertMatch(TMatch& match) noexcept {
         *match.Kind == TModuleKind::Standard
             ? std::static_pointer_cast<TvbModuleInfoImpl>(LoadStdModuleSource(match.FileName))
             : std::static_pointer_cast<TvbModuleInfoImpl>(LoadClassModuleSource(match.FileName));
-    std::string report = ConvertSource(match.FileName, *match.Kind, source, match.Out);
+    std::string dfm;
+    std::string report = ConvertSource(match.FileName, *match.Kind, source, match.Out, &dfm);
     // A failed write (a full disk, say) is what the user must hear of, whatever
     // it made the conversion report; it may also show only at the final cut.
     if (!match.Out.Close())
       report = "INTERNAL ERROR: Write error: could not write " + OutputNameOf(match.FileName);
+    // A form's .dfm goes beside its unit, and only for a form that converted.
+    if (report.empty() && *match.Kind == TModuleKind::Form) {
+      std::string dfm_name = OutputNameOf(match.FileName, ".dfm");
+      TOutputFile dfm_file;
+      bool written = dfm_file.Open(dfm_name);
+      if (written) {
+        dfm_file.write(dfm.data(), static_cast<std::streamsize>(dfm.size()));
+        written = dfm_file.Close();
+      }
+      if (!written) report = "INTERNAL ERROR: Write error: could not write " + dfm_name;
+    }
     if (!report.empty()) {
       match.Report = std::move(report);
       match.Failed = true;
@@ -366,6 +390,8 @@ int RunKestrel(const std::vector<std::string>& args, std::FILE* console, std::FI
           return 1;
         }
         directories.Added(prefix, NamePart(output_name));
+        if (*match->Kind == TModuleKind::Form)
+          directories.Added(prefix, NamePart(OutputNameOf(match->FileName, ".dfm")));
       }
       // No flush per file: a terminal sees each line anyway, a pipe or file
       // gets whole blocks instead of a write per module.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Converts every module of the real-code corpus in one kestrel run, on a copy
-# (the corpus itself is read-only), and fails when a file lacks its report
-# line, when the process crashes, or when it takes far too long (a hang).
+# Converts every module, form and user control of the real-code corpus in one
+# kestrel run, on a copy (the corpus itself is read-only), and fails when a
+# file lacks its report line, when the process crashes, or when it takes far
+# too long (a hang). With DFMCHECK set to the .dfm checker, every .dfm
+# written must also be readable.
 # Usage: run_corpus.sh KESTREL_BINARY CORPUS_DIR
 set -u
 kestrel=$1
@@ -15,7 +17,7 @@ trap 'rm -rf "$work"' EXIT
 cp -r "$corpus"/. "$work"/
 chmod -R u+w "$work"
 cd "$work"
-mapfile -d '' files < <(find . -type f \( -iname '*.bas' -o -iname '*.cls' \) -print0 | sort -z)
+mapfile -d '' files < <(find . -type f \( -iname '*.bas' -o -iname '*.cls' -o -iname '*.frm' -o -iname '*.ctl' \) -print0 | sort -z)
 total=${#files[@]}
 
 timeout 1200 "$kestrel" "${files[@]}" >out.txt 2>err.txt
@@ -41,3 +43,14 @@ awk -v total="$total" '
       exit 1
     }
   }' out.txt
+status=$?
+[ "$status" -ne 0 ] && exit "$status"
+
+if [ -n "${DFMCHECK:-}" ]; then
+  mapfile -d '' dfms < <(find . -type f -name '*.dfm' -print0 | sort -z)
+  if [ "${#dfms[@]}" -gt 0 ] && ! "$DFMCHECK" "${dfms[@]}"; then
+    echo "FAIL: a .dfm written is not readable"
+    exit 1
+  fi
+  echo "corpus: ${#dfms[@]} .dfm files read"
+fi

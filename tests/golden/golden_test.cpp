@@ -1,6 +1,7 @@
 // Golden tests: every module under tests/golden converts in-process to the
-// bytes of the file beside it: <case>.pas for a unit, <case>.err for the
-// report line of a module that must fail. UPDATE_GOLDEN=1 rewrites them
+// bytes of the file beside it: <case>.pas for a unit (and <case>.dfm for a
+// form or user control), <case>.err for the report line of a module that
+// must fail. UPDATE_GOLDEN=1 rewrites them
 // (read every rewritten file before committing it).
 #include <gtest/gtest.h>
 
@@ -29,7 +30,8 @@ fs::path ExamplesDir() { return fs::path(KESTREL_SOURCE_DIR) / "examples"; }
 std::vector<std::string> GoldenCases() {
   std::vector<std::string> cases;
   auto is_module = [](const fs::path& p) {
-    return p.extension() == ".bas" || p.extension() == ".cls";
+    return p.extension() == ".bas" || p.extension() == ".cls" || p.extension() == ".frm" ||
+           p.extension() == ".ctl";
   };
   for (const auto& entry : fs::recursive_directory_iterator(GoldenDir()))
     if (is_module(entry.path())) cases.push_back(fs::relative(entry.path(), GoldenDir()).string());
@@ -61,24 +63,29 @@ TEST_P(GoldenTest, ConvertsToExpectedBytes) {
   fs::path input = InputOf(GetParam());
   fs::path unit_file = (GoldenDir() / GetParam()).replace_extension(".pas");
   fs::path error_file = (GoldenDir() / GetParam()).replace_extension(".err");
+  fs::path dfm_file = (GoldenDir() / GetParam()).replace_extension(".dfm");
   TConversionResult result = ConvertText(input.filename().string(), ReadBytes(input));
 
   if (std::getenv("UPDATE_GOLDEN") != nullptr) {
     if (result.Report.empty()) {
       WriteBytes(unit_file, result.Unit);
       fs::remove(error_file);
+      if (!result.Dfm.empty()) WriteBytes(dfm_file, result.Dfm);
     } else {
       WriteBytes(error_file, result.Report + "\n");
       fs::remove(unit_file);
+      fs::remove(dfm_file);
     }
     return;
   }
   if (fs::exists(error_file)) {
     EXPECT_EQ(result.Report + "\n", ReadBytes(error_file));
+    EXPECT_EQ(result.Dfm, "") << "a form that fails has no .dfm";
   } else {
     ASSERT_TRUE(fs::exists(unit_file)) << "no expected unit for " << GetParam();
     EXPECT_EQ(result.Report, "");
     EXPECT_EQ(result.Unit, ReadBytes(unit_file));
+    EXPECT_EQ(result.Dfm, fs::exists(dfm_file) ? ReadBytes(dfm_file) : std::string());
   }
 }
 
@@ -126,8 +133,14 @@ void RunEveryCase(const std::string& launcher) {
   EXPECT_EQ(ReadBytes(dir / ".stdout"), expected_console);
   for (const std::string& name : cases) {
     fs::path unit_file = (GoldenDir() / name).replace_extension(".pas");
+    fs::path dfm_file = (GoldenDir() / name).replace_extension(".dfm");
+    // A form gets its .dfm when it converts, and only then.
+    EXPECT_EQ(fs::exists((dir / name).replace_extension(".dfm")), fs::exists(dfm_file)) << name;
     if (!fs::exists(unit_file)) continue;
     EXPECT_EQ(ReadBytes((dir / name).replace_extension(".pas")), ReadBytes(unit_file)) << name;
+    if (fs::exists(dfm_file)) {
+      EXPECT_EQ(ReadBytes((dir / name).replace_extension(".dfm")), ReadBytes(dfm_file)) << name;
+    }
   }
   fs::remove_all(dir);
 }

@@ -1,0 +1,83 @@
+// What a form or user control adds to the class unit: the uses clause, the
+// components and wired handlers in the class's first section, the form
+// variable, the .dfm resource and the list of what the .dfm left out.
+#include "codegen/vbDelphiConverter.h"
+
+namespace kestrel {
+
+void TvbDelphiConverter::ConvertFormModule(TvbModuleDef* module, const TvbFormUnit& form,
+                                           std::ostream& stream) {
+  struct Reset {
+    TvbDelphiConverter* self;
+    ~Reset() { self->Form = nullptr; }
+  } reset{this};
+  Form = &form;
+  ConvertClassModule(module, stream);
+}
+
+const TvbEventHandler* TvbDelphiConverter::FormHandlerNamed(const TvbExpr* expr) const {
+  if (expr == nullptr || expr->Kind != nkNameExpr) return nullptr;
+  const IvbType& type = expr->Type;
+  if (type) {
+    if (type->GetKind() != vtNamed || type->GetDef() == nullptr ||
+        type->GetDef()->Kind != nkFunctionDef)
+      return nullptr;
+    return HandlerOf(static_cast<const TvbFunctionDef*>(type->GetDef()));
+  }
+  // A name the passes left untyped (the target of a Call statement) goes by
+  // its spelling.
+  const TvbText& name = static_cast<const TvbNameExpr*>(expr)->Name;
+  for (const TvbEventHandler& handler : Form->Handlers)
+    if (SameName(handler.Routine->Name, name)) return &handler;
+  return nullptr;
+}
+
+void TvbDelphiConverter::WriteFormUses() {
+  if (Form == nullptr) return;
+  std::string units = "Windows, Messages, SysUtils, Classes, Graphics, Controls, Forms, Dialogs";
+  for (const std::string& unit : Form->Units) units += ", " + unit;
+  Writer->WriteLine("uses", false);
+  Writer->Indent();
+  Writer->WriteLine(units, true);
+  Writer->Outdent();
+  Writer->NewLine();
+}
+
+// The unnamed first section: what the .dfm creates and wires.
+void TvbDelphiConverter::WriteFormFields() {
+  if (Form == nullptr) return;
+  Writer->Indent();
+  for (const auto& [name, cls] : Form->Fields) Writer->WriteLine(name + " : " + cls, true);
+  InClassMember = true;
+  for (const auto& fn : Module->Routines) {
+    const TvbEventHandler* handler = HandlerOf(fn.get());
+    if (handler != nullptr && handler->Wired) WriteRoutine(fn.get());
+  }
+  InClassMember = false;
+  Writer->Outdent();
+}
+
+// Code that names the form (frmMain.Show) finds it here; a user control has
+// an instance per use, so it gets none.
+void TvbDelphiConverter::WriteFormVariable() {
+  if (Form == nullptr || Form->IsUserControl) return;
+  Writer->WriteLine("var", false);
+  Writer->Indent();
+  Writer->WriteLine(Form->FormName + " : " + std::string(std::string_view(ClassName())), true);
+  Writer->Outdent();
+  Writer->NewLine();
+}
+
+void TvbDelphiConverter::WriteFormResources() {
+  if (Form == nullptr) return;
+  Writer->Outdent();
+  Writer->WriteLine("{$R *.dfm}", false);
+  Writer->Indent();
+  Writer->NewLine();
+  if (Form->NotCarried.empty()) return;
+  Writer->WriteLineComment(" Not carried over to the .dfm (control.property = value):");
+  for (const std::string& line : Form->NotCarried) Writer->WriteLineComment("   " + line);
+  Writer->NewLine();
+}
+
+}  // namespace kestrel

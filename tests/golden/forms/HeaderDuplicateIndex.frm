@@ -1,0 +1,12 @@
+VERSION 5.00
+Begin VB.Form frmBad 
+   Caption         =   "Bad"
+   Begin VB.CommandButton cmdOK 
+      Index = 1
+   End
+   Begin VB.CommandButton cmdOK 
+      Index = 1
+   End
+End
+Attribute VB_Name = "frmBad"
+Option Explicit

@@ -1,0 +1,3 @@
+VERSION 5.00
+Attribute VB_Name = "frmBad"
+Option Explicit

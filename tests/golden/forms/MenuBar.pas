@@ -1,0 +1,75 @@
+unit MenuBar;
+
+// DISCLAIMER!
+// ==================================================================
+// This source code has been automatically generated.
+// It still requires extensive manual fixing, debugging and testing.
+// IT IS NOT GUARANTEED TO COMPILE
+// AND MUCH LESS TO BEHAVE EXACTLY LIKE THE ORIGINAL SOURCE CODE.
+// Use it at your sole risk and discretion.
+//
+
+interface
+
+  uses
+    Windows, Messages, SysUtils, Classes, Graphics, Controls, Forms, Dialogs, Menus;
+
+  type
+    TfrmMenus =
+      class(TForm)
+          MainMenu1 : TMainMenu;
+          mnuFile : TMenuItem;
+          mnuSave : TMenuItem;
+          mnuSep : TMenuItem;
+          mnuRecent_0 : TMenuItem;
+          mnuRecent_1 : TMenuItem;
+          mnuExit : TMenuItem;
+          mnuView : TMenuItem;
+          mnuRefresh : TMenuItem;
+          mnuHelp : TMenuItem;
+          procedure mnuSaveClick( Sender : TObject );
+          procedure mnuExitClick( Sender : TObject );
+        private
+          //EVENT mnuRecent_0.OnClick, mnuRecent_1.OnClick
+          procedure mnuRecentClick( var Index : smallint );
+          procedure Save;
+          procedure OpenRecent( n : smallint );
+        public
+      end;
+
+  var
+    frmMenus : TfrmMenus;
+
+implementation
+
+{$R *.dfm}
+
+  // Not carried over to the .dfm (control.property = value):
+  //   mnuHelp.NegotiatePosition = 3
+  //   mnuHelp.WindowList = -1
+
+  procedure TfrmMenus.mnuSaveClick( Sender : TObject );
+    begin
+      // Saves the document
+      Save;
+    end;
+
+  procedure TfrmMenus.mnuRecentClick( var Index : smallint );
+    begin
+      OpenRecent( Index );
+    end;
+
+  procedure TfrmMenus.mnuExitClick( Sender : TObject );
+    begin
+      Unload( self );
+    end;
+
+  procedure TfrmMenus.Save;
+    begin
+    end;
+
+  procedure TfrmMenus.OpenRecent( n : smallint );
+    begin
+    end;
+
+end.

@@ -1,0 +1,32 @@
+#include "tree/vbFormDefs.h"
+
+#include <cstdlib>
+
+#include "tree/vbNodes.h"
+
+namespace kestrel {
+
+std::string LowerName(std::string_view name) {
+  std::string out(name);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+const TvbFormProperty* TvbFormObject::Find(std::string_view name) const {
+  for (const TvbFormProperty& p : Properties)
+    if (SameName(p.Name, name)) return &p;
+  return nullptr;
+}
+
+long TvbFormObject::Index() const {
+  const TvbFormProperty* p = Find("Index");
+  // The header parser accepts only a whole number here.
+  return p == nullptr ? -1 : std::strtol(p->Value.c_str(), nullptr, 10);
+}
+
+bool TvbFormHeader::IsUserControl() const {
+  return Root != nullptr && SameName(Root->ClassName, "VB.UserControl");
+}
+
+}  // namespace kestrel
