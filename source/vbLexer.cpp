@@ -122,6 +122,7 @@ int64_t ParseInteger(const char* first, const char* last) {
 void TvbLexer::SetSource(TvbSourceBuffer* buffer) {
   source_ = buffer;
   at_line_start_ = true;
+  conditional_.Reset();
   peeked_.Kind = tkUnknown;
 }
 
@@ -162,7 +163,12 @@ void TvbLexer::NextToken(TvbToken& token) {
     ++src.Line;
   }
   if (src.Cur >= src.EndPtr) {
+    if (!conditional_.Closed()) Error("\"#If\" without \"#End If\"");
     token.Kind = tkEndOfFile;
+    return;
+  }
+  if (at_line_start_ && ScanConditionalLine(token)) {
+    at_line_start_ = false;
     return;
   }
 
@@ -418,6 +424,29 @@ void TvbLexer::ScanRadixNumber(TvbToken& token) {
     token.Flags |= tfLong;
     ++src.Cur;
   }
+}
+
+bool TvbLexer::ScanConditionalLine(TvbToken& token) {
+  TvbSourceBuffer& src = *source_;
+  char* p = src.Cur;
+  while (IsBlank(*p)) ++p;
+  if (*p != '#' && conditional_.Active()) return false;
+  // The line feed sentinel bounds the line.
+  char* end = p;
+  while (*end != '\r' && *end != '\n') ++end;
+  TvbConditional::LineKind kind;
+  std::string message;
+  if (!conditional_.ProcessLine(std::string_view(p, static_cast<size_t>(end - p)), kind, message)) {
+    src.Cur = end;
+    Error(message);
+  }
+  if (kind == TvbConditional::lkCode) return false;
+  // Kept as the comment line "'" + the text without its indentation would be.
+  if (p != src.Cur) token.Flags |= tfSpaceBefore;
+  src.Cur = end;
+  token.Kind = tkComment;
+  token.Text.assign(p, static_cast<size_t>(end - p));
+  return true;
 }
 
 // #month/day/year[ hh:mm:ss AM|PM]# -- the order in which VB saves date
