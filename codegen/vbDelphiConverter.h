@@ -92,6 +92,14 @@ class TvbDelphiConverter {
   // The routines, then each property's getter and setter, that match
   // `selector`; answers whether any was written.
   bool WriteRoutinesAndAccessors(TvbNodeFlags selector);
+  // What follows a member's declaration in the class: the method resolution
+  // clause of an implemented interface's member, or, in an interface, the
+  // comments of its empty body.
+  void WriteMemberTail(TvbFunctionDef* fn);
+  // A class module without state or code: a Delphi interface.
+  bool IsInterfaceModule() const;
+  void WriteInterfaceType();
+  void WriteClassType();
 
   // --- declaration helpers ---
   void WriteEnumType(TvbEnumDef* def);

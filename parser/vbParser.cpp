@@ -400,6 +400,12 @@ void TvbParser::ParseDeclaration() {
     case tkType:
       Module->AddRecord(ParseRecordType());
       return;
+    case tkImplements:
+      if (Modifiers == 0 && Module->Kind == nkClassModuleDef) {
+        ParseImplements();
+        return;
+      }
+      break;
     default:
       break;
   }
@@ -414,6 +420,22 @@ void TvbParser::ParseDeclaration() {
     // Comment lines before the line belong to its first declarator only.
     Comments.clear();
   } while (Accept(tkComma));
+  Expect(tkEndOfLine);
+  SkipAttributes();
+}
+
+// "Implements" Name EOL -- class modules only.
+void TvbParser::ParseImplements() {
+  NextToken();
+  std::unique_ptr<TvbName> name = ParseName();
+  std::string text = name->Name.str();
+  for (const TvbName* part = name.get(); part->Kind == nkQualifiedName;) {
+    part = static_cast<const TvbQualifiedName*>(part)->Qualifier.get();
+    text = part->Name.str() + "." + text;
+  }
+  static_cast<TvbClassModuleDef*>(Module)->Implements.push_back(std::move(text));
+  Comments.clear();
+  ParseTrailingComment();
   Expect(tkEndOfLine);
   SkipAttributes();
 }

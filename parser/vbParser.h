@@ -96,6 +96,7 @@ class TvbParser {
   void ParseDefType();
   void ParseModifiers();
   void ParseDeclaration();
+  void ParseImplements();
 
   // --- declarations ---
   IvbType ParseTypeRef();
