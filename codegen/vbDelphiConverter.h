@@ -70,6 +70,7 @@ class TvbDelphiConverter {
   // --- expressions ---
   void WriteExpr(TvbExpr* expr, bool parenthesise = false);
   void WriteFunctionCall(const char* name, TvbExpr* operand);
+  void WriteBound(TvbExpr* expr);
   void WriteArgs(const TvbArgList* args, const TvbParamList* params);
   void WriteArg(TvbExpr* arg, const TvbParamDef* param);
   std::string FileNumberName(TvbExpr* expr) const;

@@ -419,7 +419,11 @@ void TvbDelphiConverter::WriteStmt(TvbStmt* stmt, bool semicolon) {
     case nkReDimStmt: {
       auto* s = static_cast<TvbReDimStmt*>(stmt);
       Writer->Write("setlength( ");
-      Writer->Write(s->Var->Name);
+      if (s->Target != nullptr) {
+        WriteExpr(s->Target.get());
+      } else {
+        Writer->Write(s->Var->Name);
+      }
       Writer->Write(", ");
       const IvbType& type = s->Var->Type;
       const int dims = type ? type->DimensionCount() : 0;

@@ -102,6 +102,9 @@ class TvbParser {
   IvbType ParseTypeRef();
   static IvbType MakeArrayType(const IvbType& element);
   std::unique_ptr<TvbVarDef> ParseVarDef(bool allow_keywords, bool require_as);
+  std::unique_ptr<TvbList<TvbArrayBounds>> ParseArrayBounds(bool& ranged);
+  void FinishVarDef(TvbVarDef& var, int suffix, bool is_array,
+                    std::unique_ptr<TvbList<TvbArrayBounds>> bounds, bool require_as);
   std::unique_ptr<TvbConstDef> ParseConstDef(bool allow_keywords);
   std::unique_ptr<TvbParamDef> ParseParam();
   template <typename Owner>
@@ -161,6 +164,9 @@ class TvbParser {
   void ParseResume();
   void ParseRaiseEvent();
   void ParseReDim();
+  // ReDim of a member or element: the array expression before its bounds.
+  std::unique_ptr<TvbExpr> ParseReDimTarget(std::unique_ptr<TvbExpr> target,
+                                            std::unique_ptr<TvbList<TvbArrayBounds>>& bounds);
   void ParseErase();
   void ParseDebugPrint();
   void ParseDebugAssert();

@@ -49,41 +49,57 @@ std::unique_ptr<TvbVarDef> TvbParser::ParseVarDef(bool allow_keywords, bool requ
   std::unique_ptr<TvbList<TvbArrayBounds>> bounds;
   if (Accept(tkLParen)) {
     is_array = true;
-    if (!Accept(tkRParen)) {
-      bounds = std::make_unique<TvbList<TvbArrayBounds>>();
-      do {
-        std::unique_ptr<TvbExpr> first = ParseAdditive();
-        std::unique_ptr<TvbExpr> lower, upper;
-        if (Accept(tkTo)) {
-          lower = std::move(first);
-          upper = ParseAdditive();
-        } else {
-          lower = std::make_unique<TvbIntegerLit>(ModuleOptions.OptionBase, irDecimal);
-          upper = std::move(first);
-        }
-        bounds->Add(std::make_unique<TvbArrayBounds>(std::move(lower), std::move(upper)));
-      } while (Accept(tkComma));
-      Expect(tkRParen);
-    }
+    bool ranged;
+    bounds = ParseArrayBounds(ranged);
   }
+  FinishVarDef(*var, suffix, is_array, std::move(bounds), require_as);
+  return var;
+}
+
+// After "(": [ Bounds { "," Bounds } ] ")". No bounds for "()"; `ranged`
+// tells whether some bound had "To".
+std::unique_ptr<TvbList<TvbArrayBounds>> TvbParser::ParseArrayBounds(bool& ranged) {
+  ranged = false;
+  if (Accept(tkRParen)) return nullptr;
+  auto bounds = std::make_unique<TvbList<TvbArrayBounds>>();
+  do {
+    std::unique_ptr<TvbExpr> first = ParseAdditive();
+    std::unique_ptr<TvbExpr> lower, upper;
+    if (Accept(tkTo)) {
+      ranged = true;
+      lower = std::move(first);
+      upper = ParseAdditive();
+    } else {
+      lower = std::make_unique<TvbIntegerLit>(ModuleOptions.OptionBase, irDecimal);
+      upper = std::move(first);
+    }
+    bounds->Add(std::make_unique<TvbArrayBounds>(std::move(lower), std::move(upper)));
+  } while (Accept(tkComma));
+  Expect(tkRParen);
+  return bounds;
+}
+
+// The rest of a declarator after its name and bounds:
+// [ "As" [ "New" ] TypeRef ] [ comment ]
+void TvbParser::FinishVarDef(TvbVarDef& var, int suffix, bool is_array,
+                             std::unique_ptr<TvbList<TvbArrayBounds>> bounds, bool require_as) {
   IvbType type;
   if (suffix != 0) {
     type = SuffixTypes(suffix);
   } else {
     if (require_as) Expect(tkAs);
     if (require_as || Accept(tkAs)) {
-      if (Accept(tkNew)) var->Flags |= nfNew;
+      if (Accept(tkNew)) var.Flags |= nfNew;
       type = ParseTypeRef();
     } else {
-      type = ModuleOptions.GetDefType(name);
+      type = ModuleOptions.GetDefType(var.Name);
     }
   }
   if (is_array) {
     type = bounds ? TvbTypeImpl::CreateArray(type, std::move(bounds)) : MakeArrayType(type);
   }
-  var->Type = std::move(type);
-  var->SetLineComment(ParseTrailingComment());
-  return var;
+  var.Type = std::move(type);
+  var.SetLineComment(ParseTrailingComment());
 }
 
 // ConstDecl = Ident [ "As" TypeRef ] "=" Expr
@@ -229,8 +245,12 @@ std::unique_ptr<TvbFunctionDef> TvbParser::ParseRoutine() {
     fn->Type = ParseReturnType(fn->Name, suffix);
   }
   fn->SetLineComment(ParseTrailingComment());
-  Expect(tkEndOfLine);
-  SkipAttributes();
+  // A ":" starts the body on the header's line, as on any body line; the
+  // body may end on that line too ("Sub Reset(): n = 0: End Sub").
+  if (!Is(tkColon)) {
+    Expect(tkEndOfLine);
+    SkipAttributes();
+  }
   if (is_property) {
     fn->DelphiName = Options->FormatName(
         fn->Name, fn->PropertyKind == pkGet ? ntPropertyGetter : ntPropertySetter);
@@ -248,7 +268,7 @@ std::unique_ptr<TvbFunctionDef> TvbParser::ParseRoutine() {
 std::unique_ptr<TvbFunctionDef> TvbParser::ParseSubOrFunction() { return ParseRoutine(); }
 std::unique_ptr<TvbFunctionDef> TvbParser::ParseProperty() { return ParseRoutine(); }
 
-// "Declare" ( "Sub" | "Function" ) Ident "Lib" string [ "Alias" string ]
+// "Declare" [ "PtrSafe" ] ( "Sub" | "Function" ) Ident "Lib" string [ "Alias" string ]
 //   [ ParamList ] [ "As" TypeRef ] EOL
 std::unique_ptr<TvbDllFunctionDef> TvbParser::ParseDeclare() {
   ApplyPublicDefault();
@@ -256,6 +276,8 @@ std::unique_ptr<TvbDllFunctionDef> TvbParser::ParseDeclare() {
                                                 std::string(), nullptr, nullptr);
   fn->SetComments(TakeComments());
   NextToken();
+  // 64-bit VBA marks its declarations PtrSafe; Delphi has no such word.
+  AcceptWord("PtrSafe");
   if (!Accept(tkSub) && !Accept(tkFunction)) Error("\"Sub\" or \"Function\" expected");
   int suffix;
   fn->SetName(ParseIdentifier(false, suffix));

@@ -195,7 +195,18 @@ std::unique_ptr<TvbExpr> TvbParser::ParsePrimary(bool allow_graphics, bool allow
       TvbNodeKind kind = nkAbsExpr;
       for (const auto& i : kIntrinsics)
         if (i.token == Token.Kind) kind = i.node;
-      r = Grown(std::make_unique<TvbIntrinsicExpr>(kind, ParseOneArgIntrinsic()));
+      if (kind == nkLBoundExpr || kind == nkUBoundExpr) {
+        // LBound and UBound take the dimension as an optional second argument.
+        NextToken();
+        Expect(tkLParen);
+        std::unique_ptr<TvbExpr> array = ParseExpr();
+        std::unique_ptr<TvbExpr> dimension;
+        if (Accept(tkComma)) dimension = ParseExpr();
+        Expect(tkRParen);
+        r = Grown(std::make_unique<TvbIntrinsicExpr>(kind, std::move(array), std::move(dimension)));
+      } else {
+        r = Grown(std::make_unique<TvbIntrinsicExpr>(kind, ParseOneArgIntrinsic()));
+      }
       break;
     }
     case tkCBool: case tkCByte: case tkCDate: case tkCDbl: case tkCDec: case tkCInt:
