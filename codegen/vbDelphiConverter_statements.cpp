@@ -273,7 +273,7 @@ void TvbDelphiConverter::WriteStmt(TvbStmt* stmt, bool semicolon) {
       WriteMarker(stmt, "FOREACH");
       return;
     case nkDebugPrintStmt:
-      WriteMarker(stmt, "Debug.Print");
+      WriteMarker(stmt, (static_cast<TvbDebugPrintStmt*>(stmt)->ObjectName + ".Print").c_str());
       return;
     case nkLockStmt:
       WriteMarker(stmt, "LOCK");

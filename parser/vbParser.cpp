@@ -182,8 +182,22 @@ void TvbParser::Error(const std::string& message) const {
   throw EvbError(message, "<filename>", source ? source->Line : 0, source ? source->Column() : 0);
 }
 
+bool TvbParser::IsNameKeyword(TvbTokenKind kind) {
+  return kind == tkObject || kind == tkProperty || kind == tkAttribute || kind == tkLocal;
+}
+
+bool TvbParser::IsRoutineNameKeyword(TvbTokenKind kind) {
+  // Statement words name methods in class modules (Open, Close, Next, ...):
+  // after "Sub", "Function" or "Property Get" nothing else can be meant.
+  return IsNameKeyword(kind) ||
+         In(kind, {tkOpen, tkClose, tkNext, tkPrint, tkInput, tkPut, tkSeek, tkLock, tkUnlock,
+                   tkWrite, tkStop, tkReturn, tkErase, tkCircle, tkPSet, tkArray, tkDebug,
+                   tkDoEvents, tkSpc, tkTab, tkShared});
+}
+
 TvbText TvbParser::ParseIdentifier(bool allow_keywords, int& suffix) {
-  if (Token.Kind != tkIdentifier && !(allow_keywords && IsKeyword(Token.Kind)))
+  if (Token.Kind != tkIdentifier && !(allow_keywords && IsKeyword(Token.Kind)) &&
+      !IsNameKeyword(Token.Kind))
     Error("identifier expected");
   TvbTokenFlags f = Token.Flags;
   suffix = (f & tfInteger)    ? 2

@@ -77,6 +77,10 @@ class TvbParser {
   }
   bool Is(TvbTokenKind kind) const { return Token.Kind == kind; }
   static bool In(TvbTokenKind kind, KindSet kinds);
+  // Keywords that VB takes as declared names anywhere, and those it takes
+  // as routine and property names.
+  static bool IsNameKeyword(TvbTokenKind kind);
+  static bool IsRoutineNameKeyword(TvbTokenKind kind);
   TvbText ParseIdentifier(bool allow_keywords, int& suffix);
   TvbText ParseIdentifier(bool allow_keywords) {
     int suffix;

@@ -91,6 +91,12 @@ void TvbParser::FinishVarDef(TvbVarDef& var, int suffix, bool is_array,
     if (require_as || Accept(tkAs)) {
       if (Accept(tkNew)) var.Flags |= nfNew;
       type = ParseTypeRef();
+      // "As Variant()" is also written for a dynamic array.
+      if (!is_array && Is(tkLParen) && PeekToken().Kind == tkRParen) {
+        NextToken();
+        NextToken();
+        is_array = true;
+      }
     } else {
       type = ModuleOptions.GetDefType(var.Name);
     }
@@ -238,7 +244,7 @@ std::unique_ptr<TvbFunctionDef> TvbParser::ParseRoutine() {
     NextToken();
   }
   int suffix;
-  fn->SetName(ParseIdentifier(false, suffix));
+  fn->SetName(ParseIdentifier(IsRoutineNameKeyword(Token.Kind), suffix));
   ParseParamList(*fn);
   if (is_function || fn->PropertyKind == pkGet) {
     ResultName = fn->Name;
@@ -295,6 +301,10 @@ std::unique_ptr<TvbDllFunctionDef> TvbParser::ParseDeclare() {
     fn->Type = SuffixTypes(suffix);
   } else if (Accept(tkAs)) {
     fn->Type = ParseTypeRef();
+    if (Accept(tkLParen)) {
+      Expect(tkRParen);
+      fn->Type = MakeArrayType(fn->Type);
+    }
   }
   fn->SetLineComment(ParseTrailingComment());
   Expect(tkEndOfLine);
@@ -320,7 +330,7 @@ std::unique_ptr<TvbEventDef> TvbParser::ParseEvent() {
 template <typename ParseMember>
 void TvbParser::ParseMemberLines(TvbTokenKind closing, ParseMember parse_member) {
   for (;;) {
-    if (Accept(tkEndOfLine)) continue;
+    if (Accept(tkEndOfLine) || Accept(tkColon)) continue;
     if (Is(tkComment)) {
       Comments.emplace_back(Token.Text);
       NextToken();
@@ -381,8 +391,11 @@ std::unique_ptr<TvbConstDef> TvbParser::ParseEnumMember() {
   if (Accept(tkEqual)) member->Value = ParseExpr();
   member->SetComments(TakeComments());
   member->SetLineComment(ParseTrailingComment());
-  Expect(tkEndOfLine);
-  SkipAttributes();
+  // Several members may share a line, separated by ":".
+  if (!Accept(tkColon)) {
+    Expect(tkEndOfLine);
+    SkipAttributes();
+  }
   return member;
 }
 

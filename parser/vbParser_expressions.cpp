@@ -168,6 +168,10 @@ std::unique_ptr<TvbExpr> TvbParser::ParsePrimary(bool allow_graphics, bool allow
       r->NeedsParens = true;
       Expect(tkRParen);
       break;
+    case tkObject:
+    case tkProperty:
+    case tkAttribute:
+    case tkLocal:
     case tkIdentifier: {
       TvbText name = (Token.Flags & tfString) ? TvbText(Token.Text + '$') : TvbText(Token.Text);
       if (SameName(name, "Mid$")) {

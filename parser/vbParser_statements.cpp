@@ -95,6 +95,9 @@ void TvbParser::ParseStatement() {
     case tkDot:
     case tkBang:  // !Field = value inside With, as .Field = value
     case tkMe:
+    case tkObject:  // keywords VB takes as names (IsNameKeyword)
+    case tkProperty:
+    case tkLocal:
       ParseNameLedStatement();
       return;
     case tkExitDo: case tkExitFor: case tkExitFunction: case tkExitProperty: case tkExitSub:
@@ -153,6 +156,11 @@ void TvbParser::ParseStatement() {
       return;
     case tkDoEvents:
       NextToken();
+      // DoEvents() is the same statement as DoEvents.
+      if (Is(tkLParen) && PeekToken().Kind == tkRParen) {
+        NextToken();
+        NextToken();
+      }
       AddStmt(std::make_unique<TvbPlainStmt>(nkDoEventsStmt));
       return;
     case tkDate: {
@@ -246,6 +254,20 @@ void TvbParser::ParseNameLedStatement() {
   std::unique_ptr<TvbExpr> target = ParseOperand(true, false);
   if (Accept(tkEqual))
     return AddStmt(std::make_unique<TvbAssignStmt>(akLet, std::move(target), ParseExpr()));
+  // Print on a form, a picture box or the Printer takes a print list, as
+  // Debug.Print does, and is kept as a marker as it is.
+  if (target->Kind == nkMemberAccessExpr &&
+      SameName(static_cast<TvbMemberAccessExpr*>(target.get())->Member, "Print")) {
+    const TvbExpr* object = target->Left.get();
+    auto stmt = std::make_unique<TvbDebugPrintStmt>();
+    stmt->ObjectName = object == nullptr                ? std::string()
+                       : object->Kind == nkMeExpr       ? std::string("Me")
+                       : object->Kind == nkNameExpr
+                           ? static_cast<const TvbNameExpr*>(object)->Name.str()
+                           : std::string("Object");
+    if (!AtStatementEnd()) stmt->Items = ParsePrintList(stmt->NewLine);
+    return AddStmt(std::move(stmt));
+  }
   if (target->Kind == nkCircleCallExpr || target->Kind == nkLineCallExpr ||
       target->Kind == nkPSetCallExpr)
     return AddStmt(std::make_unique<TvbCallStmt>(std::move(target)));

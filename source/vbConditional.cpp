@@ -29,7 +29,8 @@ bool Same(std::string_view a, std::string_view b) {
 // Name characters as in the lexer: ASCII letters, digits, "_" and the
 // Windows-1252 letters.
 bool IsNameStart(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0xC0 ||
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
+         (c >= 0xC0 && c != 0xD7 && c != 0xF7) ||
          c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E ||
          c == 0x9F || c == 0xAA || c == 0xB5 || c == 0xBA;
 }

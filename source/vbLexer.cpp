@@ -75,6 +75,10 @@ enum : uint8_t { ccLetter = 1, ccDigit = 2, ccUnderscore = 4, ccBlank = 8 };
 constexpr std::array<uint8_t, 256> MakeCharClasses() {
   std::array<uint8_t, 256> t{};
   for (int c = 'A'; c <= 'Z'; ++c) t[c] = t[c + 32] = ccLetter;
+  // The letters of Windows-1252 are name characters too, as in VB6.
+  for (int c : {0x8A, 0x8C, 0x8E, 0x9A, 0x9C, 0x9E, 0x9F, 0xAA, 0xB5, 0xBA}) t[c] = ccLetter;
+  for (int c = 0xC0; c <= 0xFF; ++c)
+    if (c != 0xD7 && c != 0xF7) t[c] = ccLetter;
   for (int c = '0'; c <= '9'; ++c) t[c] = ccDigit;
   t['_'] = ccUnderscore;
   t[' '] = t['\t'] = t['\v'] = t['\f'] = ccBlank;
@@ -313,6 +317,12 @@ void TvbLexer::ScanBracketed(TvbToken& token) {
   TvbSourceBuffer& src = *source_;
   const char* start = src.Cur;
   while (IsWordChar(*src.Cur)) ++src.Cur;
+  // VBA names anything up to "]" on the line this way ([Sheet 1]).
+  if (*src.Cur != ']') {
+    const char* p = src.Cur;
+    while (*p != ']' && *p != '\r' && *p != '\n') ++p;
+    if (*p == ']') src.Cur = const_cast<char*>(p);
+  }
   token.Kind = tkIdentifier;
   token.Text.assign(start, static_cast<size_t>(src.Cur - start));
   token.Flags |= tfBracketed;

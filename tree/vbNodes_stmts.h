@@ -360,6 +360,9 @@ class TvbDebugPrintStmt : public TvbItemsStmt {
   TvbDebugPrintStmt() : TvbItemsStmt(nkDebugPrintStmt, nullptr) {}
   void ResolveStmt(TvbScope*) override {}
   bool NewLine = true;
+  // "Debug" for Debug.Print, else the object printed on ("Printer",
+  // "Picture1"; empty for ".Print" inside With).
+  std::string ObjectName = "Debug";
 };
 
 class TvbDebugAssertStmt : public TvbStmt {
