@@ -126,7 +126,13 @@ std::unique_ptr<TvbExpr> TvbParser::ParseOneArgIntrinsic() {
 
 std::unique_ptr<TvbExpr> TvbParser::ParsePrimary(bool allow_graphics, bool allow_call_parens) {
   std::unique_ptr<TvbExpr> r;
-  switch (Token.Kind) {
+  // A routine named by a keyword (Function Open) sets its result by that name.
+  if (IsKeyword(Token.Kind) && !ResultName.empty() && SameName(Token.Text, ResultName) &&
+      PeekToken().Kind != tkLParen) {
+    NextToken();
+    r = std::make_unique<TvbFunctionResultExpr>(CurrentRoutine ? CurrentRoutine->Type : nullptr);
+  }
+  switch (r ? tkUnknown : Token.Kind) {
     case tkIntegerLit:
       r = std::make_unique<TvbIntegerLit>(
           Token.IntValue, (Token.Flags & tfHex) ? irHex : (Token.Flags & tfOctal) ? irOctal

@@ -90,6 +90,12 @@ std::unique_ptr<TvbStmtBlock> TvbParser::ParseBlock(KindSet terminators) {
 }
 
 void TvbParser::ParseStatement() {
+  // "Open = x" in a Function Open sets its result.
+  if (IsKeyword(Token.Kind) && !ResultName.empty() && SameName(Token.Text, ResultName) &&
+      PeekToken().Kind == tkEqual) {
+    ParseNameLedStatement();
+    return;
+  }
   switch (Token.Kind) {
     case tkIdentifier:
     case tkDot:

@@ -59,6 +59,12 @@ implementation
 
   function TNameWords.Next : longint;
     begin
+      result := 1;
+      if ( result > 0 )
+        then
+          begin
+            Object := nil;
+          end;
     end;
 
   function TNameWords.GetObject : olevariant;
