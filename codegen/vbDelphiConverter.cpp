@@ -90,44 +90,11 @@ void TvbDelphiConverter::ConvertClassModule(TvbModuleDef* module, std::ostream& 
 
     Writer->WriteLine("type", false);
     Writer->Indent();
-    WriteEventTypes();
-    Writer->WriteLine(ClassName() + " =", false);
-    Writer->Indent();
-    Writer->WriteLine(Form != nullptr ? "class(" + Form->BaseClass + ")" : std::string("class"), false);
-    Writer->Indent();
-    WriteFormFields();
-
-    Writer->WriteLine("private", false);
-    Writer->Indent();
-    // Variables exist only as fields: private ones directly, public ones as
-    // the backing fields of their properties.
-    for (const auto& var : Module->Vars) {
-      if (var->Flags & nfPrivate) {
-        WriteVarDecl(var.get());
-      } else if (var->Flags & nfPublic) {
-        Writer->Write(Options->FormatName(var->Name, ntPropertyField) + " : ");
-        WriteVarType(var.get());
-        Writer->WriteLine(";", false);
-      }
+    if (IsInterfaceModule()) {
+      WriteInterfaceType();
+    } else {
+      WriteClassType();
     }
-    for (const auto& event : Module->Events) {
-      Writer->WriteLine(Options->FormatName(event->Name, ntEventField) + " : " +
-                            Options->FormatName(event->Name, ntEventType),
-                        true);
-    }
-    WriteEventDispatchers();
-    WriteClassMembers(nfPrivate);
-    Writer->Outdent();
-
-    Writer->WriteLine("public", false);
-    Writer->Indent();
-    WriteConstructorDestructor();
-    WriteClassMembers(nfPublic);
-    WriteProperties();
-    Writer->Outdent();
-    Writer->Outdent();
-    Writer->WriteLine("end", true);
-    Writer->Outdent();
     Writer->Outdent();
     Writer->NewLine();
     WriteFormVariable();
@@ -138,13 +105,147 @@ void TvbDelphiConverter::ConvertClassModule(TvbModuleDef* module, std::ostream& 
     WriteConstants(nfPrivate);
     WriteTypes(nfPrivate);
     WriteDllDeclares(nfPrivate);
-    WriteConstructorDestructor();
-    WriteClassMembers(nfPrivate | nfPublic);
-    WriteEventDispatchers();
+    // An interface has no implementation of its own.
+    if (!IsInterfaceModule()) {
+      WriteConstructorDestructor();
+      WriteClassMembers(nfPrivate | nfPublic);
+      WriteEventDispatchers();
+    }
     Writer->Outdent();
     InImplementation = false;
     Writer->WriteLine("end.", false);
   });
+}
+
+// The class frame, at the level of the "type" line's items.
+void TvbDelphiConverter::WriteClassType() {
+  WriteEventTypes();
+  Writer->WriteLine(ClassName() + " =", false);
+  Writer->Indent();
+  auto* cls = static_cast<TvbClassModuleDef*>(Module);
+  if (cls->Implements.empty()) {
+    Writer->WriteLine(Form != nullptr ? "class(" + Form->BaseClass + ")" : std::string("class"),
+                      false);
+  } else {
+    std::string heading = "class( " + (Form != nullptr ? Form->BaseClass : "TInterfacedObject");
+    for (const std::string& name : cls->Implements) heading += ", " + name;
+    Writer->WriteLine(heading + " )", false);
+  }
+  Writer->Indent();
+  WriteFormFields();
+
+  Writer->WriteLine("private", false);
+  Writer->Indent();
+  // Variables exist only as fields: private ones directly, public ones as
+  // the backing fields of their properties.
+  for (const auto& var : Module->Vars) {
+    if (var->Flags & nfPrivate) {
+      WriteVarDecl(var.get());
+    } else if (var->Flags & nfPublic) {
+      Writer->Write(Options->FormatName(var->Name, ntPropertyField) + " : ");
+      WriteVarType(var.get());
+      Writer->WriteLine(";", false);
+    }
+  }
+  for (const auto& event : Module->Events) {
+    Writer->WriteLine(Options->FormatName(event->Name, ntEventField) + " : " +
+                          Options->FormatName(event->Name, ntEventType),
+                      true);
+  }
+  WriteEventDispatchers();
+  WriteClassMembers(nfPrivate);
+  Writer->Outdent();
+
+  Writer->WriteLine("public", false);
+  Writer->Indent();
+  WriteConstructorDestructor();
+  WriteClassMembers(nfPublic);
+  WriteProperties();
+  Writer->Outdent();
+  Writer->Outdent();
+  Writer->WriteLine("end", true);
+  Writer->Outdent();
+}
+
+bool TvbDelphiConverter::IsInterfaceModule() const {
+  // A form is a class whatever its code: its controls are its state.
+  const auto* cls = dynamic_cast<const TvbClassModuleDef*>(Module);
+  if (cls == nullptr || Form != nullptr || Module->VarCount() > 0 || Module->EventCount() > 0 ||
+      cls->InitializeRoutine || cls->TerminateRoutine)
+    return false;
+  int routines = 0;
+  const auto empty = [&routines](const TvbFunctionDef* fn) {
+    ++routines;
+    return fn->Body == nullptr || fn->Body->IsEmpty();
+  };
+  for (const auto& fn : Module->Routines)
+    if (!empty(fn.get())) return false;
+  for (const auto& prop : Module->Properties)
+    for (const TvbFunctionDef* accessor : {prop->Getter.get(), prop->Setter.get()})
+      if (accessor != nullptr && !empty(accessor)) return false;
+  return routines > 0;
+}
+
+// Other modules name the interface by the module's name, so it keeps it.
+void TvbDelphiConverter::WriteInterfaceType() {
+  Writer->WriteLine(Module->Name + " =", false);
+  Writer->Indent();
+  Writer->WriteLine("interface", false);
+  Writer->Indent();
+  WriteClassMembers(nfPrivate | nfPublic);
+  WriteProperties();
+  Writer->Outdent();
+  Writer->WriteLine("end", true);
+  Writer->Outdent();
+}
+
+namespace {
+
+// The implemented interface whose name (its last part) prefixes a routine
+// name with "_", and the member name after it; the longest name wins.
+bool SplitImplementing(const std::vector<std::string>& interfaces, std::string_view routine,
+                       std::string& iface, std::string& member) {
+  size_t best = 0;
+  for (const std::string& name : interfaces) {
+    std::string_view short_name = name;
+    if (size_t dot = short_name.rfind('.'); dot != std::string_view::npos)
+      short_name.remove_prefix(dot + 1);
+    const size_t n = short_name.size();
+    if (n <= best || routine.size() <= n + 1 || routine[n] != '_' ||
+        !SameName(routine.substr(0, n), short_name))
+      continue;
+    best = n;
+    iface = short_name;
+    member = routine.substr(n + 1);
+  }
+  return best > 0;
+}
+
+}  // namespace
+
+void TvbDelphiConverter::WriteMemberTail(TvbFunctionDef* fn) {
+  if (!InInterface) return;
+  if (IsInterfaceModule()) {
+    // The comments of the empty body stay with the header.
+    if (fn->Body != nullptr && !fn->Body->EndComments().empty()) {
+      Writer->Indent();
+      WriteComments(fn->Body->EndComments());
+      Writer->Outdent();
+    }
+    return;
+  }
+  const auto* cls = dynamic_cast<const TvbClassModuleDef*>(Module);
+  std::string iface, member;
+  if (cls == nullptr || !SplitImplementing(cls->Implements, fn->Name, iface, member)) return;
+  std::string target = member;
+  if (fn->PropertyKind == pkGet) {
+    target = Options->FormatName(member, ntPropertyGetter);
+  } else if (fn->PropertyKind != pkNone) {
+    target = Options->FormatName(member, ntPropertySetter);
+  }
+  Writer->WriteLine(std::string(fn->Type ? "function " : "procedure ") + iface + "." + target +
+                        " = " + fn->DelphiName.str(),
+                    true);
 }
 
 void TvbDelphiConverter::WriteDisclaimer() {
@@ -182,6 +283,7 @@ bool TvbDelphiConverter::WriteRoutinesAndAccessors(TvbNodeFlags selector) {
     if (InInterface && HandlerOf(fn.get()) != nullptr && HandlerOf(fn.get())->Wired) continue;
     if (fn->Flags & selector) {
       WriteRoutine(fn.get());
+      WriteMemberTail(fn.get());
       written = true;
     }
   }
@@ -191,6 +293,7 @@ bool TvbDelphiConverter::WriteRoutinesAndAccessors(TvbNodeFlags selector) {
     for (TvbFunctionDef* accessor : {prop->Getter.get(), prop->Setter.get()}) {
       if (accessor != nullptr && (accessor->Flags & selector)) {
         WriteRoutine(accessor);
+        WriteMemberTail(accessor);
         written = true;
       }
     }

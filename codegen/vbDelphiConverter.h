@@ -98,6 +98,7 @@ class TvbDelphiConverter {
   // --- expressions ---
   void WriteExpr(TvbExpr* expr, bool parenthesise = false);
   void WriteFunctionCall(const char* name, TvbExpr* operand);
+  void WriteBound(TvbExpr* expr);
   void WriteArgs(const TvbArgList* args, const TvbParamList* params);
   void WriteArg(TvbExpr* arg, const TvbParamDef* param);
   std::string FileNumberName(TvbExpr* expr) const;
@@ -124,6 +125,14 @@ class TvbDelphiConverter {
   // The method name of a Let or Set accessor that the property's kept
   // setter displaced: "Let" or "Set" + the property name.
   static std::string OtherAccessorName(const TvbFunctionDef& other, const TvbFunctionDef& kept);
+  // What follows a member's declaration in the class: the method resolution
+  // clause of an implemented interface's member, or, in an interface, the
+  // comments of its empty body.
+  void WriteMemberTail(TvbFunctionDef* fn);
+  // A class module without state or code: a Delphi interface.
+  bool IsInterfaceModule() const;
+  void WriteInterfaceType();
+  void WriteClassType();
 
   // --- declaration helpers ---
   void WriteEnumType(TvbEnumDef* def);

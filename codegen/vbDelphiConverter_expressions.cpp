@@ -247,6 +247,19 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       break;
     case nkCallOrIndexerExpr: {
       auto* call = static_cast<TvbCallOrIndexerExpr*>(expr);
+      // CLngPtr and CLngLng convert to the 64-bit VBA types.
+      if (call->Left != nullptr && call->Left->Kind == nkNameExpr && call->Args != nullptr &&
+          call->Args->Count() == 1) {
+        std::string_view name = static_cast<TvbNameExpr*>(call->Left.get())->Name;
+        const char* cast = SameName(name, "CLngPtr") ? "NativeInt( "
+                           : SameName(name, "CLngLng") ? "Int64( " : nullptr;
+        if (cast != nullptr) {
+          Writer->Write(cast);
+          WriteArgs(call->Args.get(), nullptr);
+          Writer->Write(" )");
+          break;
+        }
+      }
       if (IsRuntimeSqr(call->Left.get()) && call->Args) {
         Writer->Write("Sqrt");
       } else {
@@ -293,10 +306,8 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       WriteFunctionCall("Sign", expr->Left.get());
       break;
     case nkLBoundExpr:
-      WriteFunctionCall("low", expr->Left.get());
-      break;
     case nkUBoundExpr:
-      WriteFunctionCall("high", expr->Left.get());
+      WriteBound(expr);
       break;
     case nkLenExpr:
     case nkLenBExpr:
@@ -574,6 +585,45 @@ void TvbDelphiConverter::WriteCast(TvbCastExpr* cast) {
   }
 }
 
+// LBound/UBound: dimension 1 is the array itself, dimension n > 1 the
+// array's first element n - 1 times over (a[low( a )] for 2); a dimension
+// known only at run time (or beyond 8: the text doubles per dimension)
+// stays the VB call for the porter.
+void TvbDelphiConverter::WriteBound(TvbExpr* expr) {
+  const bool upper = expr->Kind == nkUBoundExpr;
+  TvbExpr* array = expr->Left.get();
+  TvbExpr* dimension = expr->Right.get();
+  if (dimension == nullptr || IsIntegerLiteral(dimension, 1)) {
+    WriteFunctionCall(upper ? "high" : "low", array);
+    return;
+  }
+  if (dimension->Kind != nkIntegerLit || static_cast<TvbIntegerLit*>(dimension)->Value < 1 ||
+      static_cast<TvbIntegerLit*>(dimension)->Value > 8) {
+    Writer->Write(upper ? "UBound( " : "LBound( ");
+    WriteExpr(array);
+    Writer->Write(", ");
+    WriteExpr(dimension);
+    Writer->Write(" )");
+    return;
+  }
+  const int n = static_cast<TvbIntegerLit*>(dimension)->Value;
+  // The element of dimension k is the element of dimension k - 1 indexed by
+  // its own low bound.
+  const auto write_element = [&](auto& self, int k) -> void {
+    if (k == 1) {
+      WriteExpr(array, DelphiLevel(array, Options) > dlPrimary);
+      return;
+    }
+    self(self, k - 1);
+    Writer->Write("[low( ");
+    self(self, k - 1);
+    Writer->Write(" )]");
+  };
+  Writer->Write(upper ? "high( " : "low( ");
+  write_element(write_element, n);
+  Writer->Write(" )");
+}
+
 void TvbDelphiConverter::WriteFunctionCall(const char* name, TvbExpr* operand) {
   Writer->Write(name);
   WriteExpr(operand, true);
@@ -738,6 +788,17 @@ void TvbDelphiConverter::WriteFileNumber(TvbExpr* expr) {
   }
 }
 
+namespace {
+
+// The types 64-bit VBA adds are names to the parser.
+std::string_view DelphiTypeOf64BitName(std::string_view name) {
+  if (SameName(name, "LongPtr")) return "NativeInt";
+  if (SameName(name, "LongLong")) return "Int64";
+  return name;
+}
+
+}  // namespace
+
 void TvbDelphiConverter::WriteTypeName(const TvbNode* name) {
   if (name == nullptr) return;
   if (name->Kind == nkQualifiedName) {
@@ -746,7 +807,7 @@ void TvbDelphiConverter::WriteTypeName(const TvbNode* name) {
     Writer->Write(".");
     Writer->Write(qualified->DelphiName);
   } else if (name->Kind == nkSimpleName) {
-    Writer->Write(name->DelphiName);
+    Writer->Write(DelphiTypeOf64BitName(name->DelphiName));
   }
 }
 

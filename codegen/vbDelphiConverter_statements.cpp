@@ -61,7 +61,13 @@ void TvbDelphiConverter::WriteReDimSize(const TvbArrayBounds* bounds) {
   Writer->Write(" + 1");
 }
 
-void TvbDelphiConverter::WriteReDimTarget(TvbReDimStmt* stmt) { Writer->Write(stmt->Var->Name); }
+void TvbDelphiConverter::WriteReDimTarget(TvbReDimStmt* stmt) {
+  if (stmt->Target != nullptr) {
+    WriteExpr(stmt->Target.get());
+  } else {
+    Writer->Write(stmt->Var->Name);
+  }
+}
 
 void TvbDelphiConverter::WriteLoopBody(TvbStmt* stmt, TvbStmtBlock* body, bool semicolon) {
   if (HasBlockContent(body, stmt->EndLineComment())) {
@@ -482,7 +488,7 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
       WriteMarker(stmt, "RETURN");
       return;
     case nkDebugPrintStmt:
-      WriteMarker(stmt, "Debug.Print");
+      WriteMarker(stmt, (static_cast<TvbDebugPrintStmt*>(stmt)->ObjectName + ".Print").c_str());
       return;
     case nkLockStmt:
       WriteMarker(stmt, "LOCK");
@@ -638,7 +644,7 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
       auto* s = static_cast<TvbReDimStmt*>(stmt);
       // VB empties the array; SetLength would keep the old elements. Only a
       // ReDim that declares its variable knows the array holds nothing yet.
-      if (!s->Preserve && !(s->Var->Flags & nfImplicit)) {
+      if (!s->Preserve && (s->Target != nullptr || !(s->Var->Flags & nfImplicit))) {
         Writer->Write("setlength( ");
         WriteReDimTarget(s);
         Writer->WriteLine(", 0 )", true);

@@ -182,8 +182,22 @@ void TvbParser::Error(const std::string& message) const {
   throw EvbError(message, "<filename>", source ? source->Line : 0, source ? source->Column() : 0);
 }
 
+bool TvbParser::IsNameKeyword(TvbTokenKind kind) {
+  return kind == tkObject || kind == tkProperty || kind == tkAttribute || kind == tkLocal;
+}
+
+bool TvbParser::IsRoutineNameKeyword(TvbTokenKind kind) {
+  // Statement words name methods in class modules (Open, Close, Next, ...):
+  // after "Sub", "Function" or "Property Get" nothing else can be meant.
+  return IsNameKeyword(kind) ||
+         In(kind, {tkOpen, tkClose, tkNext, tkPrint, tkInput, tkPut, tkSeek, tkLock, tkUnlock,
+                   tkWrite, tkStop, tkReturn, tkErase, tkCircle, tkPSet, tkArray, tkDebug,
+                   tkDoEvents, tkSpc, tkTab, tkShared});
+}
+
 TvbText TvbParser::ParseIdentifier(bool allow_keywords, int& suffix) {
-  if (Token.Kind != tkIdentifier && !(allow_keywords && IsKeyword(Token.Kind)))
+  if (Token.Kind != tkIdentifier && !(allow_keywords && IsKeyword(Token.Kind)) &&
+      !IsNameKeyword(Token.Kind))
     Error("identifier expected");
   TvbTokenFlags f = Token.Flags;
   suffix = (f & tfInteger)    ? 2
@@ -400,6 +414,12 @@ void TvbParser::ParseDeclaration() {
     case tkType:
       Module->AddRecord(ParseRecordType());
       return;
+    case tkImplements:
+      if (Modifiers == 0 && Module->Kind == nkClassModuleDef) {
+        ParseImplements();
+        return;
+      }
+      break;
     default:
       break;
   }
@@ -414,6 +434,22 @@ void TvbParser::ParseDeclaration() {
     // Comment lines before the line belong to its first declarator only.
     Comments.clear();
   } while (Accept(tkComma));
+  Expect(tkEndOfLine);
+  SkipAttributes();
+}
+
+// "Implements" Name EOL -- class modules only.
+void TvbParser::ParseImplements() {
+  NextToken();
+  std::unique_ptr<TvbName> name = ParseName();
+  std::string text = name->Name.str();
+  for (const TvbName* part = name.get(); part->Kind == nkQualifiedName;) {
+    part = static_cast<const TvbQualifiedName*>(part)->Qualifier.get();
+    text = part->Name.str() + "." + text;
+  }
+  static_cast<TvbClassModuleDef*>(Module)->Implements.push_back(std::move(text));
+  Comments.clear();
+  ParseTrailingComment();
   Expect(tkEndOfLine);
   SkipAttributes();
 }

@@ -76,6 +76,10 @@ class TvbParser {
   }
   bool Is(TvbTokenKind kind) const { return Token.Kind == kind; }
   static bool In(TvbTokenKind kind, KindSet kinds);
+  // Keywords that VB takes as declared names anywhere, and those it takes
+  // as routine and property names.
+  static bool IsNameKeyword(TvbTokenKind kind);
+  static bool IsRoutineNameKeyword(TvbTokenKind kind);
   TvbText ParseIdentifier(bool allow_keywords, int& suffix);
   TvbText ParseIdentifier(bool allow_keywords) {
     int suffix;
@@ -95,11 +99,15 @@ class TvbParser {
   void ParseDefType();
   void ParseModifiers();
   void ParseDeclaration();
+  void ParseImplements();
 
   // --- declarations ---
   IvbType ParseTypeRef();
   static IvbType MakeArrayType(const IvbType& element);
   std::unique_ptr<TvbVarDef> ParseVarDef(bool allow_keywords, bool require_as);
+  std::unique_ptr<TvbList<TvbArrayBounds>> ParseArrayBounds(bool& ranged);
+  void FinishVarDef(TvbVarDef& var, int suffix, bool is_array,
+                    std::unique_ptr<TvbList<TvbArrayBounds>> bounds, bool require_as);
   std::unique_ptr<TvbConstDef> ParseConstDef(bool allow_keywords);
   std::unique_ptr<TvbParamDef> ParseParam();
   template <typename Owner>
@@ -160,6 +168,9 @@ class TvbParser {
   void ParseResume();
   void ParseRaiseEvent();
   void ParseReDim();
+  // ReDim of a member or element: the array expression before its bounds.
+  std::unique_ptr<TvbExpr> ParseReDimTarget(std::unique_ptr<TvbExpr> target,
+                                            std::unique_ptr<TvbList<TvbArrayBounds>>& bounds);
   void ParseErase();
   void ParseDebugPrint();
   void ParseDebugAssert();

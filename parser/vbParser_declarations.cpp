@@ -49,41 +49,63 @@ std::unique_ptr<TvbVarDef> TvbParser::ParseVarDef(bool allow_keywords, bool requ
   std::unique_ptr<TvbList<TvbArrayBounds>> bounds;
   if (Accept(tkLParen)) {
     is_array = true;
-    if (!Accept(tkRParen)) {
-      bounds = std::make_unique<TvbList<TvbArrayBounds>>();
-      do {
-        std::unique_ptr<TvbExpr> first = ParseAdditive();
-        std::unique_ptr<TvbExpr> lower, upper;
-        if (Accept(tkTo)) {
-          lower = std::move(first);
-          upper = ParseAdditive();
-        } else {
-          lower = std::make_unique<TvbIntegerLit>(ModuleOptions.OptionBase, irDecimal);
-          upper = std::move(first);
-        }
-        bounds->Add(std::make_unique<TvbArrayBounds>(std::move(lower), std::move(upper)));
-      } while (Accept(tkComma));
-      Expect(tkRParen);
-    }
+    bool ranged;
+    bounds = ParseArrayBounds(ranged);
   }
+  FinishVarDef(*var, suffix, is_array, std::move(bounds), require_as);
+  return var;
+}
+
+// After "(": [ Bounds { "," Bounds } ] ")". No bounds for "()"; `ranged`
+// tells whether some bound had "To".
+std::unique_ptr<TvbList<TvbArrayBounds>> TvbParser::ParseArrayBounds(bool& ranged) {
+  ranged = false;
+  if (Accept(tkRParen)) return nullptr;
+  auto bounds = std::make_unique<TvbList<TvbArrayBounds>>();
+  do {
+    std::unique_ptr<TvbExpr> first = ParseAdditive();
+    std::unique_ptr<TvbExpr> lower, upper;
+    if (Accept(tkTo)) {
+      ranged = true;
+      lower = std::move(first);
+      upper = ParseAdditive();
+    } else {
+      lower = std::make_unique<TvbIntegerLit>(ModuleOptions.OptionBase, irDecimal);
+      upper = std::move(first);
+    }
+    bounds->Add(std::make_unique<TvbArrayBounds>(std::move(lower), std::move(upper)));
+  } while (Accept(tkComma));
+  Expect(tkRParen);
+  return bounds;
+}
+
+// The rest of a declarator after its name and bounds:
+// [ "As" [ "New" ] TypeRef ] [ comment ]
+void TvbParser::FinishVarDef(TvbVarDef& var, int suffix, bool is_array,
+                             std::unique_ptr<TvbList<TvbArrayBounds>> bounds, bool require_as) {
   IvbType type;
   if (suffix != 0) {
     type = SuffixTypes(suffix);
   } else {
     if (require_as) Expect(tkAs);
     if (require_as || Accept(tkAs)) {
-      if (Accept(tkNew)) var->Flags |= nfNew;
+      if (Accept(tkNew)) var.Flags |= nfNew;
       type = ParseTypeRef();
+      // "As Variant()" is also written for a dynamic array.
+      if (!is_array && Is(tkLParen) && PeekToken().Kind == tkRParen) {
+        NextToken();
+        NextToken();
+        is_array = true;
+      }
     } else {
-      type = ModuleOptions.GetDefType(name);
+      type = ModuleOptions.GetDefType(var.Name);
     }
   }
   if (is_array) {
     type = bounds ? TvbTypeImpl::CreateArray(type, std::move(bounds)) : MakeArrayType(type);
   }
-  var->Type = std::move(type);
-  var->SetLineComment(ParseTrailingComment());
-  return var;
+  var.Type = std::move(type);
+  var.SetLineComment(ParseTrailingComment());
 }
 
 // ConstDecl = Ident [ "As" TypeRef ] "=" Expr
@@ -222,15 +244,19 @@ std::unique_ptr<TvbFunctionDef> TvbParser::ParseRoutine() {
     NextToken();
   }
   int suffix;
-  fn->SetName(ParseIdentifier(false, suffix));
+  fn->SetName(ParseIdentifier(IsRoutineNameKeyword(Token.Kind), suffix));
   ParseParamList(*fn);
   if (is_function || fn->PropertyKind == pkGet) {
     ResultName = fn->Name;
     fn->Type = ParseReturnType(fn->Name, suffix);
   }
   fn->SetLineComment(ParseTrailingComment());
-  Expect(tkEndOfLine);
-  SkipAttributes();
+  // A ":" starts the body on the header's line, as on any body line; the
+  // body may end on that line too ("Sub Reset(): n = 0: End Sub").
+  if (!Is(tkColon)) {
+    Expect(tkEndOfLine);
+    SkipAttributes();
+  }
   if (is_property) {
     fn->DelphiName = Options->FormatName(
         fn->Name, fn->PropertyKind == pkGet ? ntPropertyGetter : ntPropertySetter);
@@ -248,7 +274,7 @@ std::unique_ptr<TvbFunctionDef> TvbParser::ParseRoutine() {
 std::unique_ptr<TvbFunctionDef> TvbParser::ParseSubOrFunction() { return ParseRoutine(); }
 std::unique_ptr<TvbFunctionDef> TvbParser::ParseProperty() { return ParseRoutine(); }
 
-// "Declare" ( "Sub" | "Function" ) Ident "Lib" string [ "Alias" string ]
+// "Declare" [ "PtrSafe" ] ( "Sub" | "Function" ) Ident "Lib" string [ "Alias" string ]
 //   [ ParamList ] [ "As" TypeRef ] EOL
 std::unique_ptr<TvbDllFunctionDef> TvbParser::ParseDeclare() {
   ApplyPublicDefault();
@@ -256,6 +282,8 @@ std::unique_ptr<TvbDllFunctionDef> TvbParser::ParseDeclare() {
                                                 std::string(), nullptr, nullptr);
   fn->SetComments(TakeComments());
   NextToken();
+  // 64-bit VBA marks its declarations PtrSafe; Delphi has no such word.
+  AcceptWord("PtrSafe");
   if (!Accept(tkSub) && !Accept(tkFunction)) Error("\"Sub\" or \"Function\" expected");
   int suffix;
   fn->SetName(ParseIdentifier(false, suffix));
@@ -273,6 +301,10 @@ std::unique_ptr<TvbDllFunctionDef> TvbParser::ParseDeclare() {
     fn->Type = SuffixTypes(suffix);
   } else if (Accept(tkAs)) {
     fn->Type = ParseTypeRef();
+    if (Accept(tkLParen)) {
+      Expect(tkRParen);
+      fn->Type = MakeArrayType(fn->Type);
+    }
   }
   fn->SetLineComment(ParseTrailingComment());
   Expect(tkEndOfLine);
@@ -298,7 +330,7 @@ std::unique_ptr<TvbEventDef> TvbParser::ParseEvent() {
 template <typename ParseMember>
 void TvbParser::ParseMemberLines(TvbTokenKind closing, ParseMember parse_member) {
   for (;;) {
-    if (Accept(tkEndOfLine)) continue;
+    if (Accept(tkEndOfLine) || Accept(tkColon)) continue;
     if (Is(tkComment)) {
       Comments.emplace_back(Token.Text);
       NextToken();
@@ -359,8 +391,11 @@ std::unique_ptr<TvbConstDef> TvbParser::ParseEnumMember() {
   if (Accept(tkEqual)) member->Value = ParseExpr();
   member->SetComments(TakeComments());
   member->SetLineComment(ParseTrailingComment());
-  Expect(tkEndOfLine);
-  SkipAttributes();
+  // Several members may share a line, separated by ":".
+  if (!Accept(tkColon)) {
+    Expect(tkEndOfLine);
+    SkipAttributes();
+  }
   return member;
 }
 

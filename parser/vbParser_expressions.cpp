@@ -117,7 +117,13 @@ std::unique_ptr<TvbExpr> TvbParser::ParseOneArgIntrinsic() {
 
 std::unique_ptr<TvbExpr> TvbParser::ParsePrimary(bool allow_graphics, bool allow_call_parens) {
   std::unique_ptr<TvbExpr> r;
-  switch (Token.Kind) {
+  // A routine named by a keyword (Function Open) sets its result by that name.
+  if (IsKeyword(Token.Kind) && !ResultName.empty() && SameName(Token.Text, ResultName) &&
+      PeekToken().Kind != tkLParen) {
+    NextToken();
+    r = std::make_unique<TvbFunctionResultExpr>(CurrentRoutine ? CurrentRoutine->Type : nullptr);
+  }
+  switch (r ? tkUnknown : Token.Kind) {
     case tkIntegerLit:
       r = std::make_unique<TvbIntegerLit>(
           Token.IntValue,
@@ -160,6 +166,10 @@ std::unique_ptr<TvbExpr> TvbParser::ParsePrimary(bool allow_graphics, bool allow
       r->NeedsParens = true;
       Expect(tkRParen);
       break;
+    case tkObject:
+    case tkProperty:
+    case tkAttribute:
+    case tkLocal:
     case tkIdentifier: {
       TvbText name = (Token.Flags & tfString) ? TvbText(Token.Text + '$') : TvbText(Token.Text);
       if (SameName(name, "Mid$")) {
@@ -187,7 +197,18 @@ std::unique_ptr<TvbExpr> TvbParser::ParsePrimary(bool allow_graphics, bool allow
       TvbNodeKind kind = nkAbsExpr;
       for (const auto& i : kIntrinsics)
         if (i.token == Token.Kind) kind = i.node;
-      r = Grown(std::make_unique<TvbIntrinsicExpr>(kind, ParseOneArgIntrinsic()));
+      if (kind == nkLBoundExpr || kind == nkUBoundExpr) {
+        // LBound and UBound take the dimension as an optional second argument.
+        NextToken();
+        Expect(tkLParen);
+        std::unique_ptr<TvbExpr> array = ParseExpr();
+        std::unique_ptr<TvbExpr> dimension;
+        if (Accept(tkComma)) dimension = ParseExpr();
+        Expect(tkRParen);
+        r = Grown(std::make_unique<TvbIntrinsicExpr>(kind, std::move(array), std::move(dimension)));
+      } else {
+        r = Grown(std::make_unique<TvbIntrinsicExpr>(kind, ParseOneArgIntrinsic()));
+      }
       break;
     }
     case tkCBool: case tkCByte: case tkCDate: case tkCDbl: case tkCDec: case tkCInt:

@@ -90,11 +90,20 @@ std::unique_ptr<TvbStmtBlock> TvbParser::ParseBlock(KindSet terminators) {
 }
 
 void TvbParser::ParseStatement() {
+  // "Open = x" in a Function Open sets its result.
+  if (IsKeyword(Token.Kind) && !ResultName.empty() && SameName(Token.Text, ResultName) &&
+      PeekToken().Kind == tkEqual) {
+    ParseNameLedStatement();
+    return;
+  }
   switch (Token.Kind) {
     case tkIdentifier:
     case tkDot:
     case tkBang:  // !Field = value inside With, as .Field = value
     case tkMe:
+    case tkObject:  // keywords VB takes as names (IsNameKeyword)
+    case tkProperty:
+    case tkLocal:
       ParseNameLedStatement();
       return;
     case tkExitDo: case tkExitFor: case tkExitFunction: case tkExitProperty: case tkExitSub:
@@ -153,6 +162,11 @@ void TvbParser::ParseStatement() {
       return;
     case tkDoEvents:
       NextToken();
+      // DoEvents() is the same statement as DoEvents.
+      if (Is(tkLParen) && PeekToken().Kind == tkRParen) {
+        NextToken();
+        NextToken();
+      }
       AddStmt(std::make_unique<TvbPlainStmt>(nkDoEventsStmt));
       return;
     case tkDate: {
@@ -246,6 +260,20 @@ void TvbParser::ParseNameLedStatement() {
   std::unique_ptr<TvbExpr> target = ParseOperand(true, false);
   if (Accept(tkEqual))
     return AddStmt(std::make_unique<TvbAssignStmt>(akLet, std::move(target), ParseExpr()));
+  // Print on a form, a picture box or the Printer takes a print list, as
+  // Debug.Print does, and is kept as a marker as it is.
+  if (target->Kind == nkMemberAccessExpr &&
+      SameName(static_cast<TvbMemberAccessExpr*>(target.get())->Member, "Print")) {
+    const TvbExpr* object = target->Left.get();
+    auto stmt = std::make_unique<TvbDebugPrintStmt>();
+    stmt->ObjectName = object == nullptr                ? std::string()
+                       : object->Kind == nkMeExpr       ? std::string("Me")
+                       : object->Kind == nkNameExpr
+                           ? static_cast<const TvbNameExpr*>(object)->Name.str()
+                           : std::string("Object");
+    if (!AtStatementEnd()) stmt->Items = ParsePrintList(stmt->NewLine);
+    return AddStmt(std::move(stmt));
+  }
   if (target->Kind == nkCircleCallExpr || target->Kind == nkLineCallExpr ||
       target->Kind == nkPSetCallExpr)
     return AddStmt(std::make_unique<TvbCallStmt>(std::move(target)));
@@ -380,15 +408,81 @@ void TvbParser::ParseReDim() {
     Modifiers = 0;
     auto stmt = std::make_unique<TvbReDimStmt>(nullptr, preserve);
     StartStmt(*stmt);
-    stmt->Var = ParseVarDef(false, false);
-    if (Scope->Lookup(nsValues, stmt->Var->Name, true) == nullptr) {
-      stmt->Var->Flags |= nfImplicit;
-      CurrentRoutine->ListVar(stmt->Var.get());
+    std::unique_ptr<TvbExpr> target;
+    std::unique_ptr<TvbList<TvbArrayBounds>> bounds;
+    if (!Is(tkDot) && !Is(tkBang)) {
+      ApplyVarVisibility();
+      int suffix;
+      TvbText name = ParseIdentifier(false, suffix);
+      bool is_array = false, ranged = false;
+      if (Accept(tkLParen)) {
+        is_array = true;
+        bounds = ParseArrayBounds(ranged);
+      }
+      if (!Is(tkDot) && !Is(tkBang)) {
+        // A variable: declared here when nothing declares it.
+        stmt->Var = std::make_unique<TvbVarDef>(Modifiers, nullptr, name);
+        stmt->Var->SetComments(TakeComments());
+        FinishVarDef(*stmt->Var, suffix, is_array, std::move(bounds), false);
+        if (Scope->Lookup(nsValues, stmt->Var->Name, true) == nullptr) {
+          stmt->Var->Flags |= nfImplicit;
+          CurrentRoutine->ListVar(stmt->Var.get());
+        }
+        stmt->SetLineComment(stmt->Var->LineComment());
+        stmt->Var->SetLineComment({});
+        Block->Append(std::move(stmt));
+        continue;
+      }
+      // Parentheses before a member are an index, never bounds.
+      if (ranged) Expect(tkEndOfLine);
+      target = std::make_unique<TvbNameExpr>(name);
     }
+    target = ParseReDimTarget(std::move(target), bounds);
+    // The definition only carries the new bounds and element type.
+    stmt->Var = std::make_unique<TvbVarDef>(nfPrivate, nullptr, std::string());
+    FinishVarDef(*stmt->Var, 0, true, std::move(bounds), false);
+    stmt->Target = std::move(target);
     stmt->SetLineComment(stmt->Var->LineComment());
     stmt->Var->SetLineComment({});
     Block->Append(std::move(stmt));
   } while (Accept(tkComma));
+}
+
+// { ( "." | "!" ) Ident [ "(" Bounds ")" ] } -- parentheses followed by more
+// of the chain were an index, the last ones are the new bounds. `bounds`
+// holds parentheses already read after `target`.
+std::unique_ptr<TvbExpr> TvbParser::ParseReDimTarget(
+    std::unique_ptr<TvbExpr> target, std::unique_ptr<TvbList<TvbArrayBounds>>& bounds) {
+  for (;;) {
+    if (bounds != nullptr || (target != nullptr && !Is(tkDot) && !Is(tkBang))) {
+      if (!Is(tkDot) && !Is(tkBang)) return target;
+      // An index: each bound was a single expression, its upper one.
+      auto args = std::make_unique<TvbArgList>();
+      for (const auto& b : *bounds) args->Add(std::move(b->Upper));
+      bounds.reset();
+      target = Grown(std::make_unique<TvbCallOrIndexerExpr>(std::move(target), std::move(args)));
+    }
+    const bool bang = Is(tkBang);
+    if (!Accept(tkDot) && !Accept(tkBang)) Expect(tkLParen);
+    TvbText member = ParseIdentifier(true);
+    TvbExpr* with = target == nullptr ? WithTarget : nullptr;
+    if (bang) {
+      target = Grown(std::make_unique<TvbDictAccessExpr>(std::move(member), std::move(target), with));
+    } else {
+      target = Grown(std::make_unique<TvbMemberAccessExpr>(std::move(member), std::move(target), with));
+    }
+    if (Accept(tkLParen)) {
+      bool ranged;
+      bounds = ParseArrayBounds(ranged);
+      if (ranged && (Is(tkDot) || Is(tkBang))) Expect(tkEndOfLine);
+      if (bounds == nullptr && (Is(tkDot) || Is(tkBang))) {
+        target = Grown(std::make_unique<TvbCallOrIndexerExpr>(std::move(target), nullptr));
+        continue;
+      }
+    } else if (!Is(tkDot) && !Is(tkBang)) {
+      Expect(tkLParen);
+    }
+  }
 }
 
 // Erase Primary { "," Primary }

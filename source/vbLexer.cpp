@@ -76,6 +76,10 @@ enum : uint8_t { ccLetter = 1, ccDigit = 2, ccUnderscore = 4, ccBlank = 8 };
 constexpr std::array<uint8_t, 256> MakeCharClasses() {
   std::array<uint8_t, 256> t{};
   for (int c = 'A'; c <= 'Z'; ++c) t[c] = t[c + 32] = ccLetter;
+  // The letters of Windows-1252 are name characters too, as in VB6.
+  for (int c : {0x8A, 0x8C, 0x8E, 0x9A, 0x9C, 0x9E, 0x9F, 0xAA, 0xB5, 0xBA}) t[c] = ccLetter;
+  for (int c = 0xC0; c <= 0xFF; ++c)
+    if (c != 0xD7 && c != 0xF7) t[c] = ccLetter;
   for (int c = '0'; c <= '9'; ++c) t[c] = ccDigit;
   t['_'] = ccUnderscore;
   t[' '] = t['\t'] = t['\v'] = t['\f'] = ccBlank;
@@ -123,6 +127,7 @@ int64_t ParseInteger(const char* first, const char* last) {
 void TvbLexer::SetSource(TvbSourceBuffer* buffer) {
   source_ = buffer;
   at_line_start_ = true;
+  conditional_.Reset();
   peeked_.Kind = tkUnknown;
 }
 
@@ -163,7 +168,12 @@ void TvbLexer::NextToken(TvbToken& token) {
     ++src.Line;
   }
   if (src.Cur >= src.EndPtr) {
+    if (!conditional_.Closed()) Error("\"#If\" without \"#End If\"");
     token.Kind = tkEndOfFile;
+    return;
+  }
+  if (at_line_start_ && ScanConditionalLine(token)) {
+    at_line_start_ = false;
     return;
   }
 
@@ -308,6 +318,12 @@ void TvbLexer::ScanBracketed(TvbToken& token) {
   TvbSourceBuffer& src = *source_;
   const char* start = src.Cur;
   while (IsWordChar(*src.Cur)) ++src.Cur;
+  // VBA names anything up to "]" on the line this way ([Sheet 1]).
+  if (*src.Cur != ']') {
+    const char* p = src.Cur;
+    while (*p != ']' && *p != '\r' && *p != '\n') ++p;
+    if (*p == ']') src.Cur = const_cast<char*>(p);
+  }
   token.Kind = tkIdentifier;
   token.Text.assign(start, static_cast<size_t>(src.Cur - start));
   token.Flags |= tfBracketed;
@@ -426,6 +442,29 @@ void TvbLexer::ScanRadixNumber(TvbToken& token) {
     token.Flags |= tfLong;
     ++src.Cur;
   }
+}
+
+bool TvbLexer::ScanConditionalLine(TvbToken& token) {
+  TvbSourceBuffer& src = *source_;
+  char* p = src.Cur;
+  while (IsBlank(*p)) ++p;
+  if (*p != '#' && conditional_.Active()) return false;
+  // The line feed sentinel bounds the line.
+  char* end = p;
+  while (*end != '\r' && *end != '\n') ++end;
+  TvbConditional::LineKind kind;
+  std::string message;
+  if (!conditional_.ProcessLine(std::string_view(p, static_cast<size_t>(end - p)), kind, message)) {
+    src.Cur = end;
+    Error(message);
+  }
+  if (kind == TvbConditional::lkCode) return false;
+  // Kept as the comment line "'" + the text without its indentation would be.
+  if (p != src.Cur) token.Flags |= tfSpaceBefore;
+  src.Cur = end;
+  token.Kind = tkComment;
+  token.Text.assign(p, static_cast<size_t>(end - p));
+  return true;
 }
 
 // #month/day/year[ hh:mm:ss AM|PM]# -- the order in which VB saves date

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "source/Buffers.h"
+#include "source/vbConditional.h"
 #include "source/vbTokens.h"
 
 namespace kestrel {
@@ -37,10 +38,13 @@ class TvbLexer {
   void ScanNumber(TvbToken& token, const char* start, bool has_point);
   void ScanRadixNumber(TvbToken& token);
   void ScanHash(TvbToken& token);
+  // A directive line or a line of an inactive branch becomes one comment.
+  bool ScanConditionalLine(TvbToken& token);
 
   TvbSourceBuffer* source_ = nullptr;
   TvbToken peeked_;  // empty while its Kind is tkUnknown
   bool at_line_start_ = true;
+  TvbConditional conditional_;
 };
 
 }  // namespace kestrel

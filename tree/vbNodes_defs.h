@@ -287,6 +287,8 @@ class TvbClassModuleDef : public TvbModuleDef {
 
   std::unique_ptr<TvbFunctionDef> InitializeRoutine;
   std::unique_ptr<TvbFunctionDef> TerminateRoutine;
+  // The names of the Implements lines, as written ("IShape", "Lib.IShape").
+  std::vector<std::string> Implements;
 };
 
 }  // namespace kestrel

@@ -192,8 +192,9 @@ TvbStringExpr::TvbStringExpr(std::unique_ptr<TvbExpr> count, std::unique_ptr<Tvb
   Type = vbStringType;
 }
 
-TvbIntrinsicExpr::TvbIntrinsicExpr(TvbNodeKind kind, std::unique_ptr<TvbExpr> operand)
-    : TvbExpr(kind, std::move(operand)) {
+TvbIntrinsicExpr::TvbIntrinsicExpr(TvbNodeKind kind, std::unique_ptr<TvbExpr> operand,
+                                   std::unique_ptr<TvbExpr> dimension)
+    : TvbExpr(kind, std::move(operand), std::move(dimension)) {
   Type = kind == nkSgnExpr ? vbIntegerType : vbLongType;
 }
 

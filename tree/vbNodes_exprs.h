@@ -215,7 +215,9 @@ class TvbInputExpr : public TvbExpr {
 // Abs, Fix, Int, Len, LenB, Seek, Sgn, LBound, UBound: one operand, fixed type.
 class TvbIntrinsicExpr : public TvbExpr {
  public:
-  TvbIntrinsicExpr(TvbNodeKind kind, std::unique_ptr<TvbExpr> operand);
+  // LBound and UBound keep their dimension argument, if any, as Right.
+  TvbIntrinsicExpr(TvbNodeKind kind, std::unique_ptr<TvbExpr> operand,
+                   std::unique_ptr<TvbExpr> dimension = nullptr);
 };
 
 class TvbDateExpr : public TvbExpr {

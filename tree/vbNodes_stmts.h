@@ -203,13 +203,18 @@ class TvbReDimStmt : public TvbStmt {
  public:
   TvbReDimStmt(std::unique_ptr<TvbVarDef> var, bool preserve);
   ~TvbReDimStmt() override;
+  void ResolveStmt(TvbScope* s) override { TypeExpr(Target, s); }
   std::unique_ptr<TvbVarDef> Var;
+  // A member or element being resized (Var then only carries its bounds);
+  // none for a variable.
+  ExprPtr Target;
   bool Preserve;
 };
 
 class TvbEraseStmt : public TvbStmt {
  public:
   explicit TvbEraseStmt(ExprPtr target) : TvbStmt(nkEraseStmt), Target(std::move(target)) {}
+  void ResolveStmt(TvbScope* s) override { TypeExpr(Target, s); }
   ExprPtr Target;
 };
 
@@ -358,6 +363,9 @@ class TvbDebugPrintStmt : public TvbItemsStmt {
   TvbDebugPrintStmt() : TvbItemsStmt(nkDebugPrintStmt, nullptr) {}
   void ResolveStmt(TvbScope*) override {}
   bool NewLine = true;
+  // "Debug" for Debug.Print, else the object printed on ("Printer",
+  // "Picture1"; empty for ".Print" inside With).
+  std::string ObjectName = "Debug";
 };
 
 class TvbDebugAssertStmt : public TvbStmt {

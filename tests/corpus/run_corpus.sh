@@ -3,11 +3,15 @@
 # kestrel run, on a copy (the corpus itself is read-only), and fails when a
 # file lacks its report line, when the process crashes, or when it takes far
 # too long (a hang). With DFMCHECK set to the .dfm checker, every .dfm
-# written must also be readable.
+# written must also be readable. It reports, per project folder, how many
+# modules (.bas, .cls) and how many forms (.frm, .ctl) converted, lists every
+# failure with its reason, and fails when a folder converts fewer of either
+# than corpus_baseline.txt (beside this script) records.
 # Usage: run_corpus.sh KESTREL_BINARY CORPUS_DIR
 set -u
 kestrel=$1
 corpus=$2
+baseline="$(cd "$(dirname "$0")" && pwd)/corpus_baseline.txt"
 if [ ! -d "$corpus" ]; then
   echo "corpus not found at $corpus: skipped"
   exit 77
@@ -54,3 +58,34 @@ if [ -n "${DFMCHECK:-}" ]; then
   fi
   echo "corpus: ${#dfms[@]} .dfm files read"
 fi
+
+# Per folder. The report lines come in the order of the files, each after its
+# "Converting" line, so the n-th "Converting" line is the n-th file.
+printf '%s\n' "${files[@]}" >files.txt
+awk '
+  NR == FNR { file[NR] = $0; next }
+  /^Converting / { n++; next }
+  /^(\[Error\] |INTERNAL ERROR: )/ { failed[n] = $0 }
+  END {
+    for (i = 1; i in file; i++) {
+      folder = file[i]; sub(/^\.\//, "", folder); sub(/\/.*/, "", folder)
+      folder = folder (tolower(file[i]) ~ /\.(frm|ctl)$/ ? " forms" : " modules")
+      print folder "\t" (i in failed ? "F" : "C") "\t" file[i] "\t" failed[i]
+    }
+  }' files.txt out.txt >status.txt
+echo "converted per folder (converted / files):"
+fail=0
+while IFS=$'\t' read -r folder count converted; do
+  expected=$(awk -F'\t' -v f="$folder" '$1 == f { print $2 }' "$baseline" 2>/dev/null)
+  note=""
+  if [ -n "$expected" ] && [ "$converted" -lt "$expected" ]; then
+    note="  FAIL: the baseline is $expected"
+    fail=1
+  fi
+  printf '  %-38s %4d / %4d%s\n' "$folder" "$converted" "$count" "$note"
+done < <(awk -F'\t' '{ n[$1]++; if ($2 == "C") c[$1]++ } END { for (f in n) print f "\t" n[f] "\t" c[f] + 0 }' status.txt | sort)
+if grep -q $'\tF\t' status.txt; then
+  echo "failures:"
+  awk -F'\t' '$2 == "F" { print "  " ($4 ~ /^\[Error\] / ? $4 : $3 ": " $4) }' status.txt
+fi
+exit "$fail"

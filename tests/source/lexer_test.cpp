@@ -142,7 +142,7 @@ TEST(LexerTest, TypeCharactersAndBang) {
       {"x! = 1", {"id <x> !", "=", "int 1 dec", "EOF"}},
       {"rs!Name", {"id <rs>", "!", "id <Name>", "EOF"}},
       {"rs!_x", {"id <rs>", "!", "id <_x>", "EOF"}},
-      {"rs![Last Name]", {"id <rs>", "!", "id <Last> []", "id <Name>", "?", "EOF"}},
+      {"rs![Last Name]", {"id <rs>", "!", "id <Last Name> []", "EOF"}},
       // Only one type character is taken.
       {"a$$", {"id <a> $", "?", "EOF"}},
       {"a!!b", {"id <a> !", "!", "id <b>", "EOF"}},
@@ -158,7 +158,9 @@ TEST(LexerTest, BracketedNames) {
       {"[_a1]", {"id <_a1> []", "EOF"}},
       // No type character is taken after a bracketed name.
       {"[x]$", {"id <x> []", "?", "EOF"}},
-      {"[x$]", {"id <x> []", "?", "?", "EOF"}},
+      // A bracket holds anything up to "]" on its line.
+      {"[x$]", {"id <x$> []", "EOF"}},
+      {"sb.[a b  ] = 1", {"id <sb>", ".", "id <a b  > []", "=", "int 1 dec", "EOF"}},
       // Without a closing bracket the name just ends.
       {"[abc", {"id <abc> []", "EOF"}},
       {"[1]", {"?", "int 1 dec", "?", "EOF"}},
@@ -402,9 +404,11 @@ TEST(LexerTest, UnknownBytes) {
       {"$ % ? @ ] ` { | } ~", {"?", "?", "?", "?", "?", "?", "?", "?", "?", "?", "EOF"}},
       {std::string("a\0b", 3), {"id <a>", "?", "id <b>", "EOF"}},
       {std::string("\0", 1), {"?", "EOF"}},
-      {"\x7f\x80\xff", {"?", "?", "?", "EOF"}},
-      // UTF-8 text is not decoded: each byte of a non-ASCII letter stands alone.
-      {"caf\xc3\xa9", {"id <caf>", "?", "?", "EOF"}},
+      {"\x7f\x80\xd7\xf7", {"?", "?", "?", "?", "EOF"}},
+      // The letters of Windows-1252 are name characters, written unchanged.
+      {"Ni\xf1o = \xc9t\xe9 + Stra\xdf" "e + \x8a\x9f\xaa\xb5\xba\xff", {"id <Ni\xf1o>", "=", "id <\xc9t\xe9>", "+", "id <Stra\xdf" "e>", "+", "id <\x8a\x9f\xaa\xb5\xba\xff>", "EOF"}},
+      // UTF-8 text is not decoded: its bytes are read as Windows-1252.
+      {"caf\xc3\xa9", {"id <caf\xc3>", "?", "EOF"}},
       {"\x01\x1b", {"?", "?", "EOF"}},
   });
 }

@@ -1,0 +1,518 @@
+#include "source/vbConditional.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "source/NumBaseUtils.h"
+
+namespace kestrel {
+
+namespace {
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+std::string Lowered(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = Lower(c);
+  return out;
+}
+
+bool Same(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  return true;
+}
+
+// Name characters as in the lexer: ASCII letters, digits, "_" and the
+// Windows-1252 letters.
+bool IsNameStart(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
+         (c >= 0xC0 && c != 0xD7 && c != 0xF7) ||
+         c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E ||
+         c == 0x9F || c == 0xAA || c == 0xB5 || c == 0xBA;
+}
+bool IsNameChar(unsigned char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+constexpr double kTrue = -1.0;
+
+TvbCondValue Num(double n) {
+  TvbCondValue v;
+  v.kind = TvbCondValue::Number;
+  v.number = n;
+  return v;
+}
+TvbCondValue Str(std::string s) {
+  TvbCondValue v;
+  v.kind = TvbCondValue::String;
+  v.text = std::move(s);
+  return v;
+}
+
+// The expression of a directive, read and evaluated in one pass with VB's
+// operator precedence: ^, unary -, * /, \, Mod, + -, &, comparisons, Not,
+// And, Or, Xor, Eqv, Imp.
+class TCondParser {
+ public:
+  TCondParser(std::string_view text, const std::unordered_map<std::string, TvbCondValue>& consts)
+      : s_(text), consts_(consts) {}
+
+  bool failed = false;
+
+  TvbCondValue Expr() { return Imp(); }
+
+  void SkipBlanks() {
+    while (pos_ < s_.size() && IsBlank(s_[pos_])) ++pos_;
+  }
+  // True at the end of the text or at a comment.
+  bool AtEnd() {
+    SkipBlanks();
+    return pos_ >= s_.size() || s_[pos_] == '\'' || PeekWord("Rem");
+  }
+  bool AcceptWord(std::string_view word) {
+    if (!PeekWord(word)) return false;
+    pos_ += word.size();
+    return true;
+  }
+  bool AcceptChar(char c) {
+    SkipBlanks();
+    if (pos_ < s_.size() && s_[pos_] == c) {
+      ++pos_;
+      return true;
+    }
+    return false;
+  }
+  std::string_view Name() {
+    SkipBlanks();
+    size_t start = pos_;
+    if (pos_ < s_.size() && IsNameStart(static_cast<unsigned char>(s_[pos_]))) {
+      while (pos_ < s_.size() && IsNameChar(static_cast<unsigned char>(s_[pos_]))) ++pos_;
+    }
+    return s_.substr(start, pos_ - start);
+  }
+
+ private:
+  bool PeekWord(std::string_view word) {
+    SkipBlanks();
+    if (s_.size() - pos_ < word.size() || !Same(s_.substr(pos_, word.size()), word)) return false;
+    size_t end = pos_ + word.size();
+    return end >= s_.size() || !IsNameChar(static_cast<unsigned char>(s_[end]));
+  }
+
+  TvbCondValue Fail() {
+    failed = true;
+    return TvbCondValue();
+  }
+
+  double ToNumber(const TvbCondValue& v) {
+    if (v.kind == TvbCondValue::Number) return v.number;
+    if (v.kind == TvbCondValue::Empty) return 0.0;
+    const char* begin = v.text.c_str();
+    char* end = nullptr;
+    double n = std::strtod(begin, &end);
+    while (end != nullptr && IsBlank(*end)) ++end;
+    if (end == begin || end == nullptr || *end != '\0') failed = true;
+    return n;
+  }
+  // VB rounds to the even integer when it converts to a whole number.
+  int64_t ToLong(const TvbCondValue& v) {
+    double n = ToNumber(v);
+    if (!(std::fabs(n) < 9.2e18)) {
+      failed = true;
+      return 0;
+    }
+    return static_cast<int64_t>(std::nearbyint(n));
+  }
+  static std::string ToText(const TvbCondValue& v) {
+    if (v.kind == TvbCondValue::String) return v.text;
+    if (v.kind == TvbCondValue::Empty) return std::string();
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.15g", v.number);
+    return buf;
+  }
+  static TvbCondValue Bool(bool b) { return Num(b ? kTrue : 0.0); }
+
+  TvbCondValue Imp() {
+    TvbCondValue v = Eqv();
+    while (AcceptWord("Imp")) {
+      TvbCondValue r = Eqv();
+      v = Num(static_cast<double>(~ToLong(v) | ToLong(r)));
+    }
+    return v;
+  }
+  TvbCondValue Eqv() {
+    TvbCondValue v = Xor();
+    while (AcceptWord("Eqv")) {
+      TvbCondValue r = Xor();
+      v = Num(static_cast<double>(~(ToLong(v) ^ ToLong(r))));
+    }
+    return v;
+  }
+  TvbCondValue Xor() {
+    TvbCondValue v = Or();
+    while (AcceptWord("Xor")) {
+      TvbCondValue r = Or();
+      v = Num(static_cast<double>(ToLong(v) ^ ToLong(r)));
+    }
+    return v;
+  }
+  TvbCondValue Or() {
+    TvbCondValue v = And();
+    while (AcceptWord("Or")) {
+      TvbCondValue r = And();
+      v = Num(static_cast<double>(ToLong(v) | ToLong(r)));
+    }
+    return v;
+  }
+  TvbCondValue And() {
+    TvbCondValue v = Not();
+    while (AcceptWord("And")) {
+      TvbCondValue r = Not();
+      v = Num(static_cast<double>(ToLong(v) & ToLong(r)));
+    }
+    return v;
+  }
+  TvbCondValue Not() {
+    if (AcceptWord("Not")) {
+      TvbCondValue v = Not();
+      return Num(static_cast<double>(~ToLong(v)));
+    }
+    return Comparison();
+  }
+  TvbCondValue Comparison() {
+    TvbCondValue v = Concat();
+    for (;;) {
+      SkipBlanks();
+      int op = 0;  // 1 =, 2 <>, 3 <, 4 >, 5 <=, 6 >=
+      if (AcceptChar('=')) {
+        op = 1;
+      } else if (AcceptChar('<')) {
+        op = AcceptChar('>') ? 2 : AcceptChar('=') ? 5 : 3;
+      } else if (AcceptChar('>')) {
+        op = AcceptChar('=') ? 6 : 4;
+      } else if (PeekWord("Like") || PeekWord("Is")) {
+        return Fail();
+      } else {
+        return v;
+      }
+      TvbCondValue r = Concat();
+      int cmp;
+      bool text_left = v.kind == TvbCondValue::String, text_right = r.kind == TvbCondValue::String;
+      if ((text_left || v.kind == TvbCondValue::Empty) && (text_right || r.kind == TvbCondValue::Empty) &&
+          (text_left || text_right)) {
+        int c = ToText(v).compare(ToText(r));
+        cmp = c < 0 ? -1 : c > 0 ? 1 : 0;
+      } else {
+        double a = ToNumber(v), b = ToNumber(r);
+        cmp = a < b ? -1 : a > b ? 1 : 0;
+      }
+      bool result = op == 1 ? cmp == 0 : op == 2 ? cmp != 0 : op == 3 ? cmp < 0
+                  : op == 4 ? cmp > 0 : op == 5 ? cmp <= 0 : cmp >= 0;
+      v = Bool(result);
+    }
+  }
+  TvbCondValue Concat() {
+    TvbCondValue v = Additive();
+    while (AcceptChar('&')) {
+      TvbCondValue r = Additive();
+      v = Str(ToText(v) + ToText(r));
+    }
+    return v;
+  }
+  TvbCondValue Additive() {
+    TvbCondValue v = Mod();
+    for (;;) {
+      bool plus = AcceptChar('+');
+      if (!plus && !AcceptChar('-')) return v;
+      TvbCondValue r = Mod();
+      bool texts = v.kind != TvbCondValue::Number && r.kind != TvbCondValue::Number &&
+                   (v.kind == TvbCondValue::String || r.kind == TvbCondValue::String);
+      if (plus && texts) {
+        v = Str(ToText(v) + ToText(r));
+      } else {
+        double a = ToNumber(v), b = ToNumber(r);
+        v = Num(plus ? a + b : a - b);
+      }
+    }
+  }
+  TvbCondValue Mod() {
+    TvbCondValue v = IntDivide();
+    while (AcceptWord("Mod")) {
+      int64_t a = ToLong(v), b = ToLong(IntDivide());
+      if (b == 0) return Fail();
+      v = Num(static_cast<double>(a % b));
+    }
+    return v;
+  }
+  TvbCondValue IntDivide() {
+    TvbCondValue v = Multiplicative();
+    while (AcceptChar('\\')) {
+      int64_t a = ToLong(v), b = ToLong(Multiplicative());
+      if (b == 0) return Fail();
+      v = Num(static_cast<double>(a / b));
+    }
+    return v;
+  }
+  TvbCondValue Multiplicative() {
+    TvbCondValue v = Negation();
+    for (;;) {
+      bool times = AcceptChar('*');
+      if (!times && !AcceptChar('/')) return v;
+      double a = ToNumber(v), b = ToNumber(Negation());
+      if (!times && b == 0.0) return Fail();
+      v = Num(times ? a * b : a / b);
+    }
+  }
+  TvbCondValue Negation() {
+    if (AcceptChar('-')) return Num(-ToNumber(Negation()));
+    if (AcceptChar('+')) return Num(ToNumber(Negation()));
+    return Power();
+  }
+  TvbCondValue Power() {
+    TvbCondValue v = Primary();
+    while (AcceptChar('^')) {
+      double a = ToNumber(v), b = ToNumber(Negation());
+      v = Num(std::pow(a, b));
+    }
+    return v;
+  }
+  TvbCondValue Primary() {
+    SkipBlanks();
+    if (failed || pos_ >= s_.size()) return Fail();
+    char c = s_[pos_];
+    if (c == '(') {
+      ++pos_;
+      TvbCondValue v = Expr();
+      if (!AcceptChar(')')) return Fail();
+      return v;
+    }
+    if (c == '"') {
+      std::string text;
+      for (++pos_;; ++pos_) {
+        if (pos_ >= s_.size()) return Fail();
+        if (s_[pos_] == '"') {
+          if (pos_ + 1 < s_.size() && s_[pos_ + 1] == '"') {
+            text.push_back('"');
+            ++pos_;
+            continue;
+          }
+          ++pos_;
+          break;
+        }
+        text.push_back(s_[pos_]);
+      }
+      return Str(std::move(text));
+    }
+    if (c == '&' && pos_ + 1 < s_.size() && (Lower(s_[pos_ + 1]) == 'h' || Lower(s_[pos_ + 1]) == 'o')) {
+      bool hex = Lower(s_[pos_ + 1]) == 'h';
+      pos_ += 2;
+      size_t start = pos_;
+      while (pos_ < s_.size() && (hex ? std::isxdigit(static_cast<unsigned char>(s_[pos_])) != 0
+                                      : (s_[pos_] >= '0' && s_[pos_] <= '7')))
+        ++pos_;
+      std::string_view digits = s_.substr(start, pos_ - start);
+      int64_t value = hex ? HexToInt64(digits) : OctalToInt64(digits);
+      bool is_long = pos_ < s_.size() && s_[pos_] == '&';
+      if (is_long) ++pos_;
+      // Up to four hex digits without "&" make an Integer: &HFFFF is -1.
+      if (!is_long && value <= 0xFFFF && digits.size() <= (hex ? 4u : 6u))
+        value = static_cast<int16_t>(static_cast<uint16_t>(value));
+      else
+        value = static_cast<int32_t>(static_cast<uint32_t>(value));
+      return Num(static_cast<double>(value));
+    }
+    if ((c >= '0' && c <= '9') || c == '.') {
+      size_t start = pos_;
+      while (pos_ < s_.size() && ((s_[pos_] >= '0' && s_[pos_] <= '9') || s_[pos_] == '.')) ++pos_;
+      if (pos_ < s_.size() && (Lower(s_[pos_]) == 'e' || Lower(s_[pos_]) == 'd')) {
+        size_t save = pos_++;
+        if (pos_ < s_.size() && (s_[pos_] == '+' || s_[pos_] == '-')) ++pos_;
+        if (pos_ < s_.size() && s_[pos_] >= '0' && s_[pos_] <= '9') {
+          while (pos_ < s_.size() && s_[pos_] >= '0' && s_[pos_] <= '9') ++pos_;
+        } else {
+          pos_ = save;
+        }
+      }
+      std::string text(s_.substr(start, pos_ - start));
+      for (char& ch : text)
+        if (ch == 'd' || ch == 'D') ch = 'e';
+      char* end = nullptr;
+      double n = std::strtod(text.c_str(), &end);
+      if (end != text.c_str() + text.size()) return Fail();
+      if (pos_ < s_.size() && std::string_view("%&!#@").find(s_[pos_]) != std::string_view::npos)
+        ++pos_;
+      return Num(n);
+    }
+    std::string_view name = Name();
+    if (name.empty()) return Fail();
+    if (pos_ < s_.size() && std::string_view("%&!#@$").find(s_[pos_]) != std::string_view::npos)
+      ++pos_;
+    if (Same(name, "True")) return Num(kTrue);
+    if (Same(name, "False")) return Num(0.0);
+    for (std::string_view word : {"And", "Or", "Not", "Xor", "Eqv", "Imp", "Mod", "Then", "Like", "Is"})
+      if (Same(name, word)) return Fail();
+    auto found = consts_.find(Lowered(name));
+    return found != consts_.end() ? found->second : TvbCondValue();
+  }
+
+  std::string_view s_;
+  size_t pos_ = 0;
+  const std::unordered_map<std::string, TvbCondValue>& consts_;
+};
+
+const char kBadExpression[] = "invalid conditional-compilation expression";
+
+}  // namespace
+
+void TvbConditional::Reset() {
+  frames_.clear();
+  consts_.clear();
+  // The compiler's own constants: a 32-bit VB6 on Windows.
+  consts_["win16"] = Num(0.0);
+  consts_["win32"] = Num(kTrue);
+  consts_["win64"] = Num(0.0);
+  consts_["mac"] = Num(0.0);
+  consts_["vba6"] = Num(0.0);
+  consts_["vba7"] = Num(0.0);
+}
+
+bool TvbConditional::Evaluate(std::string_view text, TvbCondValue& value,
+                              std::string& message) const {
+  TCondParser p(text, consts_);
+  value = p.Expr();
+  if (p.failed || !p.AtEnd()) {
+    message = kBadExpression;
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+// The condition of #If or #ElseIf runs up to "Then"; only a comment may follow.
+bool Condition(TCondParser& p, bool& result, std::string& message) {
+  TvbCondValue value = p.Expr();
+  if (p.failed) {
+    message = kBadExpression;
+    return false;
+  }
+  if (!p.AcceptWord("Then")) {
+    message = "expected \"Then\"";
+    return false;
+  }
+  if (!p.AtEnd()) {
+    message = kBadExpression;
+    return false;
+  }
+  double n = 0.0;
+  if (value.kind == TvbCondValue::Number) {
+    n = value.number;
+  } else if (value.kind == TvbCondValue::String) {
+    char* end = nullptr;
+    n = std::strtod(value.text.c_str(), &end);
+    if (value.text.empty() || *end != '\0') {
+      message = kBadExpression;
+      return false;
+    }
+  }
+  result = n != 0.0;
+  return true;
+}
+
+}  // namespace
+
+bool TvbConditional::ProcessLine(std::string_view line, LineKind& kind, std::string& message) {
+  kind = Active() ? lkCode : lkInactive;
+  if (line.empty() || line[0] != '#') return true;
+  TCondParser p(line.substr(1), consts_);
+  std::string_view word = p.Name();
+  enum { None, If, ElseIf, Else, EndIf, Const } directive = None;
+  if (Same(word, "If")) {
+    directive = If;
+  } else if (Same(word, "ElseIf")) {
+    directive = ElseIf;
+  } else if (Same(word, "Else")) {
+    directive = Else;
+  } else if (Same(word, "EndIf") || (Same(word, "End") && p.AcceptWord("If"))) {
+    directive = EndIf;
+  } else if (Same(word, "Const")) {
+    directive = Const;
+  }
+  if (directive == None) return true;
+  kind = lkDirective;
+  switch (directive) {
+    case If: {
+      Frame f{Active(), false, false, false};
+      if (f.outer_active) {
+        bool value;
+        if (!Condition(p, value, message)) return false;
+        f.active = f.taken = value;
+      }
+      frames_.push_back(f);
+      return true;
+    }
+    case ElseIf: {
+      if (frames_.empty()) {
+        message = "\"#ElseIf\" without \"#If\"";
+        return false;
+      }
+      Frame& f = frames_.back();
+      if (f.in_else) {
+        message = "\"#ElseIf\" after \"#Else\"";
+        return false;
+      }
+      f.active = false;
+      if (f.outer_active && !f.taken) {
+        bool value;
+        if (!Condition(p, value, message)) return false;
+        f.active = f.taken = value;
+      }
+      return true;
+    }
+    case Else: {
+      if (frames_.empty()) {
+        message = "\"#Else\" without \"#If\"";
+        return false;
+      }
+      Frame& f = frames_.back();
+      if (f.in_else) {
+        message = "\"#Else\" after \"#Else\"";
+        return false;
+      }
+      f.in_else = true;
+      f.active = f.outer_active && !f.taken;
+      f.taken = true;
+      return true;
+    }
+    case EndIf:
+      if (frames_.empty()) {
+        message = "\"#End If\" without \"#If\"";
+        return false;
+      }
+      frames_.pop_back();
+      return true;
+    case Const: {
+      if (!Active()) return true;
+      TCondParser& c = p;
+      std::string_view name = c.Name();
+      if (name.empty() || !c.AcceptChar('=')) {
+        message = "invalid \"#Const\"";
+        return false;
+      }
+      TvbCondValue value = c.Expr();
+      if (c.failed || !c.AtEnd()) {
+        message = kBadExpression;
+        return false;
+      }
+      consts_[Lowered(name)] = std::move(value);
+      return true;
+    }
+    case None: break;
+  }
+  return true;
+}
+
+}  // namespace kestrel

@@ -1,0 +1,75 @@
+unit NameWords;
+
+// DISCLAIMER!
+// ==================================================================
+// This source code has been automatically generated.
+// It still requires extensive manual fixing, debugging and testing.
+// IT IS NOT GUARANTEED TO COMPILE
+// AND MUCH LESS TO BEHAVE EXACTLY LIKE THE ORIGINAL SOURCE CODE.
+// Use it at your sole risk and discretion.
+//
+
+interface
+
+  type
+    TNameWords =
+      class
+        private
+          Größe : longint; 
+          Señor : string; 
+        public
+          procedure Open( path : string );
+          function Next : longint;
+          function GetObject : olevariant;
+          property Object : olevariant read GetObject;
+      end;
+
+implementation
+
+  type
+    EKind = (
+      Module = 1, 
+      Object = 2
+      );
+    EKey = (
+      VK_A = $00000041, 
+      VK_B = $00000042, 
+      VK_C = $00000043
+      );
+
+    TDisp = 
+      packed record
+        args : array of olevariant; 
+      end;
+
+  function CreateVector( vt : smallint; low : longint; count : longint ) : TByteDynArray; stdcall; external 'oleaut32' name 'SafeArrayCreateVector';
+
+  procedure TNameWords.Open( path : string );
+    var
+      property : olevariant; 
+    begin
+      property := rs.Fields.Item( 1 );
+      rs.Open( path );
+      rs['Name'].Value := x.Type + self.Line + Größe;
+      Señor := sb.Sheet 1;
+      Application.ProcessMessages;
+      //Printer.Print
+      //Picture1.Print
+    end;
+
+  function TNameWords.Next : longint;
+    begin
+      result := 1;
+      if ( result > 0 )
+        then
+          begin
+            Object := nil;
+          end;
+    end;
+
+  function TNameWords.GetObject : olevariant;
+    begin
+      result := self;
+    end;
+
+end.

@@ -1,0 +1,2 @@
+#If LEVEL > Then
+#End If

@@ -1,0 +1,2 @@
+#If Win32
+#End If

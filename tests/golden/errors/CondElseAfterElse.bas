@@ -1,0 +1,4 @@
+#If Win32 Then
+#Else
+#ElseIf Win64 Then
+#End If

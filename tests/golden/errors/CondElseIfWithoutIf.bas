@@ -1,0 +1,3 @@
+Sub S()
+  #ElseIf 1 Then
+End Sub

@@ -1,0 +1,2 @@
+#If Win32 Then
+Dim x As Long

@@ -1,0 +1,3 @@
+#Const A = "x"
+#If A + 1 Then
+#End If

@@ -1,3 +1,0 @@
-Sub S()
-    x = LBound(a, 2)
-End Sub
