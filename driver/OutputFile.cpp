@@ -1,20 +1,97 @@
 #include "driver/OutputFile.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <set>
+#include <system_error>
+#include <thread>
 
 namespace kestrel {
 
+namespace {
+
+// The temporary files in existence. Creating one and recording it is done
+// under the lock, so an interruption finds every file there is.
+std::mutex& TempLock() {
+  static std::mutex lock;
+  return lock;
+}
+std::set<const std::string*>& TempNames() {
+  static std::set<const std::string*> names;
+  return names;
+}
+
+// 0666 less the umask, as creating the file in place would have given.
+mode_t NewFileMode() {
+  static const mode_t mode = [] {
+    mode_t mask = ::umask(022);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+  }();
+  return mode;
+}
+
+sigset_t StopSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGINT);
+  sigaddset(&set, SIGTERM);
+  sigaddset(&set, SIGHUP);
+  return set;
+}
+
+[[noreturn]] void CleanUpAndStop(int signal_number) {
+  // The lock is never given back: no file is created or recorded after this.
+  TempLock().lock();
+  for (const std::string* name : TempNames()) ::unlink(name->c_str());
+  // End the way the signal would have ended the process.
+  ::signal(signal_number, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal_number);
+  ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+  ::kill(::getpid(), signal_number);
+  std::_Exit(128 + signal_number);
+}
+
+}  // namespace
+
+void InstallInterruptCleanup() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    NewFileMode();  // reads the umask while no other thread can create files
+    ::signal(SIGPIPE, SIG_IGN);
+    sigset_t set = StopSignals();
+    ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    try {
+      std::thread([set] {
+        int signal_number = 0;
+        while (::sigwait(&set, &signal_number) != 0) {
+        }
+        CleanUpAndStop(signal_number);
+      }).detach();
+    } catch (const std::system_error&) {
+      // No thread to take the signals: let them end the process as before.
+      ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    }
+  });
+}
+
 std::streamsize TOutputFile::TBuf::xsputn(const char* bytes, std::streamsize count) {
   std::streamsize done = 0;
-  while (!failed && done < count) {
+  while (err == 0 && done < count) {
     ssize_t n = ::write(fd, bytes + done, static_cast<size_t>(count - done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      failed = true;
+      err = n < 0 ? errno : EIO;
       break;
     }
     done += n;
@@ -31,36 +108,125 @@ TOutputFile::TBuf::int_type TOutputFile::TBuf::overflow(int_type ch) {
 
 TOutputFile::TOutputFile() : std::ostream(&buf_) {}
 
-TOutputFile::~TOutputFile() { Close(); }
+TOutputFile::~TOutputFile() { Discard(); }
 
 bool TOutputFile::Open(const std::string& file_name) {
-  Close();
-  buf_.fd = ::open(file_name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
-  if (buf_.fd < 0) {
+  Discard();
+  old_size_ = -1;
+  mode_t mode = NewFileMode();
+  struct stat st;
+  if (::lstat(file_name.c_str(), &st) == 0) {
+    // A link is replaced, a file keeps its permissions; anything else in the
+    // way is no unit to replace.
+    if (S_ISREG(st.st_mode)) {
+      mode = st.st_mode & 07777;
+      old_size_ = st.st_size;
+    } else if (!S_ISLNK(st.st_mode)) {
+      errno_ = S_ISDIR(st.st_mode) ? EISDIR : kNotAFile;
+      errno = errno_;
+      setstate(std::ios::failbit);
+      return false;
+    }
+  }
+  size_t slash = file_name.rfind('/');
+  size_t name_at = slash == std::string::npos ? 0 : slash + 1;
+  std::string temp = file_name.substr(0, name_at) + "." + file_name.substr(name_at) + ".kestrel-XXXXXX";
+  {
+    std::lock_guard<std::mutex> lock(TempLock());
+    buf_.fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    errno_ = buf_.fd < 0 ? errno : 0;
+    if (buf_.fd >= 0) {
+      temp_name_ = std::move(temp);
+      TempNames().insert(&temp_name_);
+    }
+  }
+  if (buf_.fd < 0 || ::fchmod(buf_.fd, mode) != 0) {
+    if (errno_ == 0) errno_ = errno;
+    Discard();
+    errno = errno_;
     setstate(std::ios::failbit);
     return false;
   }
-  struct stat st;
-  // Only a regular file can be cut; a device (say /dev/null) takes the bytes as they come.
-  regular_ = ::fstat(buf_.fd, &st) == 0 && S_ISREG(st.st_mode);
-  old_size_ = regular_ ? st.st_size : 0;
+  name_ = file_name;
   buf_.written = 0;
-  buf_.failed = false;
+  buf_.err = 0;
   clear();
   return true;
 }
 
-bool TOutputFile::Close() {
-  if (buf_.fd < 0) return !fail();
-  bool ok = !buf_.failed;
-  // The old text beyond the new end goes; on every path, so a failed
-  // conversion leaves exactly what it wrote.
-  // (Nothing to cut when the new text is at least as long as the old.)
-  if (regular_ && old_size_ > buf_.written && ::ftruncate(buf_.fd, buf_.written) != 0) ok = false;
-  if (::close(buf_.fd) != 0) ok = false;
+std::string TOutputFile::Reason() const {
+  return errno_ == kNotAFile ? "not a regular file" : std::generic_category().message(errno_);
+}
+
+void TOutputFile::Restart() {
+  if (buf_.fd < 0 || buf_.written == 0) return;
+  if (::ftruncate(buf_.fd, 0) != 0 || ::lseek(buf_.fd, 0, SEEK_SET) != 0) {
+    if (buf_.err == 0) buf_.err = errno;
+  }
+  buf_.written = 0;
+}
+
+bool TOutputFile::CloseFile() {
+  bool ok = buf_.err == 0;
+  if (!ok) errno_ = buf_.err;
+  // Some file systems report a full disk only when the file is closed.
+  if (::close(buf_.fd) != 0 && ok) {
+    errno_ = errno;
+    ok = false;
+  }
   buf_.fd = -1;
+  return ok;
+}
+
+// True when the unit already holds exactly the text written.
+bool TOutputFile::Unchanged() const {
+  if (old_size_ != buf_.written || buf_.err != 0) return false;
+  int old = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+  if (old < 0) return false;
+  char mine[16384], theirs[16384];
+  bool same = true;
+  for (off_t at = 0; same && at < old_size_;) {
+    ssize_t n = ::pread(buf_.fd, mine, sizeof mine, at);
+    same = n > 0 && ::pread(old, theirs, static_cast<size_t>(n), at) == n &&
+           std::memcmp(mine, theirs, static_cast<size_t>(n)) == 0;
+    at += n;
+  }
+  ::close(old);
+  return same;
+}
+
+bool TOutputFile::Commit() {
+  if (buf_.fd < 0) return false;
+  // Renaming over a file makes some file systems write the new one out at
+  // once; a run over units that come out as they were need not pay for it.
+  bool unchanged = Unchanged();
+  bool ok = CloseFile();
+  if (ok && !unchanged && ::rename(temp_name_.c_str(), name_.c_str()) != 0) {
+    errno_ = errno;
+    ok = false;
+  }
+  if (!ok || unchanged) ::unlink(temp_name_.c_str());
+  {
+    std::lock_guard<std::mutex> lock(TempLock());
+    TempNames().erase(&temp_name_);
+  }
+  temp_name_.clear();
   if (!ok) setstate(std::ios::failbit);
   return ok;
+}
+
+void TOutputFile::Discard() {
+  if (temp_name_.empty()) return;
+  if (buf_.fd >= 0) {
+    ::close(buf_.fd);
+    buf_.fd = -1;
+  }
+  ::unlink(temp_name_.c_str());
+  {
+    std::lock_guard<std::mutex> lock(TempLock());
+    TempNames().erase(&temp_name_);
+  }
+  temp_name_.clear();
 }
 
 }  // namespace kestrel

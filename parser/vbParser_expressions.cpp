@@ -24,7 +24,8 @@ std::unique_ptr<TvbExpr> TvbParser::Grown(std::unique_ptr<TvbExpr> expr) {
       depth = std::max(depth, e->Depth);
   }
   expr->Depth = depth + 1;
-  if (expr->Depth > kMaxExpressionDepth) Error("expression too complex");
+  // A leaf is 1 deep, so a tree of kMaxExpressionDepth operators over it is one more.
+  if (expr->Depth > kMaxExpressionDepth + 1) Error("expression too complex");
   return expr;
 }
 
@@ -100,7 +101,7 @@ std::unique_ptr<TvbExpr> TvbParser::ParseMultiplicative() {
 
 // Unary = ( - | + | Not ) Primary | AddressOf Name | New Primary | Primary
 std::unique_ptr<TvbExpr> TvbParser::ParseUnary() {
-  DepthGuard guard(*this);
+  DepthGuard guard(*this, 1, 1);
   TvbTokenKind op;
   if (AcceptAny({tkMinus, tkPlus, tkNot}, op))
     return Grown(std::make_unique<TvbUnaryExpr>(TokenEqvs(op).OpCode, ParseOperand(false, true)));
@@ -249,7 +250,7 @@ std::unique_ptr<TvbExpr> TvbParser::ParsePrimary(bool allow_graphics, bool allow
       break;
     }
     case tkTypeOf: {
-      DepthGuard guard(*this);
+      DepthGuard guard(*this, 1, 1);
       NextToken();
       std::unique_ptr<TvbExpr> object = ParseOperand(false, true);
       Expect(tkIs);
