@@ -299,6 +299,7 @@ std::unique_ptr<TvbArgList> TvbParser::ParseArgList() {
   for (;;) {
     while (Accept(tkComma)) args->Add(std::make_unique<TvbOmittedArgExpr>());
     if (Is(tkIdentifier) && PeekToken().Kind == tkColonEquals) {
+      if (args->FindNamed(Token.Text) != nullptr) Error("named argument already given");
       std::string name = Token.Text;
       NextToken();
       NextToken();

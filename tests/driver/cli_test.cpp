@@ -108,8 +108,9 @@ TEST_F(CliTest, HostileBytesEndWithAReportLine) {
   Write("Open.bas", "Const S = \"never closed\r\nConst T = 1");
   RunResult r = Run("'*.bas'");
   std::string expected = std::string(kBanner) + "Converting High.bas to High.pas\n" +
-                         "Converting Long.bas to Long.pas\n" + "INTERNAL ERROR: '" +
-                         std::string(65536, '1') + "' is not a valid integer value\n" +
+                         "Converting Long.bas to Long.pas\n" +
+                         "[Error] Long.bas(1:65546): number too large to represent: " +
+                         std::string(40, '1') + "\u2026\n" +
                          "Converting Nul.bas to Nul.pas\n" +
                          "[Error] Nul.bas(1:1): invalid declaration\n" +
                          "Converting Open.bas to Open.pas\n";
