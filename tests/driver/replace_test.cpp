@@ -70,6 +70,7 @@ TEST_F(CliTest, UnreadableInputsLeaveTheUnitAndSayWhy) {
     EXPECT_EQ(ReadFile(dir_ / unit), kOld) << unit;
   EXPECT_EQ(Leftovers(), "");
 
+#ifndef __SANITIZE_ADDRESS__  // the sanitizers' runtime itself needs descriptors
   // Out of file descriptors: the unit's temporary file takes the last one.
   Write("Many.bas", "Dim a\r\n");
   Write("Many.pas", kOld);
@@ -78,6 +79,7 @@ TEST_F(CliTest, UnreadableInputsLeaveTheUnitAndSayWhy) {
             std::string::npos)
       << r.out << r.err;
   EXPECT_EQ(ReadFile(dir_ / "Many.pas"), kOld);
+#endif
 
   if (::geteuid() != 0) {  // permissions do not stop root
     Write("Private.bas", "Dim a\r\n");
