@@ -119,6 +119,13 @@ bool TOutputFile::Open(const std::string& file_name) {
     // A link is replaced, a file keeps its permissions; anything else in the
     // way is no unit to replace.
     if (S_ISREG(st.st_mode)) {
+      // A unit the user may not write stays as it is, as when it was
+      // written in place: renaming would replace it all the same.
+      if (::access(file_name.c_str(), W_OK) != 0) {
+        errno_ = errno;
+        setstate(std::ios::failbit);
+        return false;
+      }
       mode = st.st_mode & 07777;
       old_size_ = st.st_size;
     } else if (!S_ISLNK(st.st_mode)) {

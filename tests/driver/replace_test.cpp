@@ -90,6 +90,13 @@ TEST_F(CliTest, UnreadableInputsLeaveTheUnitAndSayWhy) {
               std::string::npos)
         << r.out;
     EXPECT_EQ(ReadFile(dir_ / "Private.pas"), kOld);
+    // A unit the user may not write is not replaced: the run stops, as
+    // when units were written in place.
+    fs::permissions(dir_ / "Private.bas", fs::perms::owner_read);
+    fs::permissions(dir_ / "Private.pas", fs::perms::owner_read);
+    r = Run("Private.bas");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(ReadFile(dir_ / "Private.pas"), kOld);
   }
   EXPECT_EQ(Leftovers(), "");
 }
