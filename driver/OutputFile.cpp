@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -85,7 +86,7 @@ void InstallInterruptCleanup() {
   });
 }
 
-std::streamsize TOutputFile::TBuf::xsputn(const char* bytes, std::streamsize count) {
+std::streamsize TOutputFile::TBuf::WriteToFile(const char* bytes, std::streamsize count) {
   std::streamsize done = 0;
   while (err == 0 && done < count) {
     ssize_t n = ::write(fd, bytes + done, static_cast<size_t>(count - done));
@@ -100,20 +101,34 @@ std::streamsize TOutputFile::TBuf::xsputn(const char* bytes, std::streamsize cou
   return done;
 }
 
+std::streamsize TOutputFile::TBuf::xsputn(const char* bytes, std::streamsize count) {
+  if (err != 0) return 0;
+  if (fd < 0) {
+    if (held.size() + static_cast<size_t>(count) <= kHeldMax) {
+      held.append(bytes, static_cast<size_t>(count));
+      written += count;
+      return count;
+    }
+    if (!owner->MakeTempFile()) return 0;
+  }
+  return WriteToFile(bytes, count);
+}
+
 TOutputFile::TBuf::int_type TOutputFile::TBuf::overflow(int_type ch) {
   if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
   char c = traits_type::to_char_type(ch);
   return xsputn(&c, 1) == 1 ? ch : traits_type::eof();
 }
 
-TOutputFile::TOutputFile() : std::ostream(&buf_) {}
+TOutputFile::TOutputFile() : std::ostream(&buf_) { buf_.owner = this; }
 
 TOutputFile::~TOutputFile() { Discard(); }
 
 bool TOutputFile::Open(const std::string& file_name) {
   Discard();
   old_size_ = -1;
-  mode_t mode = NewFileMode();
+  mode_ = NewFileMode();
+  errno_ = 0;
   struct stat st;
   if (::lstat(file_name.c_str(), &st) == 0) {
     // A link is replaced, a file keeps its permissions; anything else in the
@@ -121,35 +136,29 @@ bool TOutputFile::Open(const std::string& file_name) {
     if (S_ISREG(st.st_mode)) {
       // A unit the user may not write stays as it is, as when it was
       // written in place: renaming would replace it all the same.
-      if (::access(file_name.c_str(), W_OK) != 0) {
-        errno_ = errno;
-        setstate(std::ios::failbit);
-        return false;
-      }
-      mode = st.st_mode & 07777;
+      if (::access(file_name.c_str(), W_OK) != 0) errno_ = errno;
+      mode_ = st.st_mode & 07777;
       old_size_ = st.st_size;
     } else if (!S_ISLNK(st.st_mode)) {
       errno_ = S_ISDIR(st.st_mode) ? EISDIR : kNotAFile;
-      errno = errno_;
-      setstate(std::ios::failbit);
-      return false;
     }
   }
-  size_t slash = file_name.rfind('/');
-  size_t name_at = slash == std::string::npos ? 0 : slash + 1;
-  std::string temp = file_name.substr(0, name_at) + "." + file_name.substr(name_at) + ".kestrel-XXXXXX";
-  {
-    std::lock_guard<std::mutex> lock(TempLock());
-    buf_.fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    errno_ = buf_.fd < 0 ? errno : 0;
-    if (buf_.fd >= 0) {
-      temp_name_ = std::move(temp);
-      TempNames().insert(&temp_name_);
+  // The temporary file is made in the unit's directory, later. Units come
+  // directory by directory: each is asked about once in a row.
+  if (errno_ == 0) {
+    thread_local bool checked = false;
+    thread_local std::string checked_dir;
+    thread_local int checked_errno = 0;
+    size_t slash = file_name.rfind('/');
+    std::string dir = slash == std::string::npos ? std::string() : file_name.substr(0, slash + 1);
+    if (!checked || dir != checked_dir) {
+      checked_errno = ::access(dir.empty() ? "." : dir.c_str(), W_OK) != 0 ? errno : 0;
+      checked_dir = std::move(dir);
+      checked = true;
     }
+    errno_ = checked_errno;
   }
-  if (buf_.fd < 0 || ::fchmod(buf_.fd, mode) != 0) {
-    if (errno_ == 0) errno_ = errno;
-    Discard();
+  if (errno_ != 0) {
     errno = errno_;
     setstate(std::ios::failbit);
     return false;
@@ -161,28 +170,42 @@ bool TOutputFile::Open(const std::string& file_name) {
   return true;
 }
 
+bool TOutputFile::MakeTempFile() {
+  size_t slash = name_.rfind('/');
+  size_t name_at = slash == std::string::npos ? 0 : slash + 1;
+  std::string temp = name_.substr(0, name_at) + "." + name_.substr(name_at) + ".kestrel-XXXXXX";
+  {
+    std::lock_guard<std::mutex> lock(TempLock());
+    buf_.fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (buf_.fd < 0) {
+      buf_.err = errno;
+      return false;
+    }
+    temp_name_ = std::move(temp);
+    TempNames().insert(&temp_name_);
+  }
+  if (::fchmod(buf_.fd, mode_) != 0) {
+    buf_.err = errno;
+    return false;
+  }
+  std::string held = std::move(buf_.held);
+  buf_.held = std::string();
+  buf_.written = 0;
+  return buf_.WriteToFile(held.data(), static_cast<std::streamsize>(held.size())) ==
+         static_cast<std::streamsize>(held.size());
+}
+
 std::string TOutputFile::Reason() const {
   return errno_ == kNotAFile ? "not a regular file" : std::generic_category().message(errno_);
 }
 
 void TOutputFile::Restart() {
-  if (buf_.fd < 0 || buf_.written == 0) return;
-  if (::ftruncate(buf_.fd, 0) != 0 || ::lseek(buf_.fd, 0, SEEK_SET) != 0) {
+  buf_.held.clear();
+  if (buf_.fd >= 0 && buf_.written != 0 &&
+      (::ftruncate(buf_.fd, 0) != 0 || ::lseek(buf_.fd, 0, SEEK_SET) != 0)) {
     if (buf_.err == 0) buf_.err = errno;
   }
   buf_.written = 0;
-}
-
-bool TOutputFile::CloseFile() {
-  bool ok = buf_.err == 0;
-  if (!ok) errno_ = buf_.err;
-  // Some file systems report a full disk only when the file is closed.
-  if (::close(buf_.fd) != 0 && ok) {
-    errno_ = errno;
-    ok = false;
-  }
-  buf_.fd = -1;
-  return ok;
 }
 
 // True when the unit already holds exactly the text written.
@@ -193,47 +216,60 @@ bool TOutputFile::Unchanged() const {
   char mine[16384], theirs[16384];
   bool same = true;
   for (off_t at = 0; same && at < old_size_;) {
-    ssize_t n = ::pread(buf_.fd, mine, sizeof mine, at);
-    same = n > 0 && ::pread(old, theirs, static_cast<size_t>(n), at) == n &&
-           std::memcmp(mine, theirs, static_cast<size_t>(n)) == 0;
-    at += n;
+    size_t n = static_cast<size_t>(std::min<off_t>(old_size_ - at, sizeof theirs));
+    const char* text = mine;
+    if (buf_.fd < 0) {
+      text = buf_.held.data() + at;
+    } else {
+      same = ::pread(buf_.fd, mine, n, at) == static_cast<ssize_t>(n);
+    }
+    same = same && ::pread(old, theirs, n, at) == static_cast<ssize_t>(n) &&
+           std::memcmp(text, theirs, n) == 0;
+    at += static_cast<off_t>(n);
   }
   ::close(old);
   return same;
 }
 
-bool TOutputFile::Commit() {
-  if (buf_.fd < 0) return false;
-  // Renaming over a file makes some file systems write the new one out at
-  // once; a run over units that come out as they were need not pay for it.
-  bool unchanged = Unchanged();
-  bool ok = CloseFile();
-  if (ok && !unchanged && ::rename(temp_name_.c_str(), name_.c_str()) != 0) {
-    errno_ = errno;
-    ok = false;
-  }
-  if (!ok || unchanged) ::unlink(temp_name_.c_str());
-  {
+void TOutputFile::Close() {
+  if (buf_.fd >= 0) ::close(buf_.fd);
+  buf_.fd = -1;
+  if (!temp_name_.empty()) {
+    ::unlink(temp_name_.c_str());
     std::lock_guard<std::mutex> lock(TempLock());
     TempNames().erase(&temp_name_);
   }
   temp_name_.clear();
-  if (!ok) setstate(std::ios::failbit);
-  return ok;
+  buf_.held = std::string();  // units in flight hold no memory
+  name_.clear();
+}
+
+bool TOutputFile::Commit() {
+  if (name_.empty()) return false;
+  // Renaming over a file makes some file systems write the new one out at
+  // once; a run over units that come out as they were need not pay for it.
+  if (!Unchanged()) {
+    // A short text reaches a file only now.
+    if (buf_.err == 0 && buf_.fd < 0) MakeTempFile();
+    // Some file systems report a full disk only when the file is closed.
+    if (buf_.fd >= 0 && ::close(buf_.fd) != 0 && buf_.err == 0) buf_.err = errno;
+    buf_.fd = -1;
+    if (buf_.err == 0 && ::rename(temp_name_.c_str(), name_.c_str()) != 0) buf_.err = errno;
+    if (buf_.err == 0) {
+      std::lock_guard<std::mutex> lock(TempLock());
+      TempNames().erase(&temp_name_);
+      temp_name_.clear();  // it is the unit now
+    }
+  }
+  errno_ = buf_.err;
+  Close();  // removes a temporary file left over
+  if (errno_ != 0) setstate(std::ios::failbit);
+  return errno_ == 0;
 }
 
 void TOutputFile::Discard() {
-  if (temp_name_.empty()) return;
-  if (buf_.fd >= 0) {
-    ::close(buf_.fd);
-    buf_.fd = -1;
-  }
-  ::unlink(temp_name_.c_str());
-  {
-    std::lock_guard<std::mutex> lock(TempLock());
-    TempNames().erase(&temp_name_);
-  }
-  temp_name_.clear();
+  if (name_.empty() && temp_name_.empty()) return;
+  Close();
 }
 
 }  // namespace kestrel

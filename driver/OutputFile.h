@@ -20,6 +20,9 @@ namespace kestrel {
 // thread and taken by a thread of its own.
 void InstallInterruptCleanup();
 
+// A short unit is held in memory until it is complete: if it comes out as
+// the unit already is, no file is made at all. A longer one goes on into its
+// temporary file.
 class TOutputFile : public std::ostream {
  public:
   TOutputFile();
@@ -28,8 +31,9 @@ class TOutputFile : public std::ostream {
   ~TOutputFile() override;  // discards an uncommitted text
 
   // Starts the text of the unit `file_name`. Returns false with errno set
-  // when the unit cannot be replaced (a directory, or something else that is
-  // no file, stands in its place) or the temporary file cannot be created.
+  // when the unit cannot be replaced: a directory or something else that is
+  // no file stands in its place, the unit or its directory may not be
+  // written.
   bool Open(const std::string& file_name);
   // Drops what was written so far; the unit will be empty.
   void Restart();
@@ -45,20 +49,27 @@ class TOutputFile : public std::ostream {
  private:
   class TBuf : public std::streambuf {
    public:
-    int fd = -1;
+    TOutputFile* owner = nullptr;
+    std::string held;  // the text while no file holds it
+    int fd = -1;       // the temporary file, once made
     off_t written = 0;
     int err = 0;  // of the first failed write
+
+    std::streamsize WriteToFile(const char* bytes, std::streamsize count);
 
    protected:
     std::streamsize xsputn(const char* bytes, std::streamsize count) override;
     int_type overflow(int_type ch) override;
   };
   static constexpr int kNotAFile = -1;  // in errno_: a device, pipe or socket is in the way
-  bool CloseFile();
+  static constexpr size_t kHeldMax = 256 * 1024;
+  bool MakeTempFile();
   bool Unchanged() const;
+  void Close();
   TBuf buf_;
-  std::string name_;
+  std::string name_;  // empty when not open
   std::string temp_name_;
+  mode_t mode_ = 0;
   int errno_ = 0;
   off_t old_size_ = -1;  // of the unit it replaces, when that is a file
 };

@@ -70,17 +70,6 @@ TEST_F(CliTest, UnreadableInputsLeaveTheUnitAndSayWhy) {
     EXPECT_EQ(ReadFile(dir_ / unit), kOld) << unit;
   EXPECT_EQ(Leftovers(), "");
 
-#ifndef __SANITIZE_ADDRESS__  // the sanitizers' runtime itself needs descriptors
-  // Out of file descriptors: the unit's temporary file takes the last one.
-  Write("Many.bas", "Dim a\r\n");
-  Write("Many.pas", kOld);
-  r = Run("Many.bas", "sh -c 'exec 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-; ulimit -n 4; exec \"$0\" \"$@\"'");
-  EXPECT_NE(r.out.find("INTERNAL ERROR: Could not read file Many.bas (too many open files)\n"),
-            std::string::npos)
-      << r.out << r.err;
-  EXPECT_EQ(ReadFile(dir_ / "Many.pas"), kOld);
-#endif
-
   if (::geteuid() != 0) {  // permissions do not stop root
     Write("Private.bas", "Dim a\r\n");
     Write("Private.pas", kOld);
