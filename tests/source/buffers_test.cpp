@@ -125,6 +125,9 @@ TEST_F(SourceFileTest, LoadersReturnNothingForMissingFileAndDirectory) {
 
 // With every descriptor taken, the reason says so.
 TEST_F(SourceFileTest, LoaderNamesTheOpenFileLimit) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own";
+#endif
   const std::string path = Write("M.bas", "x");
   struct rlimit old_limit;
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old_limit), 0);
