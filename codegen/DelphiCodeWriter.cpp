@@ -15,8 +15,16 @@ void TDelphiCodeWriter::EndLine(bool semicolon) {
 }
 
 void TDelphiCodeWriter::WriteLineComment(std::string_view text) {
-  Write("//");
-  WriteLine(text, false);
+  // A VB comment continued with " _" holds line breaks: each of its lines
+  // becomes a "//" line of its own, at the same indentation.
+  for (;;) {
+    size_t brk = text.find_first_of("\r\n");
+    Write("//");
+    WriteLine(text.substr(0, brk), false);
+    if (brk == std::string_view::npos) return;
+    brk += text[brk] == '\r' && brk + 1 < text.size() && text[brk + 1] == '\n' ? 2 : 1;
+    text.remove_prefix(brk);
+  }
 }
 
 void TDelphiCodeWriter::WriteBegin(std::string_view comment) {

@@ -24,7 +24,8 @@ class TDelphiCodeWriter : public TIndentedTextWriter {
   void WriteLine(std::string_view text, bool semicolon);
   // ";" if `semicolon`, then the line end.
   void EndLine(bool semicolon);
-  // "//" + `text` and the line end.
+  // "//" + `text` and the line end; a `text` of several lines gives a "//"
+  // line for each.
   void WriteLineComment(std::string_view text);
   // "begin" with an optional trailing "//" comment; the lines after it are
   // indented one level deeper.

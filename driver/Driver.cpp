@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 
+#include <pthread.h>
 #include <sched.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 
 #include "codegen/vbOptions.h"
 #include "driver/OutputFile.h"
@@ -24,9 +26,14 @@ namespace kestrel {
 
 namespace {
 
-void WriteLine(std::FILE* console, const std::string& line) {
+// Returns 0, or the error with which the console refused the line (or an
+// earlier one: the stream keeps its error).
+int WriteLine(std::FILE* console, const std::string& line) {
+  errno = 0;
   std::fwrite(line.data(), 1, line.size(), console);
   std::fputc('\n', console);
+  if (!std::ferror(console)) return 0;
+  return errno != 0 ? errno : EIO;
 }
 
 std::string NamePart(const std::string& path) {
@@ -40,13 +47,6 @@ size_t ExtensionStart(const std::string& path) {
   size_t dot = path.rfind('.');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string::npos;
   return dot;
-}
-
-std::string Trim(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-  return s.substr(b, e - b);
 }
 
 }  // namespace
@@ -79,9 +79,9 @@ void ConvertModule(TModuleKind kind, const std::shared_ptr<TvbModuleInfoImpl>& s
 
 std::string ConvertSource(const std::string& file_name, TModuleKind kind,
                           const std::shared_ptr<TvbModuleInfoImpl>& source, std::ostream& out,
-                          std::string* dfm) {
+                          const std::string& unreadable_reason, std::string* dfm) {
   try {
-    if (!source) throw Exception("Could not read file " + file_name);
+    if (!source) throw Exception("Could not read file " + file_name + " (" + unreadable_reason + ")");
     ConvertModule(kind, source, out, dfm);
     return std::string();
   } catch (const EvbError& e) {
@@ -121,7 +121,7 @@ TConversionResult ConvertText(const std::string& file_name, std::string_view tex
   } catch (const std::bad_alloc&) {
     // Reported below as a source that could not be read.
   }
-  result.Report = ConvertSource(file_name, *kind, source, out, &result.Dfm);
+  result.Report = ConvertSource(file_name, *kind, source, out, "out of memory", &result.Dfm);
   result.Unit = out.str();
   return result;
 }
@@ -153,26 +153,40 @@ void ConvertMatch(TMatch& match) noexcept {
   try {
     // Loading reports an unreadable file as no source, and ConvertSource turns
     // every fault of the conversion into its report line.
+    std::string unreadable;
     std::shared_ptr<TvbModuleInfoImpl> source =
         *match.Kind == TModuleKind::Standard
-            ? std::static_pointer_cast<TvbModuleInfoImpl>(LoadStdModuleSource(match.FileName))
-            : std::static_pointer_cast<TvbModuleInfoImpl>(LoadClassModuleSource(match.FileName));
+            ? std::static_pointer_cast<TvbModuleInfoImpl>(LoadStdModuleSource(match.FileName, &unreadable))
+            : std::static_pointer_cast<TvbModuleInfoImpl>(LoadClassModuleSource(match.FileName, &unreadable));
     std::string dfm;
-    std::string report = ConvertSource(match.FileName, *match.Kind, source, match.Out, &dfm);
-    // A failed write (a full disk, say) is what the user must hear of, whatever
-    // it made the conversion report; it may also show only at the final cut.
-    if (!match.Out.Close())
-      report = "INTERNAL ERROR: Write error: could not write " + OutputNameOf(match.FileName);
-    // A form's .dfm goes beside its unit, and only for a form that converted.
+    std::string report =
+        ConvertSource(match.FileName, *match.Kind, source, match.Out, unreadable, &dfm);
+    // A module with an error in it leaves an empty unit; any other failure
+    // (unreadable, out of memory, a failed write) leaves the old one.
+    const bool module_error = report.rfind("[Error] ", 0) == 0;
+    if (!report.empty() && !module_error && !match.Out.WriteFailed()) {
+      match.Out.Discard();
+    } else {
+      if (module_error) match.Out.Restart();
+      // A full disk is what the user must hear of, whatever it made the
+      // conversion report; it may also show only when the file is closed.
+      if (!match.Out.Commit())
+        report = "INTERNAL ERROR: Write error: could not write " + OutputNameOf(match.FileName) +
+                 " (" + match.Out.Reason() + ")";
+    }
+    // A form's .dfm goes beside its unit, replaced whole like it, and only
+    // for a form that converted.
     if (report.empty() && *match.Kind == TModuleKind::Form) {
-      std::string dfm_name = OutputNameOf(match.FileName, ".dfm");
+      const std::string dfm_name = OutputNameOf(match.FileName, ".dfm");
       TOutputFile dfm_file;
       bool written = dfm_file.Open(dfm_name);
       if (written) {
         dfm_file.write(dfm.data(), static_cast<std::streamsize>(dfm.size()));
-        written = dfm_file.Close();
+        written = dfm_file.Commit();
       }
-      if (!written) report = "INTERNAL ERROR: Write error: could not write " + dfm_name;
+      if (!written)
+        report = "INTERNAL ERROR: Write error: could not write " + dfm_name + " (" +
+                 dfm_file.Reason() + ")";
     }
     if (!report.empty()) {
       match.Report = std::move(report);
@@ -180,10 +194,24 @@ void ConvertMatch(TMatch& match) noexcept {
     }
   } catch (...) {
     // Only making the text of a report can fail here.
-    match.Out.Close();
+    match.Out.Discard();
     match.Report = "INTERNAL ERROR: Out of memory";
     match.Failed = true;
   }
+}
+
+// The stack of every thread that converts modules, whatever `ulimit -s`
+// says: the deepest input the parser accepts needs a few megabytes in a
+// sanitizer build. Only the pages a conversion touches take memory.
+constexpr size_t kConversionStackSize = 64u << 20;
+
+bool StartConversionThread(pthread_t& thread, void* (*body)(void*), void* arg) {
+  pthread_attr_t attr;
+  if (::pthread_attr_init(&attr) != 0) return false;
+  bool started = ::pthread_attr_setstacksize(&attr, kConversionStackSize) == 0 &&
+                 ::pthread_create(&thread, &attr, body, arg) == 0;
+  ::pthread_attr_destroy(&attr);
+  return started;
 }
 
 // Converts modules on worker threads while the driver goes on finding and
@@ -193,16 +221,19 @@ class TConversionQueue {
  public:
   TConversionQueue(std::FILE* console, unsigned workers) : console_(console) {
     for (unsigned i = 0; i < workers; ++i) {
-      try {
-        threads_.emplace_back([this] { Work(); });
-      } catch (const std::system_error&) {
-        break;  // fewer workers (or none) will do
-      }
+      pthread_t thread;
+      if (!StartConversionThread(thread, [](void* queue) -> void* {
+            static_cast<TConversionQueue*>(queue)->Work();
+            return nullptr;
+          }, this))
+        break;  // fewer workers will do; with none, the driver converts
+      threads_.push_back(thread);
     }
     // Bounds the matches in flight and so the unit files they hold open; the
     // driver may run well ahead of the workers, so neither waits on the other
     // for every module. (A module's memory is only ever held by its worker.)
-    limit_ = threads_.empty() ? 1 : 64;
+    // A single worker converts one module at a time while the driver waits.
+    limit_ = threads_.size() <= 1 ? 1 : 64;
   }
 
   ~TConversionQueue() {
@@ -212,7 +243,7 @@ class TConversionQueue {
       stopping_ = true;
     }
     work_ready_.notify_all();
-    for (std::thread& t : threads_) t.join();
+    for (pthread_t t : threads_) ::pthread_join(t, nullptr);
   }
 
   // Takes a match found by the driver; one without a kind is already complete.
@@ -247,6 +278,8 @@ class TConversionQueue {
   }
 
   bool AnyFailed() const { return any_failed_; }
+  // The error of the first console line that could not be written, or 0.
+  int ConsoleError() const { return console_error_; }
 
  private:
   void Work() {
@@ -297,14 +330,14 @@ class TConversionQueue {
     while (!shown_.empty()) {
       TMatch& m = *shown_.front();
       if (!m.HeaderShown) {
-        WriteLine(console_, m.Header);
+        Show(m.Header);
         m.HeaderShown = true;
       }
       {
         std::lock_guard<std::mutex> lock(mutex_);
         if (!m.Done) return;
       }
-      if (!m.Report.empty()) WriteLine(console_, m.Report);
+      if (!m.Report.empty()) Show(m.Report);
       if (m.Failed) any_failed_ = true;
       std::unique_ptr<TMatch> done;
       {
@@ -315,8 +348,14 @@ class TConversionQueue {
     }
   }
 
+  void Show(const std::string& line) {
+    int error = WriteLine(console_, line);
+    if (console_error_ == 0) console_error_ = error;
+  }
+
   std::FILE* console_;
-  std::vector<std::thread> threads_;
+  int console_error_ = 0;
+  std::vector<pthread_t> threads_;
   size_t limit_ = 1;
   bool any_failed_ = false;
   std::mutex mutex_;
@@ -329,37 +368,61 @@ class TConversionQueue {
 };
 
 // Workers for the modules of a run: one per processor the run may use
-// (taskset and container limits count), within reason; none on a single
-// processor, where the driver converts each module itself.
+// (taskset and container limits count), within reason. On a single
+// processor there is still one, for the stack it brings.
 unsigned WorkerCount() {
   unsigned n = std::thread::hardware_concurrency();
   cpu_set_t cpus;
   CPU_ZERO(&cpus);
   if (::sched_getaffinity(0, sizeof(cpus), &cpus) == 0) n = static_cast<unsigned>(CPU_COUNT(&cpus));
-  if (n <= 1) return 0;
+  if (n <= 1) return 1;
   return n < 8 ? n : 8;
 }
 
 }  // namespace
 
 int RunKestrel(const std::vector<std::string>& args, std::FILE* console, std::FILE* errors) {
-  WriteLine(console, "");
-  WriteLine(console, std::string(kProgramName) + " - Convert VB6 modules to Delphi units");
-  WriteLine(console, "Writes a Delphi unit beside each VB6 .bas and .cls module");
-  WriteLine(console, "");
+  // Before any thread starts, so that every thread inherits the signal mask.
+  InstallInterruptCleanup();
+  int console_error = 0;
+  auto show = [&](const std::string& line) {
+    int error = WriteLine(console, line);
+    if (console_error == 0) console_error = error;
+  };
+  show("");
+  show(std::string(kProgramName) + " - Convert VB6 modules to Delphi units");
+  show("Writes a Delphi unit beside each VB6 .bas and .cls module");
+  show("");
+  // A console that cannot take the lines ends the run: its user would not
+  // learn what was converted.
+  auto console_failed = [&](TConversionQueue* queue) {
+    if (queue) {
+      queue->Drain();
+      if (console_error == 0) console_error = queue->ConsoleError();
+    }
+    if (console_error == 0 && std::fflush(console) != 0) console_error = errno != 0 ? errno : EIO;
+    if (console_error == 0) return false;
+    std::fprintf(errors, "kestrel: cannot write to standard output: %s\n",
+                 std::generic_category().message(console_error).c_str());
+    return true;
+  };
   if (args.empty()) {
-    WriteLine(console, std::string("Usage: ") + kProgramName + " <filename>");
-    WriteLine(console, "\"filename\" supports wildcards");
-    std::fflush(console);
-    return 0;
+    show(std::string("Usage: ") + kProgramName + " <filename>");
+    show("\"filename\" supports wildcards");
+    return console_failed(nullptr) ? 1 : 0;
   }
 
   int status = 0;
   TDirectoryCache directories;
+  // The module that owns each unit path of the run: a later module with the
+  // same unit (A.bas and A.BAS, X.bas and X.cls) is refused, whichever
+  // processor gets to it first.
+  std::unordered_map<std::string, std::string> unit_owners;
   TConversionQueue queue(console, WorkerCount());
-  // A POSIX shell expands unquoted wildcards itself, so every argument is a pattern.
-  for (const std::string& arg : args) {
-    std::string pattern = Trim(arg);
+  // A POSIX shell expands unquoted wildcards itself, so every argument is a
+  // pattern, used as given: names may begin or end with blanks.
+  for (const std::string& pattern : args) {
+    if (console_error != 0 || queue.ConsoleError() != 0) break;
     size_t slash = pattern.rfind('/');
     std::string prefix = slash == std::string::npos ? std::string() : pattern.substr(0, slash + 1);
     auto matches = directories.Matches(prefix, std::string_view(pattern).substr(prefix.size()));
@@ -371,6 +434,7 @@ int RunKestrel(const std::vector<std::string>& args, std::FILE* console, std::FI
       continue;
     }
     for (const std::string& name : *matches) {
+      if (queue.ConsoleError() != 0) break;
       auto match = std::make_unique<TMatch>();
       match->FileName = prefix + name;
       match->Kind = ModuleKindOf(match->FileName);
@@ -378,11 +442,17 @@ int RunKestrel(const std::vector<std::string>& args, std::FILE* console, std::FI
       match->Header = "Converting " + name + " to " + NamePart(output_name);
       if (!match->Kind) {
         match->Report = "Unrecognized VB source file!!";
+      } else if (auto [owner, first] = unit_owners.try_emplace(output_name, match->FileName);
+                 !first && owner->second != match->FileName) {
+        match->Kind.reset();
+        match->Report = "[Error] " + match->FileName + ": unit name clash: " + output_name +
+                        " is the unit of " + owner->second + "; nothing written";
+        match->Failed = true;
       } else {
         // Opened here, in order: a unit that cannot be created stops the run
         // before any later module is touched.
         if (!match->Out.Open(output_name)) {
-          std::string reason = std::generic_category().message(errno);
+          std::string reason = match->Out.Reason();
           queue.Drain();
           std::fflush(console);
           std::fprintf(errors, "kestrel: cannot create output file \"%s\": %s\n",
@@ -398,9 +468,8 @@ int RunKestrel(const std::vector<std::string>& args, std::FILE* console, std::FI
       queue.Submit(std::move(match));
     }
   }
-  queue.Drain();
+  if (console_failed(&queue)) return 1;
   if (queue.AnyFailed()) status = 2;
-  std::fflush(console);
   return status;
 }
 

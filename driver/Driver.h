@@ -24,12 +24,14 @@ enum class TModuleKind { Standard, Class, Form };
 void ConvertModule(TModuleKind kind, const std::shared_ptr<TvbModuleInfoImpl>& source,
                    std::ostream& out, std::string* dfm = nullptr);
 
-// Converts a loaded module source (none: it could not be read) and writes
-// its unit to `out`. Returns the report line: empty when converted, else the
-// "[Error] " or "INTERNAL ERROR: " line the driver prints.
+// Converts a loaded module source (none: it could not be read, for
+// `unreadable_reason`) and writes its unit to `out`, and a form's .dfm text
+// to `dfm`. Returns the report line:
+// empty when converted, else the "[Error] " or "INTERNAL ERROR: " line the
+// driver prints.
 std::string ConvertSource(const std::string& file_name, TModuleKind kind,
                           const std::shared_ptr<TvbModuleInfoImpl>& source, std::ostream& out,
-                          std::string* dfm = nullptr);
+                          const std::string& unreadable_reason, std::string* dfm = nullptr);
 
 struct TConversionResult {
   std::string Unit;    // the unit's bytes, also what was written before a failure
@@ -47,7 +49,7 @@ std::string OutputNameOf(const std::string& file_name, const char* extension = "
 
 // The whole program: arguments without the program name; returns the exit
 // status (0 all converted, 2 some file or pattern failed, 1 an output file
-// could not be created). Modules are converted on worker threads when the
+// could not be created or the console could not be written). Modules are converted on worker threads when the
 // machine has more than one processor; the console shows them in order.
 int RunKestrel(const std::vector<std::string>& args, std::FILE* console, std::FILE* errors);
 

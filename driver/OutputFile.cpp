@@ -1,20 +1,98 @@
 #include "driver/OutputFile.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <set>
+#include <system_error>
+#include <thread>
 
 namespace kestrel {
 
-std::streamsize TOutputFile::TBuf::xsputn(const char* bytes, std::streamsize count) {
+namespace {
+
+// The temporary files in existence. Creating one and recording it is done
+// under the lock, so an interruption finds every file there is.
+std::mutex& TempLock() {
+  static std::mutex lock;
+  return lock;
+}
+std::set<const std::string*>& TempNames() {
+  static std::set<const std::string*> names;
+  return names;
+}
+
+// 0666 less the umask, as creating the file in place would have given.
+mode_t NewFileMode() {
+  static const mode_t mode = [] {
+    mode_t mask = ::umask(022);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+  }();
+  return mode;
+}
+
+sigset_t StopSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGINT);
+  sigaddset(&set, SIGTERM);
+  sigaddset(&set, SIGHUP);
+  return set;
+}
+
+[[noreturn]] void CleanUpAndStop(int signal_number) {
+  // The lock is never given back: no file is created or recorded after this.
+  TempLock().lock();
+  for (const std::string* name : TempNames()) ::unlink(name->c_str());
+  // End the way the signal would have ended the process.
+  ::signal(signal_number, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal_number);
+  ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+  ::kill(::getpid(), signal_number);
+  std::_Exit(128 + signal_number);
+}
+
+}  // namespace
+
+void InstallInterruptCleanup() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    NewFileMode();  // reads the umask while no other thread can create files
+    ::signal(SIGPIPE, SIG_IGN);
+    sigset_t set = StopSignals();
+    ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    try {
+      std::thread([set] {
+        int signal_number = 0;
+        while (::sigwait(&set, &signal_number) != 0) {
+        }
+        CleanUpAndStop(signal_number);
+      }).detach();
+    } catch (const std::system_error&) {
+      // No thread to take the signals: let them end the process as before.
+      ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    }
+  });
+}
+
+std::streamsize TOutputFile::TBuf::WriteToFile(const char* bytes, std::streamsize count) {
   std::streamsize done = 0;
-  while (!failed && done < count) {
+  while (err == 0 && done < count) {
     ssize_t n = ::write(fd, bytes + done, static_cast<size_t>(count - done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      failed = true;
+      err = n < 0 ? errno : EIO;
       break;
     }
     done += n;
@@ -23,44 +101,175 @@ std::streamsize TOutputFile::TBuf::xsputn(const char* bytes, std::streamsize cou
   return done;
 }
 
+std::streamsize TOutputFile::TBuf::xsputn(const char* bytes, std::streamsize count) {
+  if (err != 0) return 0;
+  if (fd < 0) {
+    if (held.size() + static_cast<size_t>(count) <= kHeldMax) {
+      held.append(bytes, static_cast<size_t>(count));
+      written += count;
+      return count;
+    }
+    if (!owner->MakeTempFile()) return 0;
+  }
+  return WriteToFile(bytes, count);
+}
+
 TOutputFile::TBuf::int_type TOutputFile::TBuf::overflow(int_type ch) {
   if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
   char c = traits_type::to_char_type(ch);
   return xsputn(&c, 1) == 1 ? ch : traits_type::eof();
 }
 
-TOutputFile::TOutputFile() : std::ostream(&buf_) {}
+TOutputFile::TOutputFile() : std::ostream(&buf_) { buf_.owner = this; }
 
-TOutputFile::~TOutputFile() { Close(); }
+TOutputFile::~TOutputFile() { Discard(); }
 
 bool TOutputFile::Open(const std::string& file_name) {
-  Close();
-  buf_.fd = ::open(file_name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
-  if (buf_.fd < 0) {
+  Discard();
+  old_size_ = -1;
+  mode_ = NewFileMode();
+  errno_ = 0;
+  struct stat st;
+  if (::lstat(file_name.c_str(), &st) == 0) {
+    // A link is replaced, a file keeps its permissions; anything else in the
+    // way is no unit to replace.
+    if (S_ISREG(st.st_mode)) {
+      // A unit the user may not write stays as it is, as when it was
+      // written in place: renaming would replace it all the same.
+      if (::access(file_name.c_str(), W_OK) != 0) errno_ = errno;
+      mode_ = st.st_mode & 07777;
+      old_size_ = st.st_size;
+    } else if (!S_ISLNK(st.st_mode)) {
+      errno_ = S_ISDIR(st.st_mode) ? EISDIR : kNotAFile;
+    }
+  }
+  // The temporary file is made in the unit's directory, later. Units come
+  // directory by directory: each is asked about once in a row.
+  if (errno_ == 0) {
+    thread_local bool checked = false;
+    thread_local std::string checked_dir;
+    thread_local int checked_errno = 0;
+    size_t slash = file_name.rfind('/');
+    std::string dir = slash == std::string::npos ? std::string() : file_name.substr(0, slash + 1);
+    if (!checked || dir != checked_dir) {
+      checked_errno = ::access(dir.empty() ? "." : dir.c_str(), W_OK) != 0 ? errno : 0;
+      checked_dir = std::move(dir);
+      checked = true;
+    }
+    errno_ = checked_errno;
+  }
+  if (errno_ != 0) {
+    errno = errno_;
     setstate(std::ios::failbit);
     return false;
   }
-  struct stat st;
-  // Only a regular file can be cut; a device (say /dev/null) takes the bytes as they come.
-  regular_ = ::fstat(buf_.fd, &st) == 0 && S_ISREG(st.st_mode);
-  old_size_ = regular_ ? st.st_size : 0;
+  name_ = file_name;
   buf_.written = 0;
-  buf_.failed = false;
+  buf_.err = 0;
   clear();
   return true;
 }
 
-bool TOutputFile::Close() {
-  if (buf_.fd < 0) return !fail();
-  bool ok = !buf_.failed;
-  // The old text beyond the new end goes; on every path, so a failed
-  // conversion leaves exactly what it wrote.
-  // (Nothing to cut when the new text is at least as long as the old.)
-  if (regular_ && old_size_ > buf_.written && ::ftruncate(buf_.fd, buf_.written) != 0) ok = false;
-  if (::close(buf_.fd) != 0) ok = false;
+bool TOutputFile::MakeTempFile() {
+  size_t slash = name_.rfind('/');
+  size_t name_at = slash == std::string::npos ? 0 : slash + 1;
+  std::string temp = name_.substr(0, name_at) + "." + name_.substr(name_at) + ".kestrel-XXXXXX";
+  {
+    std::lock_guard<std::mutex> lock(TempLock());
+    buf_.fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (buf_.fd < 0) {
+      buf_.err = errno;
+      return false;
+    }
+    temp_name_ = std::move(temp);
+    TempNames().insert(&temp_name_);
+  }
+  if (::fchmod(buf_.fd, mode_) != 0) {
+    buf_.err = errno;
+    return false;
+  }
+  std::string held = std::move(buf_.held);
+  buf_.held = std::string();
+  buf_.written = 0;
+  return buf_.WriteToFile(held.data(), static_cast<std::streamsize>(held.size())) ==
+         static_cast<std::streamsize>(held.size());
+}
+
+std::string TOutputFile::Reason() const {
+  return errno_ == kNotAFile ? "not a regular file" : std::generic_category().message(errno_);
+}
+
+void TOutputFile::Restart() {
+  buf_.held.clear();
+  if (buf_.fd >= 0 && buf_.written != 0 &&
+      (::ftruncate(buf_.fd, 0) != 0 || ::lseek(buf_.fd, 0, SEEK_SET) != 0)) {
+    if (buf_.err == 0) buf_.err = errno;
+  }
+  buf_.written = 0;
+}
+
+// True when the unit already holds exactly the text written.
+bool TOutputFile::Unchanged() const {
+  if (old_size_ != buf_.written || buf_.err != 0) return false;
+  int old = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+  if (old < 0) return false;
+  char mine[16384], theirs[16384];
+  bool same = true;
+  for (off_t at = 0; same && at < old_size_;) {
+    size_t n = static_cast<size_t>(std::min<off_t>(old_size_ - at, sizeof theirs));
+    const char* text = mine;
+    if (buf_.fd < 0) {
+      text = buf_.held.data() + at;
+    } else {
+      same = ::pread(buf_.fd, mine, n, at) == static_cast<ssize_t>(n);
+    }
+    same = same && ::pread(old, theirs, n, at) == static_cast<ssize_t>(n) &&
+           std::memcmp(text, theirs, n) == 0;
+    at += static_cast<off_t>(n);
+  }
+  ::close(old);
+  return same;
+}
+
+void TOutputFile::Close() {
+  if (buf_.fd >= 0) ::close(buf_.fd);
   buf_.fd = -1;
-  if (!ok) setstate(std::ios::failbit);
-  return ok;
+  if (!temp_name_.empty()) {
+    ::unlink(temp_name_.c_str());
+    std::lock_guard<std::mutex> lock(TempLock());
+    TempNames().erase(&temp_name_);
+  }
+  temp_name_.clear();
+  buf_.held = std::string();  // units in flight hold no memory
+  name_.clear();
+}
+
+bool TOutputFile::Commit() {
+  if (name_.empty()) return false;
+  // Renaming over a file makes some file systems write the new one out at
+  // once; a run over units that come out as they were need not pay for it.
+  if (!Unchanged()) {
+    // A short text reaches a file only now.
+    if (buf_.err == 0 && buf_.fd < 0) MakeTempFile();
+    // Some file systems report a full disk only when the file is closed.
+    if (buf_.fd >= 0 && ::close(buf_.fd) != 0 && buf_.err == 0) buf_.err = errno;
+    buf_.fd = -1;
+    if (buf_.err == 0 && ::rename(temp_name_.c_str(), name_.c_str()) != 0) buf_.err = errno;
+    if (buf_.err == 0) {
+      std::lock_guard<std::mutex> lock(TempLock());
+      TempNames().erase(&temp_name_);
+      temp_name_.clear();  // it is the unit now
+    }
+  }
+  errno_ = buf_.err;
+  Close();  // removes a temporary file left over
+  if (errno_ != 0) setstate(std::ios::failbit);
+  return errno_ == 0;
+}
+
+void TOutputFile::Discard() {
+  if (name_.empty() && temp_name_.empty()) return;
+  Close();
 }
 
 }  // namespace kestrel

@@ -1,7 +1,8 @@
-// A unit file written in place: the existing file is overwritten and cut to
-// the new length when closed, rather than emptied when opened. Emptying a
-// file on open makes the file system write its blocks out again on close,
-// which costs more than converting the module.
+// A unit file replaced whole: the text goes to a temporary file beside the
+// unit, which is renamed over the unit's name only once it is complete. An
+// interrupted run, a full disk or a failed conversion therefore leave the old
+// unit as it was, and a symbolic link in the unit's place is replaced rather
+// than written through.
 #pragma once
 
 #include <sys/types.h>
@@ -12,34 +13,65 @@
 
 namespace kestrel {
 
+// Removes the temporary files of units in progress when the process is told
+// to stop (SIGINT, SIGTERM, SIGHUP), then ends it by that signal; a closed
+// pipe on standard output becomes a failed write instead of SIGPIPE. Call it
+// once, before any other thread starts: those signals are blocked in every
+// thread and taken by a thread of its own.
+void InstallInterruptCleanup();
+
+// A short unit is held in memory until it is complete: if it comes out as
+// the unit already is, no file is made at all. A longer one goes on into its
+// temporary file.
 class TOutputFile : public std::ostream {
  public:
   TOutputFile();
   TOutputFile(const TOutputFile&) = delete;
   TOutputFile& operator=(const TOutputFile&) = delete;
-  ~TOutputFile() override;
+  ~TOutputFile() override;  // discards an uncommitted text
 
-  // Opens (creating if need be) `file_name` for writing from its first byte.
-  // Returns false with errno set when it cannot be opened.
+  // Starts the text of the unit `file_name`. Returns false with errno set
+  // when the unit cannot be replaced: a directory or something else that is
+  // no file stands in its place, the unit or its directory may not be
+  // written.
   bool Open(const std::string& file_name);
-  // Cuts the file to what was written and closes it. Returns false (and sets
-  // the stream's failbit) when a write, the cut or the close failed.
-  bool Close();
+  // Drops what was written so far; the unit will be empty.
+  void Restart();
+  // Puts the text in the unit's place. Returns false, leaving the old unit
+  // and no temporary file, when a write, the close or the rename failed.
+  bool Commit();
+  // Leaves the old unit as it was and removes the temporary file.
+  void Discard();
+  bool WriteFailed() const { return buf_.err != 0; }
+  // Why Open or Commit failed, as the system words it.
+  std::string Reason() const;
 
  private:
   class TBuf : public std::streambuf {
    public:
-    int fd = -1;
+    TOutputFile* owner = nullptr;
+    std::string held;  // the text while no file holds it
+    int fd = -1;       // the temporary file, once made
     off_t written = 0;
-    bool failed = false;
+    int err = 0;  // of the first failed write
+
+    std::streamsize WriteToFile(const char* bytes, std::streamsize count);
 
    protected:
     std::streamsize xsputn(const char* bytes, std::streamsize count) override;
     int_type overflow(int_type ch) override;
   };
+  static constexpr int kNotAFile = -1;  // in errno_: a device, pipe or socket is in the way
+  static constexpr size_t kHeldMax = 256 * 1024;
+  bool MakeTempFile();
+  bool Unchanged() const;
+  void Close();
   TBuf buf_;
-  bool regular_ = false;
-  off_t old_size_ = 0;  // of the file when opened
+  std::string name_;  // empty when not open
+  std::string temp_name_;
+  mode_t mode_ = 0;
+  int errno_ = 0;
+  off_t old_size_ = -1;  // of the unit it replaces, when that is a file
 };
 
 }  // namespace kestrel

@@ -96,9 +96,11 @@ void TvbModuleOptions::SetDefType(unsigned char first, unsigned char last, const
 
 TvbParser::TvbParser(const TvbOptions* options) : Options(options) {}
 
-TvbParser::DepthGuard::DepthGuard(TvbParser& parser) : parser_(parser) {
-  if (++parser_.depth_ > kMaxNestingDepth) {
-    --parser_.depth_;
+TvbParser::DepthGuard::DepthGuard(TvbParser& parser, int levels, int slack)
+    : parser_(parser), levels_(levels) {
+  parser_.depth_ += levels;
+  if (parser_.depth_ > kMaxNestingDepth + slack) {
+    parser_.depth_ -= levels;
     parser_.Error("nesting too deep");
   }
 }

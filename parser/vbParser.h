@@ -201,16 +201,20 @@ class TvbParser {
   void ParseWithStmt();
   void SkipNextCounter();
 
-  // Counts one level of syntactic nesting for as long as it lives.
+  // Counts `levels` of syntactic nesting for as long as it lives (-1: a
+  // construct that the next level does not nest in, such as a routine and
+  // its body). An expression counts a level for each operand it is in, the
+  // whole expression being the first: its guards have one level of `slack`.
   class DepthGuard {
    public:
-    explicit DepthGuard(TvbParser& parser);
-    ~DepthGuard() { --parser_.depth_; }
+    explicit DepthGuard(TvbParser& parser, int levels = 1, int slack = 0);
+    ~DepthGuard() { parser_.depth_ -= levels_; }
     DepthGuard(const DepthGuard&) = delete;
     DepthGuard& operator=(const DepthGuard&) = delete;
 
    private:
     TvbParser& parser_;
+    int levels_;
   };
 
   TvbStmtBlock* Block = nullptr;

@@ -263,7 +263,11 @@ std::unique_ptr<TvbFunctionDef> TvbParser::ParseRoutine() {
   }
   Comments.clear();
   const TvbTokenKind closing = is_property ? tkEndProperty : is_function ? tkEndFunction : tkEndSub;
-  fn->Body = ParseBlock({closing});
+  {
+    // The routine's own body is no level of nesting: 200 nested blocks fit in it.
+    DepthGuard body(*this, -1);
+    fn->Body = ParseBlock({closing});
+  }
   CurrentRoutine = nullptr;
   Expect(closing);
   // A comment after "End Property" stays for the next declaration.

@@ -24,7 +24,8 @@ std::unique_ptr<TvbExpr> TvbParser::Grown(std::unique_ptr<TvbExpr> expr) {
       depth = std::max(depth, e->Depth);
   }
   expr->Depth = depth + 1;
-  if (expr->Depth > kMaxExpressionDepth) Error("expression too complex");
+  // A leaf is 1 deep, so a tree of kMaxExpressionDepth operators over it is one more.
+  if (expr->Depth > kMaxExpressionDepth + 1) Error("expression too complex");
   return expr;
 }
 
@@ -89,7 +90,7 @@ std::unique_ptr<TvbExpr> TvbParser::ParseBinary(int max_level) {
 // Unary = ( - | + | Not ) operand of the operator's own level
 //       | AddressOf Name | New Primary | Primary
 std::unique_ptr<TvbExpr> TvbParser::ParseUnary() {
-  DepthGuard guard(*this);
+  DepthGuard guard(*this, 1, 1);
   if (const int level = kLevels.Prefix[Token.Kind]) {
     const TvbOperator op = TokenEqvs(Token.Kind).OpCode;
     NextToken();
@@ -262,7 +263,7 @@ std::unique_ptr<TvbExpr> TvbParser::ParsePrimary(bool allow_graphics, bool allow
       break;
     }
     case tkTypeOf: {
-      DepthGuard guard(*this);
+      DepthGuard guard(*this, 1, 1);
       NextToken();
       std::unique_ptr<TvbExpr> object = ParseOperand(false, true);
       Expect(tkIs);
@@ -315,6 +316,7 @@ std::unique_ptr<TvbArgList> TvbParser::ParseArgList() {
   for (;;) {
     while (Accept(tkComma)) args->Add(std::make_unique<TvbOmittedArgExpr>());
     if (Is(tkIdentifier) && PeekToken().Kind == tkColonEquals) {
+      if (args->FindNamed(Token.Text) != nullptr) Error("named argument already given");
       std::string name = Token.Text;
       NextToken();
       NextToken();

@@ -55,9 +55,14 @@ struct FileHandle {
   }
 };
 
-[[noreturn]] void Fail(const std::string& file_name, const char* what, int err) {
-  throw Exception("Could not read file " + file_name + ": " + what + " (" +
-                  std::generic_category().message(err) + ")");
+// The failure's reason alone is the message: the driver names the file.
+[[noreturn]] void Fail(const std::string& reason) { throw Exception(reason); }
+
+// The system's wording of `err`, as a phrase in a sentence ("permission denied").
+std::string ReasonOf(int err) {
+  std::string text = std::generic_category().message(err);
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] + 32);
+  return text;
 }
 
 }  // namespace
@@ -67,13 +72,15 @@ void TvbSourceFileBuffer::Load(const std::string& file_name) {
   LineStart = nullptr;  // a failed load must not leave it in the released block
   FileName = file_name;
   FileHandle file{::open(file_name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
-  if (file.fd < 0) Fail(file_name, "cannot open", errno);
-  // Others may read while we do, but a writer holding an exclusive lock keeps us out.
-  if (::flock(file.fd, LOCK_SH | LOCK_NB) != 0) Fail(file_name, "locked", errno);
+  if (file.fd < 0) Fail(ReasonOf(errno));
   struct stat st;
-  if (::fstat(file.fd, &st) != 0) Fail(file_name, "cannot stat", errno);
+  if (::fstat(file.fd, &st) != 0) Fail(ReasonOf(errno));
   // Directories, pipes and devices are no module text (and a pipe could block).
-  if (!S_ISREG(st.st_mode)) Fail(file_name, "not a regular file", EISDIR);
+  if (S_ISDIR(st.st_mode)) Fail(ReasonOf(EISDIR));
+  if (!S_ISREG(st.st_mode)) Fail("not a regular file");
+  // Others may read while we do, but a writer holding an exclusive lock keeps us out.
+  if (::flock(file.fd, LOCK_SH | LOCK_NB) != 0)
+    Fail(errno == EWOULDBLOCK ? "locked by another program" : ReasonOf(errno));
 
   Allocate(static_cast<uint64_t>(st.st_size));
   LineStart = Data;
@@ -85,7 +92,7 @@ void TvbSourceFileBuffer::Load(const std::string& file_name) {
       int err = n < 0 ? errno : EIO;
       Release();
       LineStart = nullptr;
-      Fail(file_name, n < 0 ? "read failed" : "file shrank while reading", err);
+      Fail(n < 0 ? ReasonOf(err) : "file shrank while reading");
     }
     done += static_cast<uint64_t>(n);
   }

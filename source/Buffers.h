@@ -51,8 +51,9 @@ class TvbSourceFileBuffer : public TvbSourceBuffer {
   explicit TvbSourceFileBuffer(const std::string& file_name) { Load(file_name); }
 
   // Reads the whole file in one block while holding a shared lock on it.
-  // Throws Exception when the file cannot be opened or read; the buffer then
-  // holds no text.
+  // Throws Exception when the file cannot be opened or read, its message the
+  // reason alone ("is a directory", "locked by another program", ...); the
+  // buffer then holds no text.
   void Load(const std::string& file_name);
 
   std::string FileName;

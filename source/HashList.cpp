@@ -132,6 +132,9 @@ THashList::THashList(uint32_t size) { SetSize(size); }
 THashList::~THashList() { Clear(); }
 
 THashNode** THashList::FindLink(std::string_view key) const {
+  // The buckets are made when first needed: most scopes (a routine's) hold
+  // few names or none, and a module may have a great many of them.
+  if (!buckets_) buckets_ = std::make_unique<THashNode*[]>(bucket_count_);
   uint32_t hash = TCaseInsensitiveTraits::Hash(key);
   THashNode** link = &buckets_[hash % bucket_count_];
   while (*link != nullptr) {
@@ -148,7 +151,7 @@ THashNode** THashList::FindLink(std::string_view key) const {
 }
 
 void* THashList::Find(std::string_view key) const {
-  if (bucket_count_ == 0) return nullptr;
+  if (count_ == 0) return nullptr;
   THashNode* node = *FindLink(key);
   return node != nullptr ? node->Data : nullptr;
 }
@@ -190,7 +193,8 @@ void THashList::Clear() {
   count_ = 0;
 }
 
-void THashList::ForEach(void* arg, Callback callback) {
+template <typename Visit>
+void THashList::VisitPreOrder(Visit visit) const {
   TNodeStack stack;
   uint32_t remaining = count_;  // as in Clear, the scan ends with the last node
   for (uint32_t b = 0; remaining != 0 && b < bucket_count_; ++b) {
@@ -200,18 +204,20 @@ void THashList::ForEach(void* arg, Callback callback) {
       THashNode* node = stack.back();
       stack.pop_back();
       --remaining;
-      if (!callback(arg, node->Key, node->Data)) return;
+      if (!visit(node)) return;
       if (node->Right != nullptr) stack.push_back(node->Right);
       if (node->Left != nullptr) stack.push_back(node->Left);
     }
   }
 }
 
+void THashList::ForEach(void* arg, Callback callback) {
+  VisitPreOrder([&](THashNode* node) { return callback(arg, node->Key, node->Data); });
+}
+
 void THashList::SetSize(uint32_t n) {
   if (bucket_count_ == 0) {
-    if (n == 0) return;
-    buckets_ = std::make_unique<THashNode*[]>(n);
-    bucket_count_ = n;
+    bucket_count_ = n;  // the buckets come with the first name
     return;
   }
   if (n == 0) {
@@ -220,22 +226,22 @@ void THashList::SetSize(uint32_t n) {
     bucket_count_ = 0;
     return;
   }
-  // Collect the pairs in pre-order onto the front of a list, then add them
-  // back from the front, so the reinsertion order is the reverse.
-  struct Pair {
-    std::string Key;
-    void* Data;
-  };
-  std::vector<Pair> pairs;
-  pairs.reserve(count_);
-  ForEach(&pairs, [](void* arg, const std::string& key, void*& data) {
-    static_cast<std::vector<Pair>*>(arg)->push_back({key, data});
+  // Collect the nodes in pre-order onto the front of a list, then link them
+  // in again from the front, so the reinsertion order is the reverse. The
+  // nodes move as they are: a scope of a great many names is not copied.
+  std::vector<THashNode*> nodes;
+  nodes.reserve(count_);
+  VisitPreOrder([&nodes](THashNode* node) {
+    nodes.push_back(node);
     return true;
   });
-  Clear();
-  buckets_ = std::make_unique<THashNode*[]>(n);
+  buckets_.reset();
   bucket_count_ = n;
-  for (auto it = pairs.rbegin(); it != pairs.rend(); ++it) Add(it->Key, it->Data);
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+    THashNode* node = *it;
+    node->Left = node->Right = nullptr;
+    *FindLink(node->Key) = node;
+  }
 }
 
 }  // namespace kestrel

@@ -66,9 +66,12 @@ class THashList {
   virtual void DisposeNode(THashNode* node);
 
  private:
+  template <typename Visit>
+  void VisitPreOrder(Visit visit) const;  // stops when `visit` returns false
+
   uint32_t bucket_count_ = 0;
   uint32_t count_ = 0;
-  std::unique_ptr<THashNode*[]> buckets_;
+  mutable std::unique_ptr<THashNode*[]> buckets_;  // none until first needed
 };
 
 }  // namespace kestrel

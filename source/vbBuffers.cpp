@@ -23,24 +23,29 @@ std::string ModuleNameOf(const std::string& file_name) {
 
 namespace {
 
-std::shared_ptr<TvbModuleInfoImpl> LoadModuleSource(const std::string& file_name) {
+std::shared_ptr<TvbModuleInfoImpl> LoadModuleSource(const std::string& file_name,
+                                                    std::string* reason) {
   try {
     return std::make_shared<TvbModuleInfoImpl>(ModuleNameOf(file_name), file_name);
-  } catch (const Exception&) {
+  } catch (const Exception& e) {
+    if (reason) *reason = e.Message();
     return nullptr;
   } catch (const std::bad_alloc&) {
+    if (reason) *reason = "out of memory";
     return nullptr;
   }
 }
 
 }  // namespace
 
-std::shared_ptr<IvbStdModuleInfo> LoadStdModuleSource(const std::string& file_name) {
-  return LoadModuleSource(file_name);
+std::shared_ptr<IvbStdModuleInfo> LoadStdModuleSource(const std::string& file_name,
+                                                      std::string* reason) {
+  return LoadModuleSource(file_name, reason);
 }
 
-std::shared_ptr<IvbClassModuleInfo> LoadClassModuleSource(const std::string& file_name) {
-  return LoadModuleSource(file_name);
+std::shared_ptr<IvbClassModuleInfo> LoadClassModuleSource(const std::string& file_name,
+                                                          std::string* reason) {
+  return LoadModuleSource(file_name, reason);
 }
 
 std::vector<std::string> StringsToArray(const std::vector<std::string>* list) {

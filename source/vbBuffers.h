@@ -42,9 +42,12 @@ class TvbModuleInfoImpl final : public IvbClassModuleInfo, public IvbStdModuleIn
 std::string ModuleNameOf(const std::string& file_name);
 
 // Each returns no source when the file is missing, a directory, locked or
-// unreadable; nothing is raised.
-std::shared_ptr<IvbStdModuleInfo> LoadStdModuleSource(const std::string& file_name);
-std::shared_ptr<IvbClassModuleInfo> LoadClassModuleSource(const std::string& file_name);
+// unreadable, and then puts the reason in `reason` if given ("is a
+// directory", "permission denied", ...); nothing is raised.
+std::shared_ptr<IvbStdModuleInfo> LoadStdModuleSource(const std::string& file_name,
+                                                      std::string* reason = nullptr);
+std::shared_ptr<IvbClassModuleInfo> LoadClassModuleSource(const std::string& file_name,
+                                                          std::string* reason = nullptr);
 
 // Copy of a string list; no list gives an empty array.
 std::vector<std::string> StringsToArray(const std::vector<std::string>* list);

@@ -99,27 +99,63 @@ inline bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
 
 // The value of a decimal floating literal, "." being the decimal separator
 // whatever the environment. A missing exponent ("1e") reads as the mantissa.
-double ParseFloat(const char* first, const char* last) {
-  double value = 0.0;
+// False when the value is beyond the range of a double.
+bool ParseFloat(const char* first, const char* last, double& value) {
+  value = 0.0;
   auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
   if (ec == std::errc::result_out_of_range) {
     // from_chars reports underflow and overflow alike; only overflow is an error.
-    std::string text(first, last);
-    double approx = std::strtod(text.c_str(), nullptr);
-    if (std::isinf(approx))
-      throw Exception("'" + text + "' is not a valid floating point value");
-    return approx;
+    value = std::strtod(std::string(first, last).c_str(), nullptr);
+    return !std::isinf(value);
   }
-  if (ec != std::errc()) throw Exception("'" + std::string(first, last) + "' is not a valid floating point value");
-  return value;
+  return ec == std::errc();
 }
 
-int64_t ParseInteger(const char* first, const char* last) {
-  int64_t value = 0;
+// False when the digits are beyond the signed 64-bit range.
+bool ParseInteger(const char* first, const char* last, int64_t& value) {
+  value = 0;
   auto [ptr, ec] = std::from_chars(first, last, value);
-  if (ec != std::errc() || ptr != last)
-    throw Exception("'" + std::string(first, last) + "' is not a valid integer value");
-  return value;
+  return ec == std::errc() && ptr == last;
+}
+
+// Whether hexadecimal (4 bits a digit) or octal (3 bits) digits fit in 32
+// bits, leading zeros aside; VB refuses the literals that do not.
+bool FitsIn32Bits(std::string_view digits, int bits_per_digit) {
+  size_t first = digits.find_first_not_of('0');
+  if (first == std::string_view::npos) return true;
+  const size_t count = digits.size() - first;
+  const int lead = digits[first] - '0';  // octal only: its bits matter for the last digit
+  if (bits_per_digit == 4) return count <= 8;
+  return count < 11 || (count == 11 && lead <= 3);
+}
+
+// The report of a literal too large to represent: its text, cut short when long.
+std::string TooLarge(const char* first, const char* last) {
+  constexpr size_t kShown = 40;
+  std::string_view text(first, static_cast<size_t>(last - first));
+  std::string shown(text.substr(0, kShown));
+  if (text.size() > kShown) shown += "\u2026";
+  return "number too large to represent: " + shown;
+}
+
+}  // namespace
+
+namespace {
+
+// UTF-16 text: a byte order mark, or a first line with NUL bytes in every
+// other position (the high bytes of ANSI characters), and something else in
+// the rest.
+bool LooksLikeUtf16(const char* text, const char* end) {
+  if (end - text >= 2 && ((text[0] == '\xFF' && text[1] == '\xFE') ||
+                          (text[0] == '\xFE' && text[1] == '\xFF')))
+    return true;
+  const char* line_end = static_cast<const char*>(std::memchr(text, '\n', static_cast<size_t>(end - text)));
+  if (line_end == nullptr) line_end = end;
+  if (line_end - text < 4) return false;  // a character and a CR at least
+  bool used_at[2] = {false, false};  // a byte other than NUL at even, odd positions
+  for (const char* p = text; p < line_end; ++p)
+    if (*p != '\0') used_at[static_cast<size_t>(p - text) & 1] = true;
+  return used_at[0] != used_at[1];
 }
 
 }  // namespace
@@ -129,6 +165,14 @@ void TvbLexer::SetSource(TvbSourceBuffer* buffer) {
   at_line_start_ = true;
   conditional_.Reset();
   peeked_.Kind = tkUnknown;
+  if (buffer == nullptr || buffer->Cur == nullptr) return;
+  if (LooksLikeUtf16(buffer->Cur, buffer->EndPtr))
+    throw EvbError("UTF-16 text is not supported; save the module as ANSI", "<filaname>", 1, 1);
+  // A UTF-8 byte order mark is no part of the module.
+  if (buffer->EndPtr - buffer->Cur >= 3 && std::memcmp(buffer->Cur, "\xEF\xBB\xBF", 3) == 0) {
+    buffer->Cur += 3;
+    buffer->LineStart = buffer->Cur;
+  }
 }
 
 void TvbLexer::Error(const std::string& message) const {
@@ -196,6 +240,9 @@ void TvbLexer::NextToken(TvbToken& token) {
       token.Kind = tkEndOfFile;
       return;
     }
+    // Positions count physical lines: the token goes on on the next one.
+    ++src.Line;
+    src.LineStart = src.Cur;
   }
 
   const char* start = src.Cur;
@@ -333,11 +380,24 @@ void TvbLexer::ScanBracketed(TvbToken& token) {
 void TvbLexer::ScanComment(TvbToken& token) {
   TvbSourceBuffer& src = *source_;
   const char* start = src.Cur;
-  // The line feed sentinel bounds the search; a CR before it ends the comment sooner.
-  const char* lf = static_cast<const char*>(
-      std::memchr(start, '\n', static_cast<size_t>(src.EndPtr - start) + 1));
-  const char* cr = static_cast<const char*>(std::memchr(start, '\r', static_cast<size_t>(lf - start)));
-  src.Cur = const_cast<char*>(cr != nullptr ? cr : lf);
+  for (;;) {
+    // The line feed sentinel bounds the search; a CR before it ends the line sooner.
+    const char* line = src.Cur;
+    const char* lf = static_cast<const char*>(
+        std::memchr(line, '\n', static_cast<size_t>(src.EndPtr - line) + 1));
+    const char* cr = static_cast<const char*>(std::memchr(line, '\r', static_cast<size_t>(lf - line)));
+    src.Cur = const_cast<char*>(cr != nullptr ? cr : lf);
+    // As in VB, a comment line that ends in " _" goes on on the next line;
+    // the comment keeps the line breaks.
+    const char* end = src.Cur;
+    while (end > line && IsBlank(end[-1])) --end;
+    if (end - line < 2 || end[-1] != '_' || !IsBlank(end[-2])) break;
+    const char* next = src.Cur + (*src.Cur == '\r' && src.Cur[1] == '\n' ? 2 : 1);
+    if (next >= src.EndPtr) break;  // no line follows: the text ends here
+    src.Cur = const_cast<char*>(next);
+    ++src.Line;
+    src.LineStart = src.Cur;
+  }
   token.Kind = tkComment;
   token.Text.assign(start, static_cast<size_t>(src.Cur - start));
 }
@@ -393,22 +453,24 @@ void TvbLexer::ScanNumber(TvbToken& token, const char* start, bool has_point) {
   }
   if (has_point || has_exponent) {
     token.Kind = tkFloatLit;
-    token.FloatValue = ParseFloat(start, src.Cur);
+    if (!ParseFloat(start, src.Cur, token.FloatValue)) Error(TooLarge(start, src.Cur));
   } else {
-    const int64_t value = ParseInteger(start, src.Cur);
-    if (value >= INT32_MIN && value <= INT32_MAX) {
+    int64_t value;
+    if (ParseInteger(start, src.Cur, value) && value >= INT32_MIN && value <= INT32_MAX) {
       token.Kind = tkIntegerLit;
       token.IntValue = static_cast<int32_t>(value);
       token.Flags |= tfDecimal;
     } else {
       // Beyond Long, VB reads a whole number as a Double: keep its value.
       token.Kind = tkFloatLit;
-      token.FloatValue = static_cast<double>(value);
+      if (!ParseFloat(start, src.Cur, token.FloatValue)) Error(TooLarge(start, src.Cur));
     }
   }
 
   c = *src.Cur;
   if (!has_point && !has_exponent && c == '&') {
+    // A Long beyond the Long range is no Double: VB refuses it.
+    if (token.Kind == tkFloatLit) Error(TooLarge(start, src.Cur));
     token.Flags |= tfLong;
     ++src.Cur;
   } else if (c == '!' || c == '#' || c == '@') {
@@ -424,17 +486,22 @@ void TvbLexer::ScanNumber(TvbToken& token, const char* start, bool has_point) {
 
 void TvbLexer::ScanRadixNumber(TvbToken& token) {
   TvbSourceBuffer& src = *source_;
+  const char* ampersand = src.Cur - 1;
   char radix = *src.Cur++;
   const char* digits = src.Cur;
   int64_t value;
   if (radix == 'H' || radix == 'h') {
     token.Flags |= tfHex;
     while (IsHexDigit(*src.Cur)) ++src.Cur;
-    value = HexToInt64(std::string_view(digits, static_cast<size_t>(src.Cur - digits)));
+    std::string_view text(digits, static_cast<size_t>(src.Cur - digits));
+    if (!FitsIn32Bits(text, 4)) Error(TooLarge(ampersand, src.Cur));
+    value = HexToInt64(text);
   } else {
     token.Flags |= tfOctal;
     while (IsOctalDigit(*src.Cur)) ++src.Cur;
-    value = OctalToInt64(std::string_view(digits, static_cast<size_t>(src.Cur - digits)));
+    std::string_view text(digits, static_cast<size_t>(src.Cur - digits));
+    if (!FitsIn32Bits(text, 3)) Error(TooLarge(ampersand, src.Cur));
+    value = OctalToInt64(text);
   }
   token.Kind = tkIntegerLit;
   token.IntValue = static_cast<int32_t>(static_cast<uint32_t>(value));

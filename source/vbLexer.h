@@ -15,7 +15,8 @@ class TvbLexer {
   TvbLexer(const TvbLexer&) = delete;
   TvbLexer& operator=(const TvbLexer&) = delete;
 
-  // Attaches a buffer (or none); the next token is the first of a line.
+  // Attaches a buffer (or none); the next token is the first of a line. A
+  // UTF-8 byte order mark is skipped; UTF-16 text raises EvbError at 1:1.
   void SetSource(TvbSourceBuffer* buffer);
   TvbSourceBuffer* Source() const { return source_; }
 

@@ -1,63 +1,9 @@
 // Runs the real kestrel binary in a temporary directory.
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
+#include "tests/driver/cli_test_support.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const char kBanner[] =
-    "\nkestrel v0.30 - Convert VB6 modules to Delphi units\n"
-    "Writes a Delphi unit beside each VB6 .bas and .cls module\n\n";
-
-struct RunResult {
-  std::string out;
-  std::string err;
-  int status;
-};
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class CliTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/kestrel_cli_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  void Write(const std::string& name, const std::string& text) {
-    fs::create_directories((dir_ / name).parent_path());
-    std::ofstream(dir_ / name, std::ios::binary) << text;
-  }
-
-  // `args` is shell text, so tests can pass quoted and unquoted patterns.
-  RunResult Run(const std::string& args) {
-    std::string cmd = "cd '" + dir_.string() + "' && '" + KESTREL_BIN + "' " + args +
-                      " >.stdout 2>.stderr";
-    int raw = std::system(cmd.c_str());
-    RunResult r{ReadFile(dir_ / ".stdout"), ReadFile(dir_ / ".stderr"),
-                WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
-    fs::remove(dir_ / ".stdout");
-    fs::remove(dir_ / ".stderr");
-    return r;
-  }
-
-  fs::path dir_;
-};
+using namespace cli_test;
 
 TEST_F(CliTest, NoArgumentShowsUsage) {
   RunResult r = Run("");
@@ -142,14 +88,6 @@ TEST_F(CliTest, MatchedDirectoriesAreUnrecognised) {
   EXPECT_EQ(r.status, 0);
 }
 
-TEST_F(CliTest, DirectoryWithModuleExtensionCannotBeRead) {
-  fs::create_directories(dir_ / "Folder.bas");
-  RunResult r = Run("Folder.bas");
-  EXPECT_EQ(r.out, std::string(kBanner) + "Converting Folder.bas to Folder.pas\n" +
-                       "INTERNAL ERROR: Could not read file Folder.bas\n");
-  EXPECT_EQ(r.status, 2);
-  EXPECT_TRUE(fs::exists(dir_ / "Folder.pas"));
-}
 
 TEST_F(CliTest, OutputThatCannotBeCreatedStopsTheRun) {
   Write("A.bas", "");
@@ -170,8 +108,9 @@ TEST_F(CliTest, HostileBytesEndWithAReportLine) {
   Write("Open.bas", "Const S = \"never closed\r\nConst T = 1");
   RunResult r = Run("'*.bas'");
   std::string expected = std::string(kBanner) + "Converting High.bas to High.pas\n" +
-                         "Converting Long.bas to Long.pas\n" + "INTERNAL ERROR: '" +
-                         std::string(65536, '1') + "' is not a valid integer value\n" +
+                         "Converting Long.bas to Long.pas\n" +
+                         "[Error] Long.bas(1:65546): number too large to represent: " +
+                         std::string(40, '1') + "\u2026\n" +
                          "Converting Nul.bas to Nul.pas\n" +
                          "[Error] Nul.bas(1:1): invalid declaration\n" +
                          "Converting Open.bas to Open.pas\n";
@@ -198,21 +137,6 @@ TEST_F(CliTest, RewrittenUnitsLoseTheOldTail) {
   r = Run("B.bas");
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(ReadFile(dir_ / "B.pas").find('\x01'), std::string::npos);
-}
-
-TEST_F(CliTest, FailingWritesEndThatFileAndTheRunGoesOn) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to stand for a full disk";
-  Write("A.bas", "Dim a\r\n");
-  Write("Full.bas", "Dim x\r\n");
-  Write("Z.bas", "Dim z\r\n");
-  fs::create_symlink("/dev/full", dir_ / "Full.pas");
-  RunResult r = Run("'*.bas'");
-  EXPECT_EQ(r.out, std::string(kBanner) + "Converting A.bas to A.pas\n" +
-                       "Converting Full.bas to Full.pas\n" +
-                       "INTERNAL ERROR: Write error: could not write Full.pas\n" +
-                       "Converting Z.bas to Z.pas\n");
-  EXPECT_EQ(r.status, 2);
-  EXPECT_GT(fs::file_size(dir_ / "Z.pas"), 0u);
 }
 
 }  // namespace

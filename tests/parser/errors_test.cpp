@@ -187,19 +187,19 @@ std::string Repeat(const std::string& s, int n) {
 // Deep input is refused with an error instead of exhausting the stack.
 TEST(ParserErrors, NestingAndExpressionLimits) {
   EXPECT_EQ(ReportOf("Sub S()\nx = " + Repeat("(", 300) + "1" + Repeat(")", 300) + "\nEnd Sub\n"),
-            "[Error] M.bas(2:204): nesting too deep");
-  // A prefix operator nests its operand as a parenthesis does.
+            "[Error] M.bas(2:206): nesting too deep");
+  // A prefix operator nests its operand as a parenthesis does: "-(" is two levels.
   EXPECT_EQ(ReportOf("Sub S()\nx = " + Repeat("-(", 300) + "1" + Repeat(")", 300) + "\nEnd Sub\n"),
-            "[Error] M.bas(2:204): nesting too deep");
+            "[Error] M.bas(2:206): nesting too deep");
   EXPECT_EQ(ReportOf("Sub S()\nx = " + Repeat("- ", 300) + "1\nEnd Sub\n"),
-            "[Error] M.bas(2:403): nesting too deep");
+            "[Error] M.bas(2:407): nesting too deep");
   EXPECT_EQ(ReportOf("Sub S()\n" + Repeat("If a Then\n", 250) + Repeat("End If\n", 250) +
                      "End Sub\n"),
-            "[Error] M.bas(201:4): nesting too deep");
+            "[Error] M.bas(203:2): nesting too deep");
   EXPECT_EQ(ReportOf("Sub S()\nx = 1" + Repeat(" + 1", 2999) + "\nEnd Sub\n"),
-            "[Error] M.bas(2:8007): expression too complex");
+            "[Error] M.bas(2:8011): expression too complex");
   EXPECT_EQ(ReportOf("Sub S()\nx = a" + Repeat(".b", 3000) + "\nEnd Sub\n"),
-            "[Error] M.bas(2:4006): expression too complex");
+            "[Error] M.bas(2:4008): expression too complex");
 
   // Well below the limits everything parses.
   EXPECT_EQ(ReportOf("Sub S()\nx = " + Repeat("(", 150) + "1" + Repeat(")", 150) + "\nEnd Sub\n"),
@@ -208,6 +208,41 @@ TEST(ParserErrors, NestingAndExpressionLimits) {
                      "End Sub\n"),
             "");
   EXPECT_EQ(ReportOf("Sub S()\nx = 1" + Repeat(" + 1", 1500) + "\nEnd Sub\n"), "");
+}
+
+// The limits are exactly the documented ones: 200 levels of parentheses or
+// blocks (together), 2000 operators in one expression.
+TEST(ParserErrors, LimitsAreExact) {
+  struct Case {
+    const char* what;
+    std::string (*text)(int n);
+    int limit;
+  } cases[] = {
+      {"parentheses in a routine",
+       [](int n) { return "Sub S()\nx = " + Repeat("(", n) + "1" + Repeat(")", n) + "\nEnd Sub\n"; },
+       200},
+      {"parentheses in a constant",
+       [](int n) { return "Const C = " + Repeat("(", n) + "1" + Repeat(")", n) + "\n"; }, 200},
+      {"calls", [](int n) { return "Sub S()\nx = " + Repeat("f(", n) + "1" + Repeat(")", n) + "\nEnd Sub\n"; },
+       200},
+      {"blocks",
+       [](int n) {
+         return "Sub S()\n" + Repeat("If a Then\n", n) + "x = 1\n" + Repeat("End If\n", n) + "End Sub\n";
+       },
+       200},
+      {"blocks and parentheses",
+       [](int n) {
+         return "Sub S()\n" + Repeat("Do\n", 100) + "x = " + Repeat("(", n - 100) + "1" +
+                Repeat(")", n - 100) + "\n" + Repeat("Loop\n", 100) + "End Sub\n";
+       },
+       200},
+      {"operators", [](int n) { return "Sub S()\nx = 1" + Repeat(" + 1", n) + "\nEnd Sub\n"; }, 2000},
+      {"members", [](int n) { return "Sub S()\nx = a" + Repeat(".b", n) + "\nEnd Sub\n"; }, 2000},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReportOf(c.text(c.limit)), "") << c.what;
+    EXPECT_NE(ReportOf(c.text(c.limit + 1)), "") << c.what;
+  }
 }
 
 }  // namespace

@@ -252,9 +252,9 @@ TEST(ParserExpressions, NamedArgumentsKeepTheirPositions) {
   EXPECT_EQ(static_cast<TvbCallOrIndexerExpr*>(empty.value())->Args, nullptr);
 }
 
-TEST(ParserExpressions, DuplicateNamedArgumentIsAnInternalError) {
-  std::string report = parser_test::ReportOf(InSub("x = f(a:=1, A:=2)\n"));
-  EXPECT_EQ(report.rfind("INTERNAL ERROR: ", 0), 0u) << report;
+TEST(ParserExpressions, DuplicateNamedArgumentIsAnErrorAtTheSecond) {
+  EXPECT_EQ(parser_test::ReportOf(InSub("x = f(a:=1, b:=2, _\n  A:=3)\n")),
+            "[Error] M.bas(3:5): named argument already given");
 }
 
 TEST(ParserExpressions, FunctionResultInsideItsOwnBody) {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "driver/vbError.h"
 #include "source/NumBaseUtils.h"
@@ -110,12 +112,36 @@ TEST_F(SourceFileTest, ModuleNameIsTheBaseName) {
 
 TEST_F(SourceFileTest, LoadersReturnNothingForMissingFileAndDirectory) {
   const std::string missing = (dir_ / "Missing.bas").string();
-  EXPECT_EQ(LoadStdModuleSource(missing), nullptr);
+  std::string reason;
+  EXPECT_EQ(LoadStdModuleSource(missing, &reason), nullptr);
+  EXPECT_EQ(reason, "no such file or directory");
   EXPECT_EQ(LoadClassModuleSource(missing), nullptr);
   fs::create_directory(dir_ / "Folder.bas");
-  EXPECT_EQ(LoadStdModuleSource((dir_ / "Folder.bas").string()), nullptr);
+  EXPECT_EQ(LoadStdModuleSource((dir_ / "Folder.bas").string(), &reason), nullptr);
+  EXPECT_EQ(reason, "is a directory");
   EXPECT_EQ(LoadClassModuleSource((dir_ / "Folder.bas").string()), nullptr);
   EXPECT_EQ(LoadStdModuleSource(""), nullptr);
+}
+
+// With every descriptor taken, the reason says so.
+TEST_F(SourceFileTest, LoaderNamesTheOpenFileLimit) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own";
+#endif
+  const std::string path = Write("M.bas", "x");
+  struct rlimit old_limit;
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old_limit), 0);
+  struct rlimit low = old_limit;
+  low.rlim_cur = 64;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  std::vector<int> taken;
+  for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) taken.push_back(fd);
+  std::string reason;
+  auto source = LoadStdModuleSource(path, &reason);
+  for (int fd : taken) ::close(fd);
+  ::setrlimit(RLIMIT_NOFILE, &old_limit);
+  EXPECT_EQ(source, nullptr);
+  EXPECT_EQ(reason, "too many open files");
 }
 
 // A file another writer holds locked is not read.
@@ -124,7 +150,9 @@ TEST_F(SourceFileTest, LoaderReturnsNothingForALockedFile) {
   int fd = ::open(path.c_str(), O_RDWR);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
-  EXPECT_EQ(LoadStdModuleSource(path), nullptr);
+  std::string reason;
+  EXPECT_EQ(LoadStdModuleSource(path, &reason), nullptr);
+  EXPECT_EQ(reason, "locked by another program");
   ::flock(fd, LOCK_UN);
   ::close(fd);
   EXPECT_NE(LoadStdModuleSource(path), nullptr);

@@ -128,8 +128,15 @@ TEST(LexerTest, LineContinuations) {
       // Here the break is text, so the sentinel after it is read as a line end.
       {"x _\r\n", {"id <x>", "EOL", "EOF"}},
       {"x _  \r\n\r\ny", {"id <x>", "EOL", "id <y>", "EOF"}},
-      // Comments do not continue.
-      {"' a _\r\nb", {"rem < a _>", "EOL", "id <b>", "EOF"}},
+      // A comment that ends in " _" goes on on the next line, as in VB, and
+      // keeps its line breaks.
+      {"' a _\r\nb", {"rem < a _\r\nb>", "EOF"}},
+      {"Rem a _  \nb _\rc\r\nd", {"rem < a _  \nb _\rc>", "EOL", "id <d>", "EOF"}},
+      {"x ' a _", {"id <x>", "rem < a _>", "EOF"}},
+      {"' a _\r\n", {"rem < a _>", "EOL", "EOF"}},
+      {"' a _\r\n\r\nb", {"rem < a _\r\n>", "EOL", "id <b>", "EOF"}},
+      // Without a blank before it the underscore is text.
+      {"' a_\r\nb", {"rem < a_>", "EOL", "id <b>", "EOF"}},
   });
 }
 
@@ -192,7 +199,7 @@ TEST(LexerTest, DecimalNumbers) {
       {"2147483648", {"flt 2147483648", "EOF"}},
       {"4294967297", {"flt 4294967297", "EOF"}},
       {"9223372036854775807", {"flt 9.22337203685478e+18", "EOF"}},
-      {"4294967296&", {"flt 4294967296 &", "EOF"}},
+      {"99999999999999999999", {"flt 1e+20", "EOF"}},
       {"007", {"int 7 dec", "EOF"}},
       // Type characters.
       {"7#", {"flt 7 #", "EOF"}},
@@ -220,8 +227,8 @@ TEST(LexerTest, HexAndOctalNumbers) {
       {"&HFFFF", {"int 65535 hex", "EOF"}},
       {"&HFFFFFFFF", {"int -1 hex", "EOF"}},
       {"&H80000000", {"int -2147483648 hex", "EOF"}},
-      {"&H1FFFFFFFF", {"int -1 hex", "EOF"}},
-      {"&H10000000000000001", {"int 1 hex", "EOF"}},
+      {"&H00000000FFFFFFFF", {"int -1 hex", "EOF"}},
+      {"&O37777777777", {"int -1 oct", "EOF"}},
       {"&H", {"int 0 hex", "EOF"}},
       {"&HFF&", {"int 255 hex &", "EOF"}},
       {"&O17&", {"int 15 oct &", "EOF"}},
@@ -299,10 +306,11 @@ TEST(LexerTest, InvalidDateRaisesAtLineAndColumn) {
       {"#1/1/2008 10:00:60 AM#", 1, 22},
       {"  x = #2/30/2008#", 1, 17},
       {"a\r\nb\r\n\tc = #2/30/2008# + 1", 3, 16},
-      // Continued physical lines count as one line; the column runs on
-      // across the joined lines.
-      {"a\r\nb = 1 + _\r\n  #13/1/2000#", 2, 24},
-      {"x = _\n#13/1/2000#", 1, 17},
+      // Lines and columns are physical, also after a continuation.
+      {"a\r\nb = 1 + _\r\n  #13/1/2000#", 3, 13},
+      {"x = _\n#13/1/2000#", 2, 11},
+      {"' a _\r\nb\r\nx = #13/1/2000#", 3, 15},
+      {"\xEF\xBB\xBF#13/1/2000#", 1, 11},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE("source: " + c.text);
@@ -322,17 +330,55 @@ TEST(LexerTest, InvalidDateRaisesAtLineAndColumn) {
   }
 }
 
-TEST(LexerTest, OutOfRangeNumbersRaiseGeneralException) {
-  for (const char* text : {"99999999999999999999", "9223372036854775808", "1e999", "1.5D400",
-                           "x = 99999999999999999999&"}) {
-    SCOPED_TRACE(text);
+// Numbers that cannot be represented are errors at their position, never a
+// silent wrap; a long literal is cut short in the message.
+TEST(LexerTest, OutOfRangeNumbersAreErrors) {
+  const std::string long_digits(10000, '9');
+  const struct {
+    std::string text;
+    int32_t column;
+    std::string shown;
+  } cases[] = {
+      {"1e999", 5, "1e999"},
+      {"1.5D400", 7, "1.5e400"},
+      {"x = 99999999999999999999&", 24, "99999999999999999999"},
+      {"4294967296&", 10, "4294967296"},
+      {"x = &H100000000", 15, "&H100000000"},
+      {"&h10000000000000001&", 19, "&h10000000000000001"},
+      {"&O40000000000", 13, "&O40000000000"},
+      {"&o777777777777777777777", 23, "&o777777777777777777777"},
+      {long_digits, 10000, std::string(40, '9') + "\u2026"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 60));
+    try {
+      Lex(c.text);
+      ADD_FAILURE() << "no error raised";
+    } catch (const EvbError& e) {
+      EXPECT_EQ(e.Message(), "number too large to represent: " + c.shown);
+      EXPECT_EQ(e.Line, 1);
+      EXPECT_EQ(e.Column, c.column);
+    }
+  }
+}
+
+TEST(LexerTest, ByteOrderMarksAndUtf16) {
+  // A UTF-8 byte order mark is skipped (and takes no column, see the date errors).
+  EXPECT_EQ(Lex("\xEF\xBB\xBF" "Dim x"), (std::vector<std::string>{"Dim <Dim>", "id <x>", "EOF"}));
+  const std::string utf16[] = {
+      std::string("\xFF\xFE" "D\0i\0m\0", 8),
+      std::string("\xFE\xFF\0D\0i\0m", 8),
+      std::string("D\0i\0m\0 \0x\0\r\0\n\0", 14),
+      std::string("\0D\0i\0m\0\r\0\n", 11),
+  };
+  for (const std::string& text : utf16) {
     try {
       Lex(text);
-      ADD_FAILURE() << "no exception raised";
+      ADD_FAILURE() << "no error raised";
     } catch (const EvbError& e) {
-      ADD_FAILURE() << "raised EvbError: " << e.what();
-    } catch (const Exception& e) {
-      EXPECT_STRNE(e.what(), "");
+      EXPECT_EQ(e.Message(), "UTF-16 text is not supported; save the module as ANSI");
+      EXPECT_EQ(e.Line, 1);
+      EXPECT_EQ(e.Column, 1);
     }
   }
 }
@@ -504,14 +550,15 @@ TEST(LexerTest, LineAndColumnAfterEachToken) {
       {tkIntegerLit, 1, 6},
       {tkEndOfLine, 1, 8},
       {tkIdentifier, 2, 4},
-      {tkPlus, 2, 11},
-      {tkIdentifier, 2, 13},
-      {tkEndOfLine, 2, 15},
+      // A continued line counts as the physical line it is.
+      {tkPlus, 3, 3},
+      {tkIdentifier, 3, 5},
+      {tkEndOfLine, 3, 7},
       // The end-of-file token after a final line break begins a line, and so
       // does every further one.
-      {tkEndOfFile, 3, 0},
       {tkEndOfFile, 4, 0},
       {tkEndOfFile, 5, 0},
+      {tkEndOfFile, 6, 0},
   };
   EXPECT_EQ(buffer->Line, 0);
   TvbToken t;

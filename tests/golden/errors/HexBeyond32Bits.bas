@@ -1,0 +1,2 @@
+Const Mask = &HFFFFFFFF
+Const Big = &H100000000

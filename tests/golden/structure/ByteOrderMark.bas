@@ -1,0 +1,2 @@
+﻿Attribute VB_Name = "ByteOrderMark"
+Public Const Cafe = "é"

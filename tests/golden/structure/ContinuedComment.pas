@@ -1,0 +1,31 @@
+unit ContinuedComment;
+
+// DISCLAIMER!
+// ==================================================================
+// This source code has been automatically generated.
+// It still requires extensive manual fixing, debugging and testing.
+// IT IS NOT GUARANTEED TO COMPILE
+// AND MUCH LESS TO BEHAVE EXACTLY LIKE THE ORIGINAL SOURCE CODE.
+// Use it at your sole risk and discretion.
+//
+
+interface
+
+  procedure S;
+
+implementation
+
+  var
+    // A note that goes on _
+    //  on the next line, _
+    //' and the next.
+    x : olevariant;  // trailing _
+    //  note
+
+  procedure S;
+    begin
+      x := 1; // in a routine _
+      //  continued
+    end;
+
+end.
