@@ -167,7 +167,7 @@ std::unique_ptr<TvbParamDef> TvbParser::ParseParam() {
   } else {
     param->Type = ModuleOptions.GetDefType(name);
   }
-  if (Accept(tkEqual)) param->DefaultValue = ParseAdditive();
+  if (Accept(tkEqual)) param->DefaultValue = ParseExpr();
   if (is_array) param->Type = MakeArrayType(param->Type);
   return param;
 }

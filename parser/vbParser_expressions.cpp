@@ -64,8 +64,9 @@ std::unique_ptr<TvbExpr> TvbParser::MakeBinary(TvbOperator op, std::unique_ptr<T
 
 std::unique_ptr<TvbExpr> TvbParser::ParseExpr() { return ParseBinary(kLoosestLevel); }
 
-// Array bounds, fixed-string lengths and parameter defaults stop before the
-// comparisons, so that the "=" of a default or the "To" of a bound ends them.
+// Array bounds and fixed-string lengths stop before the comparisons, as VB
+// reads them. (A parameter's default is a whole expression: its "," or ")"
+// ends it, and real code writes flag sets such as "A Or B" there.)
 std::unique_ptr<TvbExpr> TvbParser::ParseAdditive() { return ParseBinary(kConcatLevel); }
 
 // The operators of `max_level` and tighter. Each operator takes as its right

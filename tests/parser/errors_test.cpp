@@ -43,7 +43,7 @@ TEST(ParserErrors, MessagesAndPositions) {
       {"Dim a As 5\n", "(1:10): name expected"},
       {"Dim x$ As String\n", "(1:9): expected \"end-of-line\""},
       {"Dim a(1 2)\n", "(1:9): expected \")\""},
-      {"Sub S(Optional f As Boolean = x = y)\nEnd Sub\n", "(1:33): expected \")\""},
+      {"Sub S(Optional f As Boolean = x y)\nEnd Sub\n", "(1:33): expected \")\""},
       {"Sub S(ParamArray p)\nEnd Sub\n", "(1:19): expected \"(\""},
       {"Function F(a) As\nEnd Function\n", "(1:17): name expected"},
       {"Sub S() x\nEnd Sub\n", "(1:9): expected \"end-of-line\""},

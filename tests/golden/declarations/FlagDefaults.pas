@@ -1,0 +1,29 @@
+unit FlagDefaults;
+
+// DISCLAIMER!
+// ==================================================================
+// This source code has been automatically generated.
+// It still requires extensive manual fixing, debugging and testing.
+// IT IS NOT GUARANTEED TO COMPILE
+// AND MUCH LESS TO BEHAVE EXACTLY LIKE THE ORIGINAL SOURCE CODE.
+// Use it at your sole risk and discretion.
+//
+
+interface
+
+  type
+    EFlags = (
+      fRead = 1, 
+      fWrite = 2
+      );
+
+  // Real code writes flag sets and comparisons as parameter defaults.
+  procedure OpenStore( flags : EFlags = fRead or fWrite; same : boolean = ( 1 = 1 ) );
+
+implementation
+
+  procedure OpenStore( flags : EFlags; same : boolean );
+    begin
+    end;
+
+end.

@@ -1,2 +1,0 @@
-Sub P(Optional f As Boolean = x = y)
-End Sub
