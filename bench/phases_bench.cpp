@@ -24,9 +24,11 @@
 
 #include "bench/module_generator.h"
 #include "codegen/vbDelphiConverter.h"
+#include "codegen/vbNaming.h"
 #include "codegen/vbOptions.h"
 #include "driver/Driver.h"
 #include "parser/vbParser.h"
+#include "resolve/vbResolver.h"
 #include "source/vbBuffers.h"
 #include "source/vbLexer.h"
 
@@ -134,11 +136,13 @@ class TDiscardBuffer : public std::streambuf {
   uint64_t flushed_ = 0;
 };
 
+// Parsed, resolved and named, as the driver does it.
 std::unique_ptr<TvbModuleDef> Parse(TvbParser& parser, const TvbOptions& options,
                                     const TShape& shape, const TvbModuleInfoImpl& info) {
-  if (!IsClass(shape)) return parser.ParseStdModule(info);
-  std::unique_ptr<TvbModuleDef> module = parser.ParseClassModule(info);
-  module->DelphiName = options.FormatName(info.GetName(), ntClassType);
+  std::unique_ptr<TvbModuleDef> module =
+      IsClass(shape) ? parser.ParseClassModule(info) : parser.ParseStdModule(info);
+  ResolveModule(*module);
+  NameModule(*module, options, IsClass(shape) ? info.GetName() : "");
   return module;
 }
 
@@ -174,7 +178,7 @@ void BM_Parse(benchmark::State& state, const TShape* shape) {
     TvbNodeArena arena;
     TvbNodeArena::Use use_arena(arena);
     TvbModuleInfoImpl info("Generated", source->Text.data(), source->Text.size());
-    TvbParser parser(&options);
+    TvbParser parser;
     std::unique_ptr<TvbModuleDef> module = Parse(parser, options, *shape, info);
     benchmark::DoNotOptimize(module.get());
   }
@@ -189,7 +193,7 @@ void BM_Convert(benchmark::State& state, const TShape* shape) {
   TvbNodeArena::Use use_arena(arena);
   TvbOptions options;
   TvbModuleInfoImpl info("Generated", source->Text.data(), source->Text.size());
-  TvbParser parser(&options);
+  TvbParser parser;
   std::unique_ptr<TvbModuleDef> module = Parse(parser, options, *shape, info);
   uint64_t written = 0;
   for (auto _ : state) {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <ios>
 
-#include "driver/vbError.h"
+#include "base/vbError.h"
 
 namespace kestrel {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "source/BlockCache.h"
+#include "base/BlockCache.h"
 
 namespace kestrel {
 

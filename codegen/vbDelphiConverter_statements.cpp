@@ -149,7 +149,7 @@ std::vector<std::string> TvbDelphiConverter::CapturedNames(const TvbWithStmt* st
     if (e->Kind == nkMemberAccessExpr) {
       auto* access = static_cast<const TvbMemberAccessExpr*>(e);
       if (access->Left == nullptr && access->WithTarget == stmt->Target.get())
-        members.push_back(UpperName(access->Member));
+        members.push_back(AsciiUppered(access->Member));
     } else if (e->Kind == nkNameExpr) {
       plain.push_back(static_cast<const TvbNameExpr*>(e)->Name.str());
     }
@@ -163,7 +163,7 @@ std::vector<std::string> TvbDelphiConverter::CapturedNames(const TvbWithStmt* st
   std::vector<std::string> captured;
   if (members.empty()) return captured;
   for (const std::string& name : plain) {
-    const std::string upper = UpperName(name);
+    const std::string upper = AsciiUppered(name);
     auto same = [&](const std::string& other) { return SameName(other, name); };
     if (std::find(members.begin(), members.end(), upper) != members.end() &&
         std::find_if(captured.begin(), captured.end(), same) == captured.end())

@@ -349,7 +349,7 @@ class TDfmBuilder {
 };
 
 void TDfmBuilder::CollectNames(const TvbFormObject& object) {
-  TVbName& entry = names_[LowerName(object.Name)];
+  TVbName& entry = names_[AsciiLowered(object.Name)];
   entry.Objects.push_back(&object);
   if (object.Index() >= 0) entry.IsArray = true;
   std::string name = object.Name;
@@ -366,7 +366,7 @@ void TDfmBuilder::NameComponents() {
   if (any_menu) {
     // The VB form holds its menus itself; the VCL needs a menu bar component.
     menu_bar_ = "MainMenu1";
-    for (int n = 2; names_.count(LowerName(menu_bar_)) != 0; ++n) menu_bar_ = "MainMenu" + std::to_string(n);
+    for (int n = 2; names_.count(AsciiLowered(menu_bar_)) != 0; ++n) menu_bar_ = "MainMenu" + std::to_string(n);
   }
   // Fields in the order of the .dfm, where the menu bar stands at the first menu.
   std::set<std::string> units;
@@ -408,7 +408,7 @@ void TDfmBuilder::BindHandlers(TvbModuleDef& module) {
       prefix = user_control ? "Frame" : "Form";
       vcl_class = unit_.BaseClass;
     } else {
-      auto it = names_.find(LowerName(control));
+      auto it = names_.find(AsciiLowered(control));
       if (it == names_.end()) continue;
       vb = &it->second;
       target = vb->Objects.front();
@@ -550,7 +550,7 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level) {
   }
   if (kind == kOther) put("Caption", DfmString(object.ClassName));
   for (const TvbFormProperty& p : object.Properties) {
-    const std::string n = LowerName(p.Name);
+    const std::string n = AsciiLowered(p.Name);
     std::string s;
     double d = 0;
     long l = 0;

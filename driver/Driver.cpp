@@ -19,8 +19,10 @@
 #include "driver/OutputFile.h"
 #include "driver/Wildcard.h"
 #include "codegen/vbDelphiConverter.h"
+#include "codegen/vbNaming.h"
 #include "parser/vbFormParser.h"
 #include "parser/vbParser.h"
+#include "resolve/vbResolver.h"
 
 namespace kestrel {
 
@@ -57,23 +59,42 @@ void ConvertModule(TModuleKind kind, const std::shared_ptr<TvbModuleInfoImpl>& s
   TvbNodeArena arena;
   TvbNodeArena::Use use_arena(arena);
   TvbOptions options;
-  TvbParser parser(&options);
+
+  // 1. Load: the caller has read the file into `source`.
+  // 2. Parse: a form's designer part first, then the code, which is a class
+  //    module's after it.
+  std::optional<TvbFormHeader> header;
+  if (kind == TModuleKind::Form) header = ParseFormHeader(*source->GetBuffer());
+  TvbParser parser(TvbParserSettings{options.DefaultOptionBase});
+  std::unique_ptr<TvbModuleDef> module = kind == TModuleKind::Standard
+                                             ? parser.ParseStdModule(*source)
+                                             : parser.ParseClassModule(*source);
+  // 3. Resolve: names to definitions, expressions to types.
+  ResolveModule(*module);
+  // 4. Name: the Delphi names of the class, accessors and records; a form's
+  //    plan names its event handlers and components.
+  std::string_view class_name;
+  if (kind == TModuleKind::Form) {
+    class_name = header->Root->Name;
+  } else if (kind == TModuleKind::Class) {
+    class_name = source->GetName();
+  }
+  NameModule(*module, options, class_name);
+  std::optional<TvbFormUnit> form;
+  if (header) form.emplace(*header, *module);
+  // 5. Write the unit (and a form's .dfm).
   TvbDelphiConverter converter(&options);
-  if (kind == TModuleKind::Standard) {
-    std::unique_ptr<TvbModuleDef> module = parser.ParseStdModule(*source);
-    converter.ConvertStdModule(module.get(), out);
-  } else if (kind == TModuleKind::Form) {
-    // The designer part first: the code after it is a class module's.
-    TvbFormHeader header = ParseFormHeader(*source->GetBuffer());
-    std::unique_ptr<TvbModuleDef> module = parser.ParseClassModule(*source);
-    module->DelphiName = options.FormatName(header.Root->Name, ntClassType);
-    TvbFormUnit form(header, *module);
-    converter.ConvertFormModule(module.get(), form, out);
-    if (dfm != nullptr) *dfm = std::move(form.Dfm);
-  } else {
-    std::unique_ptr<TvbModuleDef> module = parser.ParseClassModule(*source);
-    module->DelphiName = options.FormatName(source->GetName(), ntClassType);
-    converter.ConvertClassModule(module.get(), out);
+  switch (kind) {
+    case TModuleKind::Standard:
+      converter.ConvertStdModule(module.get(), out);
+      break;
+    case TModuleKind::Class:
+      converter.ConvertClassModule(module.get(), out);
+      break;
+    case TModuleKind::Form:
+      converter.ConvertFormModule(module.get(), *form, out);
+      if (dfm != nullptr) *dfm = std::move(form->Dfm);
+      break;
   }
 }
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/vbError.h"
+#include "base/vbError.h"
 #include "source/vbBuffers.h"
 
 namespace kestrel {

@@ -1,4 +1,5 @@
 #include "driver/Wildcard.h"
+#include "base/AsciiFold.h"
 
 #include <dirent.h>
 
@@ -9,13 +10,7 @@ namespace kestrel {
 
 namespace {
 
-inline char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
-
-std::string Folded(std::string_view name) {
-  std::string folded(name);
-  for (char& c : folded) c = Fold(c);
-  return folded;
-}
+inline char Fold(char c) { return AsciiLower(c); }
 
 struct DirCloser {
   void operator()(DIR* d) const { ::closedir(d); }
@@ -53,7 +48,7 @@ TDirectoryCache::Listing& TDirectoryCache::Read(const std::string& directory) {
   if (!dir) return listing;
   listing.readable = true;
   while (const dirent* entry = ::readdir(dir.get()))
-    listing.names.emplace(Folded(entry->d_name), entry->d_name);
+    listing.names.emplace(AsciiLowered(entry->d_name), entry->d_name);
   return listing;
 }
 
@@ -64,7 +59,7 @@ std::optional<std::vector<std::string>> TDirectoryCache::Matches(const std::stri
   std::vector<std::string> names;
   if (pattern.find_first_of("*?") == std::string_view::npos) {
     // Names equal but for case sort together, and among them in byte order.
-    std::string folded = Folded(pattern);
+    std::string folded = AsciiLowered(pattern);
     for (auto at = listing.names.lower_bound({folded, std::string()});
          at != listing.names.end() && at->first == folded; ++at)
       names.push_back(at->second);
@@ -79,7 +74,7 @@ std::optional<std::vector<std::string>> TDirectoryCache::Matches(const std::stri
 void TDirectoryCache::Added(const std::string& directory, const std::string& name) {
   auto found = listings_.find(directory);
   if (found == listings_.end()) return;  // read afresh when first asked for
-  found->second.names.emplace(Folded(name), name);
+  found->second.names.emplace(AsciiLowered(name), name);
 }
 
 }  // namespace kestrel

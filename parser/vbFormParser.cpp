@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/vbError.h"
+#include "base/vbError.h"
 #include "parser/vbLimits.h"
 #include "tree/vbNodes.h"
 
@@ -208,7 +208,7 @@ void THeaderReader::ReadObject(TvbFormObject& root) {
 // Control names must tell the components apart: one name per control, or
 // one name and distinct indexes for a control array.
 void THeaderReader::CheckName(const TvbFormObject& object, int32_t line, int32_t column) {
-  const std::string key = LowerName(object.Name);
+  const std::string key = AsciiLowered(object.Name);
   long index = object.Index();
   auto [it, added] = names_.try_emplace(key);
   bool clash = !added && (index < 0 || it->second.count(-1) != 0 || it->second.count(index) != 0);

@@ -1,8 +1,9 @@
 // Parser core: tables, token primitives, module structure, Option and
 // Def-type lines, and the declaration dispatcher.
 #include "parser/vbParser.h"
+#include "base/AsciiFold.h"
 
-#include "driver/vbError.h"
+#include "base/vbError.h"
 #include "parser/vbLimits.h"
 
 namespace kestrel {
@@ -73,7 +74,9 @@ void TvbModuleOptions::Reset() {
 namespace {
 
 // Def-type letters name letters regardless of case, as VB reads them.
-unsigned char FoldLetter(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+unsigned char FoldLetter(unsigned char c) {
+  return static_cast<unsigned char>(AsciiUpper(static_cast<char>(c)));
+}
 
 }  // namespace
 
@@ -94,7 +97,7 @@ void TvbModuleOptions::SetDefType(unsigned char first, unsigned char last, const
   for (unsigned c = first; c <= last; ++c) DefTypes[c] = static_cast<uint8_t>(index);
 }
 
-TvbParser::TvbParser(const TvbOptions* options) : Options(options) {}
+TvbParser::TvbParser(TvbParserSettings settings) : Settings(settings) {}
 
 TvbParser::DepthGuard::DepthGuard(TvbParser& parser, int levels, int slack)
     : parser_(parser), levels_(levels) {
@@ -277,10 +280,9 @@ std::unique_ptr<TvbModuleDef> TvbParser::ParseClassModule(const IvbClassModuleIn
 std::unique_ptr<TvbModuleDef> TvbParser::ParseModule(std::unique_ptr<TvbModuleDef> module,
                                                      TvbSourceBuffer* buffer, bool class_header) {
   ModuleOptions.Reset();
-  ModuleOptions.OptionBase = Options->DefaultOptionBase;
-  Module = module.get();
-  TvbScope* saved_scope = Scope;
-  Scope = module->Scope.get();
+  ModuleOptions.OptionBase = Settings.DefaultOptionBase;
+  TRestore<TvbModuleDef*> current(Module, module.get());
+  TRestore<TvbScope*> scope(Scope, module->Scope.get());
   try {
     Lexer.SetSource(buffer);
     NextToken();
@@ -298,12 +300,8 @@ std::unique_ptr<TvbModuleDef> TvbParser::ParseModule(std::unique_ptr<TvbModuleDe
     ParseModuleBody();
   } catch (...) {
     Lexer.SetSource(nullptr);
-    Scope = saved_scope;
-    Module = nullptr;
     throw;
   }
-  Scope = saved_scope;
-  Module = nullptr;
   return module;
 }
 
@@ -313,8 +311,6 @@ void TvbParser::ParseModuleBody() {
     switch (Token.Kind) {
       case tkEndOfFile:
         Module->SetEndComments(TakeComments());
-        Module->ResolveTypes(nullptr);
-        Module->Resolve(nullptr);
         return;
       case tkEndOfLine:
         NextToken();

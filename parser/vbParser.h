@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "codegen/vbOptions.h"
+#include "base/ScopeGuard.h"
 #include "source/vbBuffers.h"
 #include "source/vbLexer.h"
 #include "tree/vbNodes_all.h"
@@ -15,6 +15,11 @@
 namespace kestrel {
 
 // Per-module settings from Option and Def-type lines.
+// What the parser takes from the run rather than from the module.
+struct TvbParserSettings {
+  uint8_t DefaultOptionBase = 0;  // before any "Option Base"
+};
+
 class TvbModuleOptions {
  public:
   TvbModuleOptions() { Reset(); }
@@ -49,7 +54,7 @@ const IvbType& SuffixTypes(int code);
 
 class TvbParser {
  public:
-  explicit TvbParser(const TvbOptions* options);
+  explicit TvbParser(TvbParserSettings settings = {});
   TvbParser(const TvbParser&) = delete;
   TvbParser& operator=(const TvbParser&) = delete;
   ~TvbParser();
@@ -229,7 +234,7 @@ class TvbParser {
   TvbLabelDef* LastLabel = nullptr;
   TvbLexer Lexer;
   TvbModuleOptions ModuleOptions;
-  const TvbOptions* Options;
+  TvbParserSettings Settings;
   int TempCount = 0;
   TvbToken Token;
   int depth_ = 0;

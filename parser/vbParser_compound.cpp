@@ -305,13 +305,7 @@ void TvbParser::ParseForEachStmt() {
 void TvbParser::ParseWithStmt() {
   NextToken();
   auto with = std::make_unique<TvbWithStmt>(ParseOperand(false, true));
-  TvbExpr* saved = WithTarget;
-  WithTarget = with->Target.get();
-  struct RestoreTarget {
-    TvbParser& p;
-    TvbExpr* saved;
-    ~RestoreTarget() { p.WithTarget = saved; }
-  } restore{*this, saved};
+  TRestore<TvbExpr*> target(WithTarget, with->Target.get());
   StartStmt(*with);
   with->SetLineComment(ParseTrailingComment());
   with->Body = ParseBlock({tkEndWith});

@@ -197,25 +197,6 @@ IvbType TvbParser::ParseReturnType(std::string_view name, int suffix) {
   return ModuleOptions.GetDefType(name);
 }
 
-namespace {
-
-// Restores the parser's scope and routine when a routine's parse ends,
-// normally or by an error.
-template <typename T>
-class Restore {
- public:
-  Restore(T& slot, T value) : slot_(slot), saved_(slot) { slot_ = value; }
-  ~Restore() { slot_ = saved_; }
-  Restore(const Restore&) = delete;
-  Restore& operator=(const Restore&) = delete;
-
- private:
-  T& slot_;
-  T saved_;
-};
-
-}  // namespace
-
 // Sub, Function and Property share their shape:
 // ( "Sub" | "Function" | "Property" ( "Get" | "Let" | "Set" ) ) Ident [ ParamList ]
 //   [ "As" TypeRef [ "(" ")" ] ] EOL Body ( "End Sub" | "End Function" | "End Property" )
@@ -224,9 +205,9 @@ std::unique_ptr<TvbFunctionDef> TvbParser::ParseRoutine() {
   ApplyPublicDefault();
   auto fn = std::make_unique<TvbFunctionDef>(Scope, Modifiers, std::string(), nullptr, nullptr,
                                              nullptr);
-  Restore<TvbFunctionDef*> routine(CurrentRoutine, fn.get());
-  Restore<TvbScope*> scope(Scope, fn->Scope.get());
-  Restore<std::string> result(ResultName, std::string());
+  TRestore<TvbFunctionDef*> routine(CurrentRoutine, fn.get());
+  TRestore<TvbScope*> scope(Scope, fn->Scope.get());
+  TRestore<std::string> result(ResultName, std::string());
   fn->SetComments(TakeComments());
   const bool is_property = Is(tkProperty);
   const bool is_function = Is(tkFunction);
@@ -256,10 +237,6 @@ std::unique_ptr<TvbFunctionDef> TvbParser::ParseRoutine() {
   if (!Is(tkColon)) {
     Expect(tkEndOfLine);
     SkipAttributes();
-  }
-  if (is_property) {
-    fn->DelphiName = Options->FormatName(
-        fn->Name, fn->PropertyKind == pkGet ? ntPropertyGetter : ntPropertySetter);
   }
   Comments.clear();
   const TvbTokenKind closing = is_property ? tkEndProperty : is_function ? tkEndFunction : tkEndSub;
@@ -350,11 +327,10 @@ void TvbParser::ParseMemberLines(TvbTokenKind closing, ParseMember parse_member)
 std::unique_ptr<TvbRecordDef> TvbParser::ParseRecordType() {
   ApplyPublicDefault();
   auto record = std::make_unique<TvbRecordDef>(Scope, std::string(), Modifiers);
-  Restore<TvbScope*> scope(Scope, record->Scope.get());
+  TRestore<TvbScope*> scope(Scope, record->Scope.get());
   record->SetComments(TakeComments());
   NextToken();
   record->SetName(ParseIdentifier(false));
-  record->DelphiName = Options->FormatName(record->Name, ntRecordType);
   record->SetLineComment(ParseTrailingComment());
   Expect(tkEndOfLine);
   SkipAttributes();
@@ -373,7 +349,7 @@ std::unique_ptr<TvbRecordDef> TvbParser::ParseRecordType() {
 std::unique_ptr<TvbEnumDef> TvbParser::ParseEnum() {
   ApplyPublicDefault();
   auto def = std::make_unique<TvbEnumDef>(Scope, std::string(), Modifiers);
-  Restore<TvbScope*> scope(Scope, def->Scope.get());
+  TRestore<TvbScope*> scope(Scope, def->Scope.get());
   def->SetComments(TakeComments());
   NextToken();
   def->SetName(ParseIdentifier(false));

@@ -417,7 +417,7 @@ std::unique_ptr<TvbExpr> TvbParser::ParseLine(std::unique_ptr<TvbExpr> target) {
   if (Accept(tkComma)) {
     if (!Is(tkComma)) l->Color = ParseExpr();
     if (Accept(tkComma)) {
-      std::string box = UpperName(Token.Text);
+      std::string box = AsciiUppered(Token.Text);
       NextToken();
       if (box == "B") {
         l->Box = true;

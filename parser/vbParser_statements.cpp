@@ -30,16 +30,10 @@ bool TvbParser::AtStatementEnd() const {
 std::unique_ptr<TvbStmtBlock> TvbParser::ParseBlock(KindSet terminators) {
   DepthGuard guard(*this);
   auto stops = [&](TvbTokenKind k) { return k == tkEndOfFile || In(k, terminators); };
-  TvbStmtBlock* saved = Block;
   auto block = std::make_unique<TvbStmtBlock>();
   Comments.clear();
-  Block = block.get();
+  TRestore<TvbStmtBlock*> current(Block, block.get());
   FirstLabel = nullptr;
-  struct RestoreBlock {
-    TvbParser& p;
-    TvbStmtBlock* saved;
-    ~RestoreBlock() { p.Block = saved; }
-  } restore{*this, saved};
 
   for (;;) {
     if ((Token.Flags & tfLineStart) &&

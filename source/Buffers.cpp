@@ -9,8 +9,8 @@
 #include <cstring>
 #include <system_error>
 
-#include "driver/vbError.h"
-#include "source/BlockCache.h"
+#include "base/vbError.h"
+#include "base/BlockCache.h"
 
 namespace kestrel {
 

@@ -1,4 +1,5 @@
 #include "source/HashList.h"
+#include "base/AsciiFold.h"
 
 #include <memory>
 #include <new>
@@ -47,7 +48,9 @@ constexpr uint32_t kHashTable[256] = {
 };
 // clang-format on
 
-inline unsigned char Upper(unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; }
+inline unsigned char Upper(unsigned char c) {
+  return static_cast<unsigned char>(AsciiUpper(static_cast<char>(c)));
+}
 
 }  // namespace
 

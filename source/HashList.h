@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/vbError.h"
+#include "base/vbError.h"
 
 namespace kestrel {
 

@@ -1,6 +1,6 @@
 #include "source/vbBuffers.h"
 
-#include "driver/vbError.h"
+#include "base/vbError.h"
 
 namespace kestrel {
 

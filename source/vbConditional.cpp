@@ -1,4 +1,5 @@
 #include "source/vbConditional.h"
+#include "base/AsciiFold.h"
 
 #include <cctype>
 #include <cmath>
@@ -10,21 +11,6 @@
 namespace kestrel {
 
 namespace {
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
-std::string Lowered(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = Lower(c);
-  return out;
-}
-
-bool Same(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
 
 // Name characters as in the lexer: ASCII letters, digits, "_" and the
 // Windows-1252 letters.
@@ -97,7 +83,7 @@ class TCondParser {
  private:
   bool PeekWord(std::string_view word) {
     SkipBlanks();
-    if (s_.size() - pos_ < word.size() || !Same(s_.substr(pos_, word.size()), word)) return false;
+    if (s_.size() - pos_ < word.size() || !SameName(s_.substr(pos_, word.size()), word)) return false;
     size_t end = pos_ + word.size();
     return end >= s_.size() || !IsNameChar(static_cast<unsigned char>(s_[end]));
   }
@@ -306,8 +292,8 @@ class TCondParser {
       }
       return Str(std::move(text));
     }
-    if (c == '&' && pos_ + 1 < s_.size() && (Lower(s_[pos_ + 1]) == 'h' || Lower(s_[pos_ + 1]) == 'o')) {
-      bool hex = Lower(s_[pos_ + 1]) == 'h';
+    if (c == '&' && pos_ + 1 < s_.size() && (AsciiLower(s_[pos_ + 1]) == 'h' || AsciiLower(s_[pos_ + 1]) == 'o')) {
+      bool hex = AsciiLower(s_[pos_ + 1]) == 'h';
       pos_ += 2;
       size_t start = pos_;
       while (pos_ < s_.size() && (hex ? std::isxdigit(static_cast<unsigned char>(s_[pos_])) != 0
@@ -327,7 +313,7 @@ class TCondParser {
     if ((c >= '0' && c <= '9') || c == '.') {
       size_t start = pos_;
       while (pos_ < s_.size() && ((s_[pos_] >= '0' && s_[pos_] <= '9') || s_[pos_] == '.')) ++pos_;
-      if (pos_ < s_.size() && (Lower(s_[pos_]) == 'e' || Lower(s_[pos_]) == 'd')) {
+      if (pos_ < s_.size() && (AsciiLower(s_[pos_]) == 'e' || AsciiLower(s_[pos_]) == 'd')) {
         size_t save = pos_++;
         if (pos_ < s_.size() && (s_[pos_] == '+' || s_[pos_] == '-')) ++pos_;
         if (pos_ < s_.size() && s_[pos_] >= '0' && s_[pos_] <= '9') {
@@ -350,11 +336,11 @@ class TCondParser {
     if (name.empty()) return Fail();
     if (pos_ < s_.size() && std::string_view("%&!#@$").find(s_[pos_]) != std::string_view::npos)
       ++pos_;
-    if (Same(name, "True")) return Num(kTrue);
-    if (Same(name, "False")) return Num(0.0);
+    if (SameName(name, "True")) return Num(kTrue);
+    if (SameName(name, "False")) return Num(0.0);
     for (std::string_view word : {"And", "Or", "Not", "Xor", "Eqv", "Imp", "Mod", "Then", "Like", "Is"})
-      if (Same(name, word)) return Fail();
-    auto found = consts_.find(Lowered(name));
+      if (SameName(name, word)) return Fail();
+    auto found = consts_.find(AsciiLowered(name));
     return found != consts_.end() ? found->second : TvbCondValue();
   }
 
@@ -430,15 +416,15 @@ bool TvbConditional::ProcessLine(std::string_view line, LineKind& kind, std::str
   TCondParser p(line.substr(1), consts_);
   std::string_view word = p.Name();
   enum { None, If, ElseIf, Else, EndIf, Const } directive = None;
-  if (Same(word, "If")) {
+  if (SameName(word, "If")) {
     directive = If;
-  } else if (Same(word, "ElseIf")) {
+  } else if (SameName(word, "ElseIf")) {
     directive = ElseIf;
-  } else if (Same(word, "Else")) {
+  } else if (SameName(word, "Else")) {
     directive = Else;
-  } else if (Same(word, "EndIf") || (Same(word, "End") && p.AcceptWord("If"))) {
+  } else if (SameName(word, "EndIf") || (SameName(word, "End") && p.AcceptWord("If"))) {
     directive = EndIf;
-  } else if (Same(word, "Const")) {
+  } else if (SameName(word, "Const")) {
     directive = Const;
   }
   if (directive == None) return true;
@@ -507,7 +493,7 @@ bool TvbConditional::ProcessLine(std::string_view line, LineKind& kind, std::str
         message = kBadExpression;
         return false;
       }
-      consts_[Lowered(name)] = std::move(value);
+      consts_[AsciiLowered(name)] = std::move(value);
       return true;
     }
     case None: break;

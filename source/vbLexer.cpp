@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "driver/vbError.h"
+#include "base/vbError.h"
 #include "source/NumBaseUtils.h"
 
 namespace kestrel {

@@ -1,4 +1,5 @@
 #include "tree/vbFormDefs.h"
+#include "base/AsciiFold.h"
 
 #include <cstdlib>
 
@@ -6,12 +7,6 @@
 
 namespace kestrel {
 
-std::string LowerName(std::string_view name) {
-  std::string out(name);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 const TvbFormProperty* TvbFormObject::Find(std::string_view name) const {
   for (const TvbFormProperty& p : Properties)

@@ -10,10 +10,9 @@
 #include <string_view>
 #include <vector>
 
-namespace kestrel {
+#include "base/AsciiFold.h"
 
-// A control name in lower case (ASCII letters): names match in any case.
-std::string LowerName(std::string_view name);
+namespace kestrel {
 
 struct TvbFormProperty {
   // As written; a property of a BeginProperty group is named with the

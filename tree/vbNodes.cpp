@@ -1,12 +1,13 @@
 #include "tree/vbNodes.h"
+#include "base/AsciiFold.h"
 
 #include <cstring>
 #include <limits>
 #include <new>
 #include <ostream>
 
-#include "driver/vbError.h"
-#include "source/BlockCache.h"
+#include "base/vbError.h"
+#include "base/BlockCache.h"
 #include "source/HashList.h"
 #include "tree/vbNodes_exprs.h"
 
@@ -226,16 +227,6 @@ TvbQualifiedName::~TvbQualifiedName() {
   }
 }
 
-std::string UpperName(std::string_view name) {
-  std::string upper(name);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  return upper;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && TCaseInsensitiveTraits::Compare(a, b) == 0;
-}
 
 TvbArgList::TvbArgList() = default;
 TvbArgList::~TvbArgList() = default;

@@ -14,7 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "source/BlockCache.h"
+#include "base/AsciiFold.h"
+#include "base/BlockCache.h"
 
 namespace kestrel {
 
@@ -490,9 +491,6 @@ class TvbArgList : public TvbArenaObject {
   std::vector<std::string> names_;  // per argument; empty for a positional one
 };
 
-// Upper-cases ASCII letters: VB names compare without regard to case.
-std::string UpperName(std::string_view name);
-bool SameName(std::string_view a, std::string_view b);
 
 }  // namespace kestrel
 

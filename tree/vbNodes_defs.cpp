@@ -269,7 +269,7 @@ bool TvbModuleDef::AddRoutine(std::unique_ptr<TvbFunctionDef> def) {
 }
 
 void TvbModuleDef::AddAccessor(std::unique_ptr<TvbFunctionDef> fn) {
-  std::string key = UpperName(fn->Name);
+  std::string key = AsciiUppered(fn->Name);
   auto it = PropertyIndex.find(key);
   TvbPropertyDef* prop;
   if (it == PropertyIndex.end()) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "codegen/vbDelphiConverter.h"
-#include "driver/vbError.h"
+#include "base/vbError.h"
 #include "tests/codegen/converter_test_support.h"
 
 namespace kestrel {

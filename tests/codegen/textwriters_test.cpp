@@ -15,7 +15,7 @@
 #include <string>
 
 #include "codegen/DelphiCodeWriter.h"
-#include "driver/vbError.h"
+#include "base/vbError.h"
 
 namespace kestrel {
 namespace {

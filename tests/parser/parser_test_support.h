@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "codegen/vbNaming.h"
 #include "codegen/vbOptions.h"
 #include "driver/Driver.h"
 #include "parser/vbParser.h"
+#include "resolve/vbResolver.h"
 #include "source/vbBuffers.h"
 #include "tree/vbNodes_all.h"
 
@@ -23,16 +25,23 @@ inline const TvbOptions& Options() {
   return options;
 }
 
+// The tree of a module as the driver builds it: parsed, resolved and named.
 inline std::unique_ptr<TvbModuleDef> ParseStd(const std::string& text) {
-  TvbParser parser(&Options());
+  TvbParser parser;
   TvbModuleInfoImpl source("M", text.data(), text.size());
-  return parser.ParseStdModule(source);
+  std::unique_ptr<TvbModuleDef> module = parser.ParseStdModule(source);
+  ResolveModule(*module);
+  NameModule(*module, Options(), "");
+  return module;
 }
 
 inline std::unique_ptr<TvbModuleDef> ParseClass(const std::string& text) {
-  TvbParser parser(&Options());
+  TvbParser parser;
   TvbModuleInfoImpl source("C", text.data(), text.size());
-  return parser.ParseClassModule(source);
+  std::unique_ptr<TvbModuleDef> module = parser.ParseClassModule(source);
+  ResolveModule(*module);
+  NameModule(*module, Options(), "C");
+  return module;
 }
 
 // The "[Error] ..." line the driver reports for a module file of this name,

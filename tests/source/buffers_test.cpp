@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/vbError.h"
+#include "base/vbError.h"
 #include "source/NumBaseUtils.h"
 #include "source/vbBuffers.h"
 #include "source/vbLexer.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/vbError.h"
+#include "base/vbError.h"
 
 namespace kestrel {
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "driver/vbError.h"
+#include "base/vbError.h"
 #include "tree/vbNodes_all.h"
 
 namespace kestrel {

@@ -1,4 +1,4 @@
-#include "source/BlockCache.h"
+#include "base/BlockCache.h"
 
 #include <new>
 #include <utility>
