@@ -175,10 +175,7 @@ void ConvertMatch(TMatch& match) noexcept {
     // Loading reports an unreadable file as no source, and ConvertSource turns
     // every fault of the conversion into its report line.
     std::string unreadable;
-    std::shared_ptr<TvbModuleInfoImpl> source =
-        *match.Kind == TModuleKind::Standard
-            ? std::static_pointer_cast<TvbModuleInfoImpl>(LoadStdModuleSource(match.FileName, &unreadable))
-            : std::static_pointer_cast<TvbModuleInfoImpl>(LoadClassModuleSource(match.FileName, &unreadable));
+    std::shared_ptr<TvbModuleInfoImpl> source = LoadModuleSource(match.FileName, &unreadable);
     std::string dfm;
     std::string report =
         ConvertSource(match.FileName, *match.Kind, source, match.Out, unreadable, &dfm);

@@ -267,12 +267,12 @@ TvbCommentLines TvbParser::TakeComments() {
 
 // --- module structure ---
 
-std::unique_ptr<TvbModuleDef> TvbParser::ParseStdModule(const IvbStdModuleInfo& source) {
+std::unique_ptr<TvbModuleDef> TvbParser::ParseStdModule(const TvbModuleInfoImpl& source) {
   return ParseModule(std::make_unique<TvbStdModuleDef>(source.GetName(), Scope),
                      source.GetBuffer(), false);
 }
 
-std::unique_ptr<TvbModuleDef> TvbParser::ParseClassModule(const IvbClassModuleInfo& source) {
+std::unique_ptr<TvbModuleDef> TvbParser::ParseClassModule(const TvbModuleInfoImpl& source) {
   return ParseModule(std::make_unique<TvbClassModuleDef>(source.GetName(), Scope),
                      source.GetBuffer(), true);
 }

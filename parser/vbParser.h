@@ -60,8 +60,8 @@ class TvbParser {
   ~TvbParser();
 
   // Each returns the module's tree, owned by the caller, or raises EvbError.
-  std::unique_ptr<TvbModuleDef> ParseStdModule(const IvbStdModuleInfo& source);
-  std::unique_ptr<TvbModuleDef> ParseClassModule(const IvbClassModuleInfo& source);
+  std::unique_ptr<TvbModuleDef> ParseStdModule(const TvbModuleInfoImpl& source);
+  std::unique_ptr<TvbModuleDef> ParseClassModule(const TvbModuleInfoImpl& source);
 
  private:
   using KindSet = std::initializer_list<TvbTokenKind>;

@@ -14,11 +14,6 @@
 
 namespace kestrel {
 
-std::string TBuffer::GetText(const char* from) const {
-  if (from == nullptr || from >= Cur) return std::string();
-  return std::string(from, static_cast<size_t>(Cur - from));
-}
-
 TBuffer::~TBuffer() { Release(); }
 
 void TBuffer::Allocate(uint64_t size) {

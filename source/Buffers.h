@@ -15,9 +15,6 @@ class TBuffer {
   TBuffer& operator=(const TBuffer&) = delete;
   virtual ~TBuffer();
 
-  // Copy of the bytes from `from` up to (not including) Cur.
-  std::string GetText(const char* from) const;
-
   char* Data = nullptr;
   char* EndPtr = nullptr;  // the sentinel byte, Data + Size
   uint64_t Size = 0;

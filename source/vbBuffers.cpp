@@ -21,8 +21,6 @@ std::string ModuleNameOf(const std::string& file_name) {
   return name;
 }
 
-namespace {
-
 std::shared_ptr<TvbModuleInfoImpl> LoadModuleSource(const std::string& file_name,
                                                     std::string* reason) {
   try {
@@ -34,22 +32,6 @@ std::shared_ptr<TvbModuleInfoImpl> LoadModuleSource(const std::string& file_name
     if (reason) *reason = "out of memory";
     return nullptr;
   }
-}
-
-}  // namespace
-
-std::shared_ptr<IvbStdModuleInfo> LoadStdModuleSource(const std::string& file_name,
-                                                      std::string* reason) {
-  return LoadModuleSource(file_name, reason);
-}
-
-std::shared_ptr<IvbClassModuleInfo> LoadClassModuleSource(const std::string& file_name,
-                                                          std::string* reason) {
-  return LoadModuleSource(file_name, reason);
-}
-
-std::vector<std::string> StringsToArray(const std::vector<std::string>* list) {
-  return list == nullptr ? std::vector<std::string>() : *list;
 }
 
 }  // namespace kestrel

@@ -10,29 +10,17 @@
 
 namespace kestrel {
 
-class IvbClassModuleInfo {
- public:
-  virtual ~IvbClassModuleInfo() = default;
-  virtual const std::string& GetName() const = 0;
-  virtual TvbSourceBuffer* GetBuffer() const = 0;  // owned by the module source
-};
-
-class IvbStdModuleInfo {
- public:
-  virtual ~IvbStdModuleInfo() = default;
-  virtual const std::string& GetName() const = 0;
-  virtual TvbSourceBuffer* GetBuffer() const = 0;  // owned by the module source
-};
-
-class TvbModuleInfoImpl final : public IvbClassModuleInfo, public IvbStdModuleInfo {
+// A module's name and its text: one kind serves standard and class modules
+// (and forms), which differ only in how the parser reads them.
+class TvbModuleInfoImpl final {
  public:
   // Loads the file; throws Exception when it cannot be read.
   TvbModuleInfoImpl(std::string name, const std::string& file_name);
   // A source held in memory rather than read from a file.
   TvbModuleInfoImpl(std::string name, const char* text, size_t size);
 
-  const std::string& GetName() const override { return Name; }
-  TvbSourceBuffer* GetBuffer() const override { return Buffer.get(); }
+  const std::string& GetName() const { return Name; }
+  TvbSourceBuffer* GetBuffer() const { return Buffer.get(); }  // owned by the source
 
   std::string Name;
   std::unique_ptr<TvbSourceFileBuffer> Buffer;
@@ -41,15 +29,11 @@ class TvbModuleInfoImpl final : public IvbClassModuleInfo, public IvbStdModuleIn
 // The name part of a path (after the last "/") without its extension.
 std::string ModuleNameOf(const std::string& file_name);
 
-// Each returns no source when the file is missing, a directory, locked or
-// unreadable, and then puts the reason in `reason` if given ("is a
-// directory", "permission denied", ...); nothing is raised.
-std::shared_ptr<IvbStdModuleInfo> LoadStdModuleSource(const std::string& file_name,
-                                                      std::string* reason = nullptr);
-std::shared_ptr<IvbClassModuleInfo> LoadClassModuleSource(const std::string& file_name,
-                                                          std::string* reason = nullptr);
+// No source when the file is missing, a directory, locked or unreadable,
+// and then the reason in `reason` if given ("is a directory", "permission
+// denied", ...); nothing is raised.
+std::shared_ptr<TvbModuleInfoImpl> LoadModuleSource(const std::string& file_name,
+                                                    std::string* reason = nullptr);
 
-// Copy of a string list; no list gives an empty array.
-std::vector<std::string> StringsToArray(const std::vector<std::string>* list);
 
 }  // namespace kestrel

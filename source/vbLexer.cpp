@@ -167,7 +167,7 @@ void TvbLexer::SetSource(TvbSourceBuffer* buffer) {
   peeked_.Kind = tkUnknown;
   if (buffer == nullptr || buffer->Cur == nullptr) return;
   if (LooksLikeUtf16(buffer->Cur, buffer->EndPtr))
-    throw EvbError("UTF-16 text is not supported; save the module as ANSI", "<filaname>", 1, 1);
+    throw EvbError("UTF-16 text is not supported; save the module as ANSI", "<filename>", 1, 1);
   // A UTF-8 byte order mark is no part of the module.
   if (buffer->EndPtr - buffer->Cur >= 3 && std::memcmp(buffer->Cur, "\xEF\xBB\xBF", 3) == 0) {
     buffer->Cur += 3;
@@ -176,16 +176,8 @@ void TvbLexer::SetSource(TvbSourceBuffer* buffer) {
 }
 
 void TvbLexer::Error(const std::string& message) const {
-  throw EvbError(message, "<filaname>", source_ ? source_->Line : 0,
+  throw EvbError(message, "<filename>", source_ ? source_->Line : 0,
                  source_ ? source_->Column() : 0);
-}
-
-void TvbLexer::PeekToken(int n, TvbToken& token) {
-  if (n != 0) {
-    token.Kind = tkUnknown;
-    return;
-  }
-  token = Peek();
 }
 
 const TvbToken& TvbLexer::Peek() {
@@ -440,11 +432,12 @@ void TvbLexer::ScanNumber(TvbToken& token, const char* start, bool has_point) {
     while (IsDigit(*src.Cur)) ++src.Cur;
   }
   bool has_exponent = false;
+  const char* d_exponent = nullptr;  // a "D" exponent marks a Double
   char c = *src.Cur;
   if (c == 'D' || c == 'd' || c == 'E' || c == 'e') {
     has_exponent = true;
     if (c == 'D' || c == 'd') {
-      *src.Cur = 'e';
+      d_exponent = src.Cur;
       token.Flags |= tfDouble;
     }
     ++src.Cur;
@@ -453,7 +446,16 @@ void TvbLexer::ScanNumber(TvbToken& token, const char* start, bool has_point) {
   }
   if (has_point || has_exponent) {
     token.Kind = tkFloatLit;
-    if (!ParseFloat(start, src.Cur, token.FloatValue)) Error(TooLarge(start, src.Cur));
+    bool in_range;
+    if (d_exponent == nullptr) {
+      in_range = ParseFloat(start, src.Cur, token.FloatValue);
+    } else {
+      // The number reader knows "e" only: read a copy, the source stays as it is.
+      std::string text(start, static_cast<size_t>(src.Cur - start));
+      text[static_cast<size_t>(d_exponent - start)] = 'e';
+      in_range = ParseFloat(text.data(), text.data() + text.size(), token.FloatValue);
+    }
+    if (!in_range) Error(TooLarge(start, src.Cur));
   } else {
     int64_t value;
     if (ParseInteger(start, src.Cur, value) && value >= INT32_MIN && value <= INT32_MAX) {

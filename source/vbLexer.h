@@ -21,11 +21,8 @@ class TvbLexer {
   TvbSourceBuffer* Source() const { return source_; }
 
   void NextToken(TvbToken& token);
-  // With 0: the token the next NextToken delivers, not consumed. With any
-  // other value only the kind is set, to tkUnknown.
-  void PeekToken(int n, TvbToken& token);
-  // PeekToken(0) without the copy: the lexer's own read-ahead, valid until
-  // the next call of NextToken or Peek.
+  // The token the next NextToken delivers, not consumed: the lexer's own
+  // read-ahead, valid until the next call of NextToken or Peek.
   const TvbToken& Peek();
 
   // Raises EvbError at the buffer's current line and column.

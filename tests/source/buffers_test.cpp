@@ -50,7 +50,7 @@ class SourceFileTest : public ::testing::Test {
 };
 
 TEST_F(SourceFileTest, EmptyFileHoldsOnlyTheSentinel) {
-  auto source = LoadStdModuleSource(Write("Empty.bas", ""));
+  auto source = LoadModuleSource(Write("Empty.bas", ""));
   ASSERT_NE(source, nullptr);
   TvbSourceBuffer* b = source->GetBuffer();
   EXPECT_EQ(b->Size, 0u);
@@ -68,7 +68,7 @@ TEST_F(SourceFileTest, EmptyFileHoldsOnlyTheSentinel) {
 }
 
 TEST_F(SourceFileTest, LastLineWithoutLineEnd) {
-  auto source = LoadClassModuleSource(Write("Shapes.cls", "x = 1\r\ny = 22"));
+  auto source = LoadModuleSource(Write("Shapes.cls", "x = 1\r\ny = 22"));
   ASSERT_NE(source, nullptr);
   EXPECT_EQ(source->GetName(), "Shapes");
   TvbSourceBuffer* b = source->GetBuffer();
@@ -93,7 +93,7 @@ TEST_F(SourceFileTest, LastLineWithoutLineEnd) {
 // Bytes are kept exactly: no decoding, no line-end translation.
 TEST_F(SourceFileTest, BytesAreNotTranslated) {
   const std::string bytes("a\0\r\n\r\xff\xc3\xa9\x1a", 9);
-  auto source = LoadStdModuleSource(Write("Raw.bas", bytes));
+  auto source = LoadModuleSource(Write("Raw.bas", bytes));
   ASSERT_NE(source, nullptr);
   TvbSourceBuffer* b = source->GetBuffer();
   ASSERT_EQ(b->Size, bytes.size());
@@ -102,7 +102,7 @@ TEST_F(SourceFileTest, BytesAreNotTranslated) {
 
 TEST_F(SourceFileTest, ModuleNameIsTheBaseName) {
   const std::string path = Write("My.Module.bas", "'");
-  auto source = LoadStdModuleSource(path);
+  auto source = LoadModuleSource(path);
   ASSERT_NE(source, nullptr);
   EXPECT_EQ(source->GetName(), "My.Module");
   EXPECT_EQ(static_cast<TvbSourceFileBuffer*>(source->GetBuffer())->FileName, path);
@@ -113,14 +113,14 @@ TEST_F(SourceFileTest, ModuleNameIsTheBaseName) {
 TEST_F(SourceFileTest, LoadersReturnNothingForMissingFileAndDirectory) {
   const std::string missing = (dir_ / "Missing.bas").string();
   std::string reason;
-  EXPECT_EQ(LoadStdModuleSource(missing, &reason), nullptr);
+  EXPECT_EQ(LoadModuleSource(missing, &reason), nullptr);
   EXPECT_EQ(reason, "no such file or directory");
-  EXPECT_EQ(LoadClassModuleSource(missing), nullptr);
+  EXPECT_EQ(LoadModuleSource(missing), nullptr);
   fs::create_directory(dir_ / "Folder.bas");
-  EXPECT_EQ(LoadStdModuleSource((dir_ / "Folder.bas").string(), &reason), nullptr);
+  EXPECT_EQ(LoadModuleSource((dir_ / "Folder.bas").string(), &reason), nullptr);
   EXPECT_EQ(reason, "is a directory");
-  EXPECT_EQ(LoadClassModuleSource((dir_ / "Folder.bas").string()), nullptr);
-  EXPECT_EQ(LoadStdModuleSource(""), nullptr);
+  EXPECT_EQ(LoadModuleSource((dir_ / "Folder.bas").string()), nullptr);
+  EXPECT_EQ(LoadModuleSource(""), nullptr);
 }
 
 // With every descriptor taken, the reason says so.
@@ -137,7 +137,7 @@ TEST_F(SourceFileTest, LoaderNamesTheOpenFileLimit) {
   std::vector<int> taken;
   for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) taken.push_back(fd);
   std::string reason;
-  auto source = LoadStdModuleSource(path, &reason);
+  auto source = LoadModuleSource(path, &reason);
   for (int fd : taken) ::close(fd);
   ::setrlimit(RLIMIT_NOFILE, &old_limit);
   EXPECT_EQ(source, nullptr);
@@ -151,11 +151,11 @@ TEST_F(SourceFileTest, LoaderReturnsNothingForALockedFile) {
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
   std::string reason;
-  EXPECT_EQ(LoadStdModuleSource(path, &reason), nullptr);
+  EXPECT_EQ(LoadModuleSource(path, &reason), nullptr);
   EXPECT_EQ(reason, "locked by another program");
   ::flock(fd, LOCK_UN);
   ::close(fd);
-  EXPECT_NE(LoadStdModuleSource(path), nullptr);
+  EXPECT_NE(LoadModuleSource(path), nullptr);
 }
 
 // Readers do not keep each other out.
@@ -164,7 +164,7 @@ TEST_F(SourceFileTest, SharedReadersCanLoad) {
   int fd = ::open(path.c_str(), O_RDONLY);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::flock(fd, LOCK_SH | LOCK_NB), 0);
-  EXPECT_NE(LoadStdModuleSource(path), nullptr);
+  EXPECT_NE(LoadModuleSource(path), nullptr);
   ::close(fd);
 }
 
@@ -186,25 +186,6 @@ TEST_F(SourceFileTest, FailedLoadLeavesNoTextAndRaises) {
   EXPECT_EQ(b.Cur, b.Data);
   EXPECT_EQ(b.LineStart, b.Data);
   EXPECT_EQ(b.Column(), 0);
-}
-
-TEST(BufferTest, GetTextCopiesUpToCur) {
-  TvbSourceBuffer b;
-  const std::string text = "Dim abc";
-  b.SetText(text.data(), text.size());
-  b.Cur = b.Data + 3;
-  EXPECT_EQ(b.GetText(b.Data), "Dim");
-  EXPECT_EQ(b.GetText(b.Data + 1), "im");
-  EXPECT_EQ(b.GetText(b.Cur), "");
-  EXPECT_EQ(b.GetText(b.Data + 5), "");
-  b.Cur = b.EndPtr;
-  EXPECT_EQ(b.GetText(b.Data), text);
-}
-
-TEST(BufferTest, StringsToArray) {
-  EXPECT_TRUE(StringsToArray(nullptr).empty());
-  const std::vector<std::string> list = {"' one", "", "' three"};
-  EXPECT_EQ(StringsToArray(&list), list);
 }
 
 TEST(BufferTest, InMemoryModuleSource) {

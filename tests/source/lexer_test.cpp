@@ -340,7 +340,7 @@ TEST(LexerTest, OutOfRangeNumbersAreErrors) {
     std::string shown;
   } cases[] = {
       {"1e999", 5, "1e999"},
-      {"1.5D400", 7, "1.5e400"},
+      {"1.5D400", 7, "1.5D400"},
       {"x = 99999999999999999999&", 24, "99999999999999999999"},
       {"4294967296&", 10, "4294967296"},
       {"x = &H100000000", 15, "&H100000000"},
@@ -625,11 +625,11 @@ class PeekTest : public ::testing::Test {
 TEST_F(PeekTest, PeekDoesNotConsume) {
   Attach("a = b\r\nc");
   lexer_.NextToken(t_);  // a
-  lexer_.PeekToken(0, t_);
+  t_ = lexer_.Peek();
   EXPECT_TRUE(IsKind(t_, tkEqual));
   // The column already points after the token read ahead.
   EXPECT_EQ(buffer_->Column(), 3);
-  lexer_.PeekToken(0, t_);
+  t_ = lexer_.Peek();
   EXPECT_TRUE(IsKind(t_, tkEqual));
   EXPECT_EQ(buffer_->Column(), 3);
   lexer_.NextToken(t_);
@@ -640,12 +640,12 @@ TEST_F(PeekTest, PeekDoesNotConsume) {
 
   // A peeked line break: the next line's bookkeeping happens when its first
   // token is scanned, not when the break is handed out.
-  lexer_.PeekToken(0, t_);
+  t_ = lexer_.Peek();
   EXPECT_TRUE(IsKind(t_, tkEndOfLine));
   lexer_.NextToken(t_);
   EXPECT_TRUE(IsKind(t_, tkEndOfLine));
   EXPECT_EQ(buffer_->Line, 1);
-  lexer_.PeekToken(0, t_);
+  t_ = lexer_.Peek();
   EXPECT_EQ(t_.Text, "c");
   EXPECT_EQ(buffer_->Line, 2);
   lexer_.NextToken(t_);
@@ -658,34 +658,23 @@ TEST_F(PeekTest, PeekDoesNotConsume) {
 TEST_F(PeekTest, PeekKeepsValuesAndFlags) {
   Attach("x &HFF& \"q\"");
   lexer_.NextToken(t_);
-  lexer_.PeekToken(0, t_);
+  t_ = lexer_.Peek();
   EXPECT_TRUE(IsKind(t_, tkIntegerLit));
   TvbToken next;
   lexer_.NextToken(next);
   EXPECT_TRUE(IsKind(next, tkIntegerLit));
   EXPECT_EQ(next.IntValue, 255);
   EXPECT_EQ(next.Flags, tfHex | tfLong | tfSpaceBefore);
-  lexer_.PeekToken(0, t_);
+  t_ = lexer_.Peek();
   lexer_.NextToken(next);
   EXPECT_TRUE(IsKind(next, tkStringLit));
   EXPECT_EQ(next.Text, "q");
 }
 
-TEST_F(PeekTest, NonZeroArgumentOnlySetsKindUnknown) {
-  Attach("a b");
-  lexer_.NextToken(t_);
-  t_.Text = "kept";
-  lexer_.PeekToken(1, t_);
-  EXPECT_TRUE(IsKind(t_, tkUnknown));
-  EXPECT_EQ(t_.Text, "kept");
-  lexer_.NextToken(t_);
-  EXPECT_EQ(t_.Text, "b");
-}
-
 // An unknown token cannot stay in the read-ahead slot: peeking it consumes it.
 TEST_F(PeekTest, PeekedUnknownTokenIsNotKept) {
   Attach("$x");
-  lexer_.PeekToken(0, t_);
+  t_ = lexer_.Peek();
   EXPECT_TRUE(IsKind(t_, tkUnknown));
   lexer_.NextToken(t_);
   EXPECT_TRUE(IsKind(t_, tkIdentifier));
@@ -695,7 +684,7 @@ TEST_F(PeekTest, PeekedUnknownTokenIsNotKept) {
 TEST_F(PeekTest, PeekAtEndOfFileRepeats) {
   Attach("a");
   lexer_.NextToken(t_);
-  lexer_.PeekToken(0, t_);
+  t_ = lexer_.Peek();
   EXPECT_TRUE(IsKind(t_, tkEndOfFile));
   lexer_.NextToken(t_);
   EXPECT_TRUE(IsKind(t_, tkEndOfFile));
@@ -706,7 +695,7 @@ TEST_F(PeekTest, PeekAtEndOfFileRepeats) {
 TEST_F(PeekTest, SetSourceDropsTheReadAhead) {
   Attach("a b");
   lexer_.NextToken(t_);
-  lexer_.PeekToken(0, t_);
+  t_ = lexer_.Peek();
   EXPECT_EQ(t_.Text, "b");
   auto other = MakeBuffer("c");
   lexer_.SetSource(other.get());
@@ -729,14 +718,16 @@ TEST(LexerTest, SetSourceStartsALine) {
   EXPECT_TRUE(t.Flags & tfLineStart);
 }
 
-TEST(LexerTest, DExponentIsRewrittenInTheBuffer) {
+// The lexer reads its input, never writes it: a "D" exponent stays a "D".
+TEST(LexerTest, DExponentLeavesTheBufferAsItWas) {
   auto buffer = MakeBuffer("2D3");
   TvbLexer lexer;
   lexer.SetSource(buffer.get());
   TvbToken t;
   lexer.NextToken(t);
   EXPECT_TRUE(IsKind(t, tkFloatLit));
-  EXPECT_EQ(std::string(buffer->Data, 3), "2e3");
+  EXPECT_EQ(t.FloatValue, 2000.0);
+  EXPECT_EQ(std::string(buffer->Data, 3), "2D3");
 }
 
 TEST(LexerTest, SixtyFourKilobyteLine) {
