@@ -25,10 +25,7 @@ class Exception : public std::exception {
 class EvbError : public Exception {
  public:
   EvbError(std::string message, std::string file_name, int32_t line, int32_t column)
-      : Exception(std::move(message)),
-        FileName(std::move(file_name)),
-        Line(line),
-        Column(column) {}
+      : Exception(std::move(message)), FileName(std::move(file_name)), Line(line), Column(column) {}
 
   std::string FileName;
   int32_t Line;

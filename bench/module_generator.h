@@ -74,7 +74,8 @@ inline void WriteDeclarationGroup(TModuleText& m, int g, bool in_class) {
   const std::string n = std::to_string(g);
   m.Line("");
   m.Line("' Declarations of group " + n);
-  m.Line(std::string(in_class ? "Private" : "Public") + " Const MAX_ITEMS" + n + " As Long = " + std::to_string(100 + g) + " ' upper bound");
+  m.Line(std::string(in_class ? "Private" : "Public") + " Const MAX_ITEMS" + n +
+         " As Long = " + std::to_string(100 + g) + " ' upper bound");
   m.Line("Private Const TITLE" + n + " = \"Group " + n + "\", RATE" + n + "# = 1.5");
   m.Line("Const MASK" + n + " = &HFF, OCT" + n + " = &O17");
   m.Line("Private Const STARTED" + n + " As Date = #1/2/2003#");
@@ -302,7 +303,8 @@ inline void WriteOddments(TModuleText& m, int k) {
 inline void WriteLetter(TModuleText& m, int k) {
   const std::string n = std::to_string(k);
   m.Line("");
-  m.Line("Private Function Letter" + n + "(ByVal Name As String, ByVal Amount As Currency) As String");
+  m.Line("Private Function Letter" + n +
+         "(ByVal Name As String, ByVal Amount As Currency) As String");
   m.Line("    Dim s As String");
   m.Line("    s = \"Dear \" & Name & \",\" & vbCrLf & _");
   for (int i = 1; i <= 8; ++i)
@@ -436,13 +438,19 @@ inline std::string GenerateWideSelect(int clauses) {
   for (int i = 0; i < clauses; ++i) {
     const int base = i * 4;
     switch (i % 4) {
-      case 0: m.Line("        Case " + std::to_string(base)); break;
+      case 0:
+        m.Line("        Case " + std::to_string(base));
+        break;
       case 1:
         m.Line("        Case " + std::to_string(base) + " To " + std::to_string(base + 2) + ", " +
                std::to_string(base + 3) + " ' range");
         break;
-      case 2: m.Line("        Case Is = " + std::to_string(base) + ", Is = -" + std::to_string(base)); break;
-      default: m.Line("        Case " + std::to_string(base) + ", " + std::to_string(base + 1)); break;
+      case 2:
+        m.Line("        Case Is = " + std::to_string(base) + ", Is = -" + std::to_string(base));
+        break;
+      default:
+        m.Line("        Case " + std::to_string(base) + ", " + std::to_string(base + 1));
+        break;
     }
     m.Line("            Classify = " + std::to_string(i));
   }
@@ -519,8 +527,9 @@ inline std::string GenerateLongLines(int line_bytes, int total_bytes = 1 << 20) 
         const size_t literal = 2 * width / terms > 28 ? 2 * width / terms - 24 : 4;
         line = "    s = s";
         for (size_t t = 0; line.size() < width && t < 1900; ++t) {
-          line += t % 2 == 0 ? " & \"" + std::string(literal, static_cast<char>('a' + t % 26)) + "\""
-                             : " & CStr(n + " + std::to_string(t) + ")";
+          line += t % 2 == 0
+                      ? " & \"" + std::string(literal, static_cast<char>('a' + t % 26)) + "\""
+                      : " & CStr(n + " + std::to_string(t) + ")";
         }
         break;
       }

@@ -52,14 +52,13 @@ const TShape kShapes[] = {
     {"LongConcat", "LongConcat.bas", &bench::GenerateLongConcatenation, {100, 500, 2000}},
     {"ManyLabels", "ManyLabels.bas", &bench::GenerateManyLabels, {500, 10000, 50000}},
     // About 2 MB at every size: only the length of the lines changes.
-    {"LongLines", "LongLines.bas",
+    {"LongLines",
+     "LongLines.bas",
      [](int line_bytes) { return bench::GenerateLongLines(line_bytes, 1 << 21); },
      {100, 10000, 250000}},
 };
 
-bool IsClass(const TShape& shape) {
-  return std::strstr(shape.FileName, ".cls") != nullptr;
-}
+bool IsClass(const TShape& shape) { return std::strstr(shape.FileName, ".cls") != nullptr; }
 
 struct TSource {
   std::string Text;
@@ -241,8 +240,8 @@ void BM_Whole(benchmark::State& state, const TShape* shape) {
   struct {
     const char* Name;
     void (*Run)(benchmark::State&, const TShape*);
-  } const phases[] = {{"Lex", &BM_Lex}, {"Parse", &BM_Parse}, {"Convert", &BM_Convert},
-                      {"Whole", &BM_Whole}};
+  } const phases[] = {
+      {"Lex", &BM_Lex}, {"Parse", &BM_Parse}, {"Convert", &BM_Convert}, {"Whole", &BM_Whole}};
   for (const auto& phase : phases) {
     for (const TShape& shape : kShapes) {
       benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(

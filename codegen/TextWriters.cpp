@@ -72,8 +72,7 @@ std::string FormatFloatGeneral(double value) {
 }
 
 TTextWriter::TTextWriter(std::ostream* stream, bool owns_stream)
-    : stream_(stream), owned_stream_(owns_stream ? stream : nullptr) {
-}
+    : stream_(stream), owned_stream_(owns_stream ? stream : nullptr) {}
 
 TTextWriter::~TTextWriter() {
   // Text written before a failure elsewhere still reaches the stream.

@@ -109,7 +109,7 @@ class TvbDelphiConverter {
   const TvbOptions* Options;
   TvbModuleDef* Module = nullptr;
   TDelphiCodeWriter* Writer = nullptr;  // lives while an entry point runs
-  const TvbFormUnit* Form = nullptr;     // while a form is converted
+  const TvbFormUnit* Form = nullptr;    // while a form is converted
 
  private:
   // Creates the writer over `stream` and frees it on every path out.

@@ -245,7 +245,8 @@ void TvbDelphiConverter::WriteRoutine(TvbFunctionDef* fn, std::string_view name)
   const bool with_comments = InClassMember ? InInterface : (InInterface || is_private);
   if (with_comments) WriteComments(fn->Comments());
   const TvbEventHandler* handler = HandlerOf(fn);
-  if (handler != nullptr && !handler->Wired && InInterface) Writer->WriteLineComment("EVENT " + handler->Marker);
+  if (handler != nullptr && !handler->Wired && InInterface)
+    Writer->WriteLineComment("EVENT " + handler->Marker);
   Writer->Write(fn->Type ? "function " : "procedure ");
   if (InImplementation && InClassMember) Writer->Write(ClassName() + ".");
   if (name.empty()) {
@@ -352,9 +353,9 @@ void TvbDelphiConverter::WriteRoutineBody(TvbFunctionDef* fn) {
     Writer->WriteLine("label", false);
     Writer->Indent();
     for (int i = 0; i < labels; ++i) {
-      const std::string_view name = i < fn->LabelCount()
-                                        ? fn->GetLabelName(i).view()
-                                        : exit_label_order_[static_cast<size_t>(i - fn->LabelCount())];
+      const std::string_view name =
+          i < fn->LabelCount() ? fn->GetLabelName(i).view()
+                               : exit_label_order_[static_cast<size_t>(i - fn->LabelCount())];
       Writer->Write(name);
       Writer->WriteLine(i < labels - 1 ? "," : ";", false);
     }

@@ -156,13 +156,12 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
   const bool parens = parenthesise || expr->NeedsParens;
   if (parens) Writer->Write("( ");
 
-
   switch (expr->Kind) {
     case nkIntegerLit: {
       auto* lit = static_cast<TvbIntegerLit*>(expr);
       // Digits that VB reads as a negative number are cast to the type it
       // reads them as, so that Delphi gets the same value.
-      const char* cast = lit->IsNegativeInteger()               ? "smallint( "
+      const char* cast = lit->IsNegativeInteger()                ? "smallint( "
                          : lit->Radix == irHex && lit->Value < 0 ? "longint( "
                                                                  : nullptr;
       if (cast != nullptr) Writer->Write(cast);
@@ -251,8 +250,9 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       if (call->Left != nullptr && call->Left->Kind == nkNameExpr && call->Args != nullptr &&
           call->Args->Count() == 1) {
         std::string_view name = static_cast<TvbNameExpr*>(call->Left.get())->Name;
-        const char* cast = SameName(name, "CLngPtr") ? "NativeInt( "
-                           : SameName(name, "CLngLng") ? "Int64( " : nullptr;
+        const char* cast = SameName(name, "CLngPtr")   ? "NativeInt( "
+                           : SameName(name, "CLngLng") ? "Int64( "
+                                                       : nullptr;
         if (cast != nullptr) {
           Writer->Write(cast);
           WriteArgs(call->Args.get(), nullptr);
@@ -450,8 +450,7 @@ void TvbDelphiConverter::WriteTextOperand(TvbExpr* operand, int level, bool righ
   // A concatenation is text already, whatever type VB gives it.
   const bool concatenation = operand && operand->Kind == nkBinaryExpr &&
                              static_cast<TvbBinaryExpr*>(operand)->Op == opConcat;
-  const char* conversion =
-      operand && !concatenation ? TextConversion(operand->Type) : nullptr;
+  const char* conversion = operand && !concatenation ? TextConversion(operand->Type) : nullptr;
   if (conversion == nullptr) {
     WriteOperand(operand, level, right);
   } else if (operand->Type == vbBooleanType) {

@@ -1,9 +1,8 @@
 // Statements: routine bodies as Delphi begin/end blocks. Statements without a
 // Delphi counterpart leave a "//" marker line so the porter can find them.
-#include "codegen/vbDelphiConverter.h"
-
 #include <algorithm>
 
+#include "codegen/vbDelphiConverter.h"
 #include "tree/vbNodes_walk.h"
 
 namespace kestrel {
@@ -158,7 +157,8 @@ std::vector<std::string> TvbDelphiConverter::CapturedNames(const TvbWithStmt* st
   for (const TvbStmt* s = stmt->Body->First; s != nullptr; s = s->Next) {
     VisitStmtExprs(s, visit);
     // A ReDim names its array plainly too.
-    if (s->Kind == nkReDimStmt) plain.push_back(static_cast<const TvbReDimStmt*>(s)->Var->Name.str());
+    if (s->Kind == nkReDimStmt)
+      plain.push_back(static_cast<const TvbReDimStmt*>(s)->Var->Name.str());
   }
   std::vector<std::string> captured;
   if (members.empty()) return captured;
@@ -282,8 +282,9 @@ struct LoopExitFinder {
     for (const TvbStmt* s = block->First; s != nullptr; s = s->Next) {
       if (s->Kind == nkExitStmt && !open.empty()) {
         const TvbExitKind exit = static_cast<const TvbExitStmt*>(s)->ExitKind;
-        const LoopKind wanted =
-            exit == ekFor ? LoopKind::kFor : exit == ekDo ? LoopKind::kDo : LoopKind::kNone;
+        const LoopKind wanted = exit == ekFor  ? LoopKind::kFor
+                                : exit == ekDo ? LoopKind::kDo
+                                               : LoopKind::kNone;
         if (wanted != LoopKind::kNone && KindOfLoop(open.back()) != wanted) {
           for (auto it = open.rbegin(); it != open.rend(); ++it) {
             if (KindOfLoop(*it) == wanted) {

@@ -17,9 +17,28 @@ namespace {
 // The VB control classes the VCL has a counterpart for; kOther becomes a
 // TPanel placeholder.
 enum TControlKind {
-  kForm, kUserControl, kButton, kLabel, kTextBox, kCheckBox, kOption, kFrame, kListBox,
-  kComboBox, kPictureBox, kImage, kTimer, kHScroll, kVScroll, kShape, kLine, kMenu,
-  kDrive, kDir, kFile, kOther
+  kForm,
+  kUserControl,
+  kButton,
+  kLabel,
+  kTextBox,
+  kCheckBox,
+  kOption,
+  kFrame,
+  kListBox,
+  kComboBox,
+  kPictureBox,
+  kImage,
+  kTimer,
+  kHScroll,
+  kVScroll,
+  kShape,
+  kLine,
+  kMenu,
+  kDrive,
+  kDir,
+  kFile,
+  kOther
 };
 
 struct TClassEntry {
@@ -28,13 +47,28 @@ struct TClassEntry {
 };
 
 constexpr TClassEntry kClasses[] = {
-    {"VB.Form", kForm}, {"VB.MDIForm", kForm}, {"VB.UserControl", kUserControl},
-    {"VB.CommandButton", kButton}, {"VB.Label", kLabel}, {"VB.TextBox", kTextBox},
-    {"VB.CheckBox", kCheckBox}, {"VB.OptionButton", kOption}, {"VB.Frame", kFrame},
-    {"VB.ListBox", kListBox}, {"VB.ComboBox", kComboBox}, {"VB.PictureBox", kPictureBox},
-    {"VB.Image", kImage}, {"VB.Timer", kTimer}, {"VB.HScrollBar", kHScroll},
-    {"VB.VScrollBar", kVScroll}, {"VB.Shape", kShape}, {"VB.Line", kLine}, {"VB.Menu", kMenu},
-    {"VB.DriveListBox", kDrive}, {"VB.DirListBox", kDir}, {"VB.FileListBox", kFile},
+    {"VB.Form", kForm},
+    {"VB.MDIForm", kForm},
+    {"VB.UserControl", kUserControl},
+    {"VB.CommandButton", kButton},
+    {"VB.Label", kLabel},
+    {"VB.TextBox", kTextBox},
+    {"VB.CheckBox", kCheckBox},
+    {"VB.OptionButton", kOption},
+    {"VB.Frame", kFrame},
+    {"VB.ListBox", kListBox},
+    {"VB.ComboBox", kComboBox},
+    {"VB.PictureBox", kPictureBox},
+    {"VB.Image", kImage},
+    {"VB.Timer", kTimer},
+    {"VB.HScrollBar", kHScroll},
+    {"VB.VScrollBar", kVScroll},
+    {"VB.Shape", kShape},
+    {"VB.Line", kLine},
+    {"VB.Menu", kMenu},
+    {"VB.DriveListBox", kDrive},
+    {"VB.DirListBox", kDir},
+    {"VB.FileListBox", kFile},
 };
 
 TControlKind KindOf(const TvbFormObject& object) {
@@ -47,27 +81,49 @@ bool IsMultiLine(const TvbFormObject& object);
 
 const char* VclClassOf(const TvbFormObject& object) {
   switch (KindOf(object)) {
-    case kButton: return "TButton";
-    case kLabel: return "TLabel";
-    case kTextBox: return IsMultiLine(object) ? "TMemo" : "TEdit";
-    case kCheckBox: return "TCheckBox";
-    case kOption: return "TRadioButton";
-    case kFrame: return "TGroupBox";
-    case kListBox: return "TListBox";
-    case kComboBox: return "TComboBox";
-    case kPictureBox: return object.Children.empty() ? "TImage" : "TPanel";
-    case kImage: return "TImage";
-    case kTimer: return "TTimer";
-    case kHScroll: case kVScroll: return "TScrollBar";
-    case kShape: return "TShape";
-    case kLine: return "TBevel";
-    case kMenu: return "TMenuItem";
-    case kDrive: return "TDriveComboBox";
-    case kDir: return "TDirectoryListBox";
-    case kFile: return "TFileListBox";
-    case kForm: return "TForm";
-    case kUserControl: return "TFrame";
-    case kOther: break;
+    case kButton:
+      return "TButton";
+    case kLabel:
+      return "TLabel";
+    case kTextBox:
+      return IsMultiLine(object) ? "TMemo" : "TEdit";
+    case kCheckBox:
+      return "TCheckBox";
+    case kOption:
+      return "TRadioButton";
+    case kFrame:
+      return "TGroupBox";
+    case kListBox:
+      return "TListBox";
+    case kComboBox:
+      return "TComboBox";
+    case kPictureBox:
+      return object.Children.empty() ? "TImage" : "TPanel";
+    case kImage:
+      return "TImage";
+    case kTimer:
+      return "TTimer";
+    case kHScroll:
+    case kVScroll:
+      return "TScrollBar";
+    case kShape:
+      return "TShape";
+    case kLine:
+      return "TBevel";
+    case kMenu:
+      return "TMenuItem";
+    case kDrive:
+      return "TDriveComboBox";
+    case kDir:
+      return "TDirectoryListBox";
+    case kFile:
+      return "TFileListBox";
+    case kForm:
+      return "TForm";
+    case kUserControl:
+      return "TFrame";
+    case kOther:
+      break;
   }
   return "TPanel";
 }
@@ -149,7 +205,8 @@ std::string DfmString(std::string_view bytes) {
     if (u < 32 || u == 127) {
       if (quoted) out += '\'';
       quoted = false;
-      out += "#" + std::to_string(u);
+      out += '#';
+      out += std::to_string(u);
     } else {
       if (!quoted) out += '\'';
       quoted = true;
@@ -165,14 +222,37 @@ std::string DfmString(std::string_view bytes) {
 long Pixels(double twips) { return std::lround(twips / 15.0); }
 
 // VB's system colours (&H800000nn&) by their index.
-constexpr const char* kSystemColors[] = {
-    "clScrollBar", "clBackground", "clActiveCaption", "clInactiveCaption", "clMenu",
-    "clWindow", "clWindowFrame", "clMenuText", "clWindowText", "clCaptionText",
-    "clActiveBorder", "clInactiveBorder", "clAppWorkSpace", "clHighlight", "clHighlightText",
-    "clBtnFace", "clBtnShadow", "clGrayText", "clBtnText", "clInactiveCaptionText",
-    "clBtnHighlight", "cl3DDkShadow", "cl3DLight", "clInfoText", "clInfoBk",
-    nullptr, "clHotLight", "clGradientActiveCaption", "clGradientInactiveCaption",
-    "clMenuHighlight", "clMenuBar"};
+constexpr const char* kSystemColors[] = {"clScrollBar",
+                                         "clBackground",
+                                         "clActiveCaption",
+                                         "clInactiveCaption",
+                                         "clMenu",
+                                         "clWindow",
+                                         "clWindowFrame",
+                                         "clMenuText",
+                                         "clWindowText",
+                                         "clCaptionText",
+                                         "clActiveBorder",
+                                         "clInactiveBorder",
+                                         "clAppWorkSpace",
+                                         "clHighlight",
+                                         "clHighlightText",
+                                         "clBtnFace",
+                                         "clBtnShadow",
+                                         "clGrayText",
+                                         "clBtnText",
+                                         "clInactiveCaptionText",
+                                         "clBtnHighlight",
+                                         "cl3DDkShadow",
+                                         "cl3DLight",
+                                         "clInfoText",
+                                         "clInfoBk",
+                                         nullptr,
+                                         "clHotLight",
+                                         "clGradientActiveCaption",
+                                         "clGradientInactiveCaption",
+                                         "clMenuHighlight",
+                                         "clMenuBar"};
 
 bool DfmColor(std::string_view text, std::string& out) {
   double d;
@@ -199,10 +279,14 @@ bool DfmShortCut(std::string_view text, long& value) {
   long mods = 0;
   size_t i = 0;
   for (; i < text.size(); ++i) {
-    if (text[i] == '^') mods |= 0x4000;
-    else if (text[i] == '+') mods |= 0x2000;
-    else if (text[i] == '%') mods |= 0x8000;
-    else break;
+    if (text[i] == '^')
+      mods |= 0x4000;
+    else if (text[i] == '+')
+      mods |= 0x2000;
+    else if (text[i] == '%')
+      mods |= 0x8000;
+    else
+      break;
   }
   std::string_view key = text.substr(i);
   long vk = 0;
@@ -214,10 +298,10 @@ bool DfmShortCut(std::string_view text, long& value) {
       const char* Name;
       long Vk;
     };
-    static constexpr Key kKeys[] = {{"BKSP", 0x08}, {"BACKSPACE", 0x08}, {"TAB", 0x09},
-                                    {"ENTER", 0x0D}, {"ESC", 0x1B}, {"INSERT", 0x2D},
-                                    {"DEL", 0x2E}, {"DELETE", 0x2E}, {"HOME", 0x24},
-                                    {"END", 0x23}, {"PGUP", 0x21}, {"PGDN", 0x22}};
+    static constexpr Key kKeys[] = {{"BKSP", 0x08},  {"BACKSPACE", 0x08}, {"TAB", 0x09},
+                                    {"ENTER", 0x0D}, {"ESC", 0x1B},       {"INSERT", 0x2D},
+                                    {"DEL", 0x2E},   {"DELETE", 0x2E},    {"HOME", 0x24},
+                                    {"END", 0x23},   {"PGUP", 0x21},      {"PGDN", 0x22}};
     for (const Key& k : kKeys)
       if (SameName(name, k.Name)) vk = k.Vk;
     long n = 0;
@@ -246,17 +330,28 @@ struct TEventEntry {
 };
 
 constexpr TEventEntry kEvents[] = {
-    {"Click", "OnClick", true}, {"DblClick", "OnDblClick", true},
-    {"Change", "OnChange", true}, {"GotFocus", "OnEnter", true},
-    {"LostFocus", "OnExit", true}, {"Load", "OnCreate", true},
-    {"Activate", "OnActivate", true}, {"Deactivate", "OnDeactivate", true},
-    {"Resize", "OnResize", true}, {"Paint", "OnPaint", true},
-    {"Terminate", "OnDestroy", true}, {"Timer", "OnTimer", true},
-    {"KeyPress", "OnKeyPress", false}, {"KeyDown", "OnKeyDown", false},
-    {"KeyUp", "OnKeyUp", false}, {"MouseDown", "OnMouseDown", false},
-    {"MouseUp", "OnMouseUp", false}, {"MouseMove", "OnMouseMove", false},
-    {"QueryUnload", "OnCloseQuery", false}, {"Unload", "OnClose", false},
-    {"Scroll", "OnScroll", false}, {"DragDrop", "OnDragDrop", false},
+    {"Click", "OnClick", true},
+    {"DblClick", "OnDblClick", true},
+    {"Change", "OnChange", true},
+    {"GotFocus", "OnEnter", true},
+    {"LostFocus", "OnExit", true},
+    {"Load", "OnCreate", true},
+    {"Activate", "OnActivate", true},
+    {"Deactivate", "OnDeactivate", true},
+    {"Resize", "OnResize", true},
+    {"Paint", "OnPaint", true},
+    {"Terminate", "OnDestroy", true},
+    {"Timer", "OnTimer", true},
+    {"KeyPress", "OnKeyPress", false},
+    {"KeyDown", "OnKeyDown", false},
+    {"KeyUp", "OnKeyUp", false},
+    {"MouseDown", "OnMouseDown", false},
+    {"MouseUp", "OnMouseUp", false},
+    {"MouseMove", "OnMouseMove", false},
+    {"QueryUnload", "OnCloseQuery", false},
+    {"Unload", "OnClose", false},
+    {"Scroll", "OnScroll", false},
+    {"DragDrop", "OnDragDrop", false},
     {"DragOver", "OnDragOver", false},
 };
 
@@ -295,7 +390,9 @@ bool HasEvent(std::string_view vcl_class, std::string_view event) {
       {"TFileListBox", " OnClick OnDblClick OnChange OnEnter OnExit "},
   };
   for (const Entry& e : kTable)
-    if (vcl_class == e.Class) return std::string_view(e.Events).find(" " + std::string(event) + " ") != std::string_view::npos;
+    if (vcl_class == e.Class)
+      return std::string_view(e.Events).find(" " + std::string(event) + " ") !=
+             std::string_view::npos;
   return false;
 }
 
@@ -366,7 +463,8 @@ void TDfmBuilder::NameComponents() {
   if (any_menu) {
     // The VB form holds its menus itself; the VCL needs a menu bar component.
     menu_bar_ = "MainMenu1";
-    for (int n = 2; names_.count(AsciiLowered(menu_bar_)) != 0; ++n) menu_bar_ = "MainMenu" + std::to_string(n);
+    for (int n = 2; names_.count(AsciiLowered(menu_bar_)) != 0; ++n)
+      menu_bar_ = "MainMenu" + std::to_string(n);
   }
   // Fields in the order of the .dfm, where the menu bar stands at the first menu.
   std::set<std::string> units;
@@ -506,23 +604,43 @@ struct TTraits {
 
 TTraits TraitsOf(TControlKind kind, bool container_picture) {
   switch (kind) {
-    case kForm: return {true, true, false, true, true, true, true};
-    case kUserControl: return {true, true, false, true, true, true, false};
-    case kButton: return {true, false, true, true, true, true, true};
-    case kLabel: return {true, true, false, true, true, true, true};
-    case kTextBox: case kListBox: case kComboBox: case kDrive: case kDir: case kFile:
+    case kForm:
+      return {true, true, false, true, true, true, true};
+    case kUserControl:
+      return {true, true, false, true, true, true, false};
+    case kButton:
+      return {true, false, true, true, true, true, true};
+    case kLabel:
+      return {true, true, false, true, true, true, true};
+    case kTextBox:
+    case kListBox:
+    case kComboBox:
+    case kDrive:
+    case kDir:
+    case kFile:
       return {true, true, true, true, true, true, false};
-    case kCheckBox: case kOption: case kFrame: return {true, true, true, true, true, true, true};
+    case kCheckBox:
+    case kOption:
+    case kFrame:
+      return {true, true, true, true, true, true, true};
     case kPictureBox:
       return container_picture ? TTraits{true, true, true, true, true, true, false}
                                : TTraits{false, false, false, true, true, true, false};
-    case kImage: return {false, false, false, true, true, true, false};
-    case kTimer: return {false, false, false, false, true, false, false};
-    case kHScroll: case kVScroll: return {false, false, true, true, true, true, false};
-    case kShape: return {false, false, false, true, true, true, false};
-    case kLine: return {false, false, false, true, false, true, false};
-    case kMenu: return {false, false, false, false, true, true, true};
-    case kOther: return {true, true, true, true, true, true, false};
+    case kImage:
+      return {false, false, false, true, true, true, false};
+    case kTimer:
+      return {false, false, false, false, true, false, false};
+    case kHScroll:
+    case kVScroll:
+      return {false, false, true, true, true, true, false};
+    case kShape:
+      return {false, false, false, true, true, true, false};
+    case kLine:
+      return {false, false, false, true, false, true, false};
+    case kMenu:
+      return {false, false, false, false, true, true, true};
+    case kOther:
+      return {true, true, true, true, true, true, false};
   }
   return {};
 }
@@ -533,7 +651,9 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level) {
   const std::string vcl = root ? unit_.BaseClass : components_[&object].Class;
   const TTraits traits = TraitsOf(kind, vcl == "TPanel");
   std::vector<std::string> out;  // property lines in the order of the VB file
-  auto put = [&](const std::string& name, const std::string& value) { out.push_back(name + " = " + value); };
+  auto put = [&](const std::string& name, const std::string& value) {
+    out.push_back(name + " = " + value);
+  };
 
   // Font parts, gathered from a Font group or the older FontXxx properties.
   std::string font_name, font_color;
@@ -556,16 +676,19 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level) {
     long l = 0;
     bool b = false;
     bool ok = false;
-    if (n == "index" || n == "_extentx" || n == "_extenty" || (n == "multiline" && kind == kTextBox)) {
+    if (n == "index" || n == "_extentx" || n == "_extenty" ||
+        (n == "multiline" && kind == kTextBox)) {
       continue;  // the component's name, or a copy of Width and Height
-    } else if ((n == "left" || n == "top" || n == "width" || n == "height") && !root && kind != kMenu &&
-               kind != kLine) {
+    } else if ((n == "left" || n == "top" || n == "width" || n == "height") && !root &&
+               kind != kMenu && kind != kLine) {
       if ((ok = ParseNumber(p.Value, d))) put(p.Name, std::to_string(Pixels(d)));
     } else if (root && (n == "clientleft" || n == "clienttop")) {
-      if ((ok = ParseNumber(p.Value, d))) put(n == "clientleft" ? "Left" : "Top", std::to_string(Pixels(d)));
+      if ((ok = ParseNumber(p.Value, d)))
+        put(n == "clientleft" ? "Left" : "Top", std::to_string(Pixels(d)));
     } else if (root && (n == "clientwidth" || n == "clientheight")) {
       const bool frame = kind == kUserControl;
-      const char* name = n == "clientwidth" ? (frame ? "Width" : "ClientWidth") : (frame ? "Height" : "ClientHeight");
+      const char* name = n == "clientwidth" ? (frame ? "Width" : "ClientWidth")
+                                            : (frame ? "Height" : "ClientHeight");
       if ((ok = ParseNumber(p.Value, d))) put(name, std::to_string(Pixels(d)));
     } else if (kind == kLine && (n == "x1" || n == "y1" || n == "x2" || n == "y2")) {
       if ((ok = ParseNumber(p.Value, d))) {
@@ -577,7 +700,10 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level) {
     } else if (n == "text" && (kind == kTextBox || kind == kComboBox)) {
       if ((ok = ParseString(p.Value, s))) {
         if (vcl == "TMemo") {
-          if (!s.empty()) out.push_back("Lines.Strings = (\r\n" + std::string(static_cast<size_t>(level + 1) * 2, ' ') + DfmString(s) + ")");
+          if (!s.empty())
+            out.push_back("Lines.Strings = (\r\n" +
+                          std::string(static_cast<size_t>(level + 1) * 2, ' ') + DfmString(s) +
+                          ")");
         } else {
           put("Text", DfmString(s));
         }
@@ -594,7 +720,8 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level) {
     } else if (traits.Font && (n == "font.name" || n == "fontname")) {
       if ((ok = ParseString(p.Value, font_name))) any_font = true;
     } else if (traits.Font && (n == "font.size" || n == "fontsize")) {
-      if ((ok = ParseNumber(p.Value, font_size) && font_size > 0 && font_size < 2000)) any_font = true;
+      if ((ok = ParseNumber(p.Value, font_size) && font_size > 0 && font_size < 2000))
+        any_font = true;
     } else if (traits.Font && n == "font.weight") {
       if ((ok = ParseInteger(p.Value, l))) {
         bold = l >= 600;
@@ -619,15 +746,16 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level) {
     } else if (kind == kShape && (n == "bordercolor" || n == "fillcolor")) {
       if ((ok = DfmColor(p.Value, s))) put(n == "bordercolor" ? "Pen.Color" : "Brush.Color", s);
     } else if (kind == kShape && n == "shape") {
-      static constexpr const char* kShapes[] = {"stRectangle", "stSquare", "stEllipse",
-                                                "stCircle", "stRoundRect", "stRoundSquare"};
+      static constexpr const char* kShapes[] = {"stRectangle", "stSquare",    "stEllipse",
+                                                "stCircle",    "stRoundRect", "stRoundSquare"};
       if ((ok = ParseInteger(p.Value, l) && l >= 0 && l < 6)) put("Shape", kShapes[l]);
     } else if (n == "alignment" && (kind == kLabel || kind == kTextBox)) {
       static constexpr const char* kAlign[] = {"taLeftJustify", "taRightJustify", "taCenter"};
       if ((ok = ParseInteger(p.Value, l) && l >= 0 && l < 3)) put("Alignment", kAlign[l]);
     } else if (n == "alignment" && (kind == kCheckBox || kind == kOption)) {
       // VB names the side of the caption's box, the VCL the side of the caption.
-      if ((ok = ParseInteger(p.Value, l) && l >= 0 && l < 2)) put("Alignment", l == 0 ? "taRightJustify" : "taLeftJustify");
+      if ((ok = ParseInteger(p.Value, l) && l >= 0 && l < 2))
+        put("Alignment", l == 0 ? "taRightJustify" : "taLeftJustify");
     } else if (kind == kButton && (n == "default" || n == "cancel")) {
       if ((ok = ParseBoolean(p.Value, b))) put(p.Name, b ? "True" : "False");
     } else if (kind == kImage && n == "stretch") {
@@ -655,20 +783,24 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level) {
     } else if (n == "value" && kind == kOption) {
       if ((ok = ParseBoolean(p.Value, b))) put("Checked", b ? "True" : "False");
     } else if ((kind == kHScroll || kind == kVScroll) &&
-               (n == "min" || n == "max" || n == "value" || n == "smallchange" || n == "largechange")) {
-      if ((ok = ParseInteger(p.Value, l))) put(n == "value" ? "Position" : p.Name, std::to_string(l));
+               (n == "min" || n == "max" || n == "value" || n == "smallchange" ||
+                n == "largechange")) {
+      if ((ok = ParseInteger(p.Value, l)))
+        put(n == "value" ? "Position" : p.Name, std::to_string(l));
     } else if (kind == kTimer && n == "interval") {
       if ((ok = ParseInteger(p.Value, l) && l >= 0)) put("Interval", std::to_string(l));
     } else if (kind == kLabel && (n == "autosize" || n == "wordwrap")) {
       if ((ok = ParseBoolean(p.Value, b))) put(p.Name, b ? "True" : "False");
     } else if (kind == kLabel && n == "backstyle") {
-      if ((ok = ParseInteger(p.Value, l) && (l == 0 || l == 1))) put("Transparent", l == 0 ? "True" : "False");
+      if ((ok = ParseInteger(p.Value, l) && (l == 0 || l == 1)))
+        put("Transparent", l == 0 ? "True" : "False");
     } else if (n == "borderstyle" && kind == kForm) {
-      static constexpr const char* kStyles[] = {"bsNone", "bsSingle", "bsSizeable", "bsDialog",
-                                                "bsToolWindow", "bsSizeToolWin"};
+      static constexpr const char* kStyles[] = {"bsNone",   "bsSingle",     "bsSizeable",
+                                                "bsDialog", "bsToolWindow", "bsSizeToolWin"};
       if ((ok = ParseInteger(p.Value, l) && l >= 0 && l < 6)) put("BorderStyle", kStyles[l]);
     } else if (n == "borderstyle" && kind == kTextBox) {
-      if ((ok = ParseInteger(p.Value, l) && (l == 0 || l == 1))) put("BorderStyle", l == 0 ? "bsNone" : "bsSingle");
+      if ((ok = ParseInteger(p.Value, l) && (l == 0 || l == 1)))
+        put("BorderStyle", l == 0 ? "bsNone" : "bsSingle");
     } else if (n == "align" && (kind == kPictureBox || kind == kOther)) {
       static constexpr const char* kAligns[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight"};
       if ((ok = ParseInteger(p.Value, l) && l >= 0 && l < 5)) put("Align", kAligns[l]);
@@ -716,7 +848,9 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level) {
     if (font_size > 0) put("Font.Height", std::to_string(-std::lround(font_size * 96.0 / 72.0)));
     if (!font_name.empty()) put("Font.Name", DfmString(font_name));
     std::string style;
-    for (auto [on, name] : {std::pair{bold, "fsBold"}, {italic, "fsItalic"}, {underline, "fsUnderline"},
+    for (auto [on, name] : {std::pair{bold, "fsBold"},
+                            {italic, "fsItalic"},
+                            {underline, "fsUnderline"},
                             {strike, "fsStrikeOut"}})
       if (on) style += (style.empty() ? "" : ", ") + std::string(name);
     put("Font.Style", "[" + style + "]");
@@ -724,7 +858,8 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level) {
   }
   if (border_icons) {
     std::string icons;
-    for (auto [on, name] : {std::pair{system_menu, "biSystemMenu"}, {minimize, "biMinimize"},
+    for (auto [on, name] : {std::pair{system_menu, "biSystemMenu"},
+                            {minimize, "biMinimize"},
                             {maximize, "biMaximize"}})
       if (on) icons += (icons.empty() ? "" : ", ") + std::string(name);
     put("BorderIcons", "[" + icons + "]");

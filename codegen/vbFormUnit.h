@@ -32,7 +32,7 @@ class TvbFormUnit {
   std::string BaseClass;  // TForm or TFrame
   // Declared in the class's first section, in the order of the .dfm.
   std::vector<std::pair<std::string, std::string>> Fields;  // name, class
-  std::vector<std::string> Units;  // the uses clause
+  std::vector<std::string> Units;                           // the uses clause
   std::vector<TvbEventHandler> Handlers;
   // "control.Property = value" for each property the .dfm does not carry.
   std::vector<std::string> NotCarried;

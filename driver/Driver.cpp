@@ -15,11 +15,11 @@
 #include <thread>
 #include <unordered_map>
 
+#include "codegen/vbDelphiConverter.h"
+#include "codegen/vbNaming.h"
 #include "codegen/vbOptions.h"
 #include "driver/OutputFile.h"
 #include "driver/Wildcard.h"
-#include "codegen/vbDelphiConverter.h"
-#include "codegen/vbNaming.h"
 #include "parser/vbFormParser.h"
 #include "parser/vbParser.h"
 #include "resolve/vbResolver.h"
@@ -47,7 +47,8 @@ std::string NamePart(const std::string& path) {
 size_t ExtensionStart(const std::string& path) {
   size_t slash = path.rfind('/');
   size_t dot = path.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string::npos;
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+    return std::string::npos;
   return dot;
 }
 
@@ -102,12 +103,13 @@ std::string ConvertSource(const std::string& file_name, TModuleKind kind,
                           const std::shared_ptr<TvbModuleInfoImpl>& source, std::ostream& out,
                           const std::string& unreadable_reason, std::string* dfm) {
   try {
-    if (!source) throw Exception("Could not read file " + file_name + " (" + unreadable_reason + ")");
+    if (!source)
+      throw Exception("Could not read file " + file_name + " (" + unreadable_reason + ")");
     ConvertModule(kind, source, out, dfm);
     return std::string();
   } catch (const EvbError& e) {
-    return "[Error] " + file_name + "(" + std::to_string(e.Line) + ":" +
-           std::to_string(e.Column) + "): " + e.Message();
+    return "[Error] " + file_name + "(" + std::to_string(e.Line) + ":" + std::to_string(e.Column) +
+           "): " + e.Message();
   } catch (const std::bad_alloc&) {
     return "INTERNAL ERROR: Out of memory";
   } catch (const std::exception& e) {
@@ -161,8 +163,8 @@ struct TMatch {
   std::string FileName;
   std::optional<TModuleKind> Kind;
   TOutputFile Out;
-  std::string Header;  // "Converting ..." or a pattern's error line
-  std::string Report;  // the line after it, if any
+  std::string Header;   // "Converting ..." or a pattern's error line
+  std::string Report;   // the line after it, if any
   bool Failed = false;  // a run with a failed module ends with status 2
   bool HeaderShown = false;
   bool Done = false;
@@ -240,10 +242,13 @@ class TConversionQueue {
   TConversionQueue(std::FILE* console, unsigned workers) : console_(console) {
     for (unsigned i = 0; i < workers; ++i) {
       pthread_t thread;
-      if (!StartConversionThread(thread, [](void* queue) -> void* {
-            static_cast<TConversionQueue*>(queue)->Work();
-            return nullptr;
-          }, this))
+      if (!StartConversionThread(
+              thread,
+              [](void* queue) -> void* {
+                static_cast<TConversionQueue*>(queue)->Work();
+                return nullptr;
+              },
+              this))
         break;  // fewer workers will do; with none, the driver converts
       threads_.push_back(thread);
     }

@@ -49,8 +49,8 @@ std::string OutputNameOf(const std::string& file_name, const char* extension = "
 
 // The whole program: arguments without the program name; returns the exit
 // status (0 all converted, 2 some file or pattern failed, 1 an output file
-// could not be created or the console could not be written). Modules are converted on worker threads when the
-// machine has more than one processor; the console shows them in order.
+// could not be created or the console could not be written). Modules are converted on worker
+// threads when the machine has more than one processor; the console shows them in order.
 int RunKestrel(const std::vector<std::string>& args, std::FILE* console, std::FILE* errors);
 
 }  // namespace kestrel

@@ -1,10 +1,11 @@
 #include "driver/Wildcard.h"
-#include "base/AsciiFold.h"
 
 #include <dirent.h>
 
 #include <algorithm>
 #include <memory>
+
+#include "base/AsciiFold.h"
 
 namespace kestrel {
 

@@ -57,12 +57,12 @@ class THeaderReader {
   void CheckName(const TvbFormObject& object, int32_t line, int32_t column);
 
   TvbSourceBuffer& buf_;
-  const char* pos_;            // start of the next line
+  const char* pos_;              // start of the next line
   const char* start_ = nullptr;  // current line
   const char* end_ = nullptr;
-  const char* at_ = nullptr;   // scanning position within it
+  const char* at_ = nullptr;  // scanning position within it
   int32_t line_ = 0;
-  int32_t name_column_ = 0;  // just after the name of the last Begin line
+  int32_t name_column_ = 0;   // just after the name of the last Begin line
   int32_t class_column_ = 0;  // just after its class
   // Controls so far, by lower-case name: -1 for a single control, else the
   // indexes of the array's elements.
@@ -115,7 +115,8 @@ TvbFormHeader THeaderReader::Read() {
   if (!SameName(word, "Begin")) Error("expected \"Begin\"");
   header.Root = ReadBeginLine();
   const std::string& cls = header.Root->ClassName;
-  if (!SameName(cls, "VB.Form") && !SameName(cls, "VB.MDIForm") && !SameName(cls, "VB.UserControl")) {
+  if (!SameName(cls, "VB.Form") && !SameName(cls, "VB.MDIForm") &&
+      !SameName(cls, "VB.UserControl")) {
     at_ = start_ + class_column_;
     Error("expected \"VB.Form\" or \"VB.UserControl\"");
   }
@@ -171,7 +172,8 @@ void THeaderReader::ReadObject(TvbFormObject& root) {
     return prefix;
   };
   while (!open.empty()) {
-    if (!NextLine()) ErrorAtEnd(open.back().Groups.empty() ? "expected \"End\"" : "expected \"EndProperty\"");
+    if (!NextLine())
+      ErrorAtEnd(open.back().Groups.empty() ? "expected \"End\"" : "expected \"EndProperty\"");
     if (AtLineEnd()) continue;
     TOpen& top = open.back();
     std::string_view word = Word();

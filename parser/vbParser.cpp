@@ -1,8 +1,8 @@
 // Parser core: tables, token primitives, module structure, Option and
 // Def-type lines, and the declaration dispatcher.
 #include "parser/vbParser.h"
-#include "base/AsciiFold.h"
 
+#include "base/AsciiFold.h"
 #include "base/vbError.h"
 #include "parser/vbLimits.h"
 
@@ -116,15 +116,32 @@ void TvbParser::NextToken() {
   if (Token.Kind == tkEnd) {
     TvbTokenKind merged = tkEnd;
     switch (PeekToken().Kind) {
-      case tkEnum: merged = tkEndEnum; break;
-      case tkFunction: merged = tkEndFunction; break;
-      case tkIf: merged = tkEndIf; break;
-      case tkProperty: merged = tkEndProperty; break;
-      case tkSelect: merged = tkEndSelect; break;
-      case tkSub: merged = tkEndSub; break;
-      case tkType: merged = tkEndType; break;
-      case tkWith: merged = tkEndWith; break;
-      default: break;
+      case tkEnum:
+        merged = tkEndEnum;
+        break;
+      case tkFunction:
+        merged = tkEndFunction;
+        break;
+      case tkIf:
+        merged = tkEndIf;
+        break;
+      case tkProperty:
+        merged = tkEndProperty;
+        break;
+      case tkSelect:
+        merged = tkEndSelect;
+        break;
+      case tkSub:
+        merged = tkEndSub;
+        break;
+      case tkType:
+        merged = tkEndType;
+        break;
+      case tkWith:
+        merged = tkEndWith;
+        break;
+      default:
+        break;
     }
     if (merged != tkEnd) {
       TvbToken second;
@@ -135,12 +152,23 @@ void TvbParser::NextToken() {
     TvbToken second;
     Lexer.NextToken(second);
     switch (second.Kind) {
-      case tkDo: Token.Kind = tkExitDo; break;
-      case tkFor: Token.Kind = tkExitFor; break;
-      case tkFunction: Token.Kind = tkExitFunction; break;
-      case tkProperty: Token.Kind = tkExitProperty; break;
-      case tkSub: Token.Kind = tkExitSub; break;
-      default: Error("expected \"Do\", \"For\", \"Function\", \"Property\", or \"Sub\"");
+      case tkDo:
+        Token.Kind = tkExitDo;
+        break;
+      case tkFor:
+        Token.Kind = tkExitFor;
+        break;
+      case tkFunction:
+        Token.Kind = tkExitFunction;
+        break;
+      case tkProperty:
+        Token.Kind = tkExitProperty;
+        break;
+      case tkSub:
+        Token.Kind = tkExitSub;
+        break;
+      default:
+        Error("expected \"Do\", \"For\", \"Function\", \"Property\", or \"Sub\"");
     }
   }
 }
@@ -195,9 +223,9 @@ bool TvbParser::IsRoutineNameKeyword(TvbTokenKind kind) {
   // Statement words name methods in class modules (Open, Close, Next, ...):
   // after "Sub", "Function" or "Property Get" nothing else can be meant.
   return IsNameKeyword(kind) ||
-         In(kind, {tkOpen, tkClose, tkNext, tkPrint, tkInput, tkPut, tkSeek, tkLock, tkUnlock,
-                   tkWrite, tkStop, tkReturn, tkErase, tkCircle, tkPSet, tkArray, tkDebug,
-                   tkDoEvents, tkSpc, tkTab, tkShared});
+         In(kind, {tkOpen, tkClose,  tkNext,  tkPrint,    tkInput,  tkPut,   tkSeek,
+                   tkLock, tkUnlock, tkWrite, tkStop,     tkReturn, tkErase, tkCircle,
+                   tkPSet, tkArray,  tkDebug, tkDoEvents, tkSpc,    tkTab,   tkShared});
 }
 
 TvbText TvbParser::ParseIdentifier(bool allow_keywords, int& suffix) {
@@ -268,8 +296,8 @@ TvbCommentLines TvbParser::TakeComments() {
 // --- module structure ---
 
 std::unique_ptr<TvbModuleDef> TvbParser::ParseStdModule(const TvbModuleInfoImpl& source) {
-  return ParseModule(std::make_unique<TvbStdModuleDef>(source.GetName(), Scope),
-                     source.GetBuffer(), false);
+  return ParseModule(std::make_unique<TvbStdModuleDef>(source.GetName(), Scope), source.GetBuffer(),
+                     false);
 }
 
 std::unique_ptr<TvbModuleDef> TvbParser::ParseClassModule(const TvbModuleInfoImpl& source) {
@@ -322,8 +350,17 @@ void TvbParser::ParseModuleBody() {
       case tkAttribute:
         while (!Is(tkEndOfLine) && !Is(tkEndOfFile)) NextToken();
         break;
-      case tkDefBool: case tkDefByte: case tkDefCur: case tkDefDate: case tkDefDbl:
-      case tkDefInt: case tkDefLng: case tkDefObj: case tkDefSng: case tkDefStr: case tkDefVar:
+      case tkDefBool:
+      case tkDefByte:
+      case tkDefCur:
+      case tkDefDate:
+      case tkDefDbl:
+      case tkDefInt:
+      case tkDefLng:
+      case tkDefObj:
+      case tkDefSng:
+      case tkDefStr:
+      case tkDefVar:
         ParseDefType();
         break;
       case tkOption:
@@ -381,8 +418,8 @@ void TvbParser::ParseDefType() {
 // { Const | Dim | Friend | Global | Private | Public | Static | WithEvents }
 void TvbParser::ParseModifiers() {
   Modifiers = 0;
-  while (In(Token.Kind, {tkConst, tkDim, tkFriend, tkGlobal, tkPrivate, tkPublic, tkStatic,
-                         tkWithEvents})) {
+  while (In(Token.Kind,
+            {tkConst, tkDim, tkFriend, tkGlobal, tkPrivate, tkPublic, tkStatic, tkWithEvents})) {
     Modifiers |= TokenEqvs(Token.Kind).ModifierBits;
     NextToken();
   }

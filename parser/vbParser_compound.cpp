@@ -46,8 +46,8 @@ void TvbParser::ParseSelectCase() {
   Expect(tkCase);
   std::string temp = NewTempName();
   CurrentRoutine->AddImplicitVar(temp, TvbTypeImpl::CreateKind(vtVariant));
-  auto assign = std::make_unique<TvbAssignStmt>(akLet, std::make_unique<TvbNameExpr>(temp),
-                                                ParseExpr());
+  auto assign =
+      std::make_unique<TvbAssignStmt>(akLet, std::make_unique<TvbNameExpr>(temp), ParseExpr());
   TvbAssignStmt* init = assign.get();
   // Comment lines before the Select line stay with its first line of output.
   init->SetComments(TakeComments());
@@ -85,8 +85,8 @@ void TvbParser::ParseSelectCase() {
     while (Accept(tkComma))
       condition = MakeBinary(opOr, std::move(condition), ParseCaseClause(temp), false);
     TvbText clause_comment = ParseTrailingComment();
-    auto branch = std::make_unique<TvbIfStmt>(std::move(condition),
-                                              ParseBlock({tkEndSelect, tkCase}));
+    auto branch =
+        std::make_unique<TvbIfStmt>(std::move(condition), ParseBlock({tkEndSelect, tkCase}));
     if (!chain && !select_comment.empty() && !clause_comment.empty()) {
       // The Select line's comment takes the first If line: the first clause's
       // comment becomes a comment line before it.

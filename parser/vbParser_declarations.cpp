@@ -203,8 +203,8 @@ IvbType TvbParser::ParseReturnType(std::string_view name, int suffix) {
 std::unique_ptr<TvbFunctionDef> TvbParser::ParseRoutine() {
   TempCount = 0;
   ApplyPublicDefault();
-  auto fn = std::make_unique<TvbFunctionDef>(Scope, Modifiers, std::string(), nullptr, nullptr,
-                                             nullptr);
+  auto fn =
+      std::make_unique<TvbFunctionDef>(Scope, Modifiers, std::string(), nullptr, nullptr, nullptr);
   TRestore<TvbFunctionDef*> routine(CurrentRoutine, fn.get());
   TRestore<TvbScope*> scope(Scope, fn->Scope.get());
   TRestore<std::string> result(ResultName, std::string());

@@ -1,11 +1,10 @@
 // Expressions: VB's operator levels, prefix operators, operands with their
 // postfix chains, argument lists, intrinsics and the graphics methods.
-#include "parser/vbParser.h"
-
 #include <algorithm>
 #include <array>
 
 #include "parser/vbLimits.h"
+#include "parser/vbParser.h"
 
 namespace kestrel {
 
@@ -56,8 +55,7 @@ constexpr int kLoosestLevel = kLevels.Binary[tkImp];
 }  // namespace
 
 std::unique_ptr<TvbExpr> TvbParser::MakeBinary(TvbOperator op, std::unique_ptr<TvbExpr> left,
-                                               std::unique_ptr<TvbExpr> right,
-                                               bool needs_parens) {
+                                               std::unique_ptr<TvbExpr> right, bool needs_parens) {
   return Grown(
       std::make_unique<TvbBinaryExpr>(op, std::move(left), std::move(right), needs_parens));
 }
@@ -127,10 +125,11 @@ std::unique_ptr<TvbExpr> TvbParser::ParsePrimary(bool allow_graphics, bool allow
   }
   switch (r ? tkUnknown : Token.Kind) {
     case tkIntegerLit:
-      r = std::make_unique<TvbIntegerLit>(
-          Token.IntValue,
-          (Token.Flags & tfHex) ? irHex : (Token.Flags & tfOctal) ? irOctal : irDecimal,
-          (Token.Flags & tfLong) != 0);
+      r = std::make_unique<TvbIntegerLit>(Token.IntValue,
+                                          (Token.Flags & tfHex)     ? irHex
+                                          : (Token.Flags & tfOctal) ? irOctal
+                                                                    : irDecimal,
+                                          (Token.Flags & tfLong) != 0);
       NextToken();
       break;
     case tkFloatLit:
@@ -187,15 +186,21 @@ std::unique_ptr<TvbExpr> TvbParser::ParsePrimary(bool allow_graphics, bool allow
       }
       break;
     }
-    case tkAbs: case tkFix: case tkInt: case tkLen: case tkLenB: case tkSgn: case tkSeek:
-    case tkLBound: case tkUBound: {
+    case tkAbs:
+    case tkFix:
+    case tkInt:
+    case tkLen:
+    case tkLenB:
+    case tkSgn:
+    case tkSeek:
+    case tkLBound:
+    case tkUBound: {
       static constexpr struct {
         TvbTokenKind token;
         TvbNodeKind node;
-      } kIntrinsics[] = {{tkAbs, nkAbsExpr},       {tkFix, nkFixExpr},   {tkInt, nkIntExpr},
-                         {tkLen, nkLenExpr},       {tkLenB, nkLenBExpr}, {tkSgn, nkSgnExpr},
-                         {tkSeek, nkSeekExpr},     {tkLBound, nkLBoundExpr},
-                         {tkUBound, nkUBoundExpr}};
+      } kIntrinsics[] = {{tkAbs, nkAbsExpr},   {tkFix, nkFixExpr},       {tkInt, nkIntExpr},
+                         {tkLen, nkLenExpr},   {tkLenB, nkLenBExpr},     {tkSgn, nkSgnExpr},
+                         {tkSeek, nkSeekExpr}, {tkLBound, nkLBoundExpr}, {tkUBound, nkUBoundExpr}};
       TvbNodeKind kind = nkAbsExpr;
       for (const auto& i : kIntrinsics)
         if (i.token == Token.Kind) kind = i.node;
@@ -213,8 +218,17 @@ std::unique_ptr<TvbExpr> TvbParser::ParsePrimary(bool allow_graphics, bool allow
       }
       break;
     }
-    case tkCBool: case tkCByte: case tkCDate: case tkCDbl: case tkCDec: case tkCInt:
-    case tkCLng: case tkCSng: case tkCStr: case tkCVar: case tkCVErr: {
+    case tkCBool:
+    case tkCByte:
+    case tkCDate:
+    case tkCDbl:
+    case tkCDec:
+    case tkCInt:
+    case tkCLng:
+    case tkCSng:
+    case tkCStr:
+    case tkCVar:
+    case tkCVErr: {
       static constexpr struct {
         TvbTokenKind token;
         TvbCastKind cast;
@@ -279,8 +293,7 @@ std::unique_ptr<TvbExpr> TvbParser::ParsePrimary(bool allow_graphics, bool allow
   for (;;) {
     // "Foo .x" at the start of a statement inside With passes .x to Foo: the
     // development environment saves a member's dot without a blank before it.
-    if (!allow_call_parens && r && WithTarget && Is(tkDot) && (Token.Flags & tfSpaceBefore))
-      break;
+    if (!allow_call_parens && r && WithTarget && Is(tkDot) && (Token.Flags & tfSpaceBefore)) break;
     if (Accept(tkDot)) {
       if (allow_graphics) {
         if (Accept(tkCircle)) return ParseCircle(std::move(r));

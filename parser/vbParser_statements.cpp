@@ -100,7 +100,11 @@ void TvbParser::ParseStatement() {
     case tkLocal:
       ParseNameLedStatement();
       return;
-    case tkExitDo: case tkExitFor: case tkExitFunction: case tkExitProperty: case tkExitSub:
+    case tkExitDo:
+    case tkExitFor:
+    case tkExitFunction:
+    case tkExitProperty:
+    case tkExitSub:
       ParseExitStmt();
       return;
     case tkCall:
@@ -188,10 +192,18 @@ void TvbParser::ParseStatement() {
       NextToken();
       AddStmt(std::make_unique<TvbCallStmt>(ParsePSet(nullptr)));
       return;
-    case tkIf: ParseIfStmt(); return;
-    case tkSelect: ParseSelectCase(); return;
-    case tkDo: ParseDoLoop(); return;
-    case tkWhile: ParseWhileWend(); return;
+    case tkIf:
+      ParseIfStmt();
+      return;
+    case tkSelect:
+      ParseSelectCase();
+      return;
+    case tkDo:
+      ParseDoLoop();
+      return;
+    case tkWhile:
+      ParseWhileWend();
+      return;
     case tkFor:
       NextToken();
       if (Is(tkEach)) {
@@ -200,17 +212,39 @@ void TvbParser::ParseStatement() {
         ParseForStmt();
       }
       return;
-    case tkWith: ParseWithStmt(); return;
-    case tkOpen: ParseOpen(); return;
-    case tkClose: ParseClose(); return;
-    case tkGet: ParseRecordIo(std::make_unique<TvbGetStmt>()); return;
-    case tkPut: ParseRecordIo(std::make_unique<TvbPutStmt>()); return;
-    case tkInput: ParseInputStmt(); return;
-    case tkPrint: ParsePrint(); return;
-    case tkWrite: ParseWrite(); return;
-    case tkSeek: ParseSeekStmt(); return;
-    case tkLock: ParseLocking(std::make_unique<TvbLockStmt>()); return;
-    case tkUnlock: ParseLocking(std::make_unique<TvbUnlockStmt>()); return;
+    case tkWith:
+      ParseWithStmt();
+      return;
+    case tkOpen:
+      ParseOpen();
+      return;
+    case tkClose:
+      ParseClose();
+      return;
+    case tkGet:
+      ParseRecordIo(std::make_unique<TvbGetStmt>());
+      return;
+    case tkPut:
+      ParseRecordIo(std::make_unique<TvbPutStmt>());
+      return;
+    case tkInput:
+      ParseInputStmt();
+      return;
+    case tkPrint:
+      ParsePrint();
+      return;
+    case tkWrite:
+      ParseWrite();
+      return;
+    case tkSeek:
+      ParseSeekStmt();
+      return;
+    case tkLock:
+      ParseLocking(std::make_unique<TvbLockStmt>());
+      return;
+    case tkUnlock:
+      ParseLocking(std::make_unique<TvbUnlockStmt>());
+      return;
     default:
       Error("invalid statement");
   }
@@ -260,8 +294,8 @@ void TvbParser::ParseNameLedStatement() {
       SameName(static_cast<TvbMemberAccessExpr*>(target.get())->Member, "Print")) {
     const TvbExpr* object = target->Left.get();
     auto stmt = std::make_unique<TvbDebugPrintStmt>();
-    stmt->ObjectName = object == nullptr                ? std::string()
-                       : object->Kind == nkMeExpr       ? std::string("Me")
+    stmt->ObjectName = object == nullptr          ? std::string()
+                       : object->Kind == nkMeExpr ? std::string("Me")
                        : object->Kind == nkNameExpr
                            ? static_cast<const TvbNameExpr*>(object)->Name.str()
                            : std::string("Object");
@@ -461,9 +495,11 @@ std::unique_ptr<TvbExpr> TvbParser::ParseReDimTarget(
     TvbText member = ParseIdentifier(true);
     TvbExpr* with = target == nullptr ? WithTarget : nullptr;
     if (bang) {
-      target = Grown(std::make_unique<TvbDictAccessExpr>(std::move(member), std::move(target), with));
+      target =
+          Grown(std::make_unique<TvbDictAccessExpr>(std::move(member), std::move(target), with));
     } else {
-      target = Grown(std::make_unique<TvbMemberAccessExpr>(std::move(member), std::move(target), with));
+      target =
+          Grown(std::make_unique<TvbMemberAccessExpr>(std::move(member), std::move(target), with));
     }
     if (Accept(tkLParen)) {
       bool ranged;

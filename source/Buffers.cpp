@@ -9,8 +9,8 @@
 #include <cstring>
 #include <system_error>
 
-#include "base/vbError.h"
 #include "base/BlockCache.h"
+#include "base/vbError.h"
 
 namespace kestrel {
 

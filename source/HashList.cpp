@@ -1,10 +1,11 @@
 #include "source/HashList.h"
-#include "base/AsciiFold.h"
 
 #include <memory>
 #include <new>
 #include <utility>
 #include <vector>
+
+#include "base/AsciiFold.h"
 
 namespace kestrel {
 
@@ -63,7 +64,8 @@ uint32_t TCaseInsensitiveTraits::Hash(std::string_view key) {
 int32_t TCaseInsensitiveTraits::Compare(std::string_view a, std::string_view b) {
   size_t n = a.size() < b.size() ? a.size() : b.size();
   for (size_t i = 0; i < n; ++i) {
-    int d = int(Upper(static_cast<unsigned char>(a[i]))) - int(Upper(static_cast<unsigned char>(b[i])));
+    int d =
+        int(Upper(static_cast<unsigned char>(a[i]))) - int(Upper(static_cast<unsigned char>(b[i])));
     if (d != 0) return d;
   }
   return static_cast<int32_t>(static_cast<int64_t>(a.size()) - static_cast<int64_t>(b.size()));

@@ -35,5 +35,4 @@ std::string ModuleNameOf(const std::string& file_name);
 std::shared_ptr<TvbModuleInfoImpl> LoadModuleSource(const std::string& file_name,
                                                     std::string* reason = nullptr);
 
-
 }  // namespace kestrel

@@ -1,11 +1,11 @@
 #include "source/vbConditional.h"
-#include "base/AsciiFold.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/AsciiFold.h"
 #include "source/NumBaseUtils.h"
 
 namespace kestrel {
@@ -16,9 +16,8 @@ namespace {
 // Windows-1252 letters.
 bool IsNameStart(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
-         (c >= 0xC0 && c != 0xD7 && c != 0xF7) ||
-         c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E ||
-         c == 0x9F || c == 0xAA || c == 0xB5 || c == 0xBA;
+         (c >= 0xC0 && c != 0xD7 && c != 0xF7) || c == 0x8A || c == 0x8C || c == 0x8E ||
+         c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F || c == 0xAA || c == 0xB5 || c == 0xBA;
 }
 bool IsNameChar(unsigned char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
@@ -83,7 +82,8 @@ class TCondParser {
  private:
   bool PeekWord(std::string_view word) {
     SkipBlanks();
-    if (s_.size() - pos_ < word.size() || !SameName(s_.substr(pos_, word.size()), word)) return false;
+    if (s_.size() - pos_ < word.size() || !SameName(s_.substr(pos_, word.size()), word))
+      return false;
     size_t end = pos_ + word.size();
     return end >= s_.size() || !IsNameChar(static_cast<unsigned char>(s_[end]));
   }
@@ -187,16 +187,20 @@ class TCondParser {
       TvbCondValue r = Concat();
       int cmp;
       bool text_left = v.kind == TvbCondValue::String, text_right = r.kind == TvbCondValue::String;
-      if ((text_left || v.kind == TvbCondValue::Empty) && (text_right || r.kind == TvbCondValue::Empty) &&
-          (text_left || text_right)) {
+      if ((text_left || v.kind == TvbCondValue::Empty) &&
+          (text_right || r.kind == TvbCondValue::Empty) && (text_left || text_right)) {
         int c = ToText(v).compare(ToText(r));
         cmp = c < 0 ? -1 : c > 0 ? 1 : 0;
       } else {
         double a = ToNumber(v), b = ToNumber(r);
         cmp = a < b ? -1 : a > b ? 1 : 0;
       }
-      bool result = op == 1 ? cmp == 0 : op == 2 ? cmp != 0 : op == 3 ? cmp < 0
-                  : op == 4 ? cmp > 0 : op == 5 ? cmp <= 0 : cmp >= 0;
+      bool result = op == 1   ? cmp == 0
+                    : op == 2 ? cmp != 0
+                    : op == 3 ? cmp < 0
+                    : op == 4 ? cmp > 0
+                    : op == 5 ? cmp <= 0
+                              : cmp >= 0;
       v = Bool(result);
     }
   }
@@ -292,7 +296,8 @@ class TCondParser {
       }
       return Str(std::move(text));
     }
-    if (c == '&' && pos_ + 1 < s_.size() && (AsciiLower(s_[pos_ + 1]) == 'h' || AsciiLower(s_[pos_ + 1]) == 'o')) {
+    if (c == '&' && pos_ + 1 < s_.size() &&
+        (AsciiLower(s_[pos_ + 1]) == 'h' || AsciiLower(s_[pos_ + 1]) == 'o')) {
       bool hex = AsciiLower(s_[pos_ + 1]) == 'h';
       pos_ += 2;
       size_t start = pos_;
@@ -338,7 +343,8 @@ class TCondParser {
       ++pos_;
     if (SameName(name, "True")) return Num(kTrue);
     if (SameName(name, "False")) return Num(0.0);
-    for (std::string_view word : {"And", "Or", "Not", "Xor", "Eqv", "Imp", "Mod", "Then", "Like", "Is"})
+    for (std::string_view word :
+         {"And", "Or", "Not", "Xor", "Eqv", "Imp", "Mod", "Then", "Like", "Is"})
       if (SameName(name, word)) return Fail();
     auto found = consts_.find(AsciiLowered(name));
     return found != consts_.end() ? found->second : TvbCondValue();
@@ -496,7 +502,8 @@ bool TvbConditional::ProcessLine(std::string_view line, LineKind& kind, std::str
       consts_[AsciiLowered(name)] = std::move(value);
       return true;
     }
-    case None: break;
+    case None:
+      break;
   }
   return true;
 }

@@ -1,11 +1,11 @@
 #include "source/vbLexer.h"
 
+#include <array>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <array>
 #include <memory>
 
 #include "base/vbError.h"
@@ -46,8 +46,8 @@ class TKeywordTable {
 
  private:
   static constexpr size_t kMask = 511;
-  static constexpr size_t kShortest = 2;   // "As", "Do", "If", ...
-  static constexpr size_t kLongest = 10;   // "ParamArray", "RaiseEvent", ...
+  static constexpr size_t kShortest = 2;  // "As", "Do", "If", ...
+  static constexpr size_t kLongest = 10;  // "ParamArray", "RaiseEvent", ...
   struct Slot {
     const TvbKeyword* keyword = nullptr;
     uint8_t size = 0;
@@ -146,13 +146,14 @@ namespace {
 // other position (the high bytes of ANSI characters), and something else in
 // the rest.
 bool LooksLikeUtf16(const char* text, const char* end) {
-  if (end - text >= 2 && ((text[0] == '\xFF' && text[1] == '\xFE') ||
-                          (text[0] == '\xFE' && text[1] == '\xFF')))
+  if (end - text >= 2 &&
+      ((text[0] == '\xFF' && text[1] == '\xFE') || (text[0] == '\xFE' && text[1] == '\xFF')))
     return true;
-  const char* line_end = static_cast<const char*>(std::memchr(text, '\n', static_cast<size_t>(end - text)));
+  const char* line_end =
+      static_cast<const char*>(std::memchr(text, '\n', static_cast<size_t>(end - text)));
   if (line_end == nullptr) line_end = end;
   if (line_end - text < 4) return false;  // a character and a CR at least
-  bool used_at[2] = {false, false};  // a byte other than NUL at even, odd positions
+  bool used_at[2] = {false, false};       // a byte other than NUL at even, odd positions
   for (const char* p = text; p < line_end; ++p)
     if (*p != '\0') used_at[static_cast<size_t>(p - text) & 1] = true;
   return used_at[0] != used_at[1];
@@ -247,8 +248,16 @@ void TvbLexer::NextToken(TvbToken& token) {
     case '\n':
       token.Kind = tkEndOfLine;
       break;
-    case '0': case '1': case '2': case '3': case '4':
-    case '5': case '6': case '7': case '8': case '9':
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+    case '8':
+    case '9':
       ScanNumber(token, start, false);
       break;
     case '.':
@@ -304,18 +313,42 @@ void TvbLexer::NextToken(TvbToken& token) {
         token.Kind = tkGreater;
       }
       break;
-    case '!': token.Kind = tkBang; break;
-    case '(': token.Kind = tkLParen; break;
-    case ')': token.Kind = tkRParen; break;
-    case ',': token.Kind = tkComma; break;
-    case ';': token.Kind = tkSemicolon; break;
-    case '=': token.Kind = tkEqual; break;
-    case '/': token.Kind = tkSlash; break;
-    case '\\': token.Kind = tkBackslash; break;
-    case '^': token.Kind = tkCaret; break;
-    case '*': token.Kind = tkStar; break;
-    case '+': token.Kind = tkPlus; break;
-    case '-': token.Kind = tkMinus; break;
+    case '!':
+      token.Kind = tkBang;
+      break;
+    case '(':
+      token.Kind = tkLParen;
+      break;
+    case ')':
+      token.Kind = tkRParen;
+      break;
+    case ',':
+      token.Kind = tkComma;
+      break;
+    case ';':
+      token.Kind = tkSemicolon;
+      break;
+    case '=':
+      token.Kind = tkEqual;
+      break;
+    case '/':
+      token.Kind = tkSlash;
+      break;
+    case '\\':
+      token.Kind = tkBackslash;
+      break;
+    case '^':
+      token.Kind = tkCaret;
+      break;
+    case '*':
+      token.Kind = tkStar;
+      break;
+    case '+':
+      token.Kind = tkPlus;
+      break;
+    case '-':
+      token.Kind = tkMinus;
+      break;
     default:
       if (IsLetter(ch) || ch == '_') ScanWord(token, start);
       // Anything else stays tkUnknown with the byte consumed.
@@ -334,11 +367,26 @@ void TvbLexer::ScanWord(TvbToken& token, const char* start) {
     token.Flags |= keyword->Flags;
   }
   switch (*src.Cur) {
-    case '%': token.Flags |= tfInteger; ++src.Cur; break;
-    case '&': token.Flags |= tfLong; ++src.Cur; break;
-    case '@': token.Flags |= tfCurrency; ++src.Cur; break;
-    case '#': token.Flags |= tfDouble; ++src.Cur; break;
-    case '$': token.Flags |= tfString; ++src.Cur; break;
+    case '%':
+      token.Flags |= tfInteger;
+      ++src.Cur;
+      break;
+    case '&':
+      token.Flags |= tfLong;
+      ++src.Cur;
+      break;
+    case '@':
+      token.Flags |= tfCurrency;
+      ++src.Cur;
+      break;
+    case '#':
+      token.Flags |= tfDouble;
+      ++src.Cur;
+      break;
+    case '$':
+      token.Flags |= tfString;
+      ++src.Cur;
+      break;
     case '!': {
       // "rs!Name" is a dictionary access, not a Single type character.
       char next = src.Cur[1];
@@ -348,7 +396,8 @@ void TvbLexer::ScanWord(TvbToken& token, const char* start) {
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
   if (token.Kind == tkRem) ScanComment(token);
 }
@@ -377,7 +426,8 @@ void TvbLexer::ScanComment(TvbToken& token) {
     const char* line = src.Cur;
     const char* lf = static_cast<const char*>(
         std::memchr(line, '\n', static_cast<size_t>(src.EndPtr - line) + 1));
-    const char* cr = static_cast<const char*>(std::memchr(line, '\r', static_cast<size_t>(lf - line)));
+    const char* cr =
+        static_cast<const char*>(std::memchr(line, '\r', static_cast<size_t>(lf - line)));
     src.Cur = const_cast<char*>(cr != nullptr ? cr : lf);
     // As in VB, a comment line that ends in " _" goes on on the next line;
     // the comment keeps the line breaks.
@@ -556,8 +606,7 @@ void TvbLexer::ScanHash(TvbToken& token) {
 
   int month, day, year, hour = 0, minute = 0, second = 0;
   bool pm = false, has_time = false;
-  bool shaped = number(2, month) && expect('/') && number(2, day) && expect('/') &&
-                number(4, year);
+  bool shaped = number(2, month) && expect('/') && number(2, day) && expect('/') && number(4, year);
   if (shaped && *p == ' ') {
     ++p;
     has_time = number(2, hour) && expect(':') && number(2, minute) && expect(':') &&

@@ -1,12 +1,11 @@
 #include "tree/vbFormDefs.h"
-#include "base/AsciiFold.h"
 
 #include <cstdlib>
 
+#include "base/AsciiFold.h"
 #include "tree/vbNodes.h"
 
 namespace kestrel {
-
 
 const TvbFormProperty* TvbFormObject::Find(std::string_view name) const {
   for (const TvbFormProperty& p : Properties)

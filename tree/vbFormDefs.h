@@ -39,7 +39,7 @@ struct TvbFormObject {
 
 struct TvbFormHeader {
   std::vector<std::string> ObjectRefs;  // the Object = ... lines, as written
-  std::unique_ptr<TvbFormObject> Root;   // VB.Form, VB.MDIForm or VB.UserControl
+  std::unique_ptr<TvbFormObject> Root;  // VB.Form, VB.MDIForm or VB.UserControl
   bool IsUserControl() const;
 };
 

@@ -1,13 +1,13 @@
 #include "tree/vbNodes.h"
-#include "base/AsciiFold.h"
 
 #include <cstring>
 #include <limits>
 #include <new>
 #include <ostream>
 
-#include "base/vbError.h"
+#include "base/AsciiFold.h"
 #include "base/BlockCache.h"
+#include "base/vbError.h"
 #include "source/HashList.h"
 #include "tree/vbNodes_exprs.h"
 
@@ -61,8 +61,7 @@ std::string TvbText::Concat(std::string_view a, std::string_view b) {
 
 std::ostream& operator<<(std::ostream& out, const TvbText& text) { return out << text.view(); }
 
-void TvbCommentLines::Assign(const TvbText* first, size_t count,
-                             const std::vector<TvbText>& more) {
+void TvbCommentLines::Assign(const TvbText* first, size_t count, const std::vector<TvbText>& more) {
   const size_t total = count + more.size();
   if (total == 0) return;
   if (total >= std::numeric_limits<uint32_t>::max() / sizeof(TvbText)) throw std::bad_alloc();
@@ -182,9 +181,7 @@ const TvbCommentLines& TvbNode::Comments() const {
 const TvbCommentLines& TvbNode::EndComments() const {
   return comments_ ? comments_->EndComments : kNoLines;
 }
-const TvbText& TvbNode::LineComment() const {
-  return comments_ ? comments_->LineComment : kNoText;
-}
+const TvbText& TvbNode::LineComment() const { return comments_ ? comments_->LineComment : kNoText; }
 const TvbText& TvbNode::EndLineComment() const {
   return comments_ ? comments_->EndLineComment : kNoText;
 }
@@ -226,7 +223,6 @@ TvbQualifiedName::~TvbQualifiedName() {
     q = std::move(next);
   }
 }
-
 
 TvbArgList::TvbArgList() = default;
 TvbArgList::~TvbArgList() = default;

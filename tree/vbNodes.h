@@ -52,9 +52,7 @@ class IvbType {
   explicit operator bool() const noexcept { return type_ != nullptr; }
   void reset() noexcept { IvbType().Swap(*this); }
   void Swap(IvbType& other) noexcept { std::swap(type_, other.type_); }
-  friend bool operator==(const IvbType& a, const IvbType& b) noexcept {
-    return a.type_ == b.type_;
-  }
+  friend bool operator==(const IvbType& a, const IvbType& b) noexcept { return a.type_ == b.type_; }
   friend bool operator==(const IvbType& a, std::nullptr_t) noexcept { return a.type_ == nullptr; }
 
  private:
@@ -243,9 +241,7 @@ class TvbText {
     return a.view() == b.view();
   }
   friend bool operator==(const TvbText& a, std::string_view b) noexcept { return a.view() == b; }
-  friend bool operator==(const TvbText& a, const std::string& b) noexcept {
-    return a.view() == b;
-  }
+  friend bool operator==(const TvbText& a, const std::string& b) noexcept { return a.view() == b; }
   friend bool operator==(const TvbText& a, const char* b) noexcept { return a.view() == b; }
   friend std::string operator+(const TvbText& a, const std::string& b) {
     return Concat(a.view(), b);
@@ -490,7 +486,6 @@ class TvbArgList : public TvbArenaObject {
  private:
   std::vector<std::string> names_;  // per argument; empty for a positional one
 };
-
 
 }  // namespace kestrel
 

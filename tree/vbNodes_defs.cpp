@@ -9,8 +9,7 @@ void TvbVarDef::ResolveTypes(TvbScope* scope) {
   if (Type) Type->Resolve(scope);
 }
 
-void TvbVarDef::Resolve(TvbScope*) {
-}
+void TvbVarDef::Resolve(TvbScope*) {}
 
 TvbConstDef::TvbConstDef(TvbNodeFlags flags, std::unique_ptr<TvbExpr> value, IvbType type,
                          TvbText name)
@@ -24,8 +23,7 @@ void TvbConstDef::ResolveTypes(TvbScope* scope) {
   if (Type) Type->Resolve(scope);
 }
 
-void TvbConstDef::Resolve(TvbScope*) {
-}
+void TvbConstDef::Resolve(TvbScope*) {}
 
 TvbParamDef::TvbParamDef(TvbParamFlags param_flags, TvbText name, IvbType type,
                          std::unique_ptr<TvbExpr> default_value)
@@ -132,8 +130,8 @@ void TvbFunctionDef::Resolve(TvbScope*) {
 }
 
 TvbDllFunctionDef::TvbDllFunctionDef(TvbNodeFlags flags, TvbText name, std::string lib_name,
-                                     std::string alias_name,
-                                     std::unique_ptr<TvbParamList> params, IvbType return_type)
+                                     std::string alias_name, std::unique_ptr<TvbParamList> params,
+                                     IvbType return_type)
     : TvbFunctionDef(nullptr, flags, std::move(name), std::move(params), std::move(return_type),
                      nullptr),
       LibName(std::move(lib_name)),
@@ -187,8 +185,7 @@ void TvbPropertyDef::SetSetter(std::unique_ptr<TvbFunctionDef> fn) {
   Setter = std::move(fn);
 }
 
-TvbTypeDef::TvbTypeDef(TvbNodeKind kind, TvbScope* parent_scope, TvbText name,
-                       TvbNodeFlags flags)
+TvbTypeDef::TvbTypeDef(TvbNodeKind kind, TvbScope* parent_scope, TvbText name, TvbNodeFlags flags)
     : TvbDef(kind, std::move(name), flags), Scope(std::make_unique<TvbScope>(parent_scope)) {}
 
 TvbTypeDef::~TvbTypeDef() = default;

@@ -142,9 +142,8 @@ class TvbFunctionDef : public TvbDef {
 
 class TvbDllFunctionDef : public TvbFunctionDef {
  public:
-  TvbDllFunctionDef(TvbNodeFlags flags, TvbText name, std::string lib_name,
-                    std::string alias_name, std::unique_ptr<TvbParamList> params,
-                    IvbType return_type);
+  TvbDllFunctionDef(TvbNodeFlags flags, TvbText name, std::string lib_name, std::string alias_name,
+                    std::unique_ptr<TvbParamList> params, IvbType return_type);
   void AddParam(std::unique_ptr<TvbParamDef> param) override;
 
   std::string LibName;

@@ -57,8 +57,7 @@ void TvbUnaryExpr::ComputeType(TvbScope* scope) {
 namespace {
 
 bool IsRoutineLike(const TvbDef* def) {
-  return def->Kind == nkFunctionDef || def->Kind == nkDllFunctionDef ||
-         def->Kind == nkPropertyDef;
+  return def->Kind == nkFunctionDef || def->Kind == nkDllFunctionDef || def->Kind == nkPropertyDef;
 }
 
 bool IsValueLike(const TvbDef* def) {
@@ -157,16 +156,36 @@ void TvbCallOrIndexerExpr::ComputeType(TvbScope* scope) {
 TvbCastExpr::TvbCastExpr(std::unique_ptr<TvbExpr> operand, TvbCastKind cast_kind)
     : TvbExpr(nkCastExpr, std::move(operand)), CastKind(cast_kind) {
   switch (cast_kind) {
-    case ckBool: Type = vbBooleanType; break;
-    case ckByte: Type = vbByteType; break;
-    case ckCur: Type = vbCurrencyType; break;
-    case ckDate: Type = vbDateType; break;
-    case ckDbl: Type = vbDoubleType; break;
-    case ckInt: Type = vbIntegerType; break;
-    case ckLng: Type = vbLongType; break;
-    case ckSng: Type = vbSingleType; break;
-    case ckStr: Type = vbStringType; break;
-    default: Type = vbVariantType; break;
+    case ckBool:
+      Type = vbBooleanType;
+      break;
+    case ckByte:
+      Type = vbByteType;
+      break;
+    case ckCur:
+      Type = vbCurrencyType;
+      break;
+    case ckDate:
+      Type = vbDateType;
+      break;
+    case ckDbl:
+      Type = vbDoubleType;
+      break;
+    case ckInt:
+      Type = vbIntegerType;
+      break;
+    case ckLng:
+      Type = vbLongType;
+      break;
+    case ckSng:
+      Type = vbSingleType;
+      break;
+    case ckStr:
+      Type = vbStringType;
+      break;
+    default:
+      Type = vbVariantType;
+      break;
   }
 }
 
@@ -267,11 +286,21 @@ std::unique_ptr<TvbExpr> CloneExpr(const TvbExpr* e) {
     case nkDateLit:
       c = std::make_unique<TvbDateLit>(static_cast<const TvbDateLit*>(e)->Value);
       break;
-    case nkNothingLit: c = std::make_unique<TvbNothingLit>(); break;
-    case nkMeExpr: c = std::make_unique<TvbMeExpr>(); break;
-    case nkDateExpr: c = std::make_unique<TvbDateExpr>(); break;
-    case nkOmittedArgExpr: c = std::make_unique<TvbOmittedArgExpr>(); break;
-    case nkFunctionResultExpr: c = std::make_unique<TvbFunctionResultExpr>(e->Type); break;
+    case nkNothingLit:
+      c = std::make_unique<TvbNothingLit>();
+      break;
+    case nkMeExpr:
+      c = std::make_unique<TvbMeExpr>();
+      break;
+    case nkDateExpr:
+      c = std::make_unique<TvbDateExpr>();
+      break;
+    case nkOmittedArgExpr:
+      c = std::make_unique<TvbOmittedArgExpr>();
+      break;
+    case nkFunctionResultExpr:
+      c = std::make_unique<TvbFunctionResultExpr>(e->Type);
+      break;
     case nkBinaryExpr:
       c = std::make_unique<TvbBinaryExpr>(static_cast<const TvbBinaryExpr*>(e)->Op,
                                           CloneExpr(e->Left.get()), CloneExpr(e->Right.get()),
@@ -286,8 +315,7 @@ std::unique_ptr<TvbExpr> CloneExpr(const TvbExpr* e) {
       break;
     case nkMemberAccessExpr: {
       auto* x = static_cast<const TvbMemberAccessExpr*>(e);
-      c = std::make_unique<TvbMemberAccessExpr>(x->Member, CloneExpr(e->Left.get()),
-                                                x->WithTarget);
+      c = std::make_unique<TvbMemberAccessExpr>(x->Member, CloneExpr(e->Left.get()), x->WithTarget);
       break;
     }
     case nkDictAccessExpr: {
@@ -297,7 +325,8 @@ std::unique_ptr<TvbExpr> CloneExpr(const TvbExpr* e) {
     }
     case nkCallOrIndexerExpr:
       c = std::make_unique<TvbCallOrIndexerExpr>(
-          CloneExpr(e->Left.get()), CloneArgs(static_cast<const TvbCallOrIndexerExpr*>(e)->Args.get()));
+          CloneExpr(e->Left.get()),
+          CloneArgs(static_cast<const TvbCallOrIndexerExpr*>(e)->Args.get()));
       break;
     case nkAddressOfExpr:
       c = std::make_unique<TvbAddressOfExpr>(
@@ -305,13 +334,16 @@ std::unique_ptr<TvbExpr> CloneExpr(const TvbExpr* e) {
       break;
     case nkTypeOfExpr:
       c = std::make_unique<TvbTypeOfExpr>(
-          CloneExpr(e->Left.get()), CloneName(static_cast<const TvbTypeOfExpr*>(e)->TypeName.get()));
+          CloneExpr(e->Left.get()),
+          CloneName(static_cast<const TvbTypeOfExpr*>(e)->TypeName.get()));
       break;
     case nkCastExpr:
       c = std::make_unique<TvbCastExpr>(CloneExpr(e->Left.get()),
                                         static_cast<const TvbCastExpr*>(e)->CastKind);
       break;
-    case nkNewExpr: c = std::make_unique<TvbNewExpr>(CloneExpr(e->Left.get())); break;
+    case nkNewExpr:
+      c = std::make_unique<TvbNewExpr>(CloneExpr(e->Left.get()));
+      break;
     case nkArrayExpr: {
       auto array = std::make_unique<TvbArrayExpr>();
       for (const auto& element : static_cast<const TvbArrayExpr*>(e)->Elements)
@@ -329,8 +361,15 @@ std::unique_ptr<TvbExpr> CloneExpr(const TvbExpr* e) {
     case nkInputExpr:
       c = std::make_unique<TvbInputExpr>(CloneExpr(e->Left.get()), CloneExpr(e->Right.get()));
       break;
-    case nkAbsExpr: case nkFixExpr: case nkIntExpr: case nkLenExpr: case nkLenBExpr:
-    case nkSeekExpr: case nkSgnExpr: case nkLBoundExpr: case nkUBoundExpr:
+    case nkAbsExpr:
+    case nkFixExpr:
+    case nkIntExpr:
+    case nkLenExpr:
+    case nkLenBExpr:
+    case nkSeekExpr:
+    case nkSgnExpr:
+    case nkLBoundExpr:
+    case nkUBoundExpr:
       c = std::make_unique<TvbIntrinsicExpr>(e->Kind, CloneExpr(e->Left.get()));
       break;
     case nkPrintStmtExpr:

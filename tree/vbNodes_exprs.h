@@ -13,7 +13,8 @@ namespace kestrel {
 class TvbExpr : public TvbNode {
  public:
   explicit TvbExpr(TvbNodeKind kind) : TvbNode(kind) {}
-  TvbExpr(TvbNodeKind kind, std::unique_ptr<TvbExpr> left, std::unique_ptr<TvbExpr> right = nullptr);
+  TvbExpr(TvbNodeKind kind, std::unique_ptr<TvbExpr> left,
+          std::unique_ptr<TvbExpr> right = nullptr);
   ~TvbExpr() override;
   void Resolve(TvbScope* scope) override { ComputeType(scope); }
   // Default: types the operands.

@@ -4,12 +4,9 @@
 
 namespace kestrel {
 
-TvbScope::TvbScope(TvbScope* parent)
-    : Parent(parent), Bindings(100) {}
+TvbScope::TvbScope(TvbScope* parent) : Parent(parent), Bindings(100) {}
 
-TvbScope::~TvbScope() {
-  Bindings.ForEach(nullptr, &THashList::FreeObjectData<TvbNameBindings>);
-}
+TvbScope::~TvbScope() { Bindings.ForEach(nullptr, &THashList::FreeObjectData<TvbNameBindings>); }
 
 TvbNameBindings* TvbScope::GetBindings(std::string_view name) {
   THashNode** link = Bindings.FindLink(name);

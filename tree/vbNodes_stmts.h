@@ -58,7 +58,10 @@ inline void TypeExpr(const ExprPtr& e, TvbScope* scope) {
 class TvbAssignStmt : public TvbStmt {
  public:
   TvbAssignStmt(TvbAssignKind kind, ExprPtr target, ExprPtr value)
-      : TvbStmt(nkAssignStmt), AssignKind(kind), Target(std::move(target)), Value(std::move(value)) {}
+      : TvbStmt(nkAssignStmt),
+        AssignKind(kind),
+        Target(std::move(target)),
+        Value(std::move(value)) {}
   void ResolveStmt(TvbScope* s) override {
     TypeExpr(Target, s);
     TypeExpr(Value, s);

@@ -13,7 +13,7 @@ constexpr TvbTypeImpl::TvbTypeImpl(TvbTypeKind kind, TvbTypeImpl* element)
 namespace {
 // Built-in types are constants, made before any module is converted.
 #define VB_BUILTIN_TYPE(name, kind) constinit TvbTypeImpl k##name(kind, nullptr);
-#define VB_BUILTIN_TYPE_AND_ARRAY(name, kind)        \
+#define VB_BUILTIN_TYPE_AND_ARRAY(name, kind)   \
   constinit TvbTypeImpl k##name(kind, nullptr); \
   constinit TvbTypeImpl k##name##Array(vtArray, &k##name);
 #include "tree/vbBuiltinTypes.def"
@@ -22,8 +22,9 @@ namespace {
 constinit TvbTypeImpl kParamArray(vtArray, &kVariant);
 }  // namespace
 
-#define VB_BUILTIN_TYPE(name, kind) constinit const IvbType vb##name##Type = IvbType(&k##name, IvbType::TConstant());
-#define VB_BUILTIN_TYPE_AND_ARRAY(name, kind)                                    \
+#define VB_BUILTIN_TYPE(name, kind) \
+  constinit const IvbType vb##name##Type = IvbType(&k##name, IvbType::TConstant());
+#define VB_BUILTIN_TYPE_AND_ARRAY(name, kind)                                       \
   constinit const IvbType vb##name##Type = IvbType(&k##name, IvbType::TConstant()); \
   constinit const IvbType vb##name##ArrayType = IvbType(&k##name##Array, IvbType::TConstant());
 #include "tree/vbBuiltinTypes.def"
@@ -82,8 +83,7 @@ TvbScope* MemberScopeOf(TvbName* qualifier, TvbScope* scope) {
   std::vector<TvbName*> parts;  // rightmost first
   for (TvbName* n = qualifier; n != nullptr;) {
     parts.push_back(n);
-    n = n->Kind == nkQualifiedName ? static_cast<TvbQualifiedName*>(n)->Qualifier.get()
-                                   : nullptr;
+    n = n->Kind == nkQualifiedName ? static_cast<TvbQualifiedName*>(n)->Qualifier.get() : nullptr;
   }
   bool search_parents = true;
   for (auto it = parts.rbegin(); it != parts.rend() && scope != nullptr; ++it) {

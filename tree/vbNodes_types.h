@@ -111,8 +111,7 @@ inline IvbType::IvbType(const IvbType& other) noexcept : type_(other.type_) {
 }
 
 inline IvbType::~IvbType() {
-  if (type_ != nullptr && type_->references_ != TvbTypeImpl::kConstant &&
-      --type_->references_ == 0)
+  if (type_ != nullptr && type_->references_ != TvbTypeImpl::kConstant && --type_->references_ == 0)
     delete type_;
 }
 

@@ -23,9 +23,9 @@ void VisitExprTree(const TvbExpr* expr, const TvbExprVisitor& visit) {
       break;
     case nkCircleCallExpr: {
       auto* c = static_cast<const TvbCircleCallExpr*>(expr);
-      for (const TvbExpr* e : {c->Target.get(), c->X.get(), c->Y.get(), c->Radius.get(),
-                               c->Color.get(), c->StartAngle.get(), c->EndAngle.get(),
-                               c->Aspect.get()})
+      for (const TvbExpr* e :
+           {c->Target.get(), c->X.get(), c->Y.get(), c->Radius.get(), c->Color.get(),
+            c->StartAngle.get(), c->EndAngle.get(), c->Aspect.get()})
         VisitExprTree(e, visit);
       break;
     }

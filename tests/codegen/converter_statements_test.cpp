@@ -309,8 +309,8 @@ TEST(StatementTranslation, ForEachIsAForInLoopAfterItsMarker) {
   loop.SetComments({" before"});
   loop.SetLineComment(" each");
   loop.SetEndLineComment(" next");
-  EXPECT_EQ(Emit(&loop), Lines({"// before", "//FOREACH", "for item in items do // each",
-                                "  begin", "    x := item;", "  end; // next"}));
+  EXPECT_EQ(Emit(&loop), Lines({"// before", "//FOREACH", "for item in items do // each", "  begin",
+                                "    x := item;", "  end; // next"}));
 }
 
 TEST(StatementTranslation, NestedBlockIsUnimplementedWithoutItsComments) {

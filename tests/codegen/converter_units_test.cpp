@@ -5,8 +5,8 @@
 #include <streambuf>
 #include <string>
 
-#include "codegen/vbDelphiConverter.h"
 #include "base/vbError.h"
+#include "codegen/vbDelphiConverter.h"
 #include "tests/codegen/converter_test_support.h"
 
 namespace kestrel {
@@ -214,11 +214,11 @@ TEST_F(ConverterUnitTest, RoutineBodyDeclarationSections) {
                 L("  procedure Run;") + L("    const") +
                 L("      Limit = " + Expr(limit_value) + "; ") + L("      // kept") +
                 L("      {$WRITEABLECONST ON}") + L("      Count : string = ''; // counter") +
-                L("      {$WRITEABLECONST OFF}") +
-                L("      {$WRITEABLECONST ON}") + L("      Pt : Point;") +
-                L("      {$WRITEABLECONST OFF}") + L("    var") + L("      i : longint;  //idx") +
-                L("      arr : array of array of longint; ") + L("    label") + L("      10,") +
-                L("      Done;") + L("    begin") + L("    end; //done") + L("") + L("end."));
+                L("      {$WRITEABLECONST OFF}") + L("      {$WRITEABLECONST ON}") +
+                L("      Pt : Point;") + L("      {$WRITEABLECONST OFF}") + L("    var") +
+                L("      i : longint;  //idx") + L("      arr : array of array of longint; ") +
+                L("    label") + L("      10,") + L("      Done;") + L("    begin") +
+                L("    end; //done") + L("") + L("end."));
 }
 
 TEST_F(ConverterUnitTest, RoutineBodyWithOnlyStaticLocalsHasNoVarSection) {

@@ -1,6 +1,6 @@
-#include "codegen/vbOptions.h"
-
 #include <gtest/gtest.h>
+
+#include "codegen/vbOptions.h"
 
 namespace kestrel {
 namespace {
@@ -21,11 +21,16 @@ TEST(OptionsTest, FormatNameAppliesEachTemplate) {
     TvbNameTemplate tmpl;
     std::string expected;
   } cases[] = {
-      {"Shapes", ntClassType, "TShapes"},     {"", ntClassType, "T"},
-      {"Point", ntRecordType, "TPoint"},      {"Count", ntPropertyGetter, "GetCount"},
-      {"Count", ntPropertySetter, "SetCount"}, {"Stack", ntClassUnit, "Stack"},
-      {"Name", ntPropertyField, "fName"},     {"Changed", ntEventType, "TChangedEvent"},
-      {"Changed", ntEventProperty, "OnChanged"}, {"Changed", ntEventField, "fOnChanged"},
+      {"Shapes", ntClassType, "TShapes"},
+      {"", ntClassType, "T"},
+      {"Point", ntRecordType, "TPoint"},
+      {"Count", ntPropertyGetter, "GetCount"},
+      {"Count", ntPropertySetter, "SetCount"},
+      {"Stack", ntClassUnit, "Stack"},
+      {"Name", ntPropertyField, "fName"},
+      {"Changed", ntEventType, "TChangedEvent"},
+      {"Changed", ntEventProperty, "OnChanged"},
+      {"Changed", ntEventField, "fOnChanged"},
       {"Changed", ntEventDispatcher, "DoChanged"},
       // The name is inserted literally, never searched again.
       {"a%nb", ntClassType, "Ta%nb"},

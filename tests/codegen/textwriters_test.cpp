@@ -14,8 +14,8 @@
 #include <streambuf>
 #include <string>
 
-#include "codegen/DelphiCodeWriter.h"
 #include "base/vbError.h"
+#include "codegen/DelphiCodeWriter.h"
 
 namespace kestrel {
 namespace {

@@ -45,10 +45,9 @@ TEST_F(CliTest, OneFaultyFileDoesNotStopTheOthers) {
   Write("src/B.bas", "Dim x\r\nConst y = #2/30/2001#\r\n");
   Write("src/C.bas", "Dim z\r\n");
   RunResult r = Run("'src/*.bas'");
-  EXPECT_EQ(r.out, std::string(kBanner) + "Converting A.bas to A.pas\n" +
-                       "Converting B.bas to B.pas\n" +
-                       "[Error] src/B.bas(2:21): invalid date literal\n" +
-                       "Converting C.bas to C.pas\n");
+  EXPECT_EQ(r.out,
+            std::string(kBanner) + "Converting A.bas to A.pas\n" + "Converting B.bas to B.pas\n" +
+                "[Error] src/B.bas(2:21): invalid date literal\n" + "Converting C.bas to C.pas\n");
   EXPECT_EQ(r.status, 2);
   EXPECT_TRUE(fs::exists(dir_ / "src/C.pas"));
   EXPECT_EQ(fs::file_size(dir_ / "src/B.pas"), 0u);
@@ -88,7 +87,6 @@ TEST_F(CliTest, MatchedDirectoriesAreUnrecognised) {
   EXPECT_EQ(r.status, 0);
 }
 
-
 TEST_F(CliTest, OutputThatCannotBeCreatedStopsTheRun) {
   Write("A.bas", "");
   Write("Module1.bas", "");
@@ -107,13 +105,12 @@ TEST_F(CliTest, HostileBytesEndWithAReportLine) {
   Write("Long.bas", "Const N = " + std::string(65536, '1') + "\r\n");
   Write("Open.bas", "Const S = \"never closed\r\nConst T = 1");
   RunResult r = Run("'*.bas'");
-  std::string expected = std::string(kBanner) + "Converting High.bas to High.pas\n" +
-                         "Converting Long.bas to Long.pas\n" +
-                         "[Error] Long.bas(1:65546): number too large to represent: " +
-                         std::string(40, '1') + "\u2026\n" +
-                         "Converting Nul.bas to Nul.pas\n" +
-                         "[Error] Nul.bas(1:1): invalid declaration\n" +
-                         "Converting Open.bas to Open.pas\n";
+  std::string expected =
+      std::string(kBanner) + "Converting High.bas to High.pas\n" +
+      "Converting Long.bas to Long.pas\n" +
+      "[Error] Long.bas(1:65546): number too large to represent: " + std::string(40, '1') +
+      "\u2026\n" + "Converting Nul.bas to Nul.pas\n" +
+      "[Error] Nul.bas(1:1): invalid declaration\n" + "Converting Open.bas to Open.pas\n";
   EXPECT_TRUE(r.out == expected) << r.out.substr(0, 2000);
   EXPECT_EQ(r.status, 2);
   // High bytes pass through to the unit unchanged.

@@ -52,8 +52,8 @@ class CliTest : public ::testing::Test {
   // "taskset -c 0"), and `redirect` replaces the capture of standard output.
   RunResult Run(const std::string& args, const std::string& prefix = "",
                 const std::string& redirect = ">.stdout") {
-    std::string cmd = "cd '" + dir_.string() + "' && " + prefix + " " +
-                      "'" + KESTREL_BIN + "' " + args + " " + redirect + " 2>.stderr";
+    std::string cmd = "cd '" + dir_.string() + "' && " + prefix + " " + "'" + KESTREL_BIN + "' " +
+                      args + " " + redirect + " 2>.stderr";
     int raw = std::system(cmd.c_str());
     RunResult r{ReadFile(dir_ / ".stdout"), ReadFile(dir_ / ".stderr"),
                 WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};

@@ -59,12 +59,13 @@ TEST_F(CliTest, UnreadableInputsLeaveTheUnitAndSayWhy) {
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   RunResult r = Run("Folder.bas Locked.bas Pipe.bas");
   ::close(held);
-  EXPECT_EQ(r.out, std::string(kBanner) + "Converting Folder.bas to Folder.pas\n" +
-                       "INTERNAL ERROR: Could not read file Folder.bas (is a directory)\n" +
-                       "Converting Locked.bas to Locked.pas\n" +
-                       "INTERNAL ERROR: Could not read file Locked.bas (locked by another program)\n" +
-                       "Converting Pipe.bas to Pipe.pas\n" +
-                       "INTERNAL ERROR: Could not read file Pipe.bas (not a regular file)\n");
+  EXPECT_EQ(r.out,
+            std::string(kBanner) + "Converting Folder.bas to Folder.pas\n" +
+                "INTERNAL ERROR: Could not read file Folder.bas (is a directory)\n" +
+                "Converting Locked.bas to Locked.pas\n" +
+                "INTERNAL ERROR: Could not read file Locked.bas (locked by another program)\n" +
+                "Converting Pipe.bas to Pipe.pas\n" +
+                "INTERNAL ERROR: Could not read file Pipe.bas (not a regular file)\n");
   EXPECT_EQ(r.status, 2);
   for (const char* unit : {"Folder.pas", "Pipe.pas", "Locked.pas"})
     EXPECT_EQ(ReadFile(dir_ / unit), kOld) << unit;
@@ -180,8 +181,7 @@ TEST_F(CliTest, AFullDiskLeavesTheOldUnitAndNamesTheCause) {
   if (::mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=64k") != 0)
     GTEST_SKIP() << "cannot mount a tmpfs here";
   std::string module;
-  for (int i = 0; i < 300; ++i)
-    module += "Public Sub P" + std::to_string(i) + "()\r\nEnd Sub\r\n";
+  for (int i = 0; i < 300; ++i) module += "Public Sub P" + std::to_string(i) + "()\r\nEnd Sub\r\n";
   Write("small/Big.bas", module);
   Write("small/Big.pas", kOld);
   Write("small/Fill", std::string(64 * 1024 - 12 * 1024, 'f'));
@@ -206,10 +206,11 @@ TEST_F(CliTest, DeepestAcceptedInputNeedsNoBigStack) {
     return s;
   };
   Write("Deep.bas", "Sub A()\r\n" + repeat("If a Then\r\n", 199) + "If a Then x = 1\r\n" +
-                        repeat("End If\r\n", 199) + "End Sub\r\nSub B()\r\nx = " +
-                        repeat("-(", 100) + "1" + repeat(")", 100) + "\r\nx = " + repeat("f(", 200) +
-                        "1" + repeat(")", 200) + "\r\nEnd Sub\r\nSub C()\r\nx = 1" +
-                        repeat(" + 1", 2000) + "\r\nx = a" + repeat(".b", 2000) + "\r\nEnd Sub\r\n");
+                        repeat("End If\r\n", 199) +
+                        "End Sub\r\nSub B()\r\nx = " + repeat("-(", 100) + "1" + repeat(")", 100) +
+                        "\r\nx = " + repeat("f(", 200) + "1" + repeat(")", 200) +
+                        "\r\nEnd Sub\r\nSub C()\r\nx = 1" + repeat(" + 1", 2000) + "\r\nx = a" +
+                        repeat(".b", 2000) + "\r\nEnd Sub\r\n");
   for (const char* prefix : {"ulimit -s 256;", "ulimit -s 256; taskset -c 0"}) {
     RunResult r = Run("Deep.bas", prefix);
     EXPECT_EQ(r.out, std::string(kBanner) + "Converting Deep.bas to Deep.pas\n") << prefix;

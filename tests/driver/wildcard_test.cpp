@@ -20,11 +20,16 @@ TEST(WildcardTest, MatchWildcard) {
     const char* pattern;
     bool match;
   } cases[] = {
-      {"Module1.bas", "*.bas", true},   {"Module1.BAS", "*.bas", true},
-      {"module1.bas", "MODULE?.BAS", true}, {"Module10.bas", "Module?.bas", false},
-      {"a.bas.bak", "*.bas", false},    {"abcabd", "*abd", true},
-      {"", "*", true},                  {"", "?", false},
-      {"x", "", false},                 {"\xC4.bas", "\xE4.bas", false},  // ASCII letters only
+      {"Module1.bas", "*.bas", true},
+      {"Module1.BAS", "*.bas", true},
+      {"module1.bas", "MODULE?.BAS", true},
+      {"Module10.bas", "Module?.bas", false},
+      {"a.bas.bak", "*.bas", false},
+      {"abcabd", "*abd", true},
+      {"", "*", true},
+      {"", "?", false},
+      {"x", "", false},
+      {"\xC4.bas", "\xE4.bas", false},  // ASCII letters only
   };
   for (const Case& c : cases)
     EXPECT_EQ(MatchWildcard(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;

@@ -4,7 +4,6 @@
 // must fail. UPDATE_GOLDEN=1 rewrites them
 // (read every rewritten file before committing it).
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <algorithm>
@@ -115,8 +114,8 @@ void RunEveryCase(const std::string& launcher) {
     fs::copy_file(InputOf(name), dir / name);
     args += " '" + name + "'";
     fs::path file(name);
-    expected_console += "Converting " + file.filename().string() + " to " +
-                        file.stem().string() + ".pas\n";
+    expected_console +=
+        "Converting " + file.filename().string() + " to " + file.stem().string() + ".pas\n";
     fs::path error_file = (GoldenDir() / name).replace_extension(".err");
     if (fs::exists(error_file)) {
       // The report names the file as it was given: with its directory.
@@ -127,8 +126,8 @@ void RunEveryCase(const std::string& launcher) {
       expected_console += line;
     }
   }
-  std::string cmd =
-      "cd '" + dir.string() + "' && " + launcher + "'" + KESTREL_BIN + "'" + args + " >.stdout 2>&1";
+  std::string cmd = "cd '" + dir.string() + "' && " + launcher + "'" + KESTREL_BIN + "'" + args +
+                    " >.stdout 2>&1";
   (void)std::system(cmd.c_str());
   EXPECT_EQ(ReadBytes(dir / ".stdout"), expected_console);
   for (const std::string& name : cases) {

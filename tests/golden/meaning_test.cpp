@@ -138,9 +138,9 @@ TEST(Meaning, RuntimeNamesThatDiffer) {
   };
   for (const MeaningCase& c : cases) Check(c);
   // A routine of the module named Sqr is called as it is.
-  TConversionResult own = ConvertText(
-      "M.bas", "Function Sqr(ByVal v As Double) As Double\nEnd Function\n"
-               "Sub S()\nDim d As Double\nd = Sqr(2)\nEnd Sub\n");
+  TConversionResult own = ConvertText("M.bas",
+                                      "Function Sqr(ByVal v As Double) As Double\nEnd Function\n"
+                                      "Sub S()\nDim d As Double\nd = Sqr(2)\nEnd Sub\n");
   EXPECT_NE(own.Unit.find("d := Sqr( 2 );"), std::string::npos) << own.Unit;
 }
 

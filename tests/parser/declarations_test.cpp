@@ -44,7 +44,9 @@ TEST(ParserDeclarations, ArrayBoundsFollowOptionBase) {
   struct {
     const char* option;
     const char* bounds;
-  } const bases[] = {{"", "0 To 4"}, {"Option Base 0\n", "0 To 4"}, {"Option Base 2\n", "0 To 4"},
+  } const bases[] = {{"", "0 To 4"},
+                     {"Option Base 0\n", "0 To 4"},
+                     {"Option Base 2\n", "0 To 4"},
                      {"Option Base 3\n", "1 To 4"}};
   for (const auto& c : bases) {
     auto m = ParseStd(std::string(c.option) + "Dim d(4)\n");
@@ -315,7 +317,8 @@ TEST(ParserDeclarations, CommentsFindTheirOwners) {
       "Dim c\n"
       "' at the end\n");
   ASSERT_EQ(module->VarCount(), 3);
-  EXPECT_EQ(module->GetVar(0)->Comments(), (std::vector<std::string>{" header", " before a and b"}));
+  EXPECT_EQ(module->GetVar(0)->Comments(),
+            (std::vector<std::string>{" header", " before a and b"}));
   EXPECT_TRUE(module->GetVar(1)->Comments().empty());
   EXPECT_EQ(module->GetVar(1)->LineComment(), " line");
   EXPECT_EQ(module->GetVar(2)->Comments(), std::vector<std::string>{" after end property"});

@@ -193,9 +193,9 @@ TEST(ParserErrors, NestingAndExpressionLimits) {
             "[Error] M.bas(2:206): nesting too deep");
   EXPECT_EQ(ReportOf("Sub S()\nx = " + Repeat("- ", 300) + "1\nEnd Sub\n"),
             "[Error] M.bas(2:407): nesting too deep");
-  EXPECT_EQ(ReportOf("Sub S()\n" + Repeat("If a Then\n", 250) + Repeat("End If\n", 250) +
-                     "End Sub\n"),
-            "[Error] M.bas(203:2): nesting too deep");
+  EXPECT_EQ(
+      ReportOf("Sub S()\n" + Repeat("If a Then\n", 250) + Repeat("End If\n", 250) + "End Sub\n"),
+      "[Error] M.bas(203:2): nesting too deep");
   EXPECT_EQ(ReportOf("Sub S()\nx = 1" + Repeat(" + 1", 2999) + "\nEnd Sub\n"),
             "[Error] M.bas(2:8011): expression too complex");
   EXPECT_EQ(ReportOf("Sub S()\nx = a" + Repeat(".b", 3000) + "\nEnd Sub\n"),
@@ -204,9 +204,9 @@ TEST(ParserErrors, NestingAndExpressionLimits) {
   // Well below the limits everything parses.
   EXPECT_EQ(ReportOf("Sub S()\nx = " + Repeat("(", 150) + "1" + Repeat(")", 150) + "\nEnd Sub\n"),
             "");
-  EXPECT_EQ(ReportOf("Sub S()\n" + Repeat("If a Then\n", 150) + Repeat("End If\n", 150) +
-                     "End Sub\n"),
-            "");
+  EXPECT_EQ(
+      ReportOf("Sub S()\n" + Repeat("If a Then\n", 150) + Repeat("End If\n", 150) + "End Sub\n"),
+      "");
   EXPECT_EQ(ReportOf("Sub S()\nx = 1" + Repeat(" + 1", 1500) + "\nEnd Sub\n"), "");
 }
 
@@ -219,15 +219,21 @@ TEST(ParserErrors, LimitsAreExact) {
     int limit;
   } cases[] = {
       {"parentheses in a routine",
-       [](int n) { return "Sub S()\nx = " + Repeat("(", n) + "1" + Repeat(")", n) + "\nEnd Sub\n"; },
+       [](int n) {
+         return "Sub S()\nx = " + Repeat("(", n) + "1" + Repeat(")", n) + "\nEnd Sub\n";
+       },
        200},
       {"parentheses in a constant",
        [](int n) { return "Const C = " + Repeat("(", n) + "1" + Repeat(")", n) + "\n"; }, 200},
-      {"calls", [](int n) { return "Sub S()\nx = " + Repeat("f(", n) + "1" + Repeat(")", n) + "\nEnd Sub\n"; },
+      {"calls",
+       [](int n) {
+         return "Sub S()\nx = " + Repeat("f(", n) + "1" + Repeat(")", n) + "\nEnd Sub\n";
+       },
        200},
       {"blocks",
        [](int n) {
-         return "Sub S()\n" + Repeat("If a Then\n", n) + "x = 1\n" + Repeat("End If\n", n) + "End Sub\n";
+         return "Sub S()\n" + Repeat("If a Then\n", n) + "x = 1\n" + Repeat("End If\n", n) +
+                "End Sub\n";
        },
        200},
       {"blocks and parentheses",
@@ -236,7 +242,8 @@ TEST(ParserErrors, LimitsAreExact) {
                 Repeat(")", n - 100) + "\n" + Repeat("Loop\n", 100) + "End Sub\n";
        },
        200},
-      {"operators", [](int n) { return "Sub S()\nx = 1" + Repeat(" + 1", n) + "\nEnd Sub\n"; }, 2000},
+      {"operators", [](int n) { return "Sub S()\nx = 1" + Repeat(" + 1", n) + "\nEnd Sub\n"; },
+       2000},
       {"members", [](int n) { return "Sub S()\nx = a" + Repeat(".b", n) + "\nEnd Sub\n"; }, 2000},
   };
   for (const Case& c : cases) {

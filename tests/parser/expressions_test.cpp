@@ -116,13 +116,13 @@ TEST(ParserExpressions, OperatorCodes) {
     const char* source;
     TvbOperator op;
   } const cases[] = {
-      {"a + b", opAdd},          {"a And b", opAnd},       {"a / b", opDivide},
-      {"a = b", opEqual},        {"a Eqv b", opEqv},       {"a >= b", opGreaterEqual},
-      {"a > b", opGreater},      {"a Imp b", opImp},       {"a \\ b", opIntDivide},
-      {"a Is b", opIs},          {"a <= b", opLessEqual},  {"a < b", opLess},
-      {"a Like b", opLike},      {"a Mod b", opMod},       {"a * b", opMultiply},
-      {"a <> b", opNotEqual},    {"a Or b", opOr},         {"a ^ b", opPower},
-      {"a & b", opConcat},       {"a - b", opSubtract},    {"a Xor b", opXor},
+      {"a + b", opAdd},       {"a And b", opAnd},      {"a / b", opDivide},
+      {"a = b", opEqual},     {"a Eqv b", opEqv},      {"a >= b", opGreaterEqual},
+      {"a > b", opGreater},   {"a Imp b", opImp},      {"a \\ b", opIntDivide},
+      {"a Is b", opIs},       {"a <= b", opLessEqual}, {"a < b", opLess},
+      {"a Like b", opLike},   {"a Mod b", opMod},      {"a * b", opMultiply},
+      {"a <> b", opNotEqual}, {"a Or b", opOr},        {"a ^ b", opPower},
+      {"a & b", opConcat},    {"a - b", opSubtract},   {"a Xor b", opXor},
   };
   for (const auto& c : cases) {
     Assigned a = ValueOf(c.source);
@@ -159,8 +159,8 @@ TEST(ParserExpressions, Literals) {
     EXPECT_EQ(lit->Radix, c.radix) << c.source;
   }
   const ShapeCase cases[] = {
-      {"1.5", "1.5"},       {"\"ab\"", "\"ab\""}, {"True", "True"}, {"False", "False"},
-      {"Nothing", "Nothing"}, {"Me", "Me"},       {"Date", "Date"},
+      {"1.5", "1.5"},         {"\"ab\"", "\"ab\""}, {"True", "True"}, {"False", "False"},
+      {"Nothing", "Nothing"}, {"Me", "Me"},         {"Date", "Date"},
   };
   for (const auto& c : cases) EXPECT_EQ(Shape(c.source), c.shape) << c.source;
   Assigned d = ValueOf("#1/2/2000#");
@@ -293,15 +293,15 @@ TEST(ParserExpressions, FunctionResultInsideItsOwnBody) {
 }
 
 TEST(ParserExpressions, WithTargets) {
-  auto module = ParseStd(InSub(
-      "With a\n"
-      "  .Caption = !Key\n"
-      "  With b\n"
-      "    .x = 1\n"
-      "  End With\n"
-      "  .y = 2\n"
-      "End With\n"
-      ".z = 3\n"));
+  auto module =
+      ParseStd(InSub("With a\n"
+                     "  .Caption = !Key\n"
+                     "  With b\n"
+                     "    .x = 1\n"
+                     "  End With\n"
+                     "  .y = 2\n"
+                     "End With\n"
+                     ".z = 3\n"));
   std::vector<TvbStmt*> body = Stmts(module->GetRoutine(0)->Body.get());
   ASSERT_EQ(body.size(), 2u);
   ASSERT_EQ(body[0]->Kind, nkWithStmt);
@@ -313,8 +313,7 @@ TEST(ParserExpressions, WithTargets) {
   EXPECT_EQ(static_cast<TvbMemberAccessExpr*>(caption->Target.get())->WithTarget,
             outer->Target.get());
   EXPECT_EQ(caption->Target->Left, nullptr);
-  EXPECT_EQ(static_cast<TvbDictAccessExpr*>(caption->Value.get())->WithTarget,
-            outer->Target.get());
+  EXPECT_EQ(static_cast<TvbDictAccessExpr*>(caption->Value.get())->WithTarget, outer->Target.get());
 
   auto* inner = static_cast<TvbWithStmt*>(inside[1]);
   auto* x = static_cast<TvbAssignStmt*>(inner->Body->First);
@@ -331,14 +330,14 @@ TEST(ParserExpressions, WithTargets) {
 // Inside With, a blank before the dot after a routine name starts the first
 // argument; the development environment never saves a member that way.
 TEST(ParserExpressions, BlankBeforeWithDotStartsTheArguments) {
-  auto module = ParseStd(InSub(
-      "With a\n"
-      "  Foo .x, .y\n"
-      "  .Add .Count\n"
-      "  Foo.x\n"
-      "  b = c .d\n"
-      "End With\n"
-      "Foo .x\n"));
+  auto module =
+      ParseStd(InSub("With a\n"
+                     "  Foo .x, .y\n"
+                     "  .Add .Count\n"
+                     "  Foo.x\n"
+                     "  b = c .d\n"
+                     "End With\n"
+                     "Foo .x\n"));
   std::vector<TvbStmt*> body = Stmts(module->GetRoutine(0)->Body.get());
   ASSERT_EQ(body.size(), 2u);
   std::vector<TvbStmt*> inside = Stmts(static_cast<TvbWithStmt*>(body[0])->Body.get());
@@ -388,36 +387,21 @@ TEST(ParserExpressions, TypesAfterResolution) {
     const char* source;
     const IvbType* type;
   } const cases[] = {
-      {"32767", &vbIntegerType},
-      {"32768", &vbLongType},
-      {"-32767", &vbIntegerType},
-      {"-32768", &vbLongType},
-      {"&H10", &vbIntegerType},
-      {"&HFFFF", &vbIntegerType},  // VB reads it as -1
-      {"&O100000", &vbIntegerType},
-      {"&HFFFF&", &vbLongType},
-      {"&H10000", &vbLongType},
-      {"2147483648", &vbDoubleType},
-      {"1.5", &vbDoubleType},
-      {"\"s\"", &vbStringType},
-      {"True", &vbBooleanType},
-      {"Foo(1)", &vbStringType},
-      {"Foo", &vbStringType},
-      {"arr(2)", &vbDoubleType},
-      {"v(2)", &vbVariantType},
-      {"pt.X", &vbLongType},
-      {"Colors.Red", &vbLongType},
-      {"Red", &vbLongType},
-      {"CDec(1)", &vbVariantType},
-      {"CLng(1)", &vbLongType},
-      {"Not 1.5", &vbLongType},
-      {"-CByte(1)", &vbIntegerType},
-      {"1 + 40000", &vbLongType},
-      {"\"a\" & 1", &vbStringType},
-      {"1 = 2", &vbBooleanType},
-      {"Len(v)", &vbLongType},
-      {"Sgn(1)", &vbIntegerType},
-      {"Mid$(\"ab\", 1)", &vbStringType},
+      {"32767", &vbIntegerType},    {"32768", &vbLongType},
+      {"-32767", &vbIntegerType},   {"-32768", &vbLongType},
+      {"&H10", &vbIntegerType},     {"&HFFFF", &vbIntegerType},  // VB reads it as -1
+      {"&O100000", &vbIntegerType}, {"&HFFFF&", &vbLongType},
+      {"&H10000", &vbLongType},     {"2147483648", &vbDoubleType},
+      {"1.5", &vbDoubleType},       {"\"s\"", &vbStringType},
+      {"True", &vbBooleanType},     {"Foo(1)", &vbStringType},
+      {"Foo", &vbStringType},       {"arr(2)", &vbDoubleType},
+      {"v(2)", &vbVariantType},     {"pt.X", &vbLongType},
+      {"Colors.Red", &vbLongType},  {"Red", &vbLongType},
+      {"CDec(1)", &vbVariantType},  {"CLng(1)", &vbLongType},
+      {"Not 1.5", &vbLongType},     {"-CByte(1)", &vbIntegerType},
+      {"1 + 40000", &vbLongType},   {"\"a\" & 1", &vbStringType},
+      {"1 = 2", &vbBooleanType},    {"Len(v)", &vbLongType},
+      {"Sgn(1)", &vbIntegerType},   {"Mid$(\"ab\", 1)", &vbStringType},
       {"Date", &vbDateType},
   };
   for (const auto& c : cases) {

@@ -135,7 +135,8 @@ TEST(ParserFileStatements, PrintListItemsAndLineBreak) {
 }
 
 TEST(ParserFileStatements, WriteAndInputItems) {
-  Parsed p = BodyOf("Write #1,\nWrite #1, a, b + 1\nInput #1, a, b\nIf c Then Write #1, a Else x = 1\n");
+  Parsed p =
+      BodyOf("Write #1,\nWrite #1, a, b + 1\nInput #1, a, b\nIf c Then Write #1, a Else x = 1\n");
   ASSERT_EQ(p.body.size(), 4u);
   EXPECT_EQ(As<TvbWriteStmt>(p.body[0], nkWriteStmt)->ItemCount(), 0);
   auto* write = As<TvbWriteStmt>(p.body[1], nkWriteStmt);

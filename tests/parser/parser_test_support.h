@@ -59,28 +59,50 @@ inline std::vector<TvbStmt*> Stmts(const TvbStmtBlock* block) {
 
 inline const char* OpText(TvbOperator op) {
   switch (op) {
-    case opAdd: return "+";
-    case opAnd: return "And";
-    case opDivide: return "/";
-    case opEqual: return "=";
-    case opEqv: return "Eqv";
-    case opGreaterEqual: return ">=";
-    case opGreater: return ">";
-    case opImp: return "Imp";
-    case opIntDivide: return "\\";
-    case opIs: return "Is";
-    case opLessEqual: return "<=";
-    case opLess: return "<";
-    case opLike: return "Like";
-    case opMod: return "Mod";
-    case opMultiply: return "*";
-    case opNotEqual: return "<>";
-    case opNot: return "Not";
-    case opOr: return "Or";
-    case opPower: return "^";
-    case opConcat: return "&";
-    case opSubtract: return "-";
-    case opXor: return "Xor";
+    case opAdd:
+      return "+";
+    case opAnd:
+      return "And";
+    case opDivide:
+      return "/";
+    case opEqual:
+      return "=";
+    case opEqv:
+      return "Eqv";
+    case opGreaterEqual:
+      return ">=";
+    case opGreater:
+      return ">";
+    case opImp:
+      return "Imp";
+    case opIntDivide:
+      return "\\";
+    case opIs:
+      return "Is";
+    case opLessEqual:
+      return "<=";
+    case opLess:
+      return "<";
+    case opLike:
+      return "Like";
+    case opMod:
+      return "Mod";
+    case opMultiply:
+      return "*";
+    case opNotEqual:
+      return "<>";
+    case opNot:
+      return "Not";
+    case opOr:
+      return "Or";
+    case opPower:
+      return "^";
+    case opConcat:
+      return "&";
+    case opSubtract:
+      return "-";
+    case opXor:
+      return "Xor";
   }
   return "?";
 }
@@ -88,8 +110,7 @@ inline const char* OpText(TvbOperator op) {
 inline std::string NameText(const TvbName* name) {
   if (name == nullptr) return "<none>";
   if (name->Kind == nkQualifiedName)
-    return NameText(static_cast<const TvbQualifiedName*>(name)->Qualifier.get()) + "." +
-           name->Name;
+    return NameText(static_cast<const TvbQualifiedName*>(name)->Qualifier.get()) + "." + name->Name;
   return name->Name.str();
 }
 
@@ -120,19 +141,27 @@ inline std::string RenderBare(const TvbExpr* e) {
       out << static_cast<const TvbFloatingLit*>(e)->Value;
       return out.str();
     }
-    case nkStringLit: return "\"" + static_cast<const TvbStringLit*>(e)->Value + "\"";
-    case nkBooleanLit: return static_cast<const TvbBooleanLit*>(e)->Value ? "True" : "False";
+    case nkStringLit:
+      return "\"" + static_cast<const TvbStringLit*>(e)->Value + "\"";
+    case nkBooleanLit:
+      return static_cast<const TvbBooleanLit*>(e)->Value ? "True" : "False";
     case nkDateLit: {
       std::ostringstream out;
       out << "#" << static_cast<const TvbDateLit*>(e)->Value << "#";
       return out.str();
     }
-    case nkNothingLit: return "Nothing";
-    case nkMeExpr: return "Me";
-    case nkDateExpr: return "Date";
-    case nkOmittedArgExpr: return "_";
-    case nkFunctionResultExpr: return "<result>";
-    case nkNameExpr: return static_cast<const TvbNameExpr*>(e)->Name.str();
+    case nkNothingLit:
+      return "Nothing";
+    case nkMeExpr:
+      return "Me";
+    case nkDateExpr:
+      return "Date";
+    case nkOmittedArgExpr:
+      return "_";
+    case nkFunctionResultExpr:
+      return "<result>";
+    case nkNameExpr:
+      return static_cast<const TvbNameExpr*>(e)->Name.str();
     case nkBinaryExpr: {
       auto* b = static_cast<const TvbBinaryExpr*>(e);
       return "(" + opt(b->Left.get()) + " " + OpText(b->Op) + " " + opt(b->Right.get()) + ")";
@@ -157,29 +186,40 @@ inline std::string RenderBare(const TvbExpr* e) {
       return opt(c->Left.get()) + "(" + RenderArgs(c->Args.get()) + ")";
     }
     case nkCastExpr: {
-      static const char* const kNames[] = {"CBool", "CByte", "CCur", "CDate", "CDec", "CDbl",
-                                           "CInt",  "CLng",  "CSng", "CStr",  "CVar", "?",
-                                           "CVErr"};
+      static const char* const kNames[] = {"CBool", "CByte", "CCur", "CDate", "CDec",
+                                           "CDbl",  "CInt",  "CLng", "CSng",  "CStr",
+                                           "CVar",  "?",     "CVErr"};
       auto* c = static_cast<const TvbCastExpr*>(e);
       return std::string(kNames[c->CastKind]) + "(" + opt(c->Left.get()) + ")";
     }
-    case nkAbsExpr: return "Abs(" + opt(e->Left.get()) + ")";
-    case nkFixExpr: return "Fix(" + opt(e->Left.get()) + ")";
-    case nkIntExpr: return "Int(" + opt(e->Left.get()) + ")";
-    case nkLenExpr: return "Len(" + opt(e->Left.get()) + ")";
-    case nkLenBExpr: return "LenB(" + opt(e->Left.get()) + ")";
-    case nkSgnExpr: return "Sgn(" + opt(e->Left.get()) + ")";
-    case nkSeekExpr: return "Seek(" + opt(e->Left.get()) + ")";
-    case nkLBoundExpr: return "LBound(" + opt(e->Left.get()) + ")";
-    case nkUBoundExpr: return "UBound(" + opt(e->Left.get()) + ")";
+    case nkAbsExpr:
+      return "Abs(" + opt(e->Left.get()) + ")";
+    case nkFixExpr:
+      return "Fix(" + opt(e->Left.get()) + ")";
+    case nkIntExpr:
+      return "Int(" + opt(e->Left.get()) + ")";
+    case nkLenExpr:
+      return "Len(" + opt(e->Left.get()) + ")";
+    case nkLenBExpr:
+      return "LenB(" + opt(e->Left.get()) + ")";
+    case nkSgnExpr:
+      return "Sgn(" + opt(e->Left.get()) + ")";
+    case nkSeekExpr:
+      return "Seek(" + opt(e->Left.get()) + ")";
+    case nkLBoundExpr:
+      return "LBound(" + opt(e->Left.get()) + ")";
+    case nkUBoundExpr:
+      return "UBound(" + opt(e->Left.get()) + ")";
     case nkMidExpr: {
       auto* m = static_cast<const TvbMidExpr*>(e);
       std::string s = "Mid$(" + opt(m->Left.get()) + ", " + opt(m->Right.get());
       if (m->Length) s += ", " + Render(m->Length.get());
       return s + ")";
     }
-    case nkStringExpr: return "String$(" + opt(e->Left.get()) + ", " + opt(e->Right.get()) + ")";
-    case nkInputExpr: return "Input(" + opt(e->Left.get()) + ", " + opt(e->Right.get()) + ")";
+    case nkStringExpr:
+      return "String$(" + opt(e->Left.get()) + ", " + opt(e->Right.get()) + ")";
+    case nkInputExpr:
+      return "Input(" + opt(e->Left.get()) + ", " + opt(e->Right.get()) + ")";
     case nkArrayExpr: {
       auto* a = static_cast<const TvbArrayExpr*>(e);
       std::string s = "Array(";
@@ -192,7 +232,8 @@ inline std::string RenderBare(const TvbExpr* e) {
     }
     case nkAddressOfExpr:
       return "AddressOf " + NameText(static_cast<const TvbAddressOfExpr*>(e)->Target.get());
-    case nkNewExpr: return "New " + opt(e->Left.get());
+    case nkNewExpr:
+      return "New " + opt(e->Left.get());
     case nkPrintStmtExpr: {
       auto* p = static_cast<const TvbPrintStmtExpr*>(e);
       const char* kind = p->ItemKind == piSpc ? "Spc" : p->ItemKind == piTab ? "Tab" : "Expr";
@@ -216,7 +257,8 @@ inline std::string RenderBare(const TvbExpr* e) {
       return "PSet[" + opt(p->Target.get()) + " (" + opt(p->X.get()) + ", " + opt(p->Y.get()) +
              "), " + opt(p->Color.get()) + "]";
     }
-    default: return "<kind " + std::to_string(e->Kind) + ">";
+    default:
+      return "<kind " + std::to_string(e->Kind) + ">";
   }
 }
 
@@ -239,7 +281,8 @@ inline std::string RenderStmt(const TvbStmt* s) {
       static const char* const kKinds[] = {"Set ", "", "LSet ", "RSet "};
       return kKinds[a->AssignKind] + r(a->Target) + " = " + r(a->Value);
     }
-    case nkCallStmt: return "Call " + r(static_cast<const TvbCallStmt*>(s)->Call);
+    case nkCallStmt:
+      return "Call " + r(static_cast<const TvbCallStmt*>(s)->Call);
     case nkIfStmt: {
       auto* i = static_cast<const TvbIfStmt*>(s);
       std::string t = "If " + r(i->Condition) + " Then " + RenderBlock(i->ThenBlock.get());
@@ -275,7 +318,8 @@ inline std::string RenderStmt(const TvbStmt* s) {
       static const char* const kKinds[] = {"Do", "For", "Sub", "Function", "Property"};
       return std::string("Exit ") + kKinds[static_cast<const TvbExitStmt*>(s)->ExitKind];
     }
-    case nkLabelDefStmt: return "<labels>";
+    case nkLabelDefStmt:
+      return "<labels>";
     case nkGotoOrGosubStmt: {
       auto* g = static_cast<const TvbGotoOrGosubStmt*>(s);
       return (g->IsGosub ? "GoSub " : "GoTo ") + g->Target->Name;
@@ -298,10 +342,14 @@ inline std::string RenderStmt(const TvbStmt* s) {
       if (o->ResumeKind == rkPlain) return o->Target ? "Resume ~" : "Resume";
       return "Resume " + (o->Target ? o->Target->Name : std::string("~"));
     }
-    case nkReturnStmt: return "Return";
-    case nkStopStmt: return "Stop";
-    case nkEndStmt: return "End";
-    case nkDoEventsStmt: return "DoEvents";
+    case nkReturnStmt:
+      return "Return";
+    case nkStopStmt:
+      return "Stop";
+    case nkEndStmt:
+      return "End";
+    case nkDoEventsStmt:
+      return "DoEvents";
     case nkRaiseEventStmt: {
       auto* e = static_cast<const TvbRaiseEventStmt*>(s);
       return "RaiseEvent " + e->EventName + "(" + RenderArgs(e->Args.get()) + ")";
@@ -310,7 +358,8 @@ inline std::string RenderStmt(const TvbStmt* s) {
       auto* d = static_cast<const TvbReDimStmt*>(s);
       return std::string("ReDim ") + (d->Preserve ? "Preserve " : "") + d->Var->Name;
     }
-    case nkEraseStmt: return "Erase " + r(static_cast<const TvbEraseStmt*>(s)->Target);
+    case nkEraseStmt:
+      return "Erase " + r(static_cast<const TvbEraseStmt*>(s)->Target);
     case nkMidAssignStmt: {
       auto* m = static_cast<const TvbMidAssignStmt*>(s);
       return "Mid(" + r(m->Target) + ", " + r(m->Start) + (m->Length ? ", " + r(m->Length) : "") +
@@ -320,12 +369,16 @@ inline std::string RenderStmt(const TvbStmt* s) {
       auto* n = static_cast<const TvbNameStmt*>(s);
       return "Name " + r(n->OldPath) + " As " + r(n->NewPath);
     }
-    case nkErrorStmt: return "Error " + r(static_cast<const TvbErrorStmt*>(s)->ErrorNumber);
-    case nkDateStmt: return "Date = " + r(static_cast<const TvbDateStmt*>(s)->Value);
+    case nkErrorStmt:
+      return "Error " + r(static_cast<const TvbErrorStmt*>(s)->ErrorNumber);
+    case nkDateStmt:
+      return "Date = " + r(static_cast<const TvbDateStmt*>(s)->Value);
     case nkDebugAssertStmt:
       return "Debug.Assert " + r(static_cast<const TvbDebugAssertStmt*>(s)->Condition);
-    case nkCloseStmt: return "Close " + r(static_cast<const TvbCloseStmt*>(s)->FileNumber);
-    default: return "<stmt " + std::to_string(s->Kind) + ">";
+    case nkCloseStmt:
+      return "Close " + r(static_cast<const TvbCloseStmt*>(s)->FileNumber);
+    default:
+      return "<stmt " + std::to_string(s->Kind) + ">";
   }
 }
 

@@ -119,11 +119,11 @@ TEST(ParserStatements, ErrorHandlingStatements) {
 }
 
 TEST(ParserStatements, DebugPrintItemsAndNewLine) {
-  auto module = ParseStd(InSub(
-      "Debug.Print\n"
-      "Debug.Print a; b;\n"
-      "Debug.Print a, Spc(2); Tab(3); Tab\n"
-      "If c Then Debug.Print a Else Debug.Print b\n"));
+  auto module =
+      ParseStd(InSub("Debug.Print\n"
+                     "Debug.Print a; b;\n"
+                     "Debug.Print a, Spc(2); Tab(3); Tab\n"
+                     "If c Then Debug.Print a Else Debug.Print b\n"));
   std::vector<TvbStmt*> body = Stmts(module->GetRoutine(0)->Body.get());
   ASSERT_EQ(body.size(), 4u);
   auto* alone = static_cast<TvbDebugPrintStmt*>(body[0]);
@@ -145,16 +145,16 @@ TEST(ParserStatements, DebugPrintItemsAndNewLine) {
 }
 
 TEST(ParserStatements, LabelsNameTheNextStatement) {
-  auto module = ParseStd(InSub(
-      "10 x = 1\n"
-      "Start: x = 2\n"
-      "y: z = 3\n"
-      "' before\n"
-      "20 ' twenty\n"
-      "030\n"
-      "Dim d\n"
-      "w = 4\n"
-      "Last:\n"));
+  auto module =
+      ParseStd(InSub("10 x = 1\n"
+                     "Start: x = 2\n"
+                     "y: z = 3\n"
+                     "' before\n"
+                     "20 ' twenty\n"
+                     "030\n"
+                     "Dim d\n"
+                     "w = 4\n"
+                     "Last:\n"));
   TvbFunctionDef* s = module->GetRoutine(0);
   std::vector<TvbStmt*> body = Stmts(s->Body.get());
   ASSERT_EQ(body.size(), 5u);
@@ -185,13 +185,13 @@ TEST(ParserStatements, LabelsNameTheNextStatement) {
 }
 
 TEST(ParserStatements, CommentsOfStatements) {
-  auto module = ParseStd(InSub(
-      "' one\n"
-      "x = 1 ' trailing\n"
-      "' two\n"
-      "' three\n"
-      "y = 2\n"
-      "' end of body\n"));
+  auto module =
+      ParseStd(InSub("' one\n"
+                     "x = 1 ' trailing\n"
+                     "' two\n"
+                     "' three\n"
+                     "y = 2\n"
+                     "' end of body\n"));
   TvbFunctionDef* s = module->GetRoutine(0);
   std::vector<TvbStmt*> body = Stmts(s->Body.get());
   ASSERT_EQ(body.size(), 2u);
@@ -202,13 +202,12 @@ TEST(ParserStatements, CommentsOfStatements) {
 }
 
 TEST(ParserStatements, ReDimDeclaresUnknownArrays) {
-  auto module = ParseStd(
-      "Dim m()\n" +
-      InSub("Static keep\n"
-            "Dim known()\n"
-            "L: ReDim Preserve a(10), b(1 To 5) ' both\n"
-            "ReDim known(3), m(2)\n") +
-      "Static Sub T()\nReDim t(1)\nEnd Sub\n");
+  auto module = ParseStd("Dim m()\n" +
+                         InSub("Static keep\n"
+                               "Dim known()\n"
+                               "L: ReDim Preserve a(10), b(1 To 5) ' both\n"
+                               "ReDim known(3), m(2)\n") +
+                         "Static Sub T()\nReDim t(1)\nEnd Sub\n");
   TvbFunctionDef* s = module->GetRoutine(0);
   std::vector<TvbStmt*> body = Stmts(s->Body.get());
   ASSERT_EQ(body.size(), 4u);
@@ -251,7 +250,8 @@ TEST(ParserStatements, IfForms) {
       {"If a Then Exit Sub\n", "{ If a Then { Exit Sub } }"},
       {"If a Then Close\nx = 1\n", "{ If a Then { Close ~ }; x = 1 }"},
       {"If a Then Close: x = 1\n", "{ If a Then { Close ~; x = 1 } }"},
-      {"If a Then If b Then c Else d\n", "{ If a Then { If b Then { Call c() } Else { Call d() } } }"},
+      {"If a Then If b Then c Else d\n",
+       "{ If a Then { If b Then { Call c() } Else { Call d() } } }"},
       {"If a Then\nb = 1\nEnd If\n", "{ If a Then { b = 1 } }"},
       {"If a = 1 Then\nElse\nEnd If\n", "{ If [(a = 1)] Then { } Else { } }"},
       {"If a Then\nx = 1\nElseIf b Then\nx = 2\nElseIf c Then\nx = 3\nElse\nx = 4\nEnd If\n",
@@ -263,17 +263,17 @@ TEST(ParserStatements, IfForms) {
 }
 
 TEST(ParserStatements, IfComments) {
-  auto module = ParseStd(InSub(
-      "L1:\n"
-      "' lead\n"
-      "If a Then ' note\n"
-      "  x = 1\n"
-      "ElseIf b Then ' elseif\n"
-      "  x = 2\n"
-      "End If ' closing\n"
-      "If c Then\n"
-      "Else ' else part\n"
-      "End If ' end else\n"));
+  auto module =
+      ParseStd(InSub("L1:\n"
+                     "' lead\n"
+                     "If a Then ' note\n"
+                     "  x = 1\n"
+                     "ElseIf b Then ' elseif\n"
+                     "  x = 2\n"
+                     "End If ' closing\n"
+                     "If c Then\n"
+                     "Else ' else part\n"
+                     "End If ' end else\n"));
   std::vector<TvbStmt*> body = Stmts(module->GetRoutine(0)->Body.get());
   ASSERT_EQ(body.size(), 2u);
   auto* first = static_cast<TvbIfStmt*>(body[0]);
@@ -303,7 +303,8 @@ TEST(ParserStatements, SelectCaseBecomesAnIfChain) {
        "{ var1 = x; If (([(var1 = 1)] Or ([(var1 >= 3)] And [(var1 <= 5)])) Or [(var1 > 10)]) "
        "Then { } }"},
       {"Select Case x\nCase > 5: y = 1\nCase <> 2, = 3\nEnd Select\n",
-       "{ var1 = x; If [(var1 > 5)] Then { y = 1 } ElseIf ([(var1 <> 2)] Or [(var1 = 3)]) Then { } }"},
+       "{ var1 = x; If [(var1 > 5)] Then { y = 1 } ElseIf ([(var1 <> 2)] Or [(var1 = 3)]) Then { } "
+       "}"},
       {"Select Case x\nCase Else\n y = 1\nEnd Select\n", "{ var1 = x; If True Then { y = 1 } }"},
       {"Select Case x\nEnd Select\n", "{ var1 = x }"},
       {"Select Case a\nCase 1\nSelect Case b\nCase 2\nEnd Select\nEnd Select\n",
@@ -313,24 +314,23 @@ TEST(ParserStatements, SelectCaseBecomesAnIfChain) {
 }
 
 TEST(ParserStatements, SelectCaseTemporaryAndComments) {
-  auto module = ParseStd(
-      InSub("L:\n"
-            "' before select\n"
-            "Select Case x ' select line\n"
-            "' before first\n"
-            "Case 1 ' one\n"
-            "  y = 1\n"
-            "' before else\n"
-            "Case Else\n"
-            "  ' in else\n"
-            "  y = 2\n"
-            "End Select\n"
-            "M:\n"
-            "' before lone\n"
-            "Select Case z ' lone\n"
-            "' inside lone\n"
-            "End Select\n") +
-      "Sub T()\nSelect Case q\nEnd Select\nEnd Sub\n");
+  auto module = ParseStd(InSub("L:\n"
+                               "' before select\n"
+                               "Select Case x ' select line\n"
+                               "' before first\n"
+                               "Case 1 ' one\n"
+                               "  y = 1\n"
+                               "' before else\n"
+                               "Case Else\n"
+                               "  ' in else\n"
+                               "  y = 2\n"
+                               "End Select\n"
+                               "M:\n"
+                               "' before lone\n"
+                               "Select Case z ' lone\n"
+                               "' inside lone\n"
+                               "End Select\n") +
+                         "Sub T()\nSelect Case q\nEnd Select\nEnd Sub\n");
   TvbFunctionDef* s = module->GetRoutine(0);
   ASSERT_EQ(s->VarCount(), 2);
   TvbVarDef* temp = s->GetVar(0);
@@ -387,11 +387,11 @@ TEST(ParserStatements, DoAndWhileLoops) {
   };
   ExpectBodies(std::begin(cases), std::end(cases));
 
-  auto module = ParseStd(InSub(
-      "L:\n"
-      "' kept\n"
-      "Do While a ' top\n"
-      "Loop ' bottom\n"));
+  auto module =
+      ParseStd(InSub("L:\n"
+                     "' kept\n"
+                     "Do While a ' top\n"
+                     "Loop ' bottom\n"));
   auto* loop = static_cast<TvbDoLoopStmt*>(module->GetRoutine(0)->Body->First);
   EXPECT_EQ(loop->Origin, loDo);
   EXPECT_EQ(loop->Comments(), std::vector<std::string>{" kept"});
@@ -429,7 +429,8 @@ TEST(ParserStatements, ForLoops) {
       {"For x = 0 To 1 Step 0.25\nNext\n", "{ x = 0; Do While (x <= 1) { x = (x + 0.25) } }"},
       {"For i = 1 To -5 Step +2\nNext\n",
        "{ i = 1; var1 = (-5); Do While (i <= var1) { i = (i + (+2)) } }"},
-      {"For a(1) = 1 To 2 Step 3\nNext\n", "{ a(1) = 1; Do While (a(1) <= 2) { a(1) = (a(1) + 3) } }"},
+      {"For a(1) = 1 To 2 Step 3\nNext\n",
+       "{ a(1) = 1; Do While (a(1) <= 2) { a(1) = (a(1) + 3) } }"},
       {"For Each e In coll\nx = e\nNext e\n", "{ For Each e In coll { x = e } }"},
       {"For Each e In obj.Items\nNext\n", "{ For Each e In obj.Items { } }"},
       {"For i = 1 To 2\nFor j = 1 To 3\nNext j, i\nx = 1\n",
@@ -442,11 +443,11 @@ TEST(ParserStatements, ForLoops) {
 }
 
 TEST(ParserStatements, RewrittenForLoopOwnsSeparateCounters) {
-  auto module = ParseStd(InSub(
-      "L:\n"
-      "' lead\n"
-      "For i = 0 To n Step 2 ' top\n"
-      "Next ' bottom\n"));
+  auto module =
+      ParseStd(InSub("L:\n"
+                     "' lead\n"
+                     "For i = 0 To n Step 2 ' top\n"
+                     "Next ' bottom\n"));
   TvbFunctionDef* s = module->GetRoutine(0);
   std::vector<TvbStmt*> body = Stmts(s->Body.get());
   ASSERT_EQ(body.size(), 3u);
@@ -475,14 +476,14 @@ TEST(ParserStatements, RewrittenForLoopOwnsSeparateCounters) {
 }
 
 TEST(ParserStatements, ForClosingComments) {
-  auto module = ParseStd(InSub(
-      "For i = 1 To 2\n"
-      "Next i ' named\n"
-      "For j = 1 To 2\n"
-      "Next\n"
-      "' line after next\n"
-      "For Each e In c\n"
-      "Next ' each\n"));
+  auto module =
+      ParseStd(InSub("For i = 1 To 2\n"
+                     "Next i ' named\n"
+                     "For j = 1 To 2\n"
+                     "Next\n"
+                     "' line after next\n"
+                     "For Each e In c\n"
+                     "Next ' each\n"));
   std::vector<TvbStmt*> body = Stmts(module->GetRoutine(0)->Body.get());
   ASSERT_EQ(body.size(), 3u);
   EXPECT_EQ(body[0]->EndLineComment(), " named");
@@ -496,9 +497,9 @@ TEST(ParserStatements, NestedBlocksAtEndOfFile) {
   EXPECT_EQ(parser_test::RenderBlock(
                 ParseStd("Sub S()\nFor i = 1 To 2\nNext i\nEnd Sub")->GetRoutine(0)->Body.get()),
             "{ For i = 1 To 2 { } }");
-  EXPECT_EQ(parser_test::RenderBlock(
-                ParseStd("Sub S()\nFoo 1, 2\nEnd Sub")->GetRoutine(0)->Body.get()),
-            "{ Call Foo(1, 2) }");
+  EXPECT_EQ(
+      parser_test::RenderBlock(ParseStd("Sub S()\nFoo 1, 2\nEnd Sub")->GetRoutine(0)->Body.get()),
+      "{ Call Foo(1, 2) }");
 }
 
 }  // namespace

@@ -9,9 +9,7 @@
 namespace kestrel {
 namespace {
 
-std::unique_ptr<THashList> MakeList(uint32_t size) {
-  return std::make_unique<THashList>(size);
-}
+std::unique_ptr<THashList> MakeList(uint32_t size) { return std::make_unique<THashList>(size); }
 
 // Distinct addresses to store as data.
 int slots[1000];

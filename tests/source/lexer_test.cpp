@@ -1,5 +1,3 @@
-#include "source/vbLexer.h"
-
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "base/vbError.h"
+#include "source/vbLexer.h"
 
 namespace kestrel {
 namespace {
@@ -364,9 +363,13 @@ TEST(LexerTest, OutOfRangeNumbersAreErrors) {
 
 TEST(LexerTest, ByteOrderMarksAndUtf16) {
   // A UTF-8 byte order mark is skipped (and takes no column, see the date errors).
-  EXPECT_EQ(Lex("\xEF\xBB\xBF" "Dim x"), (std::vector<std::string>{"Dim <Dim>", "id <x>", "EOF"}));
+  EXPECT_EQ(Lex("\xEF\xBB\xBF"
+                "Dim x"),
+            (std::vector<std::string>{"Dim <Dim>", "id <x>", "EOF"}));
   const std::string utf16[] = {
-      std::string("\xFF\xFE" "D\0i\0m\0", 8),
+      std::string("\xFF\xFE"
+                  "D\0i\0m\0",
+                  8),
       std::string("\xFE\xFF\0D\0i\0m", 8),
       std::string("D\0i\0m\0 \0x\0\r\0\n\0", 14),
       std::string("\0D\0i\0m\0\r\0\n", 11),
@@ -452,7 +455,12 @@ TEST(LexerTest, UnknownBytes) {
       {std::string("\0", 1), {"?", "EOF"}},
       {"\x7f\x80\xd7\xf7", {"?", "?", "?", "?", "EOF"}},
       // The letters of Windows-1252 are name characters, written unchanged.
-      {"Ni\xf1o = \xc9t\xe9 + Stra\xdf" "e + \x8a\x9f\xaa\xb5\xba\xff", {"id <Ni\xf1o>", "=", "id <\xc9t\xe9>", "+", "id <Stra\xdf" "e>", "+", "id <\x8a\x9f\xaa\xb5\xba\xff>", "EOF"}},
+      {"Ni\xf1o = \xc9t\xe9 + Stra\xdf"
+       "e + \x8a\x9f\xaa\xb5\xba\xff",
+       {"id <Ni\xf1o>", "=", "id <\xc9t\xe9>", "+",
+        "id <Stra\xdf"
+        "e>",
+        "+", "id <\x8a\x9f\xaa\xb5\xba\xff>", "EOF"}},
       // UTF-8 text is not decoded: its bytes are read as Windows-1252.
       {"caf\xc3\xa9", {"id <caf\xc3>", "?", "EOF"}},
       {"\x01\x1b", {"?", "?", "EOF"}},
@@ -483,7 +491,8 @@ TEST(LexerTest, EveryKeywordIsFoundAndNothingNearIt) {
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     underscored.back() = '_';
-    const std::string text = word + " " + upper + " " + lower + " " + underscored + " " + word + "1";
+    const std::string text =
+        word + " " + upper + " " + lower + " " + underscored + " " + word + "1";
     auto buffer = MakeBuffer(text);
     TvbLexer lexer;
     lexer.SetSource(buffer.get());

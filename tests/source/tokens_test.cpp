@@ -1,5 +1,3 @@
-#include "source/vbTokens.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include <string>
 
 #include "source/vbLexer.h"
+#include "source/vbTokens.h"
 
 namespace kestrel {
 namespace {

@@ -66,8 +66,8 @@ TEST(ArenaTest, CommentLinesAndVectorsInAndOutOfArenas) {
   TvbNodeArena::Use use(arena);
   TvbCommentLines inside = outside;
   inside.Append({" last"});
-  EXPECT_EQ(inside, (std::vector<std::string>{" one", " two", " three", std::string(5000, 'c'),
-                                              " last"}));
+  EXPECT_EQ(inside,
+            (std::vector<std::string>{" one", " two", " three", std::string(5000, 'c'), " last"}));
   TvbVector<int> grown;  // outgrows the arena's pieces: the large buffers are the heap's
   for (int i = 0; i < 10000; ++i) grown.push_back(i);
   EXPECT_EQ(grown[9999], 9999);

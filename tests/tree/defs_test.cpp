@@ -104,8 +104,7 @@ TEST(ParamListDefTest, DuplicateParameterNamesAreKept) {
 }
 
 TEST(DllFunctionDefTest, DeclareMarksParametersForTheCall) {
-  TvbDllFunctionDef fn(nfPrivate, "SendMessage", "user32", "SendMessageA", nullptr,
-                       vbLongType);
+  TvbDllFunctionDef fn(nfPrivate, "SendMessage", "user32", "SendMessageA", nullptr, vbLongType);
   EXPECT_EQ(fn.Kind, nkDllFunctionDef);
   EXPECT_EQ(fn.Scope->Parent, nullptr);
   EXPECT_EQ(fn.Body, nullptr);
@@ -208,8 +207,8 @@ class PropertyDefTest : public ::testing::Test {
 
 TEST_F(PropertyDefTest, GetThenLetMeetInOneProperty) {
   TvbFunctionDef* get = Add(pkGet, nfPrivate, "Item", vbStringType, {{"Index", vbLongType}});
-  TvbFunctionDef* let = Add(pkLet, nfPrivate, "Item", nullptr,
-                            {{"Index", vbLongType}, {"Value", vbStringType}});
+  TvbFunctionDef* let =
+      Add(pkLet, nfPrivate, "Item", nullptr, {{"Index", vbLongType}, {"Value", vbStringType}});
   EXPECT_EQ(module_.RoutineCount(), 0);
   ASSERT_EQ(module_.PropertyCount(), 1);
   TvbPropertyDef* prop = module_.GetProperty(0);
@@ -224,8 +223,8 @@ TEST_F(PropertyDefTest, GetThenLetMeetInOneProperty) {
 }
 
 TEST_F(PropertyDefTest, LetFirstFixesTypeAndParameters) {
-  TvbFunctionDef* let = Add(pkLet, nfPublic, "Item", nullptr,
-                            {{"Index", vbLongType}, {"Value", vbDoubleType}});
+  TvbFunctionDef* let =
+      Add(pkLet, nfPublic, "Item", nullptr, {{"Index", vbLongType}, {"Value", vbDoubleType}});
   TvbFunctionDef* get = Add(pkGet, nfPublic, "Item", vbStringType, {{"Key", vbStringType}});
   ASSERT_EQ(module_.PropertyCount(), 1);
   TvbPropertyDef* prop = module_.GetProperty(0);
@@ -284,11 +283,11 @@ TEST_F(PropertyDefTest, PrivateGetAloneGivesAPrivateReadOnlyProperty) {
 }
 
 TEST_F(PropertyDefTest, LaterSetterReplacesLetButIndexParametersStayValid) {
-  TvbFunctionDef* let = Add(pkLet, nfPublic, "Item", nullptr,
-                            {{"Index", vbLongType}, {"Value", vbVariantType}});
+  TvbFunctionDef* let =
+      Add(pkLet, nfPublic, "Item", nullptr, {{"Index", vbLongType}, {"Value", vbVariantType}});
   TrackedParam* index = static_cast<TrackedParam*>(let->GetParam(0));
-  TvbFunctionDef* set = Add(pkSet, nfPublic, "Item", nullptr,
-                            {{"Key", vbLongType}, {"Value", vbObjectType}});
+  TvbFunctionDef* set =
+      Add(pkSet, nfPublic, "Item", nullptr, {{"Key", vbLongType}, {"Value", vbObjectType}});
   TvbPropertyDef* prop = module_.GetProperty(0);
   EXPECT_EQ(prop->Setter.get(), set);
   EXPECT_EQ(prop->Type, vbVariantType);
@@ -380,9 +379,10 @@ TEST(ModuleDefTest, AllDeclarationsAreTypedBeforeAnyBody) {
   m.AddVar(std::make_unique<TvbVarDef>(nfPrivate, pointType, "p"));
   m.AddConst(std::make_unique<TvbConstDef>(nfConst, nullptr, colorType, "c"));
   std::vector<TvbDef*> seen;
-  m.AddRoutine(std::make_unique<TvbFunctionDef>(
-      m.Scope.get(), nfPublic, "Main", nullptr, nullptr,
-      BodyWithProbe([&] { seen = {pointType->GetDef(), colorType->GetDef()}; })));
+  m.AddRoutine(std::make_unique<TvbFunctionDef>(m.Scope.get(), nfPublic, "Main", nullptr, nullptr,
+                                                BodyWithProbe([&] {
+                                                  seen = {pointType->GetDef(), colorType->GetDef()};
+                                                })));
   m.AddRecord(std::make_unique<TvbRecordDef>(m.Scope.get(), "TPoint", nfPublic));
   m.AddEnum(std::make_unique<TvbEnumDef>(m.Scope.get(), "Colors", nfPublic));
 
@@ -399,8 +399,8 @@ TEST(ModuleDefTest, PassesSkipEventsDeclaresAndClassRoutines) {
   cls.AddRecord(std::make_unique<TvbRecordDef>(cls.Scope.get(), "TPoint", nfPublic));
   auto named = [] { return TvbTypeImpl::CreateNamed(std::make_unique<TvbSimpleName>("TPoint")); };
 
-  auto dll = std::make_unique<TvbDllFunctionDef>(nfPrivate, "GetPos", "user32", "", nullptr,
-                                                 vbLongType);
+  auto dll =
+      std::make_unique<TvbDllFunctionDef>(nfPrivate, "GetPos", "user32", "", nullptr, vbLongType);
   dll->AddParam(Param(pfByRef, "pt", named()));
   IvbType dllParamType = dll->GetParam(0)->Type;
   cls.AddDeclare(std::move(dll));
@@ -411,9 +411,9 @@ TEST(ModuleDefTest, PassesSkipEventsDeclaresAndClassRoutines) {
   cls.AddEvent(std::move(ev));
 
   bool initReached = false;
-  auto init = std::make_unique<TvbFunctionDef>(cls.Scope.get(), nfPrivate, "Class_Initialize",
-                                               nullptr, nullptr,
-                                               BodyWithProbe([&] { initReached = true; }));
+  auto init =
+      std::make_unique<TvbFunctionDef>(cls.Scope.get(), nfPrivate, "Class_Initialize", nullptr,
+                                       nullptr, BodyWithProbe([&] { initReached = true; }));
   IvbType initLocalType = named();
   init->AddVar(std::make_unique<TvbVarDef>(nfDim, initLocalType, "p"));
   cls.AddRoutine(std::move(init));

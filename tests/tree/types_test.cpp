@@ -33,10 +33,10 @@ std::unique_ptr<TvbName> Dotted(const std::vector<std::string>& parts) {
 std::string Describe(const IvbType& t) {
   if (!t) return "empty";
   static const std::pair<const IvbType*, const char*> kNames[] = {
-      {&vbAnyType, "Any"},       {&vbBooleanType, "Boolean"},   {&vbByteType, "Byte"},
-      {&vbCurrencyType, "Currency"}, {&vbDateType, "Date"},     {&vbDoubleType, "Double"},
-      {&vbIntegerType, "Integer"}, {&vbLongType, "Long"},       {&vbObjectType, "Object"},
-      {&vbSingleType, "Single"}, {&vbStringType, "String"},     {&vbVariantType, "Variant"},
+      {&vbAnyType, "Any"},           {&vbBooleanType, "Boolean"}, {&vbByteType, "Byte"},
+      {&vbCurrencyType, "Currency"}, {&vbDateType, "Date"},       {&vbDoubleType, "Double"},
+      {&vbIntegerType, "Integer"},   {&vbLongType, "Long"},       {&vbObjectType, "Object"},
+      {&vbSingleType, "Single"},     {&vbStringType, "String"},   {&vbVariantType, "Variant"},
   };
   for (const auto& [type, name] : kNames)
     if (t == *type) return name;
@@ -54,8 +54,7 @@ TEST(TypesTest, BinaryResultType) {
   const IvbType none;
   const IvbType &Bool = vbBooleanType, &Byte = vbByteType, &Cur = vbCurrencyType,
                 &Date = vbDateType, &Dbl = vbDoubleType, &Int = vbIntegerType, &Lng = vbLongType,
-                &Obj = vbObjectType, &Sng = vbSingleType, &Str = vbStringType,
-                &Var = vbVariantType;
+                &Obj = vbObjectType, &Sng = vbSingleType, &Str = vbStringType, &Var = vbVariantType;
   struct Case {
     TvbOperator op;
     IvbType l, r, expected;
@@ -228,10 +227,10 @@ TEST(TypesTest, ParamArrayTypeIsADistinctBoundlessVariantArray) {
 
 TEST(TypesTest, ArrayWithBoundsCountsItsDimensions) {
   auto bounds = std::make_unique<TvbList<TvbArrayBounds>>();
-  bounds->Add(std::make_unique<TvbArrayBounds>(std::make_unique<FakeExpr>(),
-                                               std::make_unique<FakeExpr>()));
-  bounds->Add(std::make_unique<TvbArrayBounds>(std::make_unique<FakeExpr>(),
-                                               std::make_unique<FakeExpr>()));
+  bounds->Add(
+      std::make_unique<TvbArrayBounds>(std::make_unique<FakeExpr>(), std::make_unique<FakeExpr>()));
+  bounds->Add(
+      std::make_unique<TvbArrayBounds>(std::make_unique<FakeExpr>(), std::make_unique<FakeExpr>()));
   TvbArrayBounds* second = (*bounds)[1];
   IvbType t = TvbTypeImpl::CreateArray(vbLongType, std::move(bounds));
   EXPECT_EQ(t->DimensionCount(), 2);
@@ -262,11 +261,11 @@ TEST(TypesTest, BuiltInTypesAreOneObjectForEveryThread) {
 
 TEST(TypesTest, DynamicArrayOfScalarsIsTheSharedSingleton) {
   const std::pair<const IvbType*, const IvbType*> table[] = {
-      {&vbBooleanType, &vbBooleanArrayType}, {&vbByteType, &vbByteArrayType},
+      {&vbBooleanType, &vbBooleanArrayType},   {&vbByteType, &vbByteArrayType},
       {&vbCurrencyType, &vbCurrencyArrayType}, {&vbDateType, &vbDateArrayType},
-      {&vbDoubleType, &vbDoubleArrayType},   {&vbIntegerType, &vbIntegerArrayType},
-      {&vbLongType, &vbLongArrayType},       {&vbObjectType, &vbObjectArrayType},
-      {&vbSingleType, &vbSingleArrayType},   {&vbStringType, &vbStringArrayType},
+      {&vbDoubleType, &vbDoubleArrayType},     {&vbIntegerType, &vbIntegerArrayType},
+      {&vbLongType, &vbLongArrayType},         {&vbObjectType, &vbObjectArrayType},
+      {&vbSingleType, &vbSingleArrayType},     {&vbStringType, &vbStringArrayType},
       {&vbVariantType, &vbVariantArrayType},
   };
   for (const auto& [element, array] : table) {
