@@ -366,6 +366,13 @@ void TvbParser::ParseModuleBody() {
       case tkOption:
         ParseOption();
         break;
+      case tkImplements:
+        // Class modules only; elsewhere it is no declaration.
+        if (Module->Kind == nkClassModuleDef) {
+          ParseImplements();
+          break;
+        }
+        [[fallthrough]];
       default:
         ParseDeclaration();
         Comments.clear();
@@ -449,12 +456,6 @@ void TvbParser::ParseDeclaration() {
     case tkType:
       Module->AddRecord(ParseRecordType());
       return;
-    case tkImplements:
-      if (Modifiers == 0 && Module->Kind == nkClassModuleDef) {
-        ParseImplements();
-        return;
-      }
-      break;
     default:
       break;
   }
@@ -483,8 +484,10 @@ void TvbParser::ParseImplements() {
     text = part->Name.str() + "." + text;
   }
   static_cast<TvbClassModuleDef*>(Module)->Implements.push_back(std::move(text));
-  Comments.clear();
-  ParseTrailingComment();
+  // The class heading has no place for comments: those before the line and
+  // at its end stay pending and go before the next declaration.
+  TvbText trailing = ParseTrailingComment();
+  if (!trailing.empty()) Comments.push_back(std::move(trailing));
   Expect(tkEndOfLine);
   SkipAttributes();
 }

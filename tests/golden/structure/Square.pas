@@ -15,6 +15,8 @@ interface
     TSquare =
       class( TInterfacedObject, IShape, Sorting.IComparable )
         private
+          // The shapes this class stands for.
+          // drawn by the canvas
           mName : string; 
           mSide : double; 
           function IShape_Area( unit : EUnit ) : double;
