@@ -540,7 +540,12 @@ void TvbDelphiConverter::WriteCast(TvbCastExpr* cast) {
     case ckInt:
     case ckLng: {
       const char* name = cast->CastKind == ckInt ? "smallint" : "integer";
-      if (is_string) {
+      if (t == vbBooleanType) {
+        // VB's True is -1; Delphi's ordinal of true is 1.
+        Writer->Write("-ord( ");
+        WriteExpr(x);
+        Writer->Write(" )");
+      } else if (is_string) {
         call("StrToInt");
       } else if (IsIntegral(t) || is_variant) {
         call(name);

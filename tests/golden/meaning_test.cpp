@@ -135,6 +135,8 @@ TEST(Meaning, RuntimeNamesThatDiffer) {
       {"n = Len(s) + Len(v) + Len(b) + Len(o.Text)",
        "n := length( s ) + length( v ) + sizeof( b ) + length( o.Text );"},
       {"n = LenB(o.Text)", "n := length( o.Text ) * 2;"},
+      // True is -1 in VB, and so is the number a Boolean converts to.
+      {"n = CLng(p) + CInt(True)", "n := -ord( p ) + -ord( true );"},
   };
   for (const MeaningCase& c : cases) Check(c);
   // A routine of the module named Sqr is called as it is.

@@ -125,7 +125,7 @@ implementation
       v := decimal( variant( s ) );
       c := StrToFloat( s ) + double( v ) + double( variant( b ) );
       a := StrToInt( s ) + smallint( b ) + smallint( variant( c ) );
-      b := StrToInt( s ) + integer( f ) + integer( variant( d ) );
+      b := StrToInt( s ) + -ord( f ) + integer( variant( d ) );
       d := StrToFloat( s ) + single( v ) + single( variant( a ) );
       s := ( s ) + IntToStr( 1 ) + DateToStr( t ) + CurrToStr( m ) + FloatToStr( c ) + string( v ) + string( variant( o ) );
       v := ( v ) + variant( a );
