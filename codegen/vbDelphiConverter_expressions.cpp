@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codegen/vbDelphiConverter.h"
@@ -111,9 +112,18 @@ const char* TextConversion(const IvbType& t) {
 
 // VB's Sqr is the square root; Delphi's Sqr squares. A routine of the
 // module's own named Sqr is typed and keeps its name.
-bool IsRuntimeSqr(const TvbExpr* callee) {
-  return callee != nullptr && callee->Kind == nkNameExpr && !callee->Type &&
-         SameName(static_cast<const TvbNameExpr*>(callee)->Name, "Sqr");
+// A run-time function whose Delphi counterpart has another name: VB's Sqr
+// is the square root, Delphi's Sqrt; the 64-bit conversions are casts to
+// the 64-bit types. Only a name that resolves to nothing of the module is
+// VB's own: a module's routine of that name keeps it.
+const char* RenamedRuntimeFunction(const TvbExpr* callee) {
+  if (callee == nullptr || callee->Kind != nkNameExpr || callee->Type) return nullptr;
+  static constexpr std::pair<const char*, const char*> kRenamed[] = {
+      {"Sqr", "Sqrt"}, {"CLngPtr", "NativeInt"}, {"CLngLng", "Int64"}};
+  const std::string_view name = static_cast<const TvbNameExpr*>(callee)->Name;
+  for (const auto& [vb, delphi] : kRenamed)
+    if (SameName(name, vb)) return delphi;
+  return nullptr;
 }
 
 const TvbParamList* ParamsOfCallee(const IvbType& t) {
@@ -246,22 +256,9 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       break;
     case nkCallOrIndexerExpr: {
       auto* call = static_cast<TvbCallOrIndexerExpr*>(expr);
-      // CLngPtr and CLngLng convert to the 64-bit VBA types.
-      if (call->Left != nullptr && call->Left->Kind == nkNameExpr && call->Args != nullptr &&
-          call->Args->Count() == 1) {
-        std::string_view name = static_cast<TvbNameExpr*>(call->Left.get())->Name;
-        const char* cast = SameName(name, "CLngPtr")   ? "NativeInt( "
-                           : SameName(name, "CLngLng") ? "Int64( "
-                                                       : nullptr;
-        if (cast != nullptr) {
-          Writer->Write(cast);
-          WriteArgs(call->Args.get(), nullptr);
-          Writer->Write(" )");
-          break;
-        }
-      }
-      if (IsRuntimeSqr(call->Left.get()) && call->Args) {
-        Writer->Write("Sqrt");
+      const char* renamed = call->Args ? RenamedRuntimeFunction(call->Left.get()) : nullptr;
+      if (renamed != nullptr) {
+        Writer->Write(renamed);
       } else {
         WriteExpr(call->Left.get());
       }

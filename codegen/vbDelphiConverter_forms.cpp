@@ -1,17 +1,14 @@
 // What a form or user control adds to the class unit: the uses clause, the
 // components and wired handlers in the class's first section, the form
 // variable, the .dfm resource and the list of what the .dfm left out.
+#include "base/ScopeGuard.h"
 #include "codegen/vbDelphiConverter.h"
 
 namespace kestrel {
 
 void TvbDelphiConverter::ConvertFormModule(TvbModuleDef* module, const TvbFormUnit& form,
                                            std::ostream& stream) {
-  struct Reset {
-    TvbDelphiConverter* self;
-    ~Reset() { self->Form = nullptr; }
-  } reset{this};
-  Form = &form;
+  TRestore<const TvbFormUnit*> current(Form, &form);
   ConvertClassModule(module, stream);
 }
 

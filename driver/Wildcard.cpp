@@ -11,8 +11,6 @@ namespace kestrel {
 
 namespace {
 
-inline char Fold(char c) { return AsciiLower(c); }
-
 struct DirCloser {
   void operator()(DIR* d) const { ::closedir(d); }
 };
@@ -24,7 +22,8 @@ bool MatchWildcard(std::string_view name, std::string_view pattern) {
   size_t n = 0, p = 0;
   size_t star = std::string_view::npos, star_n = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || Fold(pattern[p]) == Fold(name[n]))) {
+    if (p < pattern.size() &&
+        (pattern[p] == '?' || AsciiLower(pattern[p]) == AsciiLower(name[n]))) {
       ++n;
       ++p;
     } else if (p < pattern.size() && pattern[p] == '*') {

@@ -7,19 +7,12 @@
 
 #include "base/AsciiFold.h"
 #include "source/NumBaseUtils.h"
+#include "source/vbLexer.h"
 
 namespace kestrel {
 
 namespace {
 
-// Name characters as in the lexer: ASCII letters, digits, "_" and the
-// Windows-1252 letters.
-bool IsNameStart(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
-         (c >= 0xC0 && c != 0xD7 && c != 0xF7) || c == 0x8A || c == 0x8C || c == 0x8E ||
-         c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F || c == 0xAA || c == 0xB5 || c == 0xBA;
-}
-bool IsNameChar(unsigned char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
 constexpr double kTrue = -1.0;
@@ -73,8 +66,8 @@ class TCondParser {
   std::string_view Name() {
     SkipBlanks();
     size_t start = pos_;
-    if (pos_ < s_.size() && IsNameStart(static_cast<unsigned char>(s_[pos_]))) {
-      while (pos_ < s_.size() && IsNameChar(static_cast<unsigned char>(s_[pos_]))) ++pos_;
+    if (pos_ < s_.size() && IsNameStartChar(s_[pos_])) {
+      while (pos_ < s_.size() && IsNameChar(s_[pos_])) ++pos_;
     }
     return s_.substr(start, pos_ - start);
   }
@@ -85,7 +78,7 @@ class TCondParser {
     if (s_.size() - pos_ < word.size() || !SameName(s_.substr(pos_, word.size()), word))
       return false;
     size_t end = pos_ + word.size();
-    return end >= s_.size() || !IsNameChar(static_cast<unsigned char>(s_[end]));
+    return end >= s_.size() || !IsNameChar(s_[end]);
   }
 
   TvbCondValue Fail() {

@@ -140,6 +140,9 @@ std::string TooLarge(const char* first, const char* last) {
 
 }  // namespace
 
+bool IsNameStartChar(char c) { return ClassOf(c) & (ccLetter | ccUnderscore); }
+bool IsNameChar(char c) { return IsWordChar(c); }
+
 namespace {
 
 // UTF-16 text: a byte order mark, or a first line with NUL bytes in every

@@ -9,6 +9,12 @@
 
 namespace kestrel {
 
+// Name characters as VB6 reads them: ASCII and Windows-1252 letters and
+// "_", and after the first also digits. One table serves the lexer and the
+// conditional-compilation evaluator.
+bool IsNameStartChar(char c);
+bool IsNameChar(char c);
+
 class TvbLexer {
  public:
   TvbLexer() { SetSource(nullptr); }
