@@ -1,5 +1,6 @@
 #include "codegen/DelphiCodeWriter.h"
 
+#include <cstring>
 #include <string>
 
 namespace kestrel {
@@ -18,12 +19,17 @@ void TDelphiCodeWriter::WriteLineComment(std::string_view text) {
   // A VB comment continued with " _" holds line breaks: each of its lines
   // becomes a "//" line of its own, at the same indentation.
   for (;;) {
-    size_t brk = text.find_first_of("\r\n");
+    // Two scans by memchr: find_first_of("\r\n") asks memchr about the set
+    // for every byte, and comments are much of what a unit holds.
+    const char* lf = static_cast<const char*>(std::memchr(text.data(), '\n', text.size()));
+    const size_t before_lf = lf == nullptr ? text.size() : static_cast<size_t>(lf - text.data());
+    const char* cr = static_cast<const char*>(std::memchr(text.data(), '\r', before_lf));
+    const size_t brk = cr == nullptr ? before_lf : static_cast<size_t>(cr - text.data());
     Write("//");
     WriteLine(text.substr(0, brk), false);
-    if (brk == std::string_view::npos) return;
-    brk += text[brk] == '\r' && brk + 1 < text.size() && text[brk + 1] == '\n' ? 2 : 1;
-    text.remove_prefix(brk);
+    if (brk == text.size()) return;
+    text.remove_prefix(brk +
+                       (text[brk] == '\r' && brk + 1 < text.size() && text[brk + 1] == '\n' ? 2 : 1));
   }
 }
 

@@ -63,6 +63,24 @@ sigset_t StopSignals() {
   std::_Exit(128 + signal_number);
 }
 
+// The held text's buffer of the unit before, kept by the thread that wrote it:
+// growing a new one for every unit costs more, in page faults, than the
+// conversion that fills it.
+std::string& SpareHeld() {
+  thread_local std::string spare;
+  return spare;
+}
+
+// Hands `held`'s buffer over to the thread's spare, leaving `held` empty.
+void KeepHeld(std::string& held) {
+  std::string& spare = SpareHeld();
+  if (held.capacity() > spare.capacity()) {
+    held.clear();
+    spare.swap(held);
+  }
+  held = std::string();
+}
+
 }  // namespace
 
 void InstallInterruptCleanup() {
@@ -105,6 +123,7 @@ std::streamsize TOutputFile::TBuf::xsputn(const char* bytes, std::streamsize cou
   if (err != 0) return 0;
   if (fd < 0) {
     if (held.size() + static_cast<size_t>(count) <= kHeldMax) {
+      if (held.empty() && held.capacity() < SpareHeld().capacity()) held.swap(SpareHeld());
       held.append(bytes, static_cast<size_t>(count));
       written += count;
       return count;
@@ -191,8 +210,10 @@ bool TOutputFile::MakeTempFile() {
   std::string held = std::move(buf_.held);
   buf_.held = std::string();
   buf_.written = 0;
-  return buf_.WriteToFile(held.data(), static_cast<std::streamsize>(held.size())) ==
-         static_cast<std::streamsize>(held.size());
+  const bool written = buf_.WriteToFile(held.data(), static_cast<std::streamsize>(held.size())) ==
+                       static_cast<std::streamsize>(held.size());
+  KeepHeld(held);
+  return written;
 }
 
 std::string TOutputFile::Reason() const {
@@ -240,7 +261,7 @@ void TOutputFile::Close() {
     TempNames().erase(&temp_name_);
   }
   temp_name_.clear();
-  buf_.held = std::string();  // units in flight hold no memory
+  KeepHeld(buf_.held);  // units in flight hold no memory
   name_.clear();
 }
 
