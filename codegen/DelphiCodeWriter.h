@@ -16,7 +16,7 @@ enum TCommentStyle : uint8_t {
   csBraces = 0,  // {text}
 };
 
-class TDelphiCodeWriter : public TIndentedTextWriter {
+class TDelphiCodeWriter final : public TIndentedTextWriter {
  public:
   using TIndentedTextWriter::TIndentedTextWriter;
 

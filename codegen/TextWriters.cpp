@@ -143,31 +143,13 @@ void TTextWriter::WriteLn(std::string_view text) {
 }
 
 void TTextWriter::NewLine() {
-  Write("\r\n");
+  // Not through the virtual WriteBuffer: a line end is never indented.
+  TTextWriter::WriteBuffer("\r\n", 2);
   at_line_start_ = true;
 }
 
 TIndentedTextWriter::TIndentedTextWriter(std::ostream* stream, bool owns_stream)
     : TTextWriter(stream, owns_stream) {}
-
-void TIndentedTextWriter::WriteBuffer(const char* bytes, size_t count) {
-  if (AtLineStart() && indent_enabled_) {
-    TTextWriter::WriteBuffer(indent_text_.data(), indent_text_.size());
-  }
-  TTextWriter::WriteBuffer(bytes, count);
-}
-
-void TIndentedTextWriter::NewLine() {
-  const bool saved = indent_enabled_;
-  indent_enabled_ = false;
-  try {
-    TTextWriter::NewLine();
-  } catch (...) {
-    indent_enabled_ = saved;
-    throw;
-  }
-  indent_enabled_ = saved;
-}
 
 void TIndentedTextWriter::Indent() {
   ++indent_level_;

@@ -1,7 +1,7 @@
 // Writers through which all generated text reaches the output: a plain writer
 // that tracks whether the next text starts a line, and one that indents every
-// non-empty line. Text goes straight to the stream (no buffering of our own),
-// bytes pass through unchanged and lines end with CR LF.
+// non-empty line. Text gathers in a block of the writer's and reaches the
+// stream in large pieces; bytes pass through unchanged and lines end with CR LF.
 #pragma once
 
 #include <cstddef>
@@ -41,10 +41,14 @@ class TTextWriter {
   virtual void WriteInt(int64_t value);
   virtual void WriteFloat(double value);
   virtual void WriteLn(std::string_view text);
+  // Empty lines carry no blanks: the line end is never indented.
   virtual void NewLine();
   // Hands the text written so far to the stream; a failing stream raises
   // Exception here (the destructor flushes too, but cannot report).
   void Flush();
+
+ protected:
+  bool LineStarted() const { return !at_line_start_; }
 
  private:
   // Units are written in many small pieces: they gather in the pending block
@@ -81,10 +85,16 @@ class TIndentedTextWriter : public TTextWriter {
  public:
   TIndentedTextWriter(std::ostream* stream, bool owns_stream);
 
-  // Puts the indentation in front of the first text of a line.
-  void WriteBuffer(const char* bytes, size_t count) override;
-  // Ends the line without indenting it, so empty lines carry no blanks.
-  void NewLine() override;
+  // Puts the indentation in front of the first text of a line. Inline and
+  // final, with Write: a unit is written in millions of small pieces.
+  void WriteBuffer(const char* bytes, size_t count) final {
+    if (!LineStarted() && !indent_text_.empty())
+      TTextWriter::WriteBuffer(indent_text_.data(), indent_text_.size());
+    TTextWriter::WriteBuffer(bytes, count);
+  }
+  void Write(std::string_view text) final {
+    TIndentedTextWriter::WriteBuffer(text.data(), text.size());
+  }
 
   // A change of level applies from the next line that receives text.
   void Indent();
@@ -96,7 +106,6 @@ class TIndentedTextWriter : public TTextWriter {
   void UpdateIndentText();
 
   std::string indent_unit_ = "  ";
-  bool indent_enabled_ = true;
   int32_t indent_level_ = 0;
   std::string_view indent_text_;
   std::string indent_units_;  // indent_unit_ repeated for the deepest level so far
