@@ -64,6 +64,8 @@ uint32_t TCaseInsensitiveTraits::Hash(std::string_view key) {
 int32_t TCaseInsensitiveTraits::Compare(std::string_view a, std::string_view b) {
   size_t n = a.size() < b.size() ? a.size() : b.size();
   for (size_t i = 0; i < n; ++i) {
+    // A name is mostly written as it was declared: equal bytes need no folding.
+    if (a[i] == b[i]) continue;
     int d =
         int(Upper(static_cast<unsigned char>(a[i]))) - int(Upper(static_cast<unsigned char>(b[i])));
     if (d != 0) return d;
@@ -137,10 +139,13 @@ THashList::THashList(uint32_t size) { SetSize(size); }
 THashList::~THashList() { Clear(); }
 
 THashNode** THashList::FindLink(std::string_view key) const {
+  return FindLink(key, TCaseInsensitiveTraits::Hash(key));
+}
+
+THashNode** THashList::FindLink(std::string_view key, uint32_t hash) const {
   // The buckets are made when first needed: most scopes (a routine's) hold
   // few names or none, and a module may have a great many of them.
   if (!buckets_) buckets_ = std::make_unique<THashNode*[]>(bucket_count_);
-  uint32_t hash = TCaseInsensitiveTraits::Hash(key);
   THashNode** link = &buckets_[hash % bucket_count_];
   while (*link != nullptr) {
     int32_t c = TCaseInsensitiveTraits::Compare(key, (*link)->Key);
@@ -156,8 +161,12 @@ THashNode** THashList::FindLink(std::string_view key) const {
 }
 
 void* THashList::Find(std::string_view key) const {
+  return Find(key, TCaseInsensitiveTraits::Hash(key));
+}
+
+void* THashList::Find(std::string_view key, uint32_t hash) const {
   if (count_ == 0) return nullptr;
-  THashNode* node = *FindLink(key);
+  THashNode* node = *FindLink(key, hash);
   return node != nullptr ? node->Data : nullptr;
 }
 

@@ -43,10 +43,14 @@ class THashList {
 
   void SetSize(uint32_t n);
   void* Find(std::string_view key) const;
+  // With the key's hash already known (TCaseInsensitiveTraits::Hash), for a
+  // name looked up in several lists in turn.
+  void* Find(std::string_view key, uint32_t hash) const;
   void Add(std::string_view key, void* data);
   void Clear();
   void ForEach(void* arg, Callback callback);
   THashNode** FindLink(std::string_view key) const;
+  THashNode** FindLink(std::string_view key, uint32_t hash) const;
 
   uint32_t Count() const { return count_; }
   uint32_t BucketCount() const { return bucket_count_; }

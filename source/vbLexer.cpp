@@ -33,13 +33,13 @@ class TKeywordTable {
   // `word` holds word characters only (letters, digits, "_").
   const TvbKeyword* Find(std::string_view word) const {
     if (word.size() < kShortest || word.size() > kLongest) return nullptr;
-    char folded[kLongest];
+    // Zero-padded to a fixed size, so that the comparison is a few inline loads.
+    char folded[kPadded] = {};
     for (size_t i = 0; i < word.size(); ++i) folded[i] = Fold(word[i]);
     for (size_t slot = SlotOf(folded, word.size()); slots_[slot].keyword != nullptr;
          slot = (slot + 1) & kMask) {
       const Slot& s = slots_[slot];
-      if (s.size == word.size() && std::memcmp(s.folded, folded, word.size()) == 0)
-        return s.keyword;
+      if (s.size == word.size() && std::memcmp(s.folded, folded, kPadded) == 0) return s.keyword;
     }
     return nullptr;
   }
@@ -48,10 +48,12 @@ class TKeywordTable {
   static constexpr size_t kMask = 511;
   static constexpr size_t kShortest = 2;  // "As", "Do", "If", ...
   static constexpr size_t kLongest = 10;  // "ParamArray", "RaiseEvent", ...
+  static constexpr size_t kPadded = 16;
+  static_assert(kLongest <= kPadded);
   struct Slot {
     const TvbKeyword* keyword = nullptr;
     uint8_t size = 0;
-    char folded[kLongest] = {};
+    char folded[kPadded] = {};
   };
   // Keywords are letters only, and a word is letters, digits and "_": setting
   // the 0x20 bit lower-cases the letters and confuses no word character with
@@ -570,7 +572,14 @@ bool TvbLexer::ScanConditionalLine(TvbToken& token) {
   TvbSourceBuffer& src = *source_;
   char* p = src.Cur;
   while (IsBlank(*p)) ++p;
-  if (*p != '#' && conditional_.Active()) return false;
+  if (*p != '#' && conditional_.Active()) {
+    // A line of code: its indentation is skipped here once.
+    if (p != src.Cur) {
+      token.Flags |= tfSpaceBefore;
+      src.Cur = p;
+    }
+    return false;
+  }
   // The line feed sentinel bounds the line.
   char* end = p;
   while (*end != '\r' && *end != '\n') ++end;

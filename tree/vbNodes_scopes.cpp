@@ -30,10 +30,17 @@ bool TvbScope::Declare(TvbDef* def, TvbNamespace ns) {
 
 bool TvbScope::Find(TvbNamespace ns, std::string_view name, bool search_parents,
                     TvbDef*& def) const {
-  // Walk outwards without recursion; scopes never nest deeply, but loops are cheaper.
+  // Walk outwards without recursion; scopes never nest deeply, but loops are
+  // cheaper. The name is hashed once for all the scopes it is looked up in.
+  bool hashed = false;
+  uint32_t hash = 0;
   for (const TvbScope* s = this; s != nullptr; s = search_parents ? s->Parent : nullptr) {
-    if (s->HasNamespace[ns]) {
-      if (auto* bindings = static_cast<TvbNameBindings*>(s->Bindings.Find(name))) {
+    if (s->HasNamespace[ns] && s->Bindings.Count() != 0) {
+      if (!hashed) {
+        hash = TCaseInsensitiveTraits::Hash(name);
+        hashed = true;
+      }
+      if (auto* bindings = static_cast<TvbNameBindings*>(s->Bindings.Find(name, hash))) {
         if (bindings->Defs[ns] != nullptr) {
           def = bindings->Defs[ns];
           return true;
