@@ -128,7 +128,7 @@ void TvbDelphiConverter::WriteClassType() {
                       false);
   } else {
     std::string heading = "class( " + (Form != nullptr ? Form->BaseClass : "TInterfacedObject");
-    for (const std::string& name : cls->Implements) heading += ", " + name;
+    for (const TvbText& name : cls->Implements) heading.append(", ").append(name.view());
     Writer->WriteLine(heading + " )", false);
   }
   Writer->Indent();
@@ -203,10 +203,10 @@ namespace {
 
 // The implemented interface whose name (its last part) prefixes a routine
 // name with "_", and the member name after it; the longest name wins.
-bool SplitImplementing(const std::vector<std::string>& interfaces, std::string_view routine,
+bool SplitImplementing(const TvbVector<TvbText>& interfaces, std::string_view routine,
                        std::string& iface, std::string& member) {
   size_t best = 0;
-  for (const std::string& name : interfaces) {
+  for (const TvbText& name : interfaces) {
     std::string_view short_name = name;
     if (size_t dot = short_name.rfind('.'); dot != std::string_view::npos)
       short_name.remove_prefix(dot + 1);

@@ -721,7 +721,7 @@ void TvbDelphiConverter::WriteMissingArg(const TvbParamDef* param) {
 void TvbDelphiConverter::WriteNamedArg(const TvbArgList* args, int index) {
   // Delphi's syntax for the named arguments of a late-bound call; for any
   // other call the porter sees an error, not a value in the wrong place.
-  const std::string& name = args->NameAt(index);
+  const TvbText& name = args->NameAt(index);
   if (!name.empty()) {
     Writer->Write(name);
     Writer->Write(" := ");

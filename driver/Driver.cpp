@@ -97,6 +97,9 @@ void ConvertModule(TModuleKind kind, const std::shared_ptr<TvbModuleInfoImpl>& s
       if (dfm != nullptr) *dfm = std::move(form->Dfm);
       break;
   }
+  // The tree goes whole with its arena, node by node it would only cost time.
+  // (A conversion that fails part way drops its tree the ordinary way.)
+  (void)module.release();
 }
 
 std::string ConvertSource(const std::string& file_name, TModuleKind kind,

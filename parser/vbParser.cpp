@@ -483,7 +483,7 @@ void TvbParser::ParseImplements() {
     part = static_cast<const TvbQualifiedName*>(part)->Qualifier.get();
     text = part->Name.str() + "." + text;
   }
-  static_cast<TvbClassModuleDef*>(Module)->Implements.push_back(std::move(text));
+  static_cast<TvbClassModuleDef*>(Module)->Implements.push_back(TvbText(text));
   // The class heading has no place for comments: those before the line and
   // at its end stay pending and go before the next declaration.
   TvbText trailing = ParseTrailingComment();

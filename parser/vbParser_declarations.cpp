@@ -259,8 +259,8 @@ std::unique_ptr<TvbFunctionDef> TvbParser::ParseProperty() { return ParseRoutine
 //   [ ParamList ] [ "As" TypeRef ] EOL
 std::unique_ptr<TvbDllFunctionDef> TvbParser::ParseDeclare() {
   ApplyPublicDefault();
-  auto fn = std::make_unique<TvbDllFunctionDef>(Modifiers, std::string(), std::string(),
-                                                std::string(), nullptr, nullptr);
+  auto fn = std::make_unique<TvbDllFunctionDef>(Modifiers, TvbText(), TvbText(), TvbText(), nullptr,
+                                                nullptr);
   fn->SetComments(TakeComments());
   NextToken();
   // 64-bit VBA marks its declarations PtrSafe; Delphi has no such word.

@@ -294,11 +294,10 @@ void TvbParser::ParseNameLedStatement() {
       SameName(static_cast<TvbMemberAccessExpr*>(target.get())->Member, "Print")) {
     const TvbExpr* object = target->Left.get();
     auto stmt = std::make_unique<TvbDebugPrintStmt>();
-    stmt->ObjectName = object == nullptr          ? std::string()
-                       : object->Kind == nkMeExpr ? std::string("Me")
-                       : object->Kind == nkNameExpr
-                           ? static_cast<const TvbNameExpr*>(object)->Name.str()
-                           : std::string("Object");
+    stmt->ObjectName = object == nullptr            ? TvbText()
+                       : object->Kind == nkMeExpr   ? TvbText("Me")
+                       : object->Kind == nkNameExpr ? static_cast<const TvbNameExpr*>(object)->Name
+                                                    : TvbText("Object");
     if (!AtStatementEnd()) stmt->Items = ParsePrintList(stmt->NewLine);
     return AddStmt(std::move(stmt));
   }

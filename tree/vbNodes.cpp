@@ -104,6 +104,12 @@ bool operator==(const TvbCommentLines& a, const std::vector<std::string>& b) {
 }
 
 TvbNodeArena::~TvbNodeArena() {
+  while (drops_.next != nullptr && drops_.next != &drops_) {
+    TDropLink* link = drops_.next;
+    Forget(*link);
+    link->drop(link->object);
+  }
+  for (void* piece : large_) ::operator delete(piece);
   for (size_t i = 0; i < blocks_.size(); ++i) {
     if (i < kCachedBlocks) {
       TBlockCache::Give(blocks_[i]);
@@ -113,9 +119,32 @@ TvbNodeArena::~TvbNodeArena() {
   }
 }
 
+void TvbNodeArena::AtDrop(TDropLink& link, void* object, void (*drop)(void*)) noexcept {
+  if (drops_.next == nullptr) drops_.next = drops_.prev = &drops_;
+  link.object = object;
+  link.drop = drop;
+  link.prev = &drops_;
+  link.next = drops_.next;
+  drops_.next->prev = &link;
+  drops_.next = &link;
+}
+
+void TvbNodeArena::Forget(TDropLink& link) noexcept {
+  if (link.next == nullptr) return;
+  link.prev->next = link.next;
+  link.next->prev = link.prev;
+  link.next = link.prev = nullptr;
+}
+
 void* TvbNodeArena::AllocateInNewBlock(size_t size) {
-  // Nodes are a few hundred bytes; a block always holds the next one.
-  if (size > TBlockCache::kBlockSize) throw std::bad_alloc();
+  if (size > kMaxPiece) {
+    // A long text or a large list: a block of its own, and the current
+    // block goes on serving the small pieces.
+    large_.reserve(large_.size() + 1);  // so the piece cannot be lost below
+    void* piece = ::operator new(size);
+    large_.push_back(piece);
+    return piece;
+  }
   blocks_.reserve(blocks_.size() + 1);  // so the block cannot be lost below
   // A module's first blocks come from the thread's cache; a large module
   // goes on in large blocks, so that its tree costs the heap a few requests
@@ -235,14 +264,14 @@ void TvbArgList::Add(std::unique_ptr<TvbExpr> expr) {
   if (!names_.empty()) names_.emplace_back();
 }
 
-void TvbArgList::AddNamed(const std::string& name, std::unique_ptr<TvbExpr> expr) {
+void TvbArgList::AddNamed(std::string_view name, std::unique_ptr<TvbExpr> expr) {
   if (FirstNamedIndex < 0) FirstNamedIndex = Args.Count();
   names_.resize(static_cast<size_t>(Args.Count()));
   Args.Add(std::move(expr));
   names_.push_back(name);
   for (size_t i = 0; i + 1 < names_.size(); ++i) {
     if (!names_[i].empty() && SameName(names_[i], name)) {
-      names_.back().clear();  // the duplicate stays in the list, unnamed
+      names_.back() = TvbText();  // the duplicate stays in the list, unnamed
       throw Exception("String list does not allow duplicates");
     }
   }
@@ -259,9 +288,10 @@ TvbExpr* TvbArgList::FindNamed(std::string_view name) const {
   return nullptr;
 }
 
-const std::string& TvbArgList::NameAt(int index) const {
+const TvbText& TvbArgList::NameAt(int index) const {
+  static const TvbText kNone;
   size_t i = static_cast<size_t>(index);
-  return i < names_.size() ? names_[i] : EmptyText();
+  return i < names_.size() ? names_[i] : kNone;
 }
 
 }  // namespace kestrel

@@ -84,13 +84,14 @@ enum TvbNodeFlag : uint16_t {
 using TvbNodeFlags = uint16_t;
 
 // Bump allocator for the nodes of one module: a module's tree is built node
-// by node and released whole, so its nodes (and their texts, lists and
-// scopes) are carved out of large blocks while an arena is in force (see
+// by node and released whole, so its nodes (and their texts, lists, scopes
+// and types) are carved out of large blocks while an arena is in force (see
 // TvbNodeArena::Use) and the blocks go together. What is made with no arena
 // in force comes from the heap as usual.
 class TvbNodeArena {
  public:
-  // Larger pieces would leave much of a block unused: they come from the heap.
+  // Larger pieces would leave much of a block unused: each gets a block of
+  // its own, which goes with the others.
   static constexpr size_t kMaxPiece = 4096;
   // The first blocks of an arena are the thread's cached 32 KB blocks (as
   // many as the cache keeps); the rest are this large.
@@ -102,7 +103,20 @@ class TvbNodeArena {
   TvbNodeArena& operator=(const TvbNodeArena&) = delete;
   ~TvbNodeArena();
 
-  // `size` bytes, 8-aligned; at most a block's size.
+  // An object of a tree that holds what its arena's blocks do not (a scope's
+  // name table): when the arena goes with the object still in it, `drop`
+  // is called for it first. An object given up before its arena unlinks
+  // itself (Forget).
+  struct TDropLink {
+    TDropLink* prev = nullptr;
+    TDropLink* next = nullptr;
+    void* object = nullptr;
+    void (*drop)(void* object) = nullptr;
+  };
+  void AtDrop(TDropLink& link, void* object, void (*drop)(void*)) noexcept;
+  static void Forget(TDropLink& link) noexcept;
+
+  // `size` bytes, 8-aligned.
   void* Allocate(size_t size) {
     size = (size + 7) & ~size_t{7};
     if (static_cast<size_t>(end_ - next_) < size) return AllocateInNewBlock(size);
@@ -110,12 +124,9 @@ class TvbNodeArena {
     next_ += size;
     return piece;
   }
-  // `size` bytes from `arena` when there is one and the piece is small,
-  // else from the heap; Free with the same arguments gives them back (the
-  // arena's go with its blocks).
-  static bool Holds(TvbNodeArena* arena, size_t size) noexcept {
-    return arena != nullptr && size <= kMaxPiece;
-  }
+  // `size` bytes from `arena` when there is one, else from the heap; Free
+  // with the same arguments gives them back (the arena's go with its blocks).
+  static bool Holds(TvbNodeArena* arena, size_t /*size*/) noexcept { return arena != nullptr; }
   static void* Allocate(TvbNodeArena* arena, size_t size) {
     return Holds(arena, size) ? arena->Allocate(size) : ::operator new(size);
   }
@@ -142,8 +153,10 @@ class TvbNodeArena {
   static constinit thread_local TvbNodeArena* current_;
 
   std::vector<char*> blocks_;  // from TBlockCache
+  std::vector<void*> large_;   // pieces beyond kMaxPiece, a block each
   char* next_ = nullptr;
   char* end_ = nullptr;
+  TDropLink drops_;  // the head of a ring of the objects to drop
 };
 
 // Allocator of the containers of a tree: from the arena in force when the
@@ -472,19 +485,19 @@ class TvbArgList : public TvbArenaObject {
   void Add(std::unique_ptr<TvbExpr> expr);
   // Raises Exception "String list does not allow duplicates" for a second use
   // of a name (the argument is still kept in the list).
-  void AddNamed(const std::string& name, std::unique_ptr<TvbExpr> expr);
+  void AddNamed(std::string_view name, std::unique_ptr<TvbExpr> expr);
   TvbExpr* GetArg(int index) const;
   TvbExpr* FindNamed(std::string_view name) const;
   int Count() const { return Args.Count(); }
   void ResolveAll(TvbScope* scope) const;
   // The argument name at `index`, or empty for a positional argument.
-  const std::string& NameAt(int index) const;
+  const TvbText& NameAt(int index) const;
 
   TvbExpressionList Args;
   int FirstNamedIndex = -1;
 
  private:
-  std::vector<std::string> names_;  // per argument; empty for a positional one
+  TvbVector<TvbText> names_;  // per argument; empty for a positional one
 };
 
 }  // namespace kestrel

@@ -129,8 +129,8 @@ void TvbFunctionDef::Resolve(TvbScope*) {
   if (Body) Body->ResolveStmt(scope);
 }
 
-TvbDllFunctionDef::TvbDllFunctionDef(TvbNodeFlags flags, TvbText name, std::string lib_name,
-                                     std::string alias_name, std::unique_ptr<TvbParamList> params,
+TvbDllFunctionDef::TvbDllFunctionDef(TvbNodeFlags flags, TvbText name, TvbText lib_name,
+                                     TvbText alias_name, std::unique_ptr<TvbParamList> params,
                                      IvbType return_type)
     : TvbFunctionDef(nullptr, flags, std::move(name), std::move(params), std::move(return_type),
                      nullptr),
@@ -266,13 +266,12 @@ bool TvbModuleDef::AddRoutine(std::unique_ptr<TvbFunctionDef> def) {
 }
 
 void TvbModuleDef::AddAccessor(std::unique_ptr<TvbFunctionDef> fn) {
-  std::string key = AsciiUppered(fn->Name);
-  auto it = PropertyIndex.find(key);
+  auto it = PropertyIndex.find(fn->Name.view());
   TvbPropertyDef* prop;
   if (it == PropertyIndex.end()) {
     auto created = std::make_unique<TvbPropertyDef>(fn->Name, nfPrivate);
     prop = created.get();
-    PropertyIndex.emplace(std::move(key), prop);
+    PropertyIndex.emplace(prop->Name.view(), prop);
     Properties.Add(std::move(created));
     Scope->Declare(prop, nsValues);
   } else {

@@ -74,7 +74,7 @@ class TvbParamDef : public TvbDef {
 };
 
 // Parameters in declaration order; owning or only indexing them.
-class TvbParamList {
+class TvbParamList : public TvbArenaObject {
  public:
   explicit TvbParamList(bool owns) : OwnsParams(owns) {}
   TvbParamList(const TvbParamList&) = delete;
@@ -142,12 +142,12 @@ class TvbFunctionDef : public TvbDef {
 
 class TvbDllFunctionDef : public TvbFunctionDef {
  public:
-  TvbDllFunctionDef(TvbNodeFlags flags, TvbText name, std::string lib_name, std::string alias_name,
+  TvbDllFunctionDef(TvbNodeFlags flags, TvbText name, TvbText lib_name, TvbText alias_name,
                     std::unique_ptr<TvbParamList> params, IvbType return_type);
   void AddParam(std::unique_ptr<TvbParamDef> param) override;
 
-  std::string LibName;
-  std::string AliasName;
+  TvbText LibName;
+  TvbText AliasName;
 };
 
 // A property assembled from its Get / Let / Set accessors, which it owns.
@@ -262,7 +262,16 @@ class TvbModuleDef : public TvbDef {
   TvbList<TvbDllFunctionDef> Declares;
   TvbList<TvbRecordDef> Records;
   TvbList<TvbEnumDef> Enums;
-  std::unordered_map<std::string, TvbPropertyDef*> PropertyIndex;  // upper-cased name
+  // By the property's own name, without regard to case.
+  struct TNameHash {
+    size_t operator()(std::string_view name) const { return TCaseInsensitiveTraits::Hash(name); }
+  };
+  struct TSameName {
+    bool operator()(std::string_view a, std::string_view b) const { return SameName(a, b); }
+  };
+  std::unordered_map<std::string_view, TvbPropertyDef*, TNameHash, TSameName,
+                     TvbArenaAllocator<std::pair<const std::string_view, TvbPropertyDef*>>>
+      PropertyIndex;
   TvbList<TvbPropertyDef> Properties;
 
  protected:
@@ -287,7 +296,7 @@ class TvbClassModuleDef : public TvbModuleDef {
   std::unique_ptr<TvbFunctionDef> InitializeRoutine;
   std::unique_ptr<TvbFunctionDef> TerminateRoutine;
   // The names of the Implements lines, as written ("IShape", "Lib.IShape").
-  std::vector<std::string> Implements;
+  TvbVector<TvbText> Implements;
 };
 
 }  // namespace kestrel

@@ -4,9 +4,16 @@
 
 namespace kestrel {
 
-TvbScope::TvbScope(TvbScope* parent) : Parent(parent), Bindings(100) {}
+TvbScope::TvbScope(TvbScope* parent) : Parent(parent), Bindings(100) {
+  if (TvbNodeArena* arena = TvbNodeArena::Current())
+    arena->AtDrop(drop_link_, this,
+                  [](void* scope) { static_cast<TvbScope*>(scope)->~TvbScope(); });
+}
 
-TvbScope::~TvbScope() { Bindings.ForEach(nullptr, &THashList::FreeObjectData<TvbNameBindings>); }
+TvbScope::~TvbScope() {
+  TvbNodeArena::Forget(drop_link_);
+  Bindings.ForEach(nullptr, &THashList::FreeObjectData<TvbNameBindings>);
+}
 
 TvbNameBindings* TvbScope::GetBindings(std::string_view name) {
   THashNode** link = Bindings.FindLink(name);

@@ -40,6 +40,11 @@ class TvbScope : public TvbArenaObject {
   TvbScope* Parent;  // not owned
   THashList Bindings;
   std::array<bool, kNamespaceCount> HasNamespace{};
+
+ private:
+  // The name table's nodes are the thread's, not the arena's: a scope left
+  // in its arena gives them back when the arena goes.
+  TvbNodeArena::TDropLink drop_link_;
 };
 
 }  // namespace kestrel

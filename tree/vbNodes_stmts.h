@@ -368,7 +368,7 @@ class TvbDebugPrintStmt : public TvbItemsStmt {
   bool NewLine = true;
   // "Debug" for Debug.Print, else the object printed on ("Printer",
   // "Picture1"; empty for ".Print" inside With).
-  std::string ObjectName = "Debug";
+  TvbText ObjectName = "Debug";
 };
 
 class TvbDebugAssertStmt : public TvbStmt {

@@ -64,7 +64,8 @@ class TvbArrayBounds : public TvbNode {
   std::unique_ptr<TvbExpr> Upper;
 };
 
-class TvbTypeImpl {
+// Made in the arena in force, like the nodes that mention it.
+class TvbTypeImpl : public TvbArenaObject {
  public:
   static IvbType CreateKind(TvbTypeKind kind);
   // Takes the bounds (none for a dynamic array).

@@ -35,7 +35,7 @@ TEST(ArenaTest, NodesGoBackWhereTheyCameFrom) {
   }
 }
 
-TEST(ArenaTest, TextCopiesShareArenaBytesAndCopyHeapOnes) {
+TEST(ArenaTest, TextCopiesShareArenaBytesOfAnySizeAndCopyHeapOnes) {
   const std::string large(TvbNodeArena::kMaxPiece + 1, 'x');
   TvbText heap_text("plain");
   TvbText heap_copy = heap_text;
@@ -45,9 +45,9 @@ TEST(ArenaTest, TextCopiesShareArenaBytesAndCopyHeapOnes) {
   TvbText small("Name");
   TvbText small_copy = small;
   EXPECT_EQ(small_copy.data(), small.data());
-  TvbText big(large);  // too large for a block: on the heap
+  TvbText big(large);  // too large for a shared block: one of its own, still the arena's
   TvbText big_copy = big;
-  EXPECT_NE(big_copy.data(), big.data());
+  EXPECT_EQ(big_copy.data(), big.data());
   EXPECT_EQ(big_copy, large);
   TvbText moved = std::move(small_copy);
   EXPECT_TRUE(small_copy.empty());
@@ -68,7 +68,7 @@ TEST(ArenaTest, CommentLinesAndVectorsInAndOutOfArenas) {
   inside.Append({" last"});
   EXPECT_EQ(inside,
             (std::vector<std::string>{" one", " two", " three", std::string(5000, 'c'), " last"}));
-  TvbVector<int> grown;  // outgrows the arena's pieces: the large buffers are the heap's
+  TvbVector<int> grown;  // outgrows the shared blocks: the large buffers get blocks of their own
   for (int i = 0; i < 10000; ++i) grown.push_back(i);
   EXPECT_EQ(grown[9999], 9999);
   auto node = std::make_unique<TvbNameExpr>("x");
@@ -77,6 +77,31 @@ TEST(ArenaTest, CommentLinesAndVectorsInAndOutOfArenas) {
   node->SetLineComment({});
   EXPECT_EQ(node->Comments().size(), 5u);
   EXPECT_TRUE(node->LineComment().empty());
+}
+
+// A tree is dropped with its arena rather than node by node: what a scope
+// holds outside the arena (its name table's nodes) must go back then, and a
+// scope destroyed before its arena must not be dropped again.
+TEST(ArenaTest, ScopesLeftInTheArenaAreDroppedWithIt) {
+  const std::string long_name(40, 'n');  // beyond any short-string buffer
+  TvbScope* kept = nullptr;
+  {
+    TvbNodeArena arena;
+    TvbNodeArena::Use use(arena);
+    auto module = std::make_unique<TvbStdModuleDef>("Module1", nullptr);
+    auto early = std::make_unique<TvbScope>(nullptr);
+    auto later = std::make_unique<TvbScope>(module->Scope.get());
+    for (TvbScope* scope : {early.get(), later.get(), module->Scope.get()}) {
+      auto var = std::make_unique<TvbVarDef>(nfDim, vbLongType, long_name);
+      ASSERT_TRUE(scope->Declare(var.get(), nsValues));
+      module->Vars.Add(std::move(var));
+    }
+    early.reset();           // destroyed first: it leaves the arena's list
+    kept = later.release();  // left to the arena, as a converted tree is
+    (void)module.release();
+    EXPECT_EQ(kept->Lookup(nsValues, long_name, true)->Name, long_name);
+  }
+  // The sanitizer build reports a leak if the arena did not drop `kept`.
 }
 
 }  // namespace
