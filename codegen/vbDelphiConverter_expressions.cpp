@@ -110,8 +110,6 @@ const char* TextConversion(const IvbType& t) {
   return nullptr;
 }
 
-// VB's Sqr is the square root; Delphi's Sqr squares. A routine of the
-// module's own named Sqr is typed and keeps its name.
 // A run-time function whose Delphi counterpart has another name: VB's Sqr
 // is the square root, Delphi's Sqrt; the 64-bit conversions are casts to
 // the 64-bit types. Only a name that resolves to nothing of the module is
@@ -482,7 +480,7 @@ void TvbDelphiConverter::WriteCast(TvbCastExpr* cast) {
 
   switch (cast->CastKind) {
     case ckBool:
-      if (t == vbByteType || t == vbIntegerType || t == vbLongType || is_variant) {
+      if ((IsIntegral(t) && t != vbBooleanType) || is_variant) {
         call("boolean");
       } else if (is_string) {
         call("StrToBool");
@@ -789,17 +787,6 @@ void TvbDelphiConverter::WriteFileNumber(TvbExpr* expr) {
   }
 }
 
-namespace {
-
-// The types 64-bit VBA adds are names to the parser.
-std::string_view DelphiTypeOf64BitName(std::string_view name) {
-  if (SameName(name, "LongPtr")) return "NativeInt";
-  if (SameName(name, "LongLong")) return "Int64";
-  return name;
-}
-
-}  // namespace
-
 void TvbDelphiConverter::WriteTypeName(const TvbNode* name) {
   if (name == nullptr) return;
   if (name->Kind == nkQualifiedName) {
@@ -808,7 +795,7 @@ void TvbDelphiConverter::WriteTypeName(const TvbNode* name) {
     Writer->Write(".");
     Writer->Write(qualified->DelphiName);
   } else if (name->Kind == nkSimpleName) {
-    Writer->Write(DelphiTypeOf64BitName(name->DelphiName));
+    Writer->Write(name->DelphiName);
   }
 }
 

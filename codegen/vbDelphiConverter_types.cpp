@@ -23,6 +23,8 @@ const char* DynArrayName(TvbTypeKind element) {
       return "TSmallIntDynArray";
     case vtLong:
       return "TIntegerDynArray";
+    case vtLongLong:
+      return "TInt64DynArray";
     case vtSingle:
       return "TSingleDynArray";
     case vtString:
@@ -86,6 +88,12 @@ void TvbDelphiConverter::WriteType(const IvbType& type) {
     case vtLong:
       Writer->Write("longint");
       break;
+    case vtLongLong:
+      Writer->Write("Int64");
+      break;
+    case vtLongPtr:
+      Writer->Write("NativeInt");
+      break;
     case vtObject:
       Writer->Write("olevariant");
       break;
@@ -139,6 +147,8 @@ const char* DefaultLiteral(TvbTypeKind kind) {
     case vtDouble:
     case vtInteger:
     case vtLong:
+    case vtLongLong:
+    case vtLongPtr:
     case vtSingle:
       return "0";
     case vtObject:

@@ -1,5 +1,6 @@
 // Declarations: variables, constants, parameters, routines, Declare, Event,
 // Type and Enum, and the local declarations of a body.
+#include "base/AsciiFold.h"
 #include "parser/vbParser.h"
 
 namespace kestrel {
@@ -17,7 +18,7 @@ void TvbParser::ApplyPublicDefault() {
   if (!(Modifiers & nfPrivate)) Modifiers |= nfPublic;
 }
 
-// TypeRef = type keyword | "String" [ "*" AddExpr ] | Name
+// TypeRef = type keyword | "String" [ "*" AddExpr ] | "LongLong" | "LongPtr" | Name
 IvbType TvbParser::ParseTypeRef() {
   if (Token.Flags & tfTypeName) {
     if (Accept(tkString)) {
@@ -29,7 +30,14 @@ IvbType TvbParser::ParseTypeRef() {
     NextToken();
     return type;
   }
-  return TvbTypeImpl::CreateNamed(ParseName());
+  std::unique_ptr<TvbName> name = ParseName();
+  // The types 64-bit VBA adds are no keywords, yet always its own types: a
+  // module's Enum LongPtr is the usual stand-in for hosts that lack them.
+  if (name->Kind == nkSimpleName) {
+    if (SameName(name->Name, "LongLong")) return vbLongLongType;
+    if (SameName(name->Name, "LongPtr")) return vbLongPtrType;
+  }
+  return TvbTypeImpl::CreateNamed(std::move(name));
 }
 
 IvbType TvbParser::MakeArrayType(const IvbType& element) {

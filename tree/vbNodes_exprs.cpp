@@ -1,5 +1,6 @@
 #include "tree/vbNodes_exprs.h"
 
+#include "base/AsciiFold.h"
 #include "tree/vbNodes_defs.h"
 #include "tree/vbNodes_scopes.h"
 
@@ -62,6 +63,17 @@ bool IsRoutineLike(const TvbDef* def) {
 
 bool IsValueLike(const TvbDef* def) {
   return def->Kind == nkConstDef || def->Kind == nkParamDef || def->Kind == nkVarDef;
+}
+
+// The type of a call of CLngLng or CLngPtr, VB's conversions to the 64-bit
+// types: no keywords, so VB's own only where the module gives the name no
+// meaning of its own.
+IvbType ConversionResult(const TvbExpr* callee) {
+  if (callee->Kind != nkNameExpr || callee->Type) return nullptr;
+  const std::string_view name = static_cast<const TvbNameExpr*>(callee)->Name;
+  if (SameName(name, "CLngLng")) return vbLongLongType;
+  if (SameName(name, "CLngPtr")) return vbLongPtrType;
+  return nullptr;
 }
 
 }  // namespace
@@ -135,7 +147,10 @@ void TvbCallOrIndexerExpr::ComputeType(TvbScope* scope) {
   TvbExpr::ComputeType(scope);
   if (Args) Args->ResolveAll(scope);
   const IvbType& t = Left ? Left->Type : nullptr;
-  if (!t) return;
+  if (!t) {
+    if (Left) Type = ConversionResult(Left.get());
+    return;
+  }
   if (t->Kind == vtArray) {
     Type = t->ElementType;
   } else if (t == vbVariantType) {

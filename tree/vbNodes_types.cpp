@@ -127,8 +127,17 @@ void TvbArrayBounds::Resolve(TvbScope* scope) {
   if (Upper) Upper->Resolve(scope);
 }
 
+namespace {
+
+// Long and the 64-bit integers: a Single meeting one of them gives a Double.
+bool IsWideIntegral(const IvbType& t) {
+  return t && (t == vbLongType || t == vbLongPtrType || t == vbLongLongType);
+}
+
+}  // namespace
+
 bool IsIntegral(const IvbType& t) {
-  return t && (t == vbByteType || t == vbBooleanType || t == vbIntegerType || t == vbLongType);
+  return t && (t == vbByteType || t == vbBooleanType || t == vbIntegerType || IsWideIntegral(t));
 }
 
 bool IsReal(const IvbType& t) {
@@ -146,7 +155,11 @@ namespace {
 
 bool Either(const IvbType& l, const IvbType& r, const IvbType& x) { return l == x || r == x; }
 
+// The wider integer operand. LongPtr is a Long on a 32-bit host and a
+// LongLong on a 64-bit one, so it ranks between the two.
 IvbType IntegralResult(const IvbType& l, const IvbType& r) {
+  if (Either(l, r, vbLongLongType)) return vbLongLongType;
+  if (Either(l, r, vbLongPtrType)) return vbLongPtrType;
   if (Either(l, r, vbLongType)) return vbLongType;
   if (Either(l, r, vbBooleanType) || Either(l, r, vbIntegerType)) return vbIntegerType;
   if (Either(l, r, vbByteType)) return vbByteType;
@@ -154,7 +167,7 @@ IvbType IntegralResult(const IvbType& l, const IvbType& r) {
 }
 
 bool SingleWithLong(const IvbType& l, const IvbType& r) {
-  return (l == vbSingleType && r == vbLongType) || (l == vbLongType && r == vbSingleType);
+  return (l == vbSingleType && IsWideIntegral(r)) || (IsWideIntegral(l) && r == vbSingleType);
 }
 
 IvbType NumericResult(const IvbType& l, const IvbType& r) {
@@ -189,7 +202,11 @@ IvbType BinaryResultType(TvbOperator op, const IvbType& l, const IvbType& r) {
       return l == vbSingleType && r == vbSingleType ? vbSingleType : vbDoubleType;
     case opIntDivide:
     case opMod:
-      if (IsReal(l) || IsReal(r)) return vbLongType;
+      // A real operand is rounded to a Long, which a 64-bit operand widens.
+      if (IsReal(l) || IsReal(r)) {
+        const IvbType wide = IntegralResult(l, r);
+        return wide == vbLongLongType || wide == vbLongPtrType ? wide : vbLongType;
+      }
       return IntegralResult(l, r);
     case opPower:
       return vbDoubleType;

@@ -20,6 +20,8 @@ enum TvbTypeKind : uint8_t {
   vtDouble,
   vtInteger,
   vtLong,
+  vtLongLong,
+  vtLongPtr,
   vtObject,
   vtSingle,
   vtString,

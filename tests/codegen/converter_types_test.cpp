@@ -64,6 +64,8 @@ TEST_F(ConverterTypesTest, ScalarAndNamedTypes) {
       {vbDoubleType, "double"},
       {vbIntegerType, "smallint"},
       {vbLongType, "longint"},
+      {vbLongLongType, "Int64"},
+      {vbLongPtrType, "NativeInt"},
       {vbObjectType, "olevariant"},
       {vbSingleType, "single"},
       {vbStringType, "string"},
@@ -86,10 +88,12 @@ TEST_F(ConverterTypesTest, DynamicArraysUseRtlNamesOrTheOpenForm) {
       {vbDoubleArrayType, "TDoubleDynArray"},
       {vbIntegerArrayType, "TSmallIntDynArray"},
       {vbLongArrayType, "TIntegerDynArray"},
+      {vbLongLongArrayType, "TInt64DynArray"},
       {vbSingleArrayType, "TSingleDynArray"},
       {vbStringArrayType, "TStringDynArray"},
       {Dynamic(TvbTypeImpl::CreateFixedString(Int(4))), "TStringDynArray"},
       {vbCurrencyArrayType, "array of currency"},
+      {vbLongPtrArrayType, "array of NativeInt"},
       {vbObjectArrayType, "array of olevariant"},
       {vbVariantArrayType, "array of olevariant"},
       {vbParamArrayType, "array of olevariant"},
@@ -153,9 +157,10 @@ TEST_F(ConverterTypesTest, DefaultLiteralsByKind) {
     TvbTypeKind kind;
     const char* text;  // empty: no default literal
   } cases[] = {
-      {vtAny, ""},     {vtArray, ""},    {vtBoolean, "false"}, {vtByte, "0"},   {vtCurrency, "0"},
-      {vtDate, "0"},   {vtDouble, "0"},  {vtInteger, "0"},     {vtLong, "0"},   {vtObject, "nil"},
-      {vtSingle, "0"}, {vtString, "''"}, {vtNamed, ""},        {vtVariant, ""},
+      {vtAny, ""},       {vtArray, ""},     {vtBoolean, "false"}, {vtByte, "0"},
+      {vtCurrency, "0"}, {vtDate, "0"},     {vtDouble, "0"},      {vtInteger, "0"},
+      {vtLong, "0"},     {vtLongLong, "0"}, {vtLongPtr, "0"},     {vtObject, "nil"},
+      {vtSingle, "0"},   {vtString, "''"},  {vtNamed, ""},        {vtVariant, ""},
   };
   for (const auto& c : cases) {
     converter_.WriteDefaultValue(c.kind);

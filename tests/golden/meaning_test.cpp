@@ -139,6 +139,12 @@ TEST(Meaning, RuntimeNamesThatDiffer) {
       {"n = CLng(p) + CInt(True)", "n := -ord( p ) + -ord( true );"},
   };
   for (const MeaningCase& c : cases) Check(c);
+  // The 64-bit conversions are casts, and the type they give decides "&".
+  const MeaningCase wide[] = {
+      {"s = s & CLngPtr(n)", "s := s + IntToStr( NativeInt( n ) );"},
+      {"s = s & clnglng(f) * f", "s := s + FloatToStr( Int64( f ) * f );"},
+  };
+  for (const MeaningCase& c : wide) Check(c);
   // A routine of the module named Sqr is called as it is.
   TConversionResult own = ConvertText("M.bas",
                                       "Function Sqr(ByVal v As Double) As Double\nEnd Function\n"

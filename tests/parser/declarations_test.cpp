@@ -95,6 +95,39 @@ TEST(ParserDeclarations, VariableTypes) {
   EXPECT_EQ(VarNamed(*module, "v")->Type, vbVariantType);
 }
 
+// LongLong and LongPtr are names to the lexer but built-in types wherever a
+// type is named, in any case, even beside the Enum that stands in for LongPtr
+// on hosts without it; only a qualified name stays a name.
+TEST(ParserDeclarations, SixtyFourBitTypesAreBuiltIn) {
+  auto module = ParseStd(
+      "Private Enum LongPtr\n  [_]\nEnd Enum\n"
+      "Type TBlock\n  Address As LongPtr\n  Parts(3) As LongLong\nEnd Type\n"
+      "Declare PtrSafe Function Attach Lib \"x\" (ByVal h As longptr) As LONGLONG\n"
+      "Dim a As LongPtr, b As longlong, c() As LongPtr, d() As LongLong, e(2) As LongPtr\n"
+      "Dim q As Lib.LongPtr\n"
+      "Function F(Optional ByVal p As LongLong, r() As LongPtr) As LongPtr()\n"
+      "  Dim local As LongLong\n"
+      "End Function\n");
+  EXPECT_EQ(VarNamed(*module, "a")->Type, vbLongPtrType);
+  EXPECT_EQ(VarNamed(*module, "b")->Type, vbLongLongType);
+  EXPECT_EQ(VarNamed(*module, "c")->Type, vbLongPtrArrayType);
+  EXPECT_EQ(VarNamed(*module, "d")->Type, vbLongLongArrayType);
+  EXPECT_EQ(VarNamed(*module, "e")->Type->GetElementType(), vbLongPtrType);
+  EXPECT_EQ(parser_test::NameText(VarNamed(*module, "q")->Type->GetName()), "Lib.LongPtr");
+
+  TvbRecordDef* block = module->GetRecord(0);
+  EXPECT_EQ(block->GetMember(0)->Type, vbLongPtrType);
+  EXPECT_EQ(block->GetMember(1)->Type->GetElementType(), vbLongLongType);
+  TvbDllFunctionDef* attach = module->GetDeclare(0);
+  EXPECT_EQ(attach->GetParam(0)->Type, vbLongPtrType);
+  EXPECT_EQ(attach->Type, vbLongLongType);
+  TvbFunctionDef* f = module->GetRoutine(0);
+  EXPECT_EQ(f->GetParam(0)->Type, vbLongLongType);
+  EXPECT_EQ(f->GetParam(1)->Type, vbLongPtrArrayType);
+  EXPECT_EQ(f->Type, vbLongPtrArrayType);
+  EXPECT_EQ(f->GetVar(0)->Type, vbLongLongType);
+}
+
 TEST(ParserDeclarations, DefTypeGoesByTheFirstLetterInEitherCase) {
   auto module = ParseStd(
       "DefInt A-C, X\n"

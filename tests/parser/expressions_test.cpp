@@ -382,32 +382,38 @@ TEST(ParserExpressions, TypesAfterResolution) {
       "Dim arr(10) As Double\n"
       "Dim v\n"
       "Dim pt As TPoint\n"
+      "Dim q As LongLong, h As LongPtr\n"
       "Function Foo(a) As String\nEnd Function\n";
   struct {
     const char* source;
     const IvbType* type;
   } const cases[] = {
-      {"32767", &vbIntegerType},    {"32768", &vbLongType},
-      {"-32767", &vbIntegerType},   {"-32768", &vbLongType},
-      {"&H10", &vbIntegerType},     {"&HFFFF", &vbIntegerType},  // VB reads it as -1
-      {"&O100000", &vbIntegerType}, {"&HFFFF&", &vbLongType},
-      {"&H10000", &vbLongType},     {"2147483648", &vbDoubleType},
-      {"1.5", &vbDoubleType},       {"\"s\"", &vbStringType},
-      {"True", &vbBooleanType},     {"Foo(1)", &vbStringType},
-      {"Foo", &vbStringType},       {"arr(2)", &vbDoubleType},
-      {"v(2)", &vbVariantType},     {"pt.X", &vbLongType},
-      {"Colors.Red", &vbLongType},  {"Red", &vbLongType},
-      {"CDec(1)", &vbVariantType},  {"CLng(1)", &vbLongType},
-      {"Not 1.5", &vbLongType},     {"-CByte(1)", &vbIntegerType},
-      {"1 + 40000", &vbLongType},   {"\"a\" & 1", &vbStringType},
-      {"1 = 2", &vbBooleanType},    {"Len(v)", &vbLongType},
-      {"Sgn(1)", &vbIntegerType},   {"Mid$(\"ab\", 1)", &vbStringType},
-      {"Date", &vbDateType},
+      {"32767", &vbIntegerType},       {"32768", &vbLongType},
+      {"-32767", &vbIntegerType},      {"-32768", &vbLongType},
+      {"&H10", &vbIntegerType},        {"&HFFFF", &vbIntegerType},  // VB reads it as -1
+      {"&O100000", &vbIntegerType},    {"&HFFFF&", &vbLongType},
+      {"&H10000", &vbLongType},        {"2147483648", &vbDoubleType},
+      {"1.5", &vbDoubleType},          {"\"s\"", &vbStringType},
+      {"True", &vbBooleanType},        {"Foo(1)", &vbStringType},
+      {"Foo", &vbStringType},          {"arr(2)", &vbDoubleType},
+      {"v(2)", &vbVariantType},        {"pt.X", &vbLongType},
+      {"Colors.Red", &vbLongType},     {"Red", &vbLongType},
+      {"CDec(1)", &vbVariantType},     {"CLng(1)", &vbLongType},
+      {"Not 1.5", &vbLongType},        {"-CByte(1)", &vbIntegerType},
+      {"1 + 40000", &vbLongType},      {"\"a\" & 1", &vbStringType},
+      {"1 = 2", &vbBooleanType},       {"Len(v)", &vbLongType},
+      {"Sgn(1)", &vbIntegerType},      {"Mid$(\"ab\", 1)", &vbStringType},
+      {"Date", &vbDateType},           {"q + h", &vbLongLongType},
+      {"h - 1", &vbLongPtrType},       {"CLngPtr(1)", &vbLongPtrType},
+      {"clnglng(h)", &vbLongLongType},
   };
   for (const auto& c : cases) {
     Assigned a = ValueOf(c.source, decls);
     EXPECT_EQ(a.value()->Type, *c.type) << c.source;
   }
+  // The module's own routine of a conversion's name is what a call names.
+  Assigned own = ValueOf("CLngPtr(1)", "Function CLngPtr(a) As String\nEnd Function\n");
+  EXPECT_EQ(own.value()->Type, vbStringType);
 }
 
 TEST(ParserExpressions, CalleeOfAFunctionCallIsTypedAsItsDefinition) {

@@ -35,8 +35,9 @@ std::string Describe(const IvbType& t) {
   static const std::pair<const IvbType*, const char*> kNames[] = {
       {&vbAnyType, "Any"},           {&vbBooleanType, "Boolean"}, {&vbByteType, "Byte"},
       {&vbCurrencyType, "Currency"}, {&vbDateType, "Date"},       {&vbDoubleType, "Double"},
-      {&vbIntegerType, "Integer"},   {&vbLongType, "Long"},       {&vbObjectType, "Object"},
-      {&vbSingleType, "Single"},     {&vbStringType, "String"},   {&vbVariantType, "Variant"},
+      {&vbIntegerType, "Integer"},   {&vbLongType, "Long"},       {&vbLongLongType, "LongLong"},
+      {&vbLongPtrType, "LongPtr"},   {&vbObjectType, "Object"},   {&vbSingleType, "Single"},
+      {&vbStringType, "String"},     {&vbVariantType, "Variant"},
   };
   for (const auto& [type, name] : kNames)
     if (t == *type) return name;
@@ -54,7 +55,8 @@ TEST(TypesTest, BinaryResultType) {
   const IvbType none;
   const IvbType &Bool = vbBooleanType, &Byte = vbByteType, &Cur = vbCurrencyType,
                 &Date = vbDateType, &Dbl = vbDoubleType, &Int = vbIntegerType, &Lng = vbLongType,
-                &Obj = vbObjectType, &Sng = vbSingleType, &Str = vbStringType, &Var = vbVariantType;
+                &Obj = vbObjectType, &Sng = vbSingleType, &Str = vbStringType, &Var = vbVariantType,
+                &LL = vbLongLongType, &LP = vbLongPtrType;
   struct Case {
     TvbOperator op;
     IvbType l, r, expected;
@@ -142,6 +144,29 @@ TEST(TypesTest, BinaryResultType) {
       {opGreaterEqual, Cur, Cur, Bool},
       {opIs, Obj, Obj, Bool},
       {opLike, Str, Str, Bool},
+      // The 64-bit integers: LongLong above LongPtr above Long, and with a
+      // Single, a real operand of \ or Mod, or Currency as a Long would be.
+      {opAdd, Lng, LL, LL},
+      {opAdd, LP, Int, LP},
+      {opSubtract, LP, LL, LL},
+      {opMultiply, Lng, LP, LP},
+      {opMultiply, Byte, LL, LL},
+      {opAdd, Bool, LP, LP},
+      {opAdd, Sng, LL, Dbl},
+      {opMultiply, LP, Sng, Dbl},
+      {opAdd, LL, Dbl, Dbl},
+      {opAdd, Cur, LP, Cur},
+      {opSubtract, Date, LL, Date},
+      {opAdd, Str, LL, Dbl},
+      {opDivide, LL, LL, Dbl},
+      {opIntDivide, LL, Int, LL},
+      {opIntDivide, Dbl, LL, LL},
+      {opMod, LP, Sng, LP},
+      {opMod, Cur, LP, LP},
+      {opAnd, LP, Bool, LP},
+      {opXor, LL, LP, LL},
+      {opConcat, LL, LL, Str},
+      {opLess, LL, LP, Bool},
       // Not is unary; code 15 names no operator.
       {opNot, Lng, Lng, none},
       {static_cast<TvbOperator>(15), Lng, Lng, none},
@@ -179,6 +204,8 @@ TEST(TypesTest, UnaryResultType) {
       {opSubtract, vbByteType, vbIntegerType},
       {opSubtract, vbBooleanType, vbIntegerType},
       {opSubtract, vbLongType, vbLongType},
+      {opSubtract, vbLongLongType, vbLongLongType},
+      {opNot, vbLongPtrType, vbLongPtrType},
       {opSubtract, vbSingleType, vbSingleType},
       {opSubtract, vbDateType, vbDateType},
       {opMultiply, vbLongType, none},
@@ -196,6 +223,8 @@ TEST(TypesTest, PredicatesTellBuiltinsByIdentityAndStringsByKind) {
   const IvbType ownLong = TvbTypeImpl::CreateKind(vtLong);
   const IvbType ownDouble = TvbTypeImpl::CreateKind(vtDouble);
   EXPECT_TRUE(IsIntegral(vbBooleanType));
+  EXPECT_TRUE(IsIntegral(vbLongLongType) && IsIntegral(vbLongPtrType));
+  EXPECT_FALSE(IsReal(vbLongLongType) || IsReal(vbLongPtrType));
   EXPECT_FALSE(IsIntegral(ownLong));
   EXPECT_FALSE(IsReal(ownDouble));
   EXPECT_TRUE(IsReal(vbDateType));
@@ -264,7 +293,8 @@ TEST(TypesTest, DynamicArrayOfScalarsIsTheSharedSingleton) {
       {&vbBooleanType, &vbBooleanArrayType},   {&vbByteType, &vbByteArrayType},
       {&vbCurrencyType, &vbCurrencyArrayType}, {&vbDateType, &vbDateArrayType},
       {&vbDoubleType, &vbDoubleArrayType},     {&vbIntegerType, &vbIntegerArrayType},
-      {&vbLongType, &vbLongArrayType},         {&vbObjectType, &vbObjectArrayType},
+      {&vbLongType, &vbLongArrayType},         {&vbLongLongType, &vbLongLongArrayType},
+      {&vbLongPtrType, &vbLongPtrArrayType},   {&vbObjectType, &vbObjectArrayType},
       {&vbSingleType, &vbSingleArrayType},     {&vbStringType, &vbStringArrayType},
       {&vbVariantType, &vbVariantArrayType},
   };

@@ -11,16 +11,30 @@ unit PtrSafe64Bit;
 
 interface
 
+  type
+    BlockInfo = 
+      packed record
+        Address : NativeInt; 
+        Length : Int64; 
+        Parts : array[0..3] of Int64; 
+        Owners : array of NativeInt; 
+      end;
+
   var
     handles : array of NativeInt; 
+    totals : TInt64DynArray; 
+    window : array[1..4] of NativeInt; 
 
   function Widen( p : longint ) : Int64;
+  function Handles2( first : NativeInt = 0 ) : array of NativeInt;
+  function Describe( var info : BlockInfo; scale : single ) : string;
 
   procedure CopyMemory( dest : NativeInt; src : NativeInt; size : Int64 ); stdcall; external 'kernel32' name 'RtlMoveMemory';
 
 implementation
 
   function GetDC( hWnd : NativeInt ) : NativeInt; stdcall; external 'user32';
+  function SysReAllocString( pBSTR : NativeInt; psz : NativeInt = 0 ) : longint; stdcall; external 'oleaut32';
 
   function Widen( p : longint ) : Int64;
     var
@@ -28,6 +42,24 @@ implementation
     begin
       h := NativeInt( p );
       result := Int64( h ) * 2;
+    end;
+
+  function Handles2( first : NativeInt ) : array of NativeInt;
+    begin
+      result := handles;
+    end;
+
+  function Describe( var info : BlockInfo; scale : single ) : string;
+    const
+      {$WRITEABLECONST ON}
+      calls : Int64 = 0;
+      {$WRITEABLECONST OFF}
+    var
+      parts : longint; 
+    begin
+      calls := calls + 1;
+      parts := integer( info.Length div 4 );
+      result := 'at ' + IntToStr( info.Address ) + ', ' + IntToStr( calls ) + ' calls, ' + FloatToStr( info.Length * scale ) + ' scaled, ' + IntToStr( NativeInt( parts ) );
     end;
 
 end.
