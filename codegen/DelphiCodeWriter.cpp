@@ -28,8 +28,8 @@ void TDelphiCodeWriter::WriteLineComment(std::string_view text) {
     Write("//");
     WriteLine(text.substr(0, brk), false);
     if (brk == text.size()) return;
-    text.remove_prefix(brk +
-                       (text[brk] == '\r' && brk + 1 < text.size() && text[brk + 1] == '\n' ? 2 : 1));
+    text.remove_prefix(
+        brk + (text[brk] == '\r' && brk + 1 < text.size() && text[brk + 1] == '\n' ? 2 : 1));
   }
 }
 
