@@ -40,8 +40,8 @@ struct TDelphiOperators {
 
 constexpr TDelphiOperators BuildDelphiOperators() {
   TDelphiOperators t;
-#define VB_BINARY(token, op, level, text, delphi) t.Binary[op] = {text, dl##delphi};
-#define VB_PREFIX(token, op, level, text, delphi) t.Prefix[op] = {text, dl##delphi};
+#define VB_BINARY(token, op, vb, level, text, delphi) t.Binary[op] = {text, dl##delphi};
+#define VB_PREFIX(token, op, vb, level, text, delphi) t.Prefix[op] = {text, dl##delphi};
 #include "tree/vbOperators.def"
 #undef VB_BINARY
 #undef VB_PREFIX

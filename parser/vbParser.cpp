@@ -12,7 +12,7 @@ namespace {
 
 std::array<TvbTokenEqvs, kTokenKindCount> BuildTokenEqvs() {
   std::array<TvbTokenEqvs, kTokenKindCount> t{};
-#define VB_BINARY(token, op, level, text, delphi) t[tk##token].OpCode = op;
+#define VB_BINARY(token, op, vb, level, text, delphi) t[tk##token].OpCode = op;
 #define VB_PREFIX VB_BINARY
 #include "tree/vbOperators.def"
 #undef VB_BINARY

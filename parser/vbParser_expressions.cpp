@@ -39,8 +39,8 @@ struct TvbOperatorLevels {
 
 constexpr TvbOperatorLevels BuildOperatorLevels() {
   TvbOperatorLevels levels;
-#define VB_BINARY(token, op, level, text, delphi) levels.Binary[tk##token] = level;
-#define VB_PREFIX(token, op, level, text, delphi) levels.Prefix[tk##token] = level;
+#define VB_BINARY(token, op, vb, level, text, delphi) levels.Binary[tk##token] = level;
+#define VB_PREFIX(token, op, vb, level, text, delphi) levels.Prefix[tk##token] = level;
 #include "tree/vbOperators.def"
 #undef VB_BINARY
 #undef VB_PREFIX

@@ -288,6 +288,17 @@ TvbExpr* TvbArgList::FindNamed(std::string_view name) const {
   return nullptr;
 }
 
+const char* NodeKindName(TvbNodeKind kind) {
+  switch (kind) {
+#define VB_NODE_KIND(e, number) \
+  case nk##e:                   \
+    return #e;
+#include "tree/vbNodeKinds.def"
+#undef VB_NODE_KIND
+  }
+  return nullptr;
+}
+
 const TvbText& TvbArgList::NameAt(int index) const {
   static const TvbText kNone;
   size_t i = static_cast<size_t>(index);

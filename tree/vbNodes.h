@@ -66,6 +66,10 @@ enum TvbNodeKind : uint8_t {
 };
 static_assert(nkUnaryExpr == 53 && nkReturnStmt == 85, "fixed node kind numbers");
 
+// The name of a kind as vbNodeKinds.def spells it ("BinaryExpr"), or none for
+// a number no kind has.
+const char* NodeKindName(TvbNodeKind kind);
+
 enum TvbNodeFlag : uint16_t {
   nfFriend = 0x0001,
   nfPrivate = 0x0002,

@@ -1,5 +1,6 @@
 #include "tree/vbNodes_types.h"
 
+#include <array>
 #include <vector>
 
 #include "tree/vbNodes_defs.h"
@@ -149,6 +150,21 @@ bool IsString(const IvbType& t) { return t && t->Kind == vtString; }
 
 bool IsPropertyRef(const IvbType& t) {
   return t && t->Kind == vtNamed && t->Def != nullptr && t->Def->Kind == nkPropertyDef;
+}
+
+const char* OperatorName(TvbOperator op) {
+  // Indexed by operator; a prefix and a binary operator of one code share
+  // their spelling.
+  static constexpr auto kNames = [] {
+    std::array<const char*, opXor + 1> names{};
+#define VB_BINARY(token, op, vb, level, text, delphi) names[op] = vb;
+#define VB_PREFIX VB_BINARY
+#include "tree/vbOperators.def"
+#undef VB_BINARY
+#undef VB_PREFIX
+    return names;
+  }();
+  return op < kNames.size() ? kNames[op] : nullptr;
 }
 
 namespace {

@@ -54,6 +54,9 @@ enum TvbOperator : uint8_t {
   opXor = 22,
 };
 
+// The VB spelling of an operator ("Mod", "<>").
+const char* OperatorName(TvbOperator op);
+
 // One dimension of an array type. Lower holds Option Base when the source
 // gives only the upper bound.
 class TvbArrayBounds : public TvbNode {

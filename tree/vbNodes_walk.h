@@ -1,20 +1,222 @@
 // Walks over a tree's statements and expressions, for the analyses that need
-// to see a whole body before writing it (With captures, Exit targets).
+// to see a whole body before writing it (With captures, Exit targets) and for
+// the tree dump. What a node holds is listed here once: the children of an
+// expression, the expressions of a statement and the blocks of a compound
+// statement; the walks are built on these lists.
 #pragma once
 
 #include <functional>
+#include <string_view>
 
+#include "tree/vbNodes_defs.h"
 #include "tree/vbNodes_stmts.h"
 
 namespace kestrel {
 
 using TvbExprVisitor = std::function<void(const TvbExpr*)>;
 
+// Calls `visit`(role, child) for each expression `expr` holds directly, in
+// source order: operands, callee and arguments, elements, the slots of a
+// graphics call. The role is the slot's field name ("X", "Color") for a
+// graphics call, the name of a named argument, and empty for the rest.
+template <typename Visit>
+void ForEachChildExpr(const TvbExpr* expr, Visit visit) {
+  auto each = [&](std::initializer_list<std::pair<std::string_view, const TvbExpr*>> slots) {
+    for (const auto& [role, e] : slots)
+      if (e != nullptr) visit(role, e);
+  };
+  each({{"", expr->Left.get()}, {"", expr->Right.get()}});
+  switch (expr->Kind) {
+    case nkCallOrIndexerExpr:
+      if (auto* args = static_cast<const TvbCallOrIndexerExpr*>(expr)->Args.get())
+        for (int i = 0; i < args->Count(); ++i) visit(args->NameAt(i), args->Args[i]);
+      break;
+    case nkMidExpr:
+      each({{"", static_cast<const TvbMidExpr*>(expr)->Length.get()}});
+      break;
+    case nkArrayExpr:
+      for (const auto& element : static_cast<const TvbArrayExpr*>(expr)->Elements)
+        visit("", element.get());
+      break;
+    case nkCircleCallExpr: {
+      auto* c = static_cast<const TvbCircleCallExpr*>(expr);
+      each({{"Target", c->Target.get()},
+            {"X", c->X.get()},
+            {"Y", c->Y.get()},
+            {"Radius", c->Radius.get()},
+            {"Color", c->Color.get()},
+            {"StartAngle", c->StartAngle.get()},
+            {"EndAngle", c->EndAngle.get()},
+            {"Aspect", c->Aspect.get()}});
+      break;
+    }
+    case nkLineCallExpr: {
+      auto* c = static_cast<const TvbLineCallExpr*>(expr);
+      each({{"Target", c->Target.get()},
+            {"X1", c->X1.get()},
+            {"Y1", c->Y1.get()},
+            {"X2", c->X2.get()},
+            {"Y2", c->Y2.get()},
+            {"Color", c->Color.get()}});
+      break;
+    }
+    case nkPSetCallExpr: {
+      auto* c = static_cast<const TvbPSetCallExpr*>(expr);
+      each({{"Target", c->Target.get()},
+            {"X", c->X.get()},
+            {"Y", c->Y.get()},
+            {"Color", c->Color.get()}});
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// Calls `visit`(role, expr) for each expression `stmt` holds itself, outside
+// its nested blocks, in source order; the role is the field's name ("Target",
+// "Condition"), or an argument's name or empty for the arguments of a
+// RaiseEvent and the items of a Print. An If gives only its own condition:
+// its ElseIf branches are If statements of their own. A ReDim gives its
+// target and the bounds of each dimension. A Mid assignment gives its value
+// before its length, in the order the With analysis has always read them
+// (the names it finds are written in that order).
+template <typename Visit>
+void ForEachOwnExpr(const TvbStmt* stmt, Visit visit) {
+  auto each = [&](std::initializer_list<std::pair<std::string_view, const TvbExpr*>> slots) {
+    for (const auto& [role, e] : slots)
+      if (e != nullptr) visit(role, e);
+  };
+  switch (stmt->Kind) {
+    case nkAssignStmt: {
+      auto* s = static_cast<const TvbAssignStmt*>(stmt);
+      each({{"Target", s->Target.get()}, {"Value", s->Value.get()}});
+      break;
+    }
+    case nkCallStmt:
+      each({{"Call", static_cast<const TvbCallStmt*>(stmt)->Call.get()}});
+      break;
+    case nkIfStmt:
+      each({{"Condition", static_cast<const TvbIfStmt*>(stmt)->Condition.get()}});
+      break;
+    case nkDoLoopStmt:
+      each({{"Condition", static_cast<const TvbDoLoopStmt*>(stmt)->Condition.get()}});
+      break;
+    case nkForStmt: {
+      auto* s = static_cast<const TvbForStmt*>(stmt);
+      each({{"Counter", s->Counter.get()},
+            {"Start", s->Start.get()},
+            {"Finish", s->Finish.get()},
+            {"Step", s->Step.get()}});
+      break;
+    }
+    case nkForeachStmt: {
+      auto* s = static_cast<const TvbForeachStmt*>(stmt);
+      each({{"Element", s->Element.get()}, {"Group", s->Group.get()}});
+      break;
+    }
+    case nkWithStmt:
+      each({{"Target", static_cast<const TvbWithStmt*>(stmt)->Target.get()}});
+      break;
+    case nkOnGotoOrGosubStmt:
+      each({{"Selector", static_cast<const TvbOnGotoOrGosubStmt*>(stmt)->Selector.get()}});
+      break;
+    case nkRaiseEventStmt:
+      if (auto* args = static_cast<const TvbRaiseEventStmt*>(stmt)->Args.get())
+        for (int i = 0; i < args->Count(); ++i) visit(args->NameAt(i), args->Args[i]);
+      break;
+    case nkReDimStmt: {
+      auto* s = static_cast<const TvbReDimStmt*>(stmt);
+      each({{"Target", s->Target.get()}});
+      const IvbType& type = s->Var->Type;
+      const int dims = type ? type->DimensionCount() : 0;
+      for (int i = 0; i < dims; ++i)
+        each({{"Lower", type->GetBounds(i)->Lower.get()},
+              {"Upper", type->GetBounds(i)->Upper.get()}});
+      break;
+    }
+    case nkEraseStmt:
+      each({{"Target", static_cast<const TvbEraseStmt*>(stmt)->Target.get()}});
+      break;
+    case nkMidAssignStmt: {
+      auto* s = static_cast<const TvbMidAssignStmt*>(stmt);
+      each({{"Target", s->Target.get()},
+            {"Start", s->Start.get()},
+            {"Value", s->Value.get()},
+            {"Length", s->Length.get()}});
+      break;
+    }
+    case nkOpenStmt: {
+      auto* s = static_cast<const TvbOpenStmt*>(stmt);
+      each({{"FileName", s->FileName.get()},
+            {"FileNumber", s->FileNumber.get()},
+            {"RecordLength", s->RecordLength.get()}});
+      break;
+    }
+    case nkCloseStmt:
+      each({{"FileNumber", static_cast<const TvbCloseStmt*>(stmt)->FileNumber.get()}});
+      break;
+    case nkGetStmt:
+    case nkPutStmt: {
+      auto* s = static_cast<const TvbRecordIoStmt*>(stmt);
+      each({{"FileNumber", s->FileNumber.get()},
+            {"RecordNumber", s->RecordNumber.get()},
+            {"Variable", s->Variable.get()}});
+      break;
+    }
+    case nkLockStmt:
+    case nkUnlockStmt: {
+      auto* s = static_cast<const TvbLockingStmt*>(stmt);
+      each({{"FileNumber", s->FileNumber.get()},
+            {"FromRecord", s->FromRecord.get()},
+            {"ToRecord", s->ToRecord.get()}});
+      break;
+    }
+    case nkSeekStmt:
+      each({{"FileNumber", static_cast<const TvbSeekStmt*>(stmt)->FileNumber.get()},
+            {"Position", static_cast<const TvbSeekStmt*>(stmt)->Position()}});
+      break;
+    case nkWidthStmt:
+      each({{"FileNumber", static_cast<const TvbWidthStmt*>(stmt)->FileNumber.get()},
+            {"Width", static_cast<const TvbWidthStmt*>(stmt)->Width()}});
+      break;
+    case nkLineInputStmt:
+      each({{"FileNumber", static_cast<const TvbLineInputStmt*>(stmt)->FileNumber.get()},
+            {"Variable", static_cast<const TvbLineInputStmt*>(stmt)->Variable()}});
+      break;
+    case nkWriteStmt:
+    case nkInputStmt:
+    case nkPrintStmt:
+    case nkDebugPrintStmt: {
+      auto* s = static_cast<const TvbItemsStmt*>(stmt);
+      each({{"FileNumber", s->FileNumber.get()}});
+      for (int i = 0; i < s->ItemCount(); ++i) each({{"", s->GetItem(i)}});
+      break;
+    }
+    case nkDebugAssertStmt:
+      each({{"Condition", static_cast<const TvbDebugAssertStmt*>(stmt)->Condition.get()}});
+      break;
+    case nkNameStmt: {
+      auto* s = static_cast<const TvbNameStmt*>(stmt);
+      each({{"OldPath", s->OldPath.get()}, {"NewPath", s->NewPath.get()}});
+      break;
+    }
+    case nkDateStmt:
+      each({{"Value", static_cast<const TvbDateStmt*>(stmt)->Value.get()}});
+      break;
+    case nkErrorStmt:
+      each({{"ErrorNumber", static_cast<const TvbErrorStmt*>(stmt)->ErrorNumber.get()}});
+      break;
+    default:
+      break;
+  }
+}
+
 // Calls `visit` for `expr` and every expression below it, arguments included.
 void VisitExprTree(const TvbExpr* expr, const TvbExprVisitor& visit);
 
 // Calls `visit` for every expression node of `stmt`, those of its nested
-// blocks included (a nested With's target too).
+// blocks included (a nested With's target too, a ReDim's target not).
 void VisitStmtExprs(const TvbStmt* stmt, const TvbExprVisitor& visit);
 
 // Calls `visit` for each block a compound statement holds directly, in

@@ -140,32 +140,23 @@ TEST(ParserExpressions, OperatorCodes) {
   }
 }
 
+// The value, suffix and radix of a literal, which the compact shape leaves out.
 TEST(ParserExpressions, Literals) {
-  {
-    Assigned a = ValueOf("-1");
-    ASSERT_EQ(a.value()->Left->Kind, nkIntegerLit);
-    EXPECT_EQ(static_cast<TvbIntegerLit*>(a.value()->Left.get())->Value, 1);
-  }
-  struct {
-    const char* source;
-    int32_t value;
-    TvbIntegerRadix radix;
-  } const ints[] = {{"10", 10, irDecimal}, {"&HFF", 255, irHex}, {"&O17", 15, irOctal}};
-  for (const auto& c : ints) {
-    Assigned a = ValueOf(c.source);
-    ASSERT_EQ(a.value()->Kind, nkIntegerLit) << c.source;
-    auto* lit = static_cast<TvbIntegerLit*>(a.value());
-    EXPECT_EQ(lit->Value, c.value) << c.source;
-    EXPECT_EQ(lit->Radix, c.radix) << c.source;
-  }
+  const ShapeCase dumps[] = {
+      {"-1", "UnaryExpr -\n  IntegerLit 1\n"},
+      {"10", "IntegerLit 10\n"},
+      {"10&", "IntegerLit 10&\n"},
+      {"&HFF", "IntegerLit 255 hex\n"},
+      {"&O17", "IntegerLit 15 octal\n"},
+      {"#1/2/2000#", "DateLit 36527\n"},
+  };
+  for (const auto& c : dumps) EXPECT_EQ(DumpTree(ValueOf(c.source).value()), c.shape) << c.source;
   const ShapeCase cases[] = {
       {"1.5", "1.5"},         {"\"ab\"", "\"ab\""}, {"True", "True"}, {"False", "False"},
       {"Nothing", "Nothing"}, {"Me", "Me"},         {"Date", "Date"},
   };
   for (const auto& c : cases) EXPECT_EQ(Shape(c.source), c.shape) << c.source;
-  Assigned d = ValueOf("#1/2/2000#");
-  EXPECT_EQ(d.value()->Kind, nkDateLit);
-  EXPECT_EQ(d.value()->Type, vbDateType);
+  EXPECT_EQ(ValueOf("#1/2/2000#").value()->Type, vbDateType);
 }
 
 TEST(ParserExpressions, NamesIntrinsicsAndCasts) {

@@ -8,6 +8,7 @@
 namespace kestrel {
 namespace {
 
+using parser_test::DumpBody;
 using parser_test::InSub;
 using parser_test::ParseStd;
 using parser_test::Render;
@@ -78,31 +79,30 @@ TEST(ParserFileStatements, OpenKeepsCommentsAndLabel) {
 }
 
 TEST(ParserFileStatements, CloseMakesOneStatementPerFile) {
-  Parsed p = BodyOf("L: Close #1, 2 ' c\nClose\nClose ' all\n");
+  const std::string body = "L: Close #1, 2 ' c\nClose\nClose ' all\n";
+  EXPECT_EQ(DumpBody(body),
+            "CloseStmt label=L\n"
+            "  FileNumber: IntegerLit 1\n"
+            "CloseStmt\n"
+            "  FileNumber: IntegerLit 2\n"
+            "CloseStmt\n"
+            "CloseStmt\n");
+  Parsed p = BodyOf(body);
   ASSERT_EQ(p.body.size(), 4u);
-  auto* first = As<TvbCloseStmt>(p.body[0], nkCloseStmt);
-  auto* second = As<TvbCloseStmt>(p.body[1], nkCloseStmt);
-  EXPECT_EQ(Render(first->FileNumber.get()), "1");
-  EXPECT_EQ(Render(second->FileNumber.get()), "2");
-  ASSERT_NE(first->Label, nullptr);
-  EXPECT_EQ(second->Label, nullptr);
-  EXPECT_EQ(second->LineComment(), " c");
-  EXPECT_EQ(As<TvbCloseStmt>(p.body[2], nkCloseStmt)->FileNumber, nullptr);
-  auto* all = As<TvbCloseStmt>(p.body[3], nkCloseStmt);
-  EXPECT_EQ(all->FileNumber, nullptr);
-  EXPECT_EQ(all->LineComment(), " all");
+  EXPECT_EQ(p.body[1]->LineComment(), " c");
+  EXPECT_EQ(p.body[3]->LineComment(), " all");
 }
 
 TEST(ParserFileStatements, GetAndPut) {
-  Parsed p = BodyOf("Get #1, , rec\nPut 1, 5, rec.Field\n");
-  ASSERT_EQ(p.body.size(), 2u);
-  auto* get = As<TvbGetStmt>(p.body[0], nkGetStmt);
-  EXPECT_EQ(Render(get->FileNumber.get()), "1");
-  EXPECT_EQ(get->RecordNumber, nullptr);
-  EXPECT_EQ(Render(get->Variable.get()), "rec");
-  auto* put = As<TvbPutStmt>(p.body[1], nkPutStmt);
-  EXPECT_EQ(Render(put->RecordNumber.get()), "5");
-  EXPECT_EQ(Render(put->Variable.get()), "rec.Field");
+  EXPECT_EQ(DumpBody("Get #1, , rec\nPut 1, 5, rec.Field\n"),
+            "GetStmt\n"
+            "  FileNumber: IntegerLit 1\n"
+            "  Variable: NameExpr rec\n"
+            "PutStmt\n"
+            "  FileNumber: IntegerLit 1\n"
+            "  RecordNumber: IntegerLit 5\n"
+            "  Variable: MemberAccessExpr Field\n"
+            "    NameExpr rec\n");
 }
 
 TEST(ParserFileStatements, PrintListItemsAndLineBreak) {
@@ -135,50 +135,61 @@ TEST(ParserFileStatements, PrintListItemsAndLineBreak) {
 }
 
 TEST(ParserFileStatements, WriteAndInputItems) {
-  Parsed p =
-      BodyOf("Write #1,\nWrite #1, a, b + 1\nInput #1, a, b\nIf c Then Write #1, a Else x = 1\n");
-  ASSERT_EQ(p.body.size(), 4u);
-  EXPECT_EQ(As<TvbWriteStmt>(p.body[0], nkWriteStmt)->ItemCount(), 0);
-  auto* write = As<TvbWriteStmt>(p.body[1], nkWriteStmt);
-  ASSERT_EQ(write->ItemCount(), 2);
-  EXPECT_EQ(Render(write->GetItem(1)), "(b + 1)");
-  auto* input = As<TvbInputStmt>(p.body[2], nkInputStmt);
-  EXPECT_EQ(Render(input->FileNumber.get()), "1");
-  EXPECT_EQ(input->ItemCount(), 2);
-  auto* branch = As<TvbIfStmt>(p.body[3], nkIfStmt);
-  ASSERT_NE(branch->ElseBlock, nullptr);
-  EXPECT_EQ(static_cast<TvbWriteStmt*>(branch->ThenBlock->First)->ItemCount(), 1);
+  EXPECT_EQ(DumpBody("Write #1,\nWrite #1, a, b + 1\nInput #1, a, b\n"
+                     "If c Then Write #1, a Else x = 1\n"),
+            "WriteStmt\n"
+            "  FileNumber: IntegerLit 1\n"
+            "WriteStmt\n"
+            "  FileNumber: IntegerLit 1\n"
+            "  NameExpr a\n"
+            "  BinaryExpr +\n"
+            "    NameExpr b\n"
+            "    IntegerLit 1\n"
+            "InputStmt\n"
+            "  FileNumber: IntegerLit 1\n"
+            "  NameExpr a\n"
+            "  NameExpr b\n"
+            "IfStmt\n"
+            "  Condition: NameExpr c\n"
+            "  Then: StmtBlock\n"
+            "    WriteStmt\n"
+            "      FileNumber: IntegerLit 1\n"
+            "      NameExpr a\n"
+            "  Else: StmtBlock\n"
+            "    AssignStmt\n"
+            "      Target: NameExpr x\n"
+            "      Value: IntegerLit 1\n");
 }
 
 TEST(ParserFileStatements, LockSeekWidthAndLineInput) {
-  Parsed p = BodyOf(
-      "Lock #1, 3 To 7\nLock 1, 5\nUnlock #1\nUnlock #1, 3 To 7\n"
-      "Seek #1, 10\nWidth #1, 80\nLine Input #1, s\nLine Input 2, t.Name\n");
-  ASSERT_EQ(p.body.size(), 8u);
-  auto* lock = As<TvbLockStmt>(p.body[0], nkLockStmt);
-  EXPECT_EQ(Render(lock->FromRecord.get()), "3");
-  EXPECT_EQ(Render(lock->ToRecord.get()), "7");
-  auto* single = As<TvbLockStmt>(p.body[1], nkLockStmt);
-  EXPECT_EQ(Render(single->FromRecord.get()), "5");
-  EXPECT_EQ(single->ToRecord, nullptr);
-  auto* unlock = As<TvbUnlockStmt>(p.body[2], nkUnlockStmt);
-  EXPECT_EQ(Render(unlock->FileNumber.get()), "1");
-  EXPECT_EQ(unlock->FromRecord, nullptr);
-  EXPECT_EQ(unlock->ToRecord, nullptr);
-  auto* range = As<TvbUnlockStmt>(p.body[3], nkUnlockStmt);
-  EXPECT_EQ(Render(range->ToRecord.get()), "7");
-  auto* seek = As<TvbSeekStmt>(p.body[4], nkSeekStmt);
-  EXPECT_EQ(Render(seek->FileNumber.get()), "1");
-  EXPECT_EQ(Render(seek->Position()), "10");
-  auto* width = As<TvbWidthStmt>(p.body[5], nkWidthStmt);
-  EXPECT_EQ(Render(width->FileNumber.get()), "1");
-  EXPECT_EQ(Render(width->Width()), "80");
-  auto* line = As<TvbLineInputStmt>(p.body[6], nkLineInputStmt);
-  EXPECT_EQ(Render(line->FileNumber.get()), "1");
-  EXPECT_EQ(Render(line->Variable()), "s");
-  auto* line2 = As<TvbLineInputStmt>(p.body[7], nkLineInputStmt);
-  EXPECT_EQ(Render(line2->FileNumber.get()), "2");
-  EXPECT_EQ(Render(line2->Variable()), "t.Name");
+  EXPECT_EQ(DumpBody("Lock #1, 3 To 7\nLock 1, 5\nUnlock #1\nUnlock #1, 3 To 7\n"
+                     "Seek #1, 10\nWidth #1, 80\nLine Input #1, s\nLine Input 2, t.Name\n"),
+            "LockStmt\n"
+            "  FileNumber: IntegerLit 1\n"
+            "  FromRecord: IntegerLit 3\n"
+            "  ToRecord: IntegerLit 7\n"
+            "LockStmt\n"
+            "  FileNumber: IntegerLit 1\n"
+            "  FromRecord: IntegerLit 5\n"
+            "UnlockStmt\n"
+            "  FileNumber: IntegerLit 1\n"
+            "UnlockStmt\n"
+            "  FileNumber: IntegerLit 1\n"
+            "  FromRecord: IntegerLit 3\n"
+            "  ToRecord: IntegerLit 7\n"
+            "SeekStmt\n"
+            "  FileNumber: IntegerLit 1\n"
+            "  Position: IntegerLit 10\n"
+            "WidthStmt\n"
+            "  FileNumber: IntegerLit 1\n"
+            "  Width: IntegerLit 80\n"
+            "LineInputStmt\n"
+            "  FileNumber: IntegerLit 1\n"
+            "  Variable: NameExpr s\n"
+            "LineInputStmt\n"
+            "  FileNumber: IntegerLit 2\n"
+            "  Variable: MemberAccessExpr Name\n"
+            "    NameExpr t\n");
 }
 
 }  // namespace

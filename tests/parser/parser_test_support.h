@@ -1,6 +1,7 @@
 // Helpers for the parser tests: parse module text held in memory, reach the
 // statements of a routine, and render expression and statement trees as
-// compact text so that expected shapes fit in one table row.
+// compact text so that expected shapes fit in one table row; the tree dump
+// shows the fields that text leaves out (which slot holds what).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "resolve/vbResolver.h"
 #include "source/vbBuffers.h"
 #include "tree/vbNodes_all.h"
+#include "tree/vbTreeDump.h"
 
 namespace kestrel::parser_test {
 
@@ -55,56 +57,6 @@ inline std::vector<TvbStmt*> Stmts(const TvbStmtBlock* block) {
   if (block == nullptr) return list;
   for (TvbStmt* s = block->First; s != nullptr; s = s->Next) list.push_back(s);
   return list;
-}
-
-inline const char* OpText(TvbOperator op) {
-  switch (op) {
-    case opAdd:
-      return "+";
-    case opAnd:
-      return "And";
-    case opDivide:
-      return "/";
-    case opEqual:
-      return "=";
-    case opEqv:
-      return "Eqv";
-    case opGreaterEqual:
-      return ">=";
-    case opGreater:
-      return ">";
-    case opImp:
-      return "Imp";
-    case opIntDivide:
-      return "\\";
-    case opIs:
-      return "Is";
-    case opLessEqual:
-      return "<=";
-    case opLess:
-      return "<";
-    case opLike:
-      return "Like";
-    case opMod:
-      return "Mod";
-    case opMultiply:
-      return "*";
-    case opNotEqual:
-      return "<>";
-    case opNot:
-      return "Not";
-    case opOr:
-      return "Or";
-    case opPower:
-      return "^";
-    case opConcat:
-      return "&";
-    case opSubtract:
-      return "-";
-    case opXor:
-      return "Xor";
-  }
-  return "?";
 }
 
 inline std::string NameText(const TvbName* name) {
@@ -164,11 +116,11 @@ inline std::string RenderBare(const TvbExpr* e) {
       return static_cast<const TvbNameExpr*>(e)->Name.str();
     case nkBinaryExpr: {
       auto* b = static_cast<const TvbBinaryExpr*>(e);
-      return "(" + opt(b->Left.get()) + " " + OpText(b->Op) + " " + opt(b->Right.get()) + ")";
+      return "(" + opt(b->Left.get()) + " " + OperatorName(b->Op) + " " + opt(b->Right.get()) + ")";
     }
     case nkUnaryExpr: {
       auto* u = static_cast<const TvbUnaryExpr*>(e);
-      std::string op = u->Op == opNot ? "Not " : OpText(u->Op);
+      std::string op = u->Op == opNot ? "Not " : OperatorName(u->Op);
       return "(" + op + opt(u->Left.get()) + ")";
     }
     case nkMemberAccessExpr: {
@@ -402,6 +354,16 @@ inline TvbFunctionDef* Routine(const TvbModuleDef& module, int index = 0) {
 // A module with one Sub S whose body is `body` (lines end in "\n").
 inline std::string InSub(const std::string& body, const std::string& decls = "") {
   return decls + "Sub S()\n" + body + "End Sub\n";
+}
+
+// The tree dumps of the statements of Sub S holding `body`, one after the
+// other.
+inline std::string DumpBody(const std::string& body, const std::string& decls = "") {
+  auto module = ParseStd(InSub(body, decls));
+  std::string text;
+  for (const TvbStmt* s : Stmts(module->GetRoutine(module->RoutineCount() - 1)->Body.get()))
+    text += DumpTree(s);
+  return text;
 }
 
 }  // namespace kestrel::parser_test

@@ -8,6 +8,7 @@
 namespace kestrel {
 namespace {
 
+using parser_test::DumpBody;
 using parser_test::InSub;
 using parser_test::ParseStd;
 using parser_test::Render;
@@ -92,14 +93,13 @@ TEST(ParserStatements, NameLedWords) {
   };
   ExpectBodies(std::begin(cases), std::end(cases));
 
-  auto module = ParseStd(InSub("Name x As y\n"));
-  EXPECT_EQ(static_cast<TvbNameExpr*>(
-                static_cast<TvbNameStmt*>(module->GetRoutine(0)->Body->First)->OldPath.get())
-                ->Name,
-            "x");
-  auto kept = ParseStd(InSub("LINE = 1\n"));
-  auto* assign = static_cast<TvbAssignStmt*>(kept->GetRoutine(0)->Body->First);
-  EXPECT_EQ(static_cast<TvbNameExpr*>(assign->Target.get())->Name, "LINE");
+  EXPECT_EQ(DumpBody("Name x As y\nLINE = 1\n"),
+            "NameStmt\n"
+            "  OldPath: NameExpr x\n"
+            "  NewPath: NameExpr y\n"
+            "AssignStmt\n"
+            "  Target: NameExpr LINE\n"
+            "  Value: IntegerLit 1\n");
 }
 
 TEST(ParserStatements, ErrorHandlingStatements) {
@@ -119,29 +119,35 @@ TEST(ParserStatements, ErrorHandlingStatements) {
 }
 
 TEST(ParserStatements, DebugPrintItemsAndNewLine) {
-  auto module =
-      ParseStd(InSub("Debug.Print\n"
+  EXPECT_EQ(DumpBody("Debug.Print\n"
                      "Debug.Print a; b;\n"
                      "Debug.Print a, Spc(2); Tab(3); Tab\n"
-                     "If c Then Debug.Print a Else Debug.Print b\n"));
-  std::vector<TvbStmt*> body = Stmts(module->GetRoutine(0)->Body.get());
-  ASSERT_EQ(body.size(), 4u);
-  auto* alone = static_cast<TvbDebugPrintStmt*>(body[0]);
-  EXPECT_TRUE(alone->NewLine);
-  EXPECT_EQ(alone->ItemCount(), 0);
-  auto* two = static_cast<TvbDebugPrintStmt*>(body[1]);
-  EXPECT_FALSE(two->NewLine);
-  ASSERT_EQ(two->ItemCount(), 2);
-  EXPECT_EQ(Render(two->GetItem(0)), "Expr(a)");
-  auto* mixed = static_cast<TvbDebugPrintStmt*>(body[2]);
-  EXPECT_TRUE(mixed->NewLine);
-  ASSERT_EQ(mixed->ItemCount(), 5);
-  std::string items;
-  for (int i = 0; i < mixed->ItemCount(); ++i) items += Render(mixed->GetItem(i)) + " ";
-  EXPECT_EQ(items, "Expr(a) Tab() Spc(2) Tab(3) Tab() ");
-  auto* branch = static_cast<TvbIfStmt*>(body[3]);
-  ASSERT_NE(branch->ElseBlock, nullptr);
-  EXPECT_EQ(static_cast<TvbDebugPrintStmt*>(branch->ThenBlock->First)->ItemCount(), 1);
+                     "If c Then Debug.Print a Else Debug.Print b\n"),
+            "DebugPrintStmt Debug\n"
+            "DebugPrintStmt Debug NoNewLine\n"
+            "  PrintStmtExpr Expr\n"
+            "    NameExpr a\n"
+            "  PrintStmtExpr Expr\n"
+            "    NameExpr b\n"
+            "DebugPrintStmt Debug\n"
+            "  PrintStmtExpr Expr\n"
+            "    NameExpr a\n"
+            "  PrintStmtExpr Tab\n"
+            "  PrintStmtExpr Spc\n"
+            "    IntegerLit 2\n"
+            "  PrintStmtExpr Tab\n"
+            "    IntegerLit 3\n"
+            "  PrintStmtExpr Tab\n"
+            "IfStmt\n"
+            "  Condition: NameExpr c\n"
+            "  Then: StmtBlock\n"
+            "    DebugPrintStmt Debug\n"
+            "      PrintStmtExpr Expr\n"
+            "        NameExpr a\n"
+            "  Else: StmtBlock\n"
+            "    DebugPrintStmt Debug\n"
+            "      PrintStmtExpr Expr\n"
+            "        NameExpr b\n");
 }
 
 TEST(ParserStatements, LabelsNameTheNextStatement) {

@@ -1,0 +1,486 @@
+#include "tree/vbTreeDump.h"
+
+#include <charconv>
+#include <iterator>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "tree/vbNodes_all.h"
+#include "tree/vbNodes_walk.h"
+
+namespace kestrel {
+
+namespace {
+
+// The facts of one line, separated by blanks.
+class TFacts {
+ public:
+  TFacts& operator<<(std::string_view fact) {
+    if (fact.empty()) return *this;
+    if (!text_.empty()) text_ += ' ';
+    text_ += fact;
+    return *this;
+  }
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// The shortest text that reads back as `value`, whatever the locale.
+std::string NumberText(double value) {
+  char buffer[32];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+// A string literal as VB writes it, quotes doubled.
+std::string QuotedText(std::string_view value) {
+  std::string text = "\"";
+  for (char c : value) {
+    text += c;
+    if (c == '"') text += '"';
+  }
+  return text + '"';
+}
+
+// A.B.C from the chain of qualifiers, which can be long: no recursion.
+std::string NameText(const TvbName* name) {
+  std::vector<std::string_view> parts;
+  for (const TvbName* n = name; n != nullptr;) {
+    parts.push_back(n->Name);
+    n = n->Kind == nkQualifiedName ? static_cast<const TvbQualifiedName*>(n)->Qualifier.get()
+                                   : nullptr;
+  }
+  std::string text;
+  for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+    if (!text.empty()) text += '.';
+    text += *part;
+  }
+  return text;
+}
+
+const char* TypeKindName(TvbTypeKind kind) {
+  switch (kind) {
+    case vtAny:
+      return "Any";
+    case vtArray:
+      return "Array";
+    case vtBoolean:
+      return "Boolean";
+    case vtByte:
+      return "Byte";
+    case vtCurrency:
+      return "Currency";
+    case vtDate:
+      return "Date";
+    case vtDouble:
+      return "Double";
+    case vtInteger:
+      return "Integer";
+    case vtLong:
+      return "Long";
+    case vtLongLong:
+      return "LongLong";
+    case vtLongPtr:
+      return "LongPtr";
+    case vtObject:
+      return "Object";
+    case vtSingle:
+      return "Single";
+    case vtString:
+      return "String";
+    case vtNamed:
+      return "Named";
+    case vtVariant:
+      return "Variant";
+  }
+  return "?";
+}
+
+// "Long", "Long()", "Lib.Shape", "String * Length" (the length, like the
+// bounds of an array, is a child of the line); empty for no type.
+std::string TypeText(const IvbType& type) {
+  if (!type) return "";
+  switch (type->Kind) {
+    case vtArray: {
+      const std::string element = TypeText(type->ElementType);
+      return (element.find(' ') != std::string::npos ? "(" + element + ")" : element) + "()";
+    }
+    case vtNamed:
+      if (type->TypeName) return NameText(type->TypeName.get());
+      return type->Def != nullptr ? type->Def->Name.str() : "?";
+    case vtString:
+      return type->LengthExpr ? "String * Length" : "String";
+    default:
+      return TypeKindName(type->Kind);
+  }
+}
+
+void AddFlags(TFacts& facts, TvbNodeFlags flags) {
+  static constexpr std::pair<TvbNodeFlags, const char*> kNames[] = {
+      {nfFriend, "Friend"},     {nfPrivate, "Private"},       {nfPublic, "Public"},
+      {nfStatic, "Static"},     {nfGlobal, "Global"},         {nfConst, "Const"},
+      {nfDim, "Dim"},           {nfWithEvents, "WithEvents"}, {nfNew, "New"},
+      {nfImplicit, "Implicit"}, {nfByRefArg, "ByRef"},        {nfByValArg, "ByVal"},
+      {nfCalled, "Called"},
+  };
+  for (const auto& [flag, name] : kNames)
+    if (flags & flag) facts << name;
+}
+
+void AddParamFlags(TFacts& facts, TvbParamFlags flags) {
+  static constexpr std::pair<TvbParamFlags, const char*> kNames[] = {
+      {pfByVal, "ByVal"},
+      {pfByRef, "ByRef"},
+      {pfParamArray, "ParamArray"},
+      {pfOptional, "Optional"},
+      {pfStringByVal, "StringByVal"},
+      {pfBoolean, "Boolean"},
+      {pfAnyByVal, "AnyByVal"},
+      {pfAnyByRef, "AnyByRef"},
+      {pfAddressOf, "AddressOf"},
+  };
+  for (const auto& [flag, name] : kNames)
+    if (flags & flag) facts << name;
+}
+
+void AddType(TFacts& facts, const IvbType& type) {
+  if (type) facts << "As" << TypeText(type);
+}
+
+TFacts ExprFacts(const TvbExpr* e) {
+  TFacts facts;
+  switch (e->Kind) {
+    case nkIntegerLit: {
+      auto* lit = static_cast<const TvbIntegerLit*>(e);
+      facts << std::to_string(lit->Value) + (lit->LongSuffix ? "&" : "");
+      facts << (lit->Radix == irHex ? "hex" : lit->Radix == irOctal ? "octal" : "");
+      break;
+    }
+    case nkFloatingLit:
+      facts << NumberText(static_cast<const TvbFloatingLit*>(e)->Value);
+      break;
+    case nkStringLit:
+      facts << QuotedText(static_cast<const TvbStringLit*>(e)->Value);
+      break;
+    case nkBooleanLit:
+      facts << (static_cast<const TvbBooleanLit*>(e)->Value ? "True" : "False");
+      break;
+    case nkDateLit:
+      facts << NumberText(static_cast<const TvbDateLit*>(e)->Value);
+      break;
+    case nkBinaryExpr:
+      facts << OperatorName(static_cast<const TvbBinaryExpr*>(e)->Op);
+      break;
+    case nkUnaryExpr:
+      facts << OperatorName(static_cast<const TvbUnaryExpr*>(e)->Op);
+      break;
+    case nkNameExpr:
+      facts << static_cast<const TvbNameExpr*>(e)->Name;
+      break;
+    case nkMemberAccessExpr: {
+      auto* m = static_cast<const TvbMemberAccessExpr*>(e);
+      facts << m->Member << (m->WithTarget != nullptr ? "With" : "");
+      break;
+    }
+    case nkDictAccessExpr: {
+      auto* d = static_cast<const TvbDictAccessExpr*>(e);
+      facts << d->Key << (d->WithTarget != nullptr ? "With" : "");
+      break;
+    }
+    case nkCastExpr: {
+      static constexpr const char* kNames[] = {"CBool", "CByte", "CCur", "CDate", "CDec",
+                                               "CDbl",  "CInt",  "CLng", "CSng",  "CStr",
+                                               "CVar",  "?",     "CVErr"};
+      const auto kind = static_cast<const TvbCastExpr*>(e)->CastKind;
+      facts << (static_cast<size_t>(kind) < std::size(kNames) ? kNames[kind] : "?");
+      break;
+    }
+    case nkTypeOfExpr:
+      facts << NameText(static_cast<const TvbTypeOfExpr*>(e)->TypeName.get());
+      break;
+    case nkAddressOfExpr:
+      facts << NameText(static_cast<const TvbAddressOfExpr*>(e)->Target.get());
+      break;
+    case nkPrintStmtExpr: {
+      const auto kind = static_cast<const TvbPrintStmtExpr*>(e)->ItemKind;
+      facts << (kind == piSpc ? "Spc" : kind == piTab ? "Tab" : "Expr");
+      break;
+    }
+    case nkCircleCallExpr:
+      facts << (static_cast<const TvbCircleCallExpr*>(e)->Step ? "Step" : "");
+      break;
+    case nkLineCallExpr: {
+      auto* l = static_cast<const TvbLineCallExpr*>(e);
+      facts << (l->Step ? "Step" : "") << (l->Box ? "Box" : "") << (l->Filled ? "Filled" : "");
+      break;
+    }
+    default:
+      break;
+  }
+  if (e->NeedsParens) facts << "parens";
+  AddFlags(facts, e->Flags);
+  return facts;
+}
+
+TFacts StmtFacts(const TvbStmt* s) {
+  TFacts facts;
+  auto target = [](const TvbSimpleName* name) { return name ? name->Name.str() : "?"; };
+  switch (s->Kind) {
+    case nkAssignStmt: {
+      static constexpr const char* kKinds[] = {"Set", "", "LSet", "RSet"};
+      facts << kKinds[static_cast<const TvbAssignStmt*>(s)->AssignKind];
+      break;
+    }
+    case nkDoLoopStmt: {
+      auto* d = static_cast<const TvbDoLoopStmt*>(s);
+      facts << (d->TestAtTop ? "" : "Loop") << (d->CondKind == lcWhile ? "While" : "Until");
+      facts << (d->Origin == loWhile ? "origin=While" : d->Origin == loFor ? "origin=For" : "");
+      break;
+    }
+    case nkForStmt:
+      facts << (static_cast<const TvbForStmt*>(s)->DownTo ? "DownTo" : "");
+      break;
+    case nkExitStmt: {
+      static constexpr const char* kKinds[] = {"Do", "For", "Sub", "Function", "Property"};
+      facts << kKinds[static_cast<const TvbExitStmt*>(s)->ExitKind];
+      break;
+    }
+    case nkGotoOrGosubStmt: {
+      auto* g = static_cast<const TvbGotoOrGosubStmt*>(s);
+      facts << (g->IsGosub ? "GoSub" : "GoTo") << target(g->Target.get());
+      break;
+    }
+    case nkOnGotoOrGosubStmt: {
+      auto* o = static_cast<const TvbOnGotoOrGosubStmt*>(s);
+      facts << (o->IsGosub ? "GoSub" : "GoTo");
+      for (const auto& name : o->Targets) facts << name->Name;
+      break;
+    }
+    case nkOnErrorStmt: {
+      auto* o = static_cast<const TvbOnErrorStmt*>(s);
+      if (o->OnErrorKind == oeResumeNext) facts << "Resume Next";
+      if (o->OnErrorKind == oeGotoZero) facts << "GoTo 0";
+      if (o->OnErrorKind == oeGotoLabel) facts << "GoTo" << target(o->Target.get());
+      break;
+    }
+    case nkResumeStmt: {
+      auto* r = static_cast<const TvbResumeStmt*>(s);
+      facts << (r->ResumeKind == rkNext ? "Next" : "");
+      if (r->Target) facts << r->Target->Name;
+      break;
+    }
+    case nkRaiseEventStmt:
+      facts << static_cast<const TvbRaiseEventStmt*>(s)->EventName;
+      break;
+    case nkReDimStmt: {
+      auto* r = static_cast<const TvbReDimStmt*>(s);
+      facts << (r->Preserve ? "Preserve" : "") << r->Var->Name;
+      AddType(facts, r->Var->Type);
+      break;
+    }
+    case nkOpenStmt: {
+      static constexpr const char* kModes[] = {"Append", "Binary", "Input", "Output", "Random"};
+      static constexpr const char* kAccess[] = {"Read", "Write", "ReadWrite"};
+      static constexpr const char* kLocks[] = {"Shared", "Read", "Write", "ReadWrite"};
+      auto* o = static_cast<const TvbOpenStmt*>(s);
+      facts << std::string("mode=") + kModes[o->Mode] << std::string("access=") + kAccess[o->Access]
+            << std::string("lock=") + kLocks[o->Lock];
+      break;
+    }
+    case nkPrintStmt:
+      facts << (static_cast<const TvbPrintStmt*>(s)->NewLine ? "" : "NoNewLine");
+      break;
+    case nkDebugPrintStmt: {
+      auto* p = static_cast<const TvbDebugPrintStmt*>(s);
+      facts << (p->ObjectName.empty() ? "With" : p->ObjectName) << (p->NewLine ? "" : "NoNewLine");
+      break;
+    }
+    default:
+      break;
+  }
+  for (const TvbLabelDef* label = s->Label; label != nullptr; label = label->NextLabel)
+    facts << "label=" + label->Name;
+  return facts;
+}
+
+class TDumper {
+ public:
+  std::string Text;
+
+  void Node(const TvbNode* node, std::string_view role, int depth) {
+    if (auto* e = dynamic_cast<const TvbExpr*>(node)) {
+      Expr(e, role, depth);
+    } else if (auto* s = dynamic_cast<const TvbStmt*>(node)) {
+      Stmt(s, role, depth);
+    } else if (auto* d = dynamic_cast<const TvbDef*>(node)) {
+      Def(d, role, depth);
+    } else if (auto* n = dynamic_cast<const TvbName*>(node)) {
+      Line(depth, role, NodeKindName(n->Kind), NameText(n));
+    } else if (auto* b = dynamic_cast<const TvbArrayBounds*>(node)) {
+      // Bounds have no kind of their own.
+      Line(depth, role, "ArrayBounds", "");
+      Bounds(b, depth + 1);
+    }
+  }
+
+ private:
+  void Line(int depth, std::string_view role, const char* kind, const std::string& facts) {
+    Text.append(static_cast<size_t>(depth) * 2, ' ');
+    if (!role.empty()) Text.append(role).append(": ");
+    Text += kind != nullptr ? kind : "?";
+    if (!facts.empty()) Text.append(" ").append(facts);
+    Text += '\n';
+  }
+  void Line(int depth, std::string_view role, const TvbNode* node, const TFacts& facts) {
+    const char* kind = NodeKindName(node->Kind);
+    if (kind == nullptr) {
+      Line(depth, role, ("kind " + std::to_string(node->Kind)).c_str(), facts.Text());
+    } else {
+      Line(depth, role, kind, facts.Text());
+    }
+  }
+
+  void Expr(const TvbExpr* e, std::string_view role, int depth) {
+    Line(depth, role, e, ExprFacts(e));
+    ForEachChildExpr(
+        e, [&](std::string_view slot, const TvbExpr* child) { Expr(child, slot, depth + 1); });
+  }
+
+  void Block(const TvbStmtBlock* block, std::string_view role, int depth) {
+    Line(depth, role, block, TFacts());
+    for (const TvbStmt* s = block->First; s != nullptr; s = s->Next) Stmt(s, "", depth + 1);
+  }
+
+  void Stmt(const TvbStmt* s, std::string_view role, int depth) {
+    if (s->Kind == nkStmtBlock) return Block(static_cast<const TvbStmtBlock*>(s), role, depth);
+    Line(depth, role, s, StmtFacts(s));
+    ForEachOwnExpr(s, [&](std::string_view slot, const TvbExpr* e) { Expr(e, slot, depth + 1); });
+    if (s->Kind == nkIfStmt) {
+      // Each ElseIf is an If of its own, shown after the block before it.
+      auto* i = static_cast<const TvbIfStmt*>(s);
+      if (i->ThenBlock) Block(i->ThenBlock.get(), "Then", depth + 1);
+      for (int k = 0; k < i->ElseIfCount(); ++k) Stmt(i->GetElseIf(k), "ElseIf", depth + 1);
+      if (i->ElseBlock) Block(i->ElseBlock.get(), "Else", depth + 1);
+      return;
+    }
+    ForEachChildBlock(s, [&](const TvbStmtBlock* body) { Block(body, "Body", depth + 1); });
+  }
+
+  void Bounds(const TvbArrayBounds* b, int depth) {
+    if (b->Lower) Expr(b->Lower.get(), "Lower", depth);
+    if (b->Upper) Expr(b->Upper.get(), "Upper", depth);
+  }
+
+  // The expressions of a declared type: bounds, then a fixed length.
+  void TypeExprs(const IvbType& type, int depth) {
+    if (!type) return;
+    for (int i = 0; i < type->DimensionCount(); ++i) Bounds(type->GetBounds(i), depth);
+    if (type->Kind == vtArray) TypeExprs(type->ElementType, depth);
+    if (type->LengthExpr) Expr(type->LengthExpr.get(), "Length", depth);
+  }
+
+  void Params(const TvbParamList* params, int depth) {
+    if (params == nullptr) return;
+    for (const TvbParamDef* p : params->Params) Def(p, "", depth);
+  }
+
+  template <typename T>
+  void Each(const TvbList<T>& list, int depth) {
+    for (const auto& def : list) Def(def.get(), "", depth);
+  }
+
+  void Def(const TvbDef* d, std::string_view role, int depth) {
+    TFacts facts;
+    facts << d->Name;
+    switch (d->Kind) {
+      case nkFunctionDef:
+      case nkDllFunctionDef: {
+        static constexpr const char* kAccessors[] = {"", "Set", "Get", "Let"};
+        facts << kAccessors[static_cast<const TvbFunctionDef*>(d)->PropertyKind];
+        break;
+      }
+      case nkParamDef:
+        AddParamFlags(facts, static_cast<const TvbParamDef*>(d)->ParamFlags);
+        break;
+      default:
+        break;
+    }
+    AddFlags(facts, d->Flags);
+    AddType(facts, d->Type);
+    if (d->Kind == nkDllFunctionDef) {
+      auto* dll = static_cast<const TvbDllFunctionDef*>(d);
+      facts << "lib=" + dll->LibName << (dll->AliasName.empty() ? "" : "alias=" + dll->AliasName);
+    }
+    if (d->Kind == nkClassModuleDef)
+      for (const TvbText& name : static_cast<const TvbClassModuleDef*>(d)->Implements)
+        facts << "implements=" + name;
+    Line(depth, role, d, facts);
+    TypeExprs(d->Type, depth + 1);
+
+    switch (d->Kind) {
+      case nkConstDef:
+        if (auto* value = static_cast<const TvbConstDef*>(d)->Value.get())
+          Expr(value, "Value", depth + 1);
+        break;
+      case nkParamDef:
+        if (auto* value = static_cast<const TvbParamDef*>(d)->DefaultValue.get())
+          Expr(value, "DefaultValue", depth + 1);
+        break;
+      case nkFunctionDef:
+      case nkDllFunctionDef: {
+        auto* fn = static_cast<const TvbFunctionDef*>(d);
+        Params(fn->Params.get(), depth + 1);
+        for (const TvbConstDef* c : fn->Consts) Def(c, "", depth + 1);
+        for (const TvbVarDef* v : fn->Vars) Def(v, "", depth + 1);
+        if (fn->Body) Block(fn->Body.get(), "Body", depth + 1);
+        break;
+      }
+      case nkPropertyDef: {
+        auto* p = static_cast<const TvbPropertyDef*>(d);
+        if (p->Getter) Def(p->Getter.get(), "Getter", depth + 1);
+        if (p->Setter) Def(p->Setter.get(), "Setter", depth + 1);
+        break;
+      }
+      case nkEventDef:
+        Params(static_cast<const TvbEventDef*>(d)->Params.get(), depth + 1);
+        break;
+      case nkRecordDef:
+      case nkEnumDef:
+        Each(static_cast<const TvbTypeDef*>(d)->Members, depth + 1);
+        break;
+      case nkStdModuleDef:
+      case nkClassModuleDef: {
+        auto* m = static_cast<const TvbModuleDef*>(d);
+        Each(m->Consts, depth + 1);
+        Each(m->Vars, depth + 1);
+        Each(m->Enums, depth + 1);
+        Each(m->Records, depth + 1);
+        Each(m->Events, depth + 1);
+        Each(m->Declares, depth + 1);
+        Each(m->Routines, depth + 1);
+        Each(m->Properties, depth + 1);
+        if (d->Kind == nkClassModuleDef) {
+          auto* c = static_cast<const TvbClassModuleDef*>(d);
+          if (c->InitializeRoutine) Def(c->InitializeRoutine.get(), "Initialize", depth + 1);
+          if (c->TerminateRoutine) Def(c->TerminateRoutine.get(), "Terminate", depth + 1);
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+};
+
+}  // namespace
+
+std::string DumpTree(const TvbNode* node) {
+  TDumper dumper;
+  if (node != nullptr) dumper.Node(node, "", 0);
+  return std::move(dumper.Text);
+}
+
+}  // namespace kestrel
