@@ -109,7 +109,7 @@ TvbNodeArena::~TvbNodeArena() {
     Forget(*link);
     link->drop(link->object);
   }
-  for (void* piece : large_) ::operator delete(piece);
+  while (large_.next != &large_) FreeLarge(large_.next + 1);
   for (size_t i = 0; i < blocks_.size(); ++i) {
     if (i < kCachedBlocks) {
       TBlockCache::Give(blocks_[i]);
@@ -129,6 +129,13 @@ void TvbNodeArena::AtDrop(TDropLink& link, void* object, void (*drop)(void*)) no
   drops_.next = &link;
 }
 
+void TvbNodeArena::FreeLarge(void* piece) noexcept {
+  TLarge* large = static_cast<TLarge*>(piece) - 1;
+  large->prev->next = large->next;
+  large->next->prev = large->prev;
+  ::operator delete(large);
+}
+
 void TvbNodeArena::Forget(TDropLink& link) noexcept {
   if (link.next == nullptr) return;
   link.prev->next = link.next;
@@ -136,15 +143,19 @@ void TvbNodeArena::Forget(TDropLink& link) noexcept {
   link.next = link.prev = nullptr;
 }
 
+void* TvbNodeArena::AllocateLarge(size_t size) {
+  // A long text or a large list: a block of its own, and the current block
+  // goes on serving the small pieces.
+  auto* large = static_cast<TLarge*>(::operator new(sizeof(TLarge) + size));
+  large->prev = &large_;
+  large->next = large_.next;
+  large_.next->prev = large;
+  large_.next = large;
+  return large + 1;
+}
+
 void* TvbNodeArena::AllocateInNewBlock(size_t size) {
-  if (size > kMaxPiece) {
-    // A long text or a large list: a block of its own, and the current
-    // block goes on serving the small pieces.
-    large_.reserve(large_.size() + 1);  // so the piece cannot be lost below
-    void* piece = ::operator new(size);
-    large_.push_back(piece);
-    return piece;
-  }
+  if (size > kMaxPiece) return AllocateLarge(size);
   blocks_.reserve(blocks_.size() + 1);  // so the block cannot be lost below
   // A module's first blocks come from the thread's cache; a large module
   // goes on in large blocks, so that its tree costs the heap a few requests

@@ -120,7 +120,7 @@ class TvbNodeArena {
   void AtDrop(TDropLink& link, void* object, void (*drop)(void*)) noexcept;
   static void Forget(TDropLink& link) noexcept;
 
-  // `size` bytes, 8-aligned.
+  // `size` bytes, 8-aligned, kept until the arena goes.
   void* Allocate(size_t size) {
     size = (size + 7) & ~size_t{7};
     if (static_cast<size_t>(end_ - next_) < size) return AllocateInNewBlock(size);
@@ -129,13 +129,20 @@ class TvbNodeArena {
     return piece;
   }
   // `size` bytes from `arena` when there is one, else from the heap; Free
-  // with the same arguments gives them back (the arena's go with its blocks).
+  // with the same arguments gives them back. The arena keeps its small
+  // pieces until it goes, but gives a large one back at once: a list that
+  // grows must not leave each of its former buffers behind.
   static bool Holds(TvbNodeArena* arena, size_t /*size*/) noexcept { return arena != nullptr; }
   static void* Allocate(TvbNodeArena* arena, size_t size) {
-    return Holds(arena, size) ? arena->Allocate(size) : ::operator new(size);
+    if (!Holds(arena, size)) return ::operator new(size);
+    return size > kMaxPiece ? arena->AllocateLarge(size) : arena->Allocate(size);
   }
   static void Free(TvbNodeArena* arena, void* piece, size_t size) noexcept {
-    if (!Holds(arena, size)) ::operator delete(piece);
+    if (!Holds(arena, size)) {
+      ::operator delete(piece);
+    } else if (size > kMaxPiece) {
+      FreeLarge(piece);
+    }
   }
 
   // Makes `arena` the one new nodes come from while it lives. The arena must
@@ -154,10 +161,19 @@ class TvbNodeArena {
 
  private:
   void* AllocateInNewBlock(size_t size);
+  void* AllocateLarge(size_t size);
+  static void FreeLarge(void* piece) noexcept;
+  // A piece beyond kMaxPiece is a block of its own, in a ring headed by
+  // large_, so that it can be given back alone.
+  struct TLarge {
+    TLarge* prev;
+    TLarge* next;
+  };
+  static_assert(sizeof(TLarge) % 8 == 0);
   static constinit thread_local TvbNodeArena* current_;
 
   std::vector<char*> blocks_;  // from TBlockCache
-  std::vector<void*> large_;   // pieces beyond kMaxPiece, a block each
+  TLarge large_{&large_, &large_};
   char* next_ = nullptr;
   char* end_ = nullptr;
   TDropLink drops_;  // the head of a ring of the objects to drop

@@ -6,8 +6,12 @@ namespace kestrel {
 
 TvbScope::TvbScope(TvbScope* parent) : Parent(parent), Bindings(100) {
   if (TvbNodeArena* arena = TvbNodeArena::Current())
-    arena->AtDrop(drop_link_, this,
-                  [](void* scope) { static_cast<TvbScope*>(scope)->~TvbScope(); });
+    arena->AtDrop(drop_link_, this, [](void* object) {
+      // The bindings are the arena's too: only the name table goes back.
+      THashList& names = static_cast<TvbScope*>(object)->Bindings;
+      names.Clear();
+      names.SetSize(0);
+    });
 }
 
 TvbScope::~TvbScope() {
