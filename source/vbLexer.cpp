@@ -21,12 +21,16 @@ namespace {
 class TKeywordTable {
  public:
   TKeywordTable() {
-    for (const TvbKeyword& k : Keywords) {
-      Slot entry{&k, static_cast<uint8_t>(k.Text.size()), {}};
+    static_assert(kKeywordCount < 255, "slots hold a keyword's number in a byte");
+    for (size_t n = 0; n < Keywords.size(); ++n) {
+      const TvbKeyword& k = Keywords[n];
+      Entry& entry = entries_[n];
+      entry.keyword = &k;
+      entry.size = static_cast<uint8_t>(k.Text.size());
       for (size_t i = 0; i < k.Text.size(); ++i) entry.folded[i] = Fold(k.Text[i]);
       size_t slot = SlotOf(entry.folded, k.Text.size());
-      while (slots_[slot].keyword != nullptr) slot = (slot + 1) & kMask;
-      slots_[slot] = entry;
+      while (slots_[slot] != 0) slot = (slot + 1) & kMask;
+      slots_[slot] = static_cast<uint8_t>(n + 1);
     }
   }
 
@@ -36,10 +40,9 @@ class TKeywordTable {
     // Zero-padded to a fixed size, so that the comparison is a few inline loads.
     char folded[kPadded] = {};
     for (size_t i = 0; i < word.size(); ++i) folded[i] = Fold(word[i]);
-    for (size_t slot = SlotOf(folded, word.size()); slots_[slot].keyword != nullptr;
-         slot = (slot + 1) & kMask) {
-      const Slot& s = slots_[slot];
-      if (s.size == word.size() && std::memcmp(s.folded, folded, kPadded) == 0) return s.keyword;
+    for (size_t slot = SlotOf(folded, word.size()); slots_[slot] != 0; slot = (slot + 1) & kMask) {
+      const Entry& e = entries_[slots_[slot] - 1];
+      if (e.size == word.size() && std::memcmp(e.folded, folded, kPadded) == 0) return e.keyword;
     }
     return nullptr;
   }
@@ -50,10 +53,10 @@ class TKeywordTable {
   static constexpr size_t kLongest = 10;  // "ParamArray", "RaiseEvent", ...
   static constexpr size_t kPadded = 16;
   static_assert(kLongest <= kPadded);
-  struct Slot {
+  struct Entry {
+    char folded[kPadded] = {};
     const TvbKeyword* keyword = nullptr;
     uint8_t size = 0;
-    char folded[kPadded] = {};
   };
   // Keywords are letters only, and a word is letters, digits and "_": setting
   // the 0x20 bit lower-cases the letters and confuses no word character with
@@ -65,7 +68,10 @@ class TKeywordTable {
     };
     return (size * 131 + byte(0) * 31 + byte(1) * 7 + byte(size - 1) * 3 + byte(size / 2)) & kMask;
   }
-  std::array<Slot, kMask + 1> slots_{};
+  // The slots hold a keyword's number + 1, or 0: most words are no keyword,
+  // and a table of bytes keeps their misses within a few cache lines.
+  std::array<uint8_t, kMask + 1> slots_{};
+  std::array<Entry, kKeywordCount> entries_{};
 };
 
 const TKeywordTable& KeywordTable() {
