@@ -52,6 +52,20 @@ size_t ExtensionStart(const std::string& path) {
   return dot;
 }
 
+// The stack of every thread that converts modules, whatever `ulimit -s`
+// says: the deepest input the parser accepts needs a few megabytes in a
+// sanitizer build. Only the pages a conversion touches take memory.
+constexpr size_t kConversionStackSize = 64u << 20;
+
+bool StartConversionThread(pthread_t& thread, void* (*body)(void*), void* arg) {
+  pthread_attr_t attr;
+  if (::pthread_attr_init(&attr) != 0) return false;
+  bool started = ::pthread_attr_setstacksize(&attr, kConversionStackSize) == 0 &&
+                 ::pthread_create(&thread, &attr, body, arg) == 0;
+  ::pthread_attr_destroy(&attr);
+  return started;
+}
+
 }  // namespace
 
 void ConvertModule(TModuleKind kind, const std::shared_ptr<TvbModuleInfoImpl>& source,
@@ -147,7 +161,27 @@ TConversionResult ConvertText(const std::string& file_name, std::string_view tex
   } catch (const std::bad_alloc&) {
     // Reported below as a source that could not be read.
   }
-  result.Report = ConvertSource(file_name, *kind, source, out, "out of memory", &result.Dfm);
+  // On a thread of its own, with the stack every conversion gets: the
+  // caller's may be much smaller than the deepest accepted input needs.
+  struct TJob {
+    const std::string& FileName;
+    TModuleKind Kind;
+    std::shared_ptr<TvbModuleInfoImpl>& Source;
+    std::ostringstream& Out;
+    TConversionResult& Result;
+  } job{file_name, *kind, source, out, result};
+  auto body = [](void* arg) -> void* {
+    auto& j = *static_cast<TJob*>(arg);
+    j.Result.Report =
+        ConvertSource(j.FileName, j.Kind, j.Source, j.Out, "out of memory", &j.Result.Dfm);
+    return nullptr;
+  };
+  pthread_t thread;
+  if (StartConversionThread(thread, body, &job)) {
+    ::pthread_join(thread, nullptr);
+  } else {
+    body(&job);  // no thread to be had: the caller's stack will have to do
+  }
   result.Unit = out.str();
   return result;
 }
@@ -221,20 +255,6 @@ void ConvertMatch(TMatch& match) noexcept {
     match.Report = "INTERNAL ERROR: Out of memory";
     match.Failed = true;
   }
-}
-
-// The stack of every thread that converts modules, whatever `ulimit -s`
-// says: the deepest input the parser accepts needs a few megabytes in a
-// sanitizer build. Only the pages a conversion touches take memory.
-constexpr size_t kConversionStackSize = 64u << 20;
-
-bool StartConversionThread(pthread_t& thread, void* (*body)(void*), void* arg) {
-  pthread_attr_t attr;
-  if (::pthread_attr_init(&attr) != 0) return false;
-  bool started = ::pthread_attr_setstacksize(&attr, kConversionStackSize) == 0 &&
-                 ::pthread_create(&thread, &attr, body, arg) == 0;
-  ::pthread_attr_destroy(&attr);
-  return started;
 }
 
 // Converts modules on worker threads while the driver goes on finding and

@@ -2,6 +2,7 @@
 // unreadable inputs, a console that refuses lines. Units are replaced whole
 // or left as they were, and every failure says why.
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
@@ -12,6 +13,7 @@
 #include <random>
 #include <thread>
 
+#include "driver/Driver.h"
 #include "tests/driver/cli_test_support.h"
 
 extern char** environ;
@@ -197,25 +199,54 @@ TEST_F(CliTest, AFullDiskLeavesTheOldUnitAndNamesTheCause) {
   EXPECT_EQ(leftovers, "");
 }
 
-// The deepest input the parser accepts converts whatever the stack limit,
-// on one processor as on several.
-TEST_F(CliTest, DeepestAcceptedInputNeedsNoBigStack) {
+// The deepest nesting of each kind the parser accepts.
+std::string DeepestAcceptedModule() {
   auto repeat = [](const std::string& piece, int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += piece;
     return s;
   };
-  Write("Deep.bas", "Sub A()\r\n" + repeat("If a Then\r\n", 199) + "If a Then x = 1\r\n" +
-                        repeat("End If\r\n", 199) +
-                        "End Sub\r\nSub B()\r\nx = " + repeat("-(", 100) + "1" + repeat(")", 100) +
-                        "\r\nx = " + repeat("f(", 200) + "1" + repeat(")", 200) +
-                        "\r\nEnd Sub\r\nSub C()\r\nx = 1" + repeat(" + 1", 2000) + "\r\nx = a" +
-                        repeat(".b", 2000) + "\r\nEnd Sub\r\n");
+  return "Sub A()\r\n" + repeat("If a Then\r\n", 199) + "If a Then x = 1\r\n" +
+         repeat("End If\r\n", 199) + "End Sub\r\nSub B()\r\nx = " + repeat("-(", 100) + "1" +
+         repeat(")", 100) + "\r\nx = " + repeat("f(", 200) + "1" + repeat(")", 200) +
+         "\r\nEnd Sub\r\nSub C()\r\nx = 1" + repeat(" + 1", 2000) + "\r\nx = a" +
+         repeat(".b", 2000) + "\r\nEnd Sub\r\n";
+}
+
+// The deepest input the parser accepts converts whatever the stack limit,
+// on one processor as on several.
+TEST_F(CliTest, DeepestAcceptedInputNeedsNoBigStack) {
+  Write("Deep.bas", DeepestAcceptedModule());
   for (const char* prefix : {"ulimit -s 256;", "ulimit -s 256; taskset -c 0"}) {
     RunResult r = Run("Deep.bas", prefix);
     EXPECT_EQ(r.out, std::string(kBanner) + "Converting Deep.bas to Deep.pas\n") << prefix;
     EXPECT_EQ(r.status, 0) << prefix;
   }
+}
+
+// In-process conversion too: it brings its own stack, whatever the caller's.
+TEST(ConvertTextTest, DeepestAcceptedInputOnASmallStack) {
+  struct TJob {
+    std::string Text = DeepestAcceptedModule();
+    kestrel::TConversionResult Result;
+  } job;
+  pthread_attr_t attr;
+  ASSERT_EQ(::pthread_attr_init(&attr), 0);
+  ASSERT_EQ(::pthread_attr_setstacksize(&attr, 256 * 1024), 0);
+  pthread_t thread;
+  ASSERT_EQ(::pthread_create(
+                &thread, &attr,
+                [](void* arg) -> void* {
+                  auto* j = static_cast<TJob*>(arg);
+                  j->Result = kestrel::ConvertText("Deep.bas", j->Text);
+                  return nullptr;
+                },
+                &job),
+            0);
+  ::pthread_join(thread, nullptr);
+  ::pthread_attr_destroy(&attr);
+  EXPECT_EQ(job.Result.Report, "");
+  EXPECT_NE(job.Result.Unit.find("procedure C;"), std::string::npos);
 }
 
 }  // namespace
