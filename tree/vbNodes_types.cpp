@@ -119,7 +119,7 @@ void TvbTypeImpl::Resolve(TvbScope* scope) {
 }
 
 TvbArrayBounds::TvbArrayBounds(std::unique_ptr<TvbExpr> lower, std::unique_ptr<TvbExpr> upper)
-    : TvbNode(static_cast<TvbNodeKind>(0)), Lower(std::move(lower)), Upper(std::move(upper)) {}
+    : TvbNode(nkArrayBounds), Lower(std::move(lower)), Upper(std::move(upper)) {}
 
 TvbArrayBounds::~TvbArrayBounds() = default;
 

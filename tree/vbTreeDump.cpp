@@ -320,8 +320,7 @@ class TDumper {
     } else if (auto* n = dynamic_cast<const TvbName*>(node)) {
       Line(depth, role, NodeKindName(n->Kind), NameText(n));
     } else if (auto* b = dynamic_cast<const TvbArrayBounds*>(node)) {
-      // Bounds have no kind of their own.
-      Line(depth, role, "ArrayBounds", "");
+      Line(depth, role, NodeKindName(b->Kind), "");
       Bounds(b, depth + 1);
     }
   }

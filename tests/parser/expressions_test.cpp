@@ -15,7 +15,7 @@ using parser_test::Stmts;
 
 // A module whose Sub S ends with "x = <expr>"; the module stays alive with it.
 struct Assigned {
-  std::unique_ptr<TvbModuleDef> module;
+  parser_test::TParsedModule module;
   TvbAssignStmt* assign = nullptr;
   TvbExpr* value() const { return assign->Value.get(); }
 };

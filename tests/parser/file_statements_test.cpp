@@ -16,7 +16,7 @@ using parser_test::Stmts;
 
 // Keeps the module alive with the statements of its Sub S.
 struct Parsed {
-  std::unique_ptr<TvbModuleDef> module;
+  parser_test::TParsedModule module;
   std::vector<TvbStmt*> body;
 };
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codegen/vbNaming.h"
@@ -27,24 +28,52 @@ inline const TvbOptions& Options() {
   return options;
 }
 
-// The tree of a module as the driver builds it: parsed, resolved and named.
-inline std::unique_ptr<TvbModuleDef> ParseStd(const std::string& text) {
-  TvbParser parser;
-  TvbModuleInfoImpl source("M", text.data(), text.size());
-  std::unique_ptr<TvbModuleDef> module = parser.ParseStdModule(source);
-  ResolveModule(*module);
-  NameModule(*module, Options(), "");
-  return module;
-}
+// A module's tree held as the driver holds it: made in an arena of its own
+// and, at the end, dropped whole with it rather than taken apart node by
+// node. Reads like a pointer to the module.
+class TParsedModule {
+ public:
+  TParsedModule() = default;
+  TParsedModule(TParsedModule&&) noexcept = default;
+  TParsedModule& operator=(TParsedModule&& other) noexcept {
+    Drop();
+    arena_ = std::move(other.arena_);
+    module_ = std::exchange(other.module_, nullptr);
+    return *this;
+  }
+  ~TParsedModule() { Drop(); }
 
-inline std::unique_ptr<TvbModuleDef> ParseClass(const std::string& text) {
-  TvbParser parser;
-  TvbModuleInfoImpl source("C", text.data(), text.size());
-  std::unique_ptr<TvbModuleDef> module = parser.ParseClassModule(source);
-  ResolveModule(*module);
-  NameModule(*module, Options(), "C");
-  return module;
-}
+  TvbModuleDef* get() const { return module_; }
+  TvbModuleDef* operator->() const { return module_; }
+  TvbModuleDef& operator*() const { return *module_; }
+
+  // Parses, resolves and names `text` as the driver does.
+  static TParsedModule Make(const std::string& text, bool is_class) {
+    TParsedModule parsed;
+    parsed.arena_ = std::make_unique<TvbNodeArena>();
+    TvbNodeArena::Use use(*parsed.arena_);
+    TvbParser parser;
+    TvbModuleInfoImpl source(is_class ? "C" : "M", text.data(), text.size());
+    std::unique_ptr<TvbModuleDef> module =
+        is_class ? parser.ParseClassModule(source) : parser.ParseStdModule(source);
+    ResolveModule(*module);
+    NameModule(*module, Options(), is_class ? "C" : "");
+    parsed.module_ = module.release();
+    return parsed;
+  }
+
+ private:
+  void Drop() {
+    module_ = nullptr;  // its nodes go with the arena's blocks
+    arena_.reset();
+  }
+  std::unique_ptr<TvbNodeArena> arena_;
+  TvbModuleDef* module_ = nullptr;
+};
+
+// The tree of a module as the driver builds it: parsed, resolved and named.
+inline TParsedModule ParseStd(const std::string& text) { return TParsedModule::Make(text, false); }
+inline TParsedModule ParseClass(const std::string& text) { return TParsedModule::Make(text, true); }
 
 // The "[Error] ..." line the driver reports for a module file of this name,
 // or an empty string when it converts.
