@@ -111,8 +111,7 @@ TvbParser::~TvbParser() = default;
 
 // --- token primitives ---
 
-void TvbParser::NextToken() {
-  Lexer.NextToken(Token);
+void TvbParser::MergeSecondWord() {
   if (Token.Kind == tkEnd) {
     TvbTokenKind merged = tkEnd;
     switch (PeekToken().Kind) {
@@ -171,20 +170,6 @@ void TvbParser::NextToken() {
         Error("expected \"Do\", \"For\", \"Function\", \"Property\", or \"Sub\"");
     }
   }
-}
-
-const TvbToken& TvbParser::PeekToken() { return Lexer.Peek(); }
-
-bool TvbParser::In(TvbTokenKind kind, KindSet kinds) {
-  for (TvbTokenKind k : kinds)
-    if (k == kind) return true;
-  return false;
-}
-
-bool TvbParser::Accept(TvbTokenKind kind) {
-  if (Token.Kind != kind) return false;
-  NextToken();
-  return true;
 }
 
 bool TvbParser::AcceptAny(KindSet kinds, TvbTokenKind& taken) {

@@ -67,10 +67,19 @@ class TvbParser {
   using KindSet = std::initializer_list<TvbTokenKind>;
 
   // --- token primitives ---
-  void NextToken();
+  void NextToken() {  // inline: once per token
+    Lexer.NextToken(Token);
+    if (Token.Kind == tkEnd || Token.Kind == tkExit) MergeSecondWord();
+  }
+  // "End If", "Exit Do" and the like: the word after End or Exit joins it.
+  void MergeSecondWord();
   // The token after Token, valid until the next NextToken.
-  const TvbToken& PeekToken();
-  bool Accept(TvbTokenKind kind);
+  const TvbToken& PeekToken() { return Lexer.Peek(); }
+  bool Accept(TvbTokenKind kind) {  // inline: most calls find another kind
+    if (Token.Kind != kind) return false;
+    NextToken();
+    return true;
+  }
   bool AcceptAny(KindSet kinds, TvbTokenKind& taken);
   bool AcceptWord(const char* word);
   void Expect(TvbTokenKind kind);
@@ -80,7 +89,11 @@ class TvbParser {
     if (!condition) Error(message);
   }
   bool Is(TvbTokenKind kind) const { return Token.Kind == kind; }
-  static bool In(TvbTokenKind kind, KindSet kinds);
+  static bool In(TvbTokenKind kind, KindSet kinds) {
+    for (TvbTokenKind k : kinds)
+      if (k == kind) return true;
+    return false;
+  }
   // Keywords that VB takes as declared names anywhere, and those it takes
   // as routine and property names.
   static bool IsNameKeyword(TvbTokenKind kind);

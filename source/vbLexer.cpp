@@ -192,13 +192,6 @@ void TvbLexer::Error(const std::string& message) const {
                  source_ ? source_->Column() : 0);
 }
 
-const TvbToken& TvbLexer::Peek() {
-  // A token of kind tkUnknown leaves the read-ahead empty: the next call
-  // scans on from after it.
-  if (peeked_.Kind == tkUnknown) NextToken(peeked_);
-  return peeked_;
-}
-
 void TvbLexer::NextToken(TvbToken& token) {
   if (peeked_.Kind != tkUnknown) {
     token = std::move(peeked_);

@@ -29,7 +29,12 @@ class TvbLexer {
   void NextToken(TvbToken& token);
   // The token the next NextToken delivers, not consumed: the lexer's own
   // read-ahead, valid until the next call of NextToken or Peek.
-  const TvbToken& Peek();
+  const TvbToken& Peek() {
+    // A token of kind tkUnknown leaves the read-ahead empty: the next call
+    // scans on from after it.
+    if (peeked_.Kind == tkUnknown) NextToken(peeked_);
+    return peeked_;
+  }
 
   // Raises EvbError at the buffer's current line and column.
   [[noreturn]] void Error(const std::string& message) const;
