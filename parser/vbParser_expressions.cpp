@@ -172,7 +172,8 @@ std::unique_ptr<TvbExpr> TvbParser::ParsePrimary(bool allow_graphics, bool allow
     case tkAttribute:
     case tkLocal:
     case tkIdentifier: {
-      TvbText name = (Token.Flags & tfString) ? TvbText(Token.Text + '$') : TvbText(Token.Text);
+      TvbText name =
+          (Token.Flags & tfString) ? TvbText(std::string(Token.Text) + '$') : TvbText(Token.Text);
       if (SameName(name, "Mid$")) {
         r = ParseMidFunc();
       } else if (!ResultName.empty() && SameName(name, ResultName) &&
@@ -331,7 +332,7 @@ std::unique_ptr<TvbArgList> TvbParser::ParseArgList() {
     while (Accept(tkComma)) args->Add(std::make_unique<TvbOmittedArgExpr>());
     if (Is(tkIdentifier) && PeekToken().Kind == tkColonEquals) {
       if (args->FindNamed(Token.Text) != nullptr) Error("named argument already given");
-      std::string name = Token.Text;
+      const std::string_view name = Token.Text;  // a view of the buffer: stays valid
       NextToken();
       NextToken();
       args->AddNamed(name, ParseArg());

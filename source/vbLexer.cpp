@@ -176,6 +176,7 @@ void TvbLexer::SetSource(TvbSourceBuffer* buffer) {
   source_ = buffer;
   at_line_start_ = true;
   conditional_.Reset();
+  unquoted_.clear();
   peeked_.Kind = tkUnknown;
   if (buffer == nullptr || buffer->Cur == nullptr) return;
   if (LooksLikeUtf16(buffer->Cur, buffer->EndPtr))
@@ -199,7 +200,7 @@ void TvbLexer::NextToken(TvbToken& token) {
     return;
   }
   token.Kind = tkUnknown;
-  token.Text.clear();
+  token.Text = {};
   token.Flags = 0;
 
   TvbSourceBuffer& src = *source_;
@@ -365,7 +366,7 @@ void TvbLexer::ScanWord(TvbToken& token, const char* start) {
   TvbSourceBuffer& src = *source_;
   while (IsWordChar(*src.Cur)) ++src.Cur;
   token.Kind = tkIdentifier;
-  token.Text.assign(start, static_cast<size_t>(src.Cur - start));
+  token.Text = std::string_view(start, static_cast<size_t>(src.Cur - start));
   if (const TvbKeyword* keyword = KeywordTable().Find(token.Text)) {
     token.Kind = keyword->Kind;
     token.Flags |= keyword->Flags;
@@ -417,7 +418,7 @@ void TvbLexer::ScanBracketed(TvbToken& token) {
     if (*p == ']') src.Cur = const_cast<char*>(p);
   }
   token.Kind = tkIdentifier;
-  token.Text.assign(start, static_cast<size_t>(src.Cur - start));
+  token.Text = std::string_view(start, static_cast<size_t>(src.Cur - start));
   token.Flags |= tfBracketed;
   if (*src.Cur == ']') ++src.Cur;
 }
@@ -445,7 +446,7 @@ void TvbLexer::ScanComment(TvbToken& token) {
     src.LineStart = src.Cur;
   }
   token.Kind = tkComment;
-  token.Text.assign(start, static_cast<size_t>(src.Cur - start));
+  token.Text = std::string_view(start, static_cast<size_t>(src.Cur - start));
 }
 
 void TvbLexer::ScanString(TvbToken& token) {
@@ -465,13 +466,14 @@ void TvbLexer::ScanString(TvbToken& token) {
   }
   token.Kind = tkStringLit;
   if (!doubled) {
-    token.Text.assign(start, static_cast<size_t>(src.Cur - start));
+    token.Text = std::string_view(start, static_cast<size_t>(src.Cur - start));
   } else {
-    token.Text.clear();
+    std::string& text = unquoted_.emplace_back();
     for (const char* p = start; p < src.Cur; ++p) {
-      token.Text.push_back(*p);
+      text.push_back(*p);
       if (*p == '"') ++p;  // a pair stands for one quote
     }
+    token.Text = text;
   }
   // Step over the closing quote or the CR of an unterminated string.
   if (src.Cur < src.EndPtr) ++src.Cur;
@@ -593,7 +595,7 @@ bool TvbLexer::ScanConditionalLine(TvbToken& token) {
   if (p != src.Cur) token.Flags |= tfSpaceBefore;
   src.Cur = end;
   token.Kind = tkComment;
-  token.Text.assign(p, static_cast<size_t>(end - p));
+  token.Text = std::string_view(p, static_cast<size_t>(end - p));
   return true;
 }
 

@@ -1,6 +1,7 @@
 // Turns one module's text into tokens, with one token of read-ahead.
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "source/Buffers.h"
@@ -54,6 +55,9 @@ class TvbLexer {
   TvbToken peeked_;  // empty while its Kind is tkUnknown
   bool at_line_start_ = true;
   TvbConditional conditional_;
+  // The texts of this module's strings with doubled quotes, which are no
+  // bytes of the buffer; a deque keeps each text in place while it grows.
+  std::deque<std::string> unquoted_;
 };
 
 }  // namespace kestrel

@@ -49,9 +49,11 @@ using TvbTokenFlags = uint16_t;
 inline constexpr TvbTokenFlags kTypeCharFlags =
     tfInteger | tfLong | tfSingle | tfDouble | tfString | tfCurrency;
 
+// Text views the module's buffer, or text the lexer keeps for the module
+// (a string with doubled quotes); it is valid while the lexer reads that module.
 struct TvbToken {
   TvbTokenKind Kind = tkUnknown;
-  std::string Text;
+  std::string_view Text;
   TvbTokenFlags Flags = 0;
   int32_t IntValue = 0;
   double FloatValue = 0.0;

@@ -57,23 +57,23 @@ std::string Describe(const TvbToken& t) {
       s = "int " + std::to_string(t.IntValue);
       break;
     case tkStringLit:
-      s = "str <" + t.Text + ">";
+      s = "str <" + std::string(t.Text) + ">";
       break;
     case tkIdentifier:
-      s = "id <" + t.Text + ">";
+      s = "id <" + std::string(t.Text) + ">";
       break;
     case tkComment:
-      s = "rem <" + t.Text + ">";
+      s = "rem <" + std::string(t.Text) + ">";
       break;
     default:
       s = TokenName(t.Kind);
-      if (IsKeyword(t.Kind)) s += " <" + t.Text + ">";
+      if (IsKeyword(t.Kind)) s += " <" + std::string(t.Text) + ">";
       break;
   }
   // Text only belongs to words, strings and comments.
   if (!t.Text.empty() && t.Kind != tkStringLit && t.Kind != tkIdentifier && t.Kind != tkComment &&
       !IsKeyword(t.Kind))
-    s += " text=<" + t.Text + ">";
+    s += " text=<" + std::string(t.Text) + ">";
   static const struct {
     TvbTokenFlags flag;
     const char* name;
