@@ -134,6 +134,10 @@ void THashList::DisposeNode(THashNode* node) {
   }
 }
 
+// Exact for every 32-bit hash and count (Lemire, Kaser and Kurz, "Faster
+// remainder by direct computation"); a count of 1 gives 0, and bucket 0.
+uint64_t THashList::MagicFor(uint32_t n) { return n == 0 ? 0 : UINT64_MAX / n + 1; }
+
 THashList::THashList(uint32_t size) { SetSize(size); }
 
 THashList::~THashList() { Clear(); }
@@ -146,7 +150,7 @@ THashNode** THashList::FindLink(std::string_view key, uint32_t hash) const {
   // The buckets are made when first needed: most scopes (a routine's) hold
   // few names or none, and a module may have a great many of them.
   if (!buckets_) buckets_ = std::make_unique<THashNode*[]>(bucket_count_);
-  THashNode** link = &buckets_[hash % bucket_count_];
+  THashNode** link = &buckets_[BucketOf(hash)];
   while (*link != nullptr) {
     int32_t c = TCaseInsensitiveTraits::Compare(key, (*link)->Key);
     if (c < 0) {
@@ -171,8 +175,12 @@ void* THashList::Find(std::string_view key, uint32_t hash) const {
 }
 
 void THashList::Add(std::string_view key, void* data) {
+  Add(key, TCaseInsensitiveTraits::Hash(key), data);
+}
+
+void THashList::Add(std::string_view key, uint32_t hash, void* data) {
   if (bucket_count_ == 0) throw EHashList("HashList: no buckets");
-  THashNode** link = FindLink(key);
+  THashNode** link = FindLink(key, hash);
   if (*link != nullptr) throw EHashList("Duplicate hash list entry: " + std::string(key));
   THashNode* node = NewNode();
   node->Key.assign(key);
@@ -232,12 +240,14 @@ void THashList::ForEach(void* arg, Callback callback) {
 void THashList::SetSize(uint32_t n) {
   if (bucket_count_ == 0) {
     bucket_count_ = n;  // the buckets come with the first name
+    bucket_magic_ = MagicFor(n);
     return;
   }
   if (n == 0) {
     if (count_ > 0) throw EHashList("HashList: must be empty to set size to zero");
     buckets_.reset();
     bucket_count_ = 0;
+    bucket_magic_ = 0;
     return;
   }
   // Collect the nodes in pre-order onto the front of a list, then link them
@@ -251,6 +261,7 @@ void THashList::SetSize(uint32_t n) {
   });
   buckets_.reset();
   bucket_count_ = n;
+  bucket_magic_ = MagicFor(n);
   for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
     THashNode* node = *it;
     node->Left = node->Right = nullptr;

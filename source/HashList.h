@@ -47,6 +47,8 @@ class THashList {
   // name looked up in several lists in turn.
   void* Find(std::string_view key, uint32_t hash) const;
   void Add(std::string_view key, void* data);
+  // With the key's hash already known, as Find.
+  void Add(std::string_view key, uint32_t hash, void* data);
   void Clear();
   void ForEach(void* arg, Callback callback);
   THashNode** FindLink(std::string_view key) const;
@@ -73,8 +75,17 @@ class THashList {
   template <typename Visit>
   void VisitPreOrder(Visit visit) const;  // stops when `visit` returns false
 
+  // hash % bucket_count_ by multiplication: a division per lookup costs more
+  // than the rest of a short lookup.
+  static uint64_t MagicFor(uint32_t n);
+  uint32_t BucketOf(uint32_t hash) const {
+    return static_cast<uint32_t>(
+        (static_cast<unsigned __int128>(bucket_magic_ * hash) * bucket_count_) >> 64);
+  }
+
   uint32_t bucket_count_ = 0;
   uint32_t count_ = 0;
+  uint64_t bucket_magic_ = 0;                      // 2^64 / bucket_count_, rounded up
   mutable std::unique_ptr<THashNode*[]> buckets_;  // none until first needed
 };
 

@@ -80,15 +80,22 @@ IvbType ConversionResult(const TvbExpr* callee) {
 
 void TvbNameExpr::ComputeType(TvbScope* scope) {
   if (scope == nullptr) return;
-  TvbDef* def = scope->Lookup(nsValues, Name, true);
+  // A value first, then a type, then a module: one walk finds the first.
+  static constexpr TvbNamespace kWanted[] = {nsValues, nsTypes, nsModules};
+  size_t which;
+  TvbDef* def = scope->LookupFirst(Name, kWanted, 3, which);
   // s$ and s are one name in VB: a "$" name that is unknown as written but
   // known without the "$" is that definition, and is written without it.
-  if (def == nullptr && Name.size() > 1 && Name.back() == '$') {
+  if (which != 0 && Name.size() > 1 && Name.back() == '$') {
     std::string_view bare = Name.view().substr(0, Name.size() - 1);
-    def = scope->Lookup(nsValues, bare, true);
-    if (def != nullptr) Name = TvbText(bare);  // copied before the old text goes
+    if (TvbDef* value = scope->Lookup(nsValues, bare, true)) {
+      Name = TvbText(bare);  // copied before the old text goes
+      def = value;
+      which = 0;
+    }
   }
-  if (def != nullptr) {
+  if (def == nullptr) return;
+  if (which == 0) {
     if (IsValueLike(def)) {
       Type = def->Type;
     } else if (IsRoutineLike(def)) {
@@ -96,9 +103,7 @@ void TvbNameExpr::ComputeType(TvbScope* scope) {
     }
     return;
   }
-  def = scope->Lookup(nsTypes, Name, true);
-  if (def == nullptr) def = scope->Lookup(nsModules, Name, true);
-  if (def != nullptr) Type = TvbTypeImpl::CreateForDef(def);
+  Type = TvbTypeImpl::CreateForDef(def);
 }
 
 TvbMemberAccessExpr::TvbMemberAccessExpr(TvbText member, std::unique_ptr<TvbExpr> object,

@@ -20,10 +20,11 @@ TvbScope::~TvbScope() {
 }
 
 TvbNameBindings* TvbScope::GetBindings(std::string_view name) {
-  THashNode** link = Bindings.FindLink(name);
+  const uint32_t hash = TCaseInsensitiveTraits::Hash(name);
+  THashNode** link = Bindings.FindLink(name, hash);
   if (*link != nullptr) return static_cast<TvbNameBindings*>((*link)->Data);
   auto bindings = std::make_unique<TvbNameBindings>();
-  Bindings.Add(name, bindings.get());
+  Bindings.Add(name, hash, bindings.get());
   // A scope starts small; one with thousands of names (generated modules,
   // long routines full of labels) gets more buckets so that lookups stay short.
   if (Bindings.Count() > 2 * Bindings.BucketCount())
@@ -61,6 +62,35 @@ bool TvbScope::Find(TvbNamespace ns, std::string_view name, bool search_parents,
   }
   def = nullptr;
   return false;
+}
+
+TvbDef* TvbScope::LookupFirst(std::string_view name, const TvbNamespace* namespaces, size_t count,
+                              size_t& which) const {
+  // Only the namespaces before the best one found so far are still of use.
+  TvbDef* best = nullptr;
+  which = count;
+  bool hashed = false;
+  uint32_t hash = 0;
+  for (const TvbScope* s = this; s != nullptr && which != 0; s = s->Parent) {
+    if (s->Bindings.Count() == 0) continue;
+    bool wanted = false;
+    for (size_t i = 0; i < which; ++i) wanted = wanted || s->HasNamespace[namespaces[i]];
+    if (!wanted) continue;
+    if (!hashed) {
+      hash = TCaseInsensitiveTraits::Hash(name);
+      hashed = true;
+    }
+    auto* bindings = static_cast<TvbNameBindings*>(s->Bindings.Find(name, hash));
+    if (bindings == nullptr) continue;
+    for (size_t i = 0; i < which; ++i) {
+      if (bindings->Defs[namespaces[i]] != nullptr) {
+        best = bindings->Defs[namespaces[i]];
+        which = i;
+        break;
+      }
+    }
+  }
+  return best;
 }
 
 }  // namespace kestrel

@@ -31,6 +31,11 @@ class TvbScope : public TvbArenaObject {
   bool Declare(TvbDef* def, TvbNamespace ns);
   // The innermost binding of `name` in `ns`, or none.
   bool Find(TvbNamespace ns, std::string_view name, bool search_parents, TvbDef*& def) const;
+  // The innermost binding of `name` in the first of `namespaces` that binds
+  // it anywhere, found in one walk outwards; `which` is that namespace's
+  // index. None when no namespace binds it.
+  TvbDef* LookupFirst(std::string_view name, const TvbNamespace* namespaces, size_t count,
+                      size_t& which) const;
   TvbDef* Lookup(TvbNamespace ns, std::string_view name, bool search_parents) const {
     TvbDef* def;
     Find(ns, name, search_parents, def);
