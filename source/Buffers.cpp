@@ -18,11 +18,12 @@ TBuffer::~TBuffer() { Release(); }
 
 void TBuffer::Allocate(uint64_t size) {
   Release();
-  block_ = TBlockCache::TakeText(size + 1, capacity_);
+  block_ = TBlockCache::TakeText(size + 1 + kReadAhead, capacity_);
   Data = block_.get();
   Size = size;
   EndPtr = Data + size;
   *EndPtr = '\n';
+  std::memset(EndPtr + 1, 0, kReadAhead);
   Cur = Data;
 }
 

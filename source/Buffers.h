@@ -10,6 +10,10 @@ namespace kestrel {
 
 class TBuffer {
  public:
+  // Bytes after the sentinel that may be read, so that a scanner can read a
+  // short word's bytes in a few loads; they hold zeros.
+  static constexpr size_t kReadAhead = 16;
+
   TBuffer() = default;
   TBuffer(const TBuffer&) = delete;
   TBuffer& operator=(const TBuffer&) = delete;
@@ -21,7 +25,8 @@ class TBuffer {
   char* Cur = nullptr;
 
  protected:
-  // Allocates Size + 1 bytes with the sentinel and resets the positions.
+  // Allocates Size + 1 bytes with the sentinel, and the read-ahead, and
+  // resets the positions.
   void Allocate(uint64_t size);
   void Release();
 

@@ -16,33 +16,33 @@ namespace kestrel {
 namespace {
 
 // The keywords, found in an open-addressing table by a hash of a word's
-// length and three of its letters: a few steps and, nearly always, one
-// comparison per word. Built on first use and kept for the whole run.
+// folded bytes, read as two 64-bit numbers: a few steps and, nearly always,
+// one comparison per word. Built before main and kept for the whole run.
 class TKeywordTable {
  public:
   TKeywordTable() {
     static_assert(kKeywordCount < 255, "slots hold a keyword's number in a byte");
     for (size_t n = 0; n < Keywords.size(); ++n) {
       const TvbKeyword& k = Keywords[n];
+      char padded[kReadAhead] = {};
+      std::memcpy(padded, k.Text.data(), k.Text.size());
       Entry& entry = entries_[n];
+      entry.key = KeyOf(padded, k.Text.size());
       entry.keyword = &k;
-      entry.size = static_cast<uint8_t>(k.Text.size());
-      for (size_t i = 0; i < k.Text.size(); ++i) entry.folded[i] = Fold(k.Text[i]);
-      size_t slot = SlotOf(entry.folded, k.Text.size());
+      size_t slot = SlotOf(entry.key, k.Text.size());
       while (slots_[slot] != 0) slot = (slot + 1) & kMask;
       slots_[slot] = static_cast<uint8_t>(n + 1);
     }
   }
 
-  // `word` holds word characters only (letters, digits, "_").
+  // `word` holds word characters only (letters, digits, "_"), and the 16
+  // bytes from its start may be read (the buffer's read-ahead).
   const TvbKeyword* Find(std::string_view word) const {
     if (word.size() < kShortest || word.size() > kLongest) return nullptr;
-    // Zero-padded to a fixed size, so that the comparison is a few inline loads.
-    char folded[kPadded] = {};
-    for (size_t i = 0; i < word.size(); ++i) folded[i] = Fold(word[i]);
-    for (size_t slot = SlotOf(folded, word.size()); slots_[slot] != 0; slot = (slot + 1) & kMask) {
+    const TKey key = KeyOf(word.data(), word.size());
+    for (size_t slot = SlotOf(key, word.size()); slots_[slot] != 0; slot = (slot + 1) & kMask) {
       const Entry& e = entries_[slots_[slot] - 1];
-      if (e.size == word.size() && std::memcmp(e.folded, folded, kPadded) == 0) return e.keyword;
+      if (e.key.lo == key.lo && e.key.hi == key.hi) return e.keyword;
     }
     return nullptr;
   }
@@ -51,33 +51,40 @@ class TKeywordTable {
   static constexpr size_t kMask = 511;
   static constexpr size_t kShortest = 2;  // "As", "Do", "If", ...
   static constexpr size_t kLongest = 10;  // "ParamArray", "RaiseEvent", ...
-  static constexpr size_t kPadded = 16;
-  static_assert(kLongest <= kPadded);
+  static constexpr size_t kReadAhead = 16;
+  static_assert(kLongest <= kReadAhead && kReadAhead <= TBuffer::kReadAhead);
+  // A word's bytes folded, and zero beyond its end: no word holds a NUL, so
+  // words of different lengths never share a key.
+  struct TKey {
+    uint64_t lo, hi;
+  };
   struct Entry {
-    char folded[kPadded] = {};
+    TKey key{};
     const TvbKeyword* keyword = nullptr;
-    uint8_t size = 0;
   };
   // Keywords are letters only, and a word is letters, digits and "_": setting
   // the 0x20 bit lower-cases the letters and confuses no word character with
   // a letter ("_" becomes DEL).
-  static char Fold(char c) { return static_cast<char>(c | 0x20); }
-  static size_t SlotOf(const char* folded, size_t size) {
-    const auto byte = [&](size_t i) {
-      return static_cast<size_t>(static_cast<uint8_t>(folded[i]));
-    };
-    return (size * 131 + byte(0) * 31 + byte(1) * 7 + byte(size - 1) * 3 + byte(size / 2)) & kMask;
+  static TKey KeyOf(const char* word, size_t size) {
+    constexpr uint64_t kFold = 0x2020202020202020u;
+    uint64_t lo, hi;
+    std::memcpy(&lo, word, 8);
+    std::memcpy(&hi, word + 8, 8);
+    if (size < 8) return {(lo | kFold) & ((uint64_t{1} << (8 * size)) - 1), 0};
+    return {lo | kFold, (hi | kFold) & ((uint64_t{1} << (8 * (size - 8))) - 1)};
   }
+  static size_t SlotOf(const TKey& key, size_t size) {
+    return static_cast<size_t>(((key.lo ^ (key.hi << 1) ^ size) * 0x9E3779B97F4A7C15u) >> 55);
+  }
+  static_assert((size_t{1} << (64 - 55)) == kMask + 1);
   // The slots hold a keyword's number + 1, or 0: most words are no keyword,
   // and a table of bytes keeps their misses within a few cache lines.
   std::array<uint8_t, kMask + 1> slots_{};
   std::array<Entry, kKeywordCount> entries_{};
 };
 
-const TKeywordTable& KeywordTable() {
-  static const TKeywordTable table;
-  return table;
-}
+// Built before main: a function-local table would test its guard for every word.
+const TKeywordTable kKeywordTable;
 
 // Character classes by table: the scanning loops test one byte per step.
 enum : uint8_t { ccLetter = 1, ccDigit = 2, ccUnderscore = 4, ccBlank = 8 };
@@ -219,29 +226,34 @@ void TvbLexer::NextToken(TvbToken& token) {
     return;
   }
 
-  // Blanks and line continuations ("_" before a line break).
+  // Blanks and line continuations ("_" before a line break). The scanning
+  // loops here and below move a local cursor: the buffer's own would be
+  // stored back at every byte, since a char load may alias it.
+  char* cur = src.Cur;
   for (;;) {
-    if (IsBlank(*src.Cur)) {
+    if (IsBlank(*cur)) {
       token.Flags |= tfSpaceBefore;
-      do ++src.Cur;
-      while (IsBlank(*src.Cur));
+      do ++cur;
+      while (IsBlank(*cur));
       continue;
     }
-    if (*src.Cur != '_') break;
-    const char* p = src.Cur + 1;
+    if (*cur != '_') break;
+    char* p = cur + 1;
     while (IsBlank(*p)) ++p;
     if (*p != '\r' && *p != '\n') break;
     if (*p == '\r' && p[1] == '\n') ++p;
-    src.Cur = const_cast<char*>(p) + 1;
-    if (src.Cur > src.EndPtr) {
+    cur = p + 1;
+    if (cur > src.EndPtr) {
       // The continuation's break was the sentinel: the text has ended.
+      src.Cur = cur;
       token.Kind = tkEndOfFile;
       return;
     }
     // Positions count physical lines: the token goes on on the next one.
     ++src.Line;
-    src.LineStart = src.Cur;
+    src.LineStart = cur;
   }
+  src.Cur = cur;
 
   const char* start = src.Cur;
   char ch = *src.Cur++;
@@ -363,47 +375,48 @@ void TvbLexer::NextToken(TvbToken& token) {
 }
 
 void TvbLexer::ScanWord(TvbToken& token, const char* start) {
-  TvbSourceBuffer& src = *source_;
-  while (IsWordChar(*src.Cur)) ++src.Cur;
+  char* p = source_->Cur;
+  while (IsWordChar(*p)) ++p;
   token.Kind = tkIdentifier;
-  token.Text = std::string_view(start, static_cast<size_t>(src.Cur - start));
-  if (const TvbKeyword* keyword = KeywordTable().Find(token.Text)) {
+  token.Text = std::string_view(start, static_cast<size_t>(p - start));
+  if (const TvbKeyword* keyword = kKeywordTable.Find(token.Text)) {
     token.Kind = keyword->Kind;
     token.Flags |= keyword->Flags;
   }
-  switch (*src.Cur) {
+  switch (*p) {
     case '%':
       token.Flags |= tfInteger;
-      ++src.Cur;
+      ++p;
       break;
     case '&':
       token.Flags |= tfLong;
-      ++src.Cur;
+      ++p;
       break;
     case '@':
       token.Flags |= tfCurrency;
-      ++src.Cur;
+      ++p;
       break;
     case '#':
       token.Flags |= tfDouble;
-      ++src.Cur;
+      ++p;
       break;
     case '$':
       token.Flags |= tfString;
-      ++src.Cur;
+      ++p;
       break;
     case '!': {
       // "rs!Name" is a dictionary access, not a Single type character.
-      char next = src.Cur[1];
+      char next = p[1];
       if (!IsLetter(next) && next != '_' && next != '[') {
         token.Flags |= tfSingle;
-        ++src.Cur;
+        ++p;
       }
       break;
     }
     default:
       break;
   }
+  source_->Cur = p;
   if (token.Kind == tkRem) ScanComment(token);
 }
 
@@ -453,17 +466,20 @@ void TvbLexer::ScanString(TvbToken& token) {
   TvbSourceBuffer& src = *source_;
   const char* start = src.Cur;
   bool doubled = false;
-  while (src.Cur < src.EndPtr) {
-    if (*src.Cur == '"') {
-      if (src.Cur[1] != '"') break;
+  char* p = src.Cur;
+  char* const end = src.EndPtr;
+  while (p < end) {
+    if (*p == '"') {
+      if (p[1] != '"') break;
       doubled = true;
-      src.Cur += 2;
-    } else if (*src.Cur == '\r') {
+      p += 2;
+    } else if (*p == '\r') {
       break;
     } else {
-      ++src.Cur;
+      ++p;
     }
   }
+  src.Cur = p;
   token.Kind = tkStringLit;
   if (!doubled) {
     token.Text = std::string_view(start, static_cast<size_t>(src.Cur - start));
