@@ -588,6 +588,9 @@ void TvbLexer::ScanRadixNumber(TvbToken& token) {
 bool TvbLexer::ScanConditionalLine(TvbToken& token) {
   TvbSourceBuffer& src = *source_;
   char* p = src.Cur;
+  // Indentation is mostly spaces: eight at a step. The sentinel stops the
+  // steps before the read-ahead ends.
+  for (uint64_t eight; std::memcpy(&eight, p, 8), eight == 0x2020202020202020u;) p += 8;
   while (IsBlank(*p)) ++p;
   if (*p != '#' && conditional_.Active()) {
     // A line of code: its indentation is skipped here once.
