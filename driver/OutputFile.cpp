@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -234,10 +235,13 @@ bool TOutputFile::Unchanged() const {
   if (old_size_ != buf_.written || buf_.err != 0) return false;
   int old = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
   if (old < 0) return false;
-  char mine[16384], theirs[16384];
+  // Most units are read in one call: the chunks are as large as a held text.
+  thread_local std::unique_ptr<char[]> chunks(new char[2 * kHeldMax]);
+  char* const mine = chunks.get();
+  char* const theirs = mine + kHeldMax;
   bool same = true;
   for (off_t at = 0; same && at < old_size_;) {
-    size_t n = static_cast<size_t>(std::min<off_t>(old_size_ - at, sizeof theirs));
+    size_t n = static_cast<size_t>(std::min<off_t>(old_size_ - at, kHeldMax));
     const char* text = mine;
     if (buf_.fd < 0) {
       text = buf_.held.data() + at;
