@@ -72,6 +72,16 @@ std::string& SpareHeld() {
   return spare;
 }
 
+// The same for the old unit's text, read for the comparison.
+struct TSpareOld {
+  std::unique_ptr<char[]> block;
+  size_t capacity = 0;
+};
+TSpareOld& SpareOld() {
+  thread_local TSpareOld spare;
+  return spare;
+}
+
 // Hands `held`'s buffer over to the thread's spare, leaving `held` empty.
 void KeepHeld(std::string& held) {
   std::string& spare = SpareHeld();
@@ -120,8 +130,54 @@ std::streamsize TOutputFile::TBuf::WriteToFile(const char* bytes, std::streamsiz
   return done;
 }
 
+void TOutputFile::TBuf::ReadOldText() {
+  old_read = true;
+  const off_t size = owner->old_size_;
+  if (size <= 0 || static_cast<size_t>(size) > kHeldMax) return;
+  int old = ::open(owner->name_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+  if (old < 0) return;
+  TSpareOld& spare = SpareOld();
+  if (old_capacity < static_cast<size_t>(size) && spare.capacity >= static_cast<size_t>(size)) {
+    old_block.swap(spare.block);
+    std::swap(old_capacity, spare.capacity);
+  }
+  if (old_capacity < static_cast<size_t>(size)) {
+    old_block.reset(new char[kHeldMax]);
+    old_capacity = kHeldMax;
+  }
+  if (::pread(old, old_block.get(), static_cast<size_t>(size), 0) == size) {
+    old_text = old_block.get();
+    matching = written == 0;
+  }
+  ::close(old);
+}
+
+// The text departs from the old unit: what came before is the old unit's
+// beginning, held from here on like any text.
+void TOutputFile::TBuf::Depart() {
+  matching = false;
+  const off_t prefix = written;
+  if (fd >= 0) {
+    // Restarted after its temporary file was made: the file takes it.
+    written = 0;
+    WriteToFile(old_text, static_cast<std::streamsize>(prefix));
+    return;
+  }
+  if (held.capacity() < SpareHeld().capacity()) held.swap(SpareHeld());
+  held.assign(old_text, static_cast<size_t>(prefix));
+}
+
 std::streamsize TOutputFile::TBuf::xsputn(const char* bytes, std::streamsize count) {
   if (err != 0) return 0;
+  if (!old_read) ReadOldText();
+  if (matching) {
+    if (written + count <= owner->old_size_ &&
+        std::memcmp(old_text + written, bytes, static_cast<size_t>(count)) == 0) {
+      written += count;
+      return count;
+    }
+    Depart();
+  }
   if (fd < 0) {
     if (held.size() + static_cast<size_t>(count) <= kHeldMax) {
       if (held.empty() && held.capacity() < SpareHeld().capacity()) held.swap(SpareHeld());
@@ -223,6 +279,7 @@ std::string TOutputFile::Reason() const {
 
 void TOutputFile::Restart() {
   buf_.held.clear();
+  buf_.matching = buf_.old_text != nullptr;
   if (buf_.fd >= 0 && buf_.written != 0 &&
       (::ftruncate(buf_.fd, 0) != 0 || ::lseek(buf_.fd, 0, SEEK_SET) != 0)) {
     if (buf_.err == 0) buf_.err = errno;
@@ -233,6 +290,8 @@ void TOutputFile::Restart() {
 // True when the unit already holds exactly the text written.
 bool TOutputFile::Unchanged() const {
   if (old_size_ != buf_.written || buf_.err != 0) return false;
+  // Compared as it was written: a text that departed is another text.
+  if (buf_.old_text != nullptr) return buf_.matching;
   int old = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
   if (old < 0) return false;
   // Most units are read in one call: the chunks are as large as a held text.
@@ -266,6 +325,15 @@ void TOutputFile::Close() {
   }
   temp_name_.clear();
   KeepHeld(buf_.held);  // units in flight hold no memory
+  TSpareOld& spare = SpareOld();
+  if (buf_.old_capacity > spare.capacity) {
+    spare.block.swap(buf_.old_block);
+    std::swap(spare.capacity, buf_.old_capacity);
+  }
+  buf_.old_block.reset();
+  buf_.old_capacity = 0;
+  buf_.old_text = nullptr;
+  buf_.matching = buf_.old_read = false;
   name_.clear();
 }
 
@@ -274,6 +342,8 @@ bool TOutputFile::Commit() {
   // Renaming over a file makes some file systems write the new one out at
   // once; a run over units that come out as they were need not pay for it.
   if (!Unchanged()) {
+    // A text that ended as the old unit's beginning was only compared so far.
+    if (buf_.matching) buf_.Depart();
     // A short text reaches a file only now.
     if (buf_.err == 0 && buf_.fd < 0) MakeTempFile();
     // Some file systems report a full disk only when the file is closed.

@@ -7,6 +7,7 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -54,8 +55,18 @@ class TOutputFile : public std::ostream {
     int fd = -1;       // the temporary file, once made
     off_t written = 0;
     int err = 0;  // of the first failed write
+    // The old unit's text, read before the first write when it is short:
+    // while the text written is its beginning, the bytes are only compared,
+    // not held. `old_text` is null when there is none to compare with.
+    std::unique_ptr<char[]> old_block;
+    size_t old_capacity = 0;
+    const char* old_text = nullptr;
+    bool matching = false;  // every byte written so far is the old unit's
+    bool old_read = false;  // the old unit was read (or could not be)
 
     std::streamsize WriteToFile(const char* bytes, std::streamsize count);
+    void ReadOldText();
+    void Depart();
 
    protected:
     std::streamsize xsputn(const char* bytes, std::streamsize count) override;
