@@ -1,5 +1,6 @@
 #include "source/HashList.h"
 
+#include <cstring>
 #include <memory>
 #include <new>
 #include <utility>
@@ -62,6 +63,8 @@ uint32_t TCaseInsensitiveTraits::Hash(std::string_view key) {
 }
 
 int32_t TCaseInsensitiveTraits::Compare(std::string_view a, std::string_view b) {
+  // A name is mostly looked up as it was declared.
+  if (a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0) return 0;
   size_t n = a.size() < b.size() ? a.size() : b.size();
   for (size_t i = 0; i < n; ++i) {
     // A name is mostly written as it was declared: equal bytes need no folding.

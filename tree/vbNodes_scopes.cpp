@@ -36,7 +36,7 @@ bool TvbScope::Declare(TvbDef* def, TvbNamespace ns) {
   TvbNameBindings* bindings = GetBindings(def->Name);
   if (bindings->Defs[ns] != nullptr) return false;
   bindings->Defs[ns] = def;
-  HasNamespace[ns] = true;
+  NamespaceBits |= static_cast<uint8_t>(1u << ns);
   return true;
 }
 
@@ -47,7 +47,7 @@ bool TvbScope::Find(TvbNamespace ns, std::string_view name, bool search_parents,
   bool hashed = false;
   uint32_t hash = 0;
   for (const TvbScope* s = this; s != nullptr; s = search_parents ? s->Parent : nullptr) {
-    if (s->HasNamespace[ns] && s->Bindings.Count() != 0) {
+    if (s->NamespaceBits & (1u << ns)) {
       if (!hashed) {
         hash = TCaseInsensitiveTraits::Hash(name);
         hashed = true;
@@ -67,15 +67,18 @@ bool TvbScope::Find(TvbNamespace ns, std::string_view name, bool search_parents,
 TvbDef* TvbScope::LookupFirst(std::string_view name, const TvbNamespace* namespaces, size_t count,
                               size_t& which) const {
   // Only the namespaces before the best one found so far are still of use.
+  const auto bits_before = [namespaces](size_t n) {
+    unsigned bits = 0;
+    for (size_t i = 0; i < n; ++i) bits |= 1u << namespaces[i];
+    return bits;
+  };
   TvbDef* best = nullptr;
   which = count;
+  unsigned wanted = bits_before(count);
   bool hashed = false;
   uint32_t hash = 0;
-  for (const TvbScope* s = this; s != nullptr && which != 0; s = s->Parent) {
-    if (s->Bindings.Count() == 0) continue;
-    bool wanted = false;
-    for (size_t i = 0; i < which; ++i) wanted = wanted || s->HasNamespace[namespaces[i]];
-    if (!wanted) continue;
+  for (const TvbScope* s = this; s != nullptr; s = s->Parent) {
+    if ((s->NamespaceBits & wanted) == 0) continue;
     if (!hashed) {
       hash = TCaseInsensitiveTraits::Hash(name);
       hashed = true;
@@ -86,9 +89,11 @@ TvbDef* TvbScope::LookupFirst(std::string_view name, const TvbNamespace* namespa
       if (bindings->Defs[namespaces[i]] != nullptr) {
         best = bindings->Defs[namespaces[i]];
         which = i;
+        wanted = bits_before(i);
         break;
       }
     }
+    if (which == 0) break;
   }
   return best;
 }

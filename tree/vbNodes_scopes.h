@@ -44,7 +44,8 @@ class TvbScope : public TvbArenaObject {
 
   TvbScope* Parent;  // not owned
   THashList Bindings;
-  std::array<bool, kNamespaceCount> HasNamespace{};
+  // Bit 1 << ns is set once a name is bound in namespace ns.
+  uint8_t NamespaceBits = 0;
 
  private:
   // The name table's nodes are the thread's, not the arena's: a scope left
