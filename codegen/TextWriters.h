@@ -62,7 +62,20 @@ class TTextWriter {
   }
   // Adds `count` bytes to the pending block, which has room for them.
   void Append(const char* bytes, size_t count) {
-    if (count != 0) std::memcpy(pending_.get() + pending_size_, bytes, count);
+    char* to = pending_.get() + pending_size_;
+    // Most pieces are a few bytes: two overlapping moves of a fixed size
+    // cost less than a call of memcpy.
+    if (count >= 8 && count <= 16) {
+      std::memcpy(to, bytes, 8);
+      std::memcpy(to + count - 8, bytes + count - 8, 8);
+    } else if (count >= 4 && count < 8) {
+      std::memcpy(to, bytes, 4);
+      std::memcpy(to + count - 4, bytes + count - 4, 4);
+    } else if (count < 4) {
+      for (size_t i = 0; i < count; ++i) to[i] = bytes[i];
+    } else {
+      std::memcpy(to, bytes, count);
+    }
     pending_size_ += count;
     at_line_start_ = false;
   }
