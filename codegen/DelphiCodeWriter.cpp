@@ -66,13 +66,15 @@ void TDelphiCodeWriter::WriteComment(std::string_view text, TCommentStyle style)
 }
 
 void TDelphiCodeWriter::WriteQuoted(std::string_view text) {
-  std::string literal = "'";
-  for (char c : text) {
-    literal += c;
-    if (c == '\'') literal += '\'';
+  Write("'");
+  // The text goes in runs up to and including each quote, which is doubled.
+  for (size_t quote; (quote = text.find('\'')) != std::string_view::npos;) {
+    Write(text.substr(0, quote + 1));
+    Write("'");
+    text.remove_prefix(quote + 1);
   }
-  literal += '\'';
-  Write(literal);
+  Write(text);
+  Write("'");
 }
 
 }  // namespace kestrel

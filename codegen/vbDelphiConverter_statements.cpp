@@ -142,15 +142,16 @@ void TvbDelphiConverter::WriteIf(TvbIfStmt* stmt, bool semicolon) {
 }
 
 std::vector<std::string> TvbDelphiConverter::CapturedNames(const TvbWithStmt* stmt) const {
-  std::vector<std::string> members;  // upper-cased
-  std::vector<std::string> plain;    // as written
+  // Views of the tree's own texts: a body's names are many, and few are captured.
+  std::vector<std::string_view> members;
+  std::vector<std::string_view> plain;  // as written
   auto visit = [&](const TvbExpr* e) {
     if (e->Kind == nkMemberAccessExpr) {
       auto* access = static_cast<const TvbMemberAccessExpr*>(e);
       if (access->Left == nullptr && access->WithTarget == stmt->Target.get())
-        members.push_back(AsciiUppered(access->Member));
+        members.push_back(access->Member.view());
     } else if (e->Kind == nkNameExpr) {
-      plain.push_back(static_cast<const TvbNameExpr*>(e)->Name.str());
+      plain.push_back(static_cast<const TvbNameExpr*>(e)->Name.view());
     }
   };
   if (stmt->Body == nullptr) return {};
@@ -158,16 +159,15 @@ std::vector<std::string> TvbDelphiConverter::CapturedNames(const TvbWithStmt* st
     VisitStmtExprs(s, visit);
     // A ReDim names its array plainly too.
     if (s->Kind == nkReDimStmt)
-      plain.push_back(static_cast<const TvbReDimStmt*>(s)->Var->Name.str());
+      plain.push_back(static_cast<const TvbReDimStmt*>(s)->Var->Name.view());
   }
   std::vector<std::string> captured;
   if (members.empty()) return captured;
-  for (const std::string& name : plain) {
-    const std::string upper = AsciiUppered(name);
-    auto same = [&](const std::string& other) { return SameName(other, name); };
-    if (std::find(members.begin(), members.end(), upper) != members.end() &&
+  for (std::string_view name : plain) {
+    auto same = [name](std::string_view other) { return SameName(other, name); };
+    if (std::find_if(members.begin(), members.end(), same) != members.end() &&
         std::find_if(captured.begin(), captured.end(), same) == captured.end())
-      captured.push_back(name);
+      captured.emplace_back(name);
   }
   return captured;
 }
