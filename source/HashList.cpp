@@ -1,5 +1,6 @@
 #include "source/HashList.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -80,7 +81,7 @@ namespace {
 
 // The nodes still to visit in a walk of a bucket's tree. Trees are shallow
 // but can degenerate, so the stack starts in place and grows on the heap
-// only when a walk needs it: lists are cleared by the thousand.
+// only when a walk needs it.
 class TNodeStack {
  public:
   bool empty() const { return size_ == 0; }
@@ -129,7 +130,7 @@ void THashList::DisposeNode(THashNode* node) {
     return;
   }
   node->Data = nullptr;
-  node->Left = node->Right = nullptr;
+  node->Left = node->Right = node->Added = nullptr;
   try {
     nodes.emplace_back(node);
   } catch (const std::bad_alloc&) {
@@ -188,40 +189,28 @@ void THashList::Add(std::string_view key, uint32_t hash, void* data) {
   THashNode* node = NewNode();
   node->Key.assign(key);
   node->Data = data;
+  node->Added = last_added_;
+  last_added_ = node;
   *link = node;
   ++count_;
 }
 
 void THashList::Clear() {
-  // Post-order release with an explicit stack: degenerate trees can be deep.
-  TNodeStack stack;
-  // Scopes come and go by the thousand, most with few names: the scan ends
-  // with the last node rather than the last bucket.
-  uint32_t remaining = count_;
-  for (uint32_t b = 0; remaining != 0 && b < bucket_count_; ++b) {
-    if (buckets_[b] == nullptr) continue;
-    stack.push_back(buckets_[b]);
-    buckets_[b] = nullptr;
-    while (!stack.empty()) {
-      THashNode* node = stack.back();
-      if (node->Left != nullptr) {
-        stack.push_back(std::exchange(node->Left, nullptr));
-      } else if (node->Right != nullptr) {
-        stack.push_back(std::exchange(node->Right, nullptr));
-      } else {
-        stack.pop_back();
-        DisposeNode(node);
-        --remaining;
-      }
-    }
+  if (count_ == 0) return;
+  std::fill(buckets_.get(), buckets_.get() + bucket_count_, nullptr);
+  for (THashNode* node = last_added_; node != nullptr;) {
+    THashNode* added_before = node->Added;
+    DisposeNode(node);
+    node = added_before;
   }
+  last_added_ = nullptr;
   count_ = 0;
 }
 
 template <typename Visit>
 void THashList::VisitPreOrder(Visit visit) const {
   TNodeStack stack;
-  uint32_t remaining = count_;  // as in Clear, the scan ends with the last node
+  uint32_t remaining = count_;  // the scan ends with the last node
   for (uint32_t b = 0; remaining != 0 && b < bucket_count_; ++b) {
     if (buckets_[b] != nullptr) stack.push_back(buckets_[b]);
     // Pre-order: the node, then its Left subtree, then its Right subtree.

@@ -24,6 +24,7 @@ struct THashNode {
   void* Data = nullptr;
   THashNode* Left = nullptr;
   THashNode* Right = nullptr;
+  THashNode* Added = nullptr;  // the node added before this one, in its list
 };
 
 class EHashList : public Exception {
@@ -85,6 +86,9 @@ class THashList {
 
   uint32_t bucket_count_ = 0;
   uint32_t count_ = 0;
+  // The nodes in the order added, newest first: Clear lets them go without
+  // searching the buckets, which most lists fill sparsely.
+  THashNode* last_added_ = nullptr;
   uint64_t bucket_magic_ = 0;                      // 2^64 / bucket_count_, rounded up
   mutable std::unique_ptr<THashNode*[]> buckets_;  // none until first needed
 };
