@@ -309,7 +309,7 @@ struct LoopExitFinder {
 
 void TvbDelphiConverter::PlanLoopExits(const TvbFunctionDef* fn) {
   ClearLoopExits();
-  if (fn->Body == nullptr) return;
+  if (fn->Body == nullptr || !(fn->Flags & nfLoopExits)) return;
   LoopExitFinder finder{{}, {}, exit_jumps_};
   finder.Walk(fn->Body.get());
   if (exit_jumps_.empty()) return;

@@ -312,6 +312,8 @@ void TvbParser::ParseNameLedStatement() {
 
 void TvbParser::ParseExitStmt() {
   TvbExitKind kind = TokenEqvs(Token.Kind).ExitKind;
+  if ((kind == ekFor || kind == ekDo) && CurrentRoutine != nullptr)
+    CurrentRoutine->Flags |= nfLoopExits;
   NextToken();
   AddStmt(std::make_unique<TvbExitStmt>(kind));
 }

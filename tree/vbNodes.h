@@ -84,6 +84,9 @@ enum TvbNodeFlag : uint16_t {
   nfByRefArg = 0x0400,
   nfByValArg = 0x0800,
   nfCalled = 0x1000,
+  // A routine whose body holds an Exit For or Exit Do: only such a body needs
+  // the search for exits that leave another kind of loop than the innermost.
+  nfLoopExits = 0x2000,
 };
 using TvbNodeFlags = uint16_t;
 

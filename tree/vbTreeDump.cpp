@@ -124,7 +124,7 @@ void AddFlags(TFacts& facts, TvbNodeFlags flags) {
       {nfStatic, "Static"},     {nfGlobal, "Global"},         {nfConst, "Const"},
       {nfDim, "Dim"},           {nfWithEvents, "WithEvents"}, {nfNew, "New"},
       {nfImplicit, "Implicit"}, {nfByRefArg, "ByRef"},        {nfByValArg, "ByVal"},
-      {nfCalled, "Called"},
+      {nfCalled, "Called"},     {nfLoopExits, "LoopExits"},
   };
   for (const auto& [flag, name] : kNames)
     if (flags & flag) facts << name;
