@@ -1,5 +1,6 @@
 #include "base/BlockCache.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -40,8 +41,10 @@ std::unique_ptr<char[]> TBlockCache::TakeText(uint64_t size, uint64_t& capacity)
     capacity = std::exchange(kept.text_capacity, 0);
     return std::move(kept.text);
   }
-  capacity = size;
-  return std::unique_ptr<char[]>(new char[size]);
+  // Room for most modules at once: a block that grew module by module would
+  // bring fresh pages, to be faulted in, at every step.
+  capacity = std::max<uint64_t>(size, kFirstText);
+  return std::unique_ptr<char[]>(new char[capacity]);
 }
 
 void TBlockCache::GiveText(std::unique_ptr<char[]> block, uint64_t capacity) {

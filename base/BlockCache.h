@@ -19,6 +19,8 @@ class TBlockCache {
   // A text block larger than this goes back to the heap: one huge module
   // must not pin its memory for the rest of the run.
   static constexpr uint64_t kMaxSpareText = 4u << 20;
+  // The least a text block holds.
+  static constexpr uint64_t kFirstText = 256u << 10;
 
   // A block of kBlockSize bytes, contents undefined.
   static char* Take();

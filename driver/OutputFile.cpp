@@ -133,7 +133,7 @@ std::streamsize TOutputFile::TBuf::WriteToFile(const char* bytes, std::streamsiz
 void TOutputFile::TBuf::ReadOldText() {
   old_read = true;
   const off_t size = owner->old_size_;
-  if (size <= 0 || static_cast<size_t>(size) > kHeldMax) return;
+  if (size <= 0 || static_cast<size_t>(size) > kCompareMax) return;
   int old = ::open(owner->name_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
   if (old < 0) return;
   TSpareOld& spare = SpareOld();
@@ -142,8 +142,8 @@ void TOutputFile::TBuf::ReadOldText() {
     std::swap(old_capacity, spare.capacity);
   }
   if (old_capacity < static_cast<size_t>(size)) {
-    old_block.reset(new char[kHeldMax]);
-    old_capacity = kHeldMax;
+    old_capacity = std::max(static_cast<size_t>(size), kHeldMax);
+    old_block.reset(new char[old_capacity]);
   }
   if (::pread(old, old_block.get(), static_cast<size_t>(size), 0) == size) {
     old_text = old_block.get();
@@ -157,8 +157,9 @@ void TOutputFile::TBuf::ReadOldText() {
 void TOutputFile::TBuf::Depart() {
   matching = false;
   const off_t prefix = written;
+  // Too long to hold: a temporary file takes it at once.
+  if (fd < 0 && static_cast<size_t>(prefix) > kHeldMax && !owner->MakeTempFile()) return;
   if (fd >= 0) {
-    // Restarted after its temporary file was made: the file takes it.
     written = 0;
     WriteToFile(old_text, static_cast<std::streamsize>(prefix));
     return;

@@ -74,6 +74,9 @@ class TOutputFile : public std::ostream {
   };
   static constexpr int kNotAFile = -1;  // in errno_: a device, pipe or socket is in the way
   static constexpr size_t kHeldMax = 256 * 1024;
+  // An old unit up to this size is read whole and compared as the new text
+  // comes; a larger one is compared once the new text is complete.
+  static constexpr size_t kCompareMax = 4 * 1024 * 1024;
   bool MakeTempFile();
   bool Unchanged() const;
   void Close();

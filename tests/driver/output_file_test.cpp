@@ -59,6 +59,12 @@ TEST_F(OutputFileTest, OnlyAnUnchangedTextLeavesTheFileAsItWas) {
       {"the last byte differs, beyond what is held", Big(300000, 'a'), Big(300000, 'b'), 4096,
        false},
       {"a long text where a short one was", old_text, Big(300000, 'a'), 4096, false},
+      {"departing late, beyond what is held", Big(300000, 'a'), Big(300000, 'a') + "b", 4096,
+       false},
+      {"the same, beyond what is compared as it comes", Big(5000000, 'a'), Big(5000000, 'a'), 65536,
+       true},
+      {"differing, beyond what is compared as it comes", Big(5000000, 'a'), Big(5000000, 'b'),
+       65536, false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
