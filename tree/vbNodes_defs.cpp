@@ -63,7 +63,7 @@ TvbFunctionDef::TvbFunctionDef(TvbScope* parent_scope, TvbNodeFlags flags, TvbTe
     : TvbDef(nkFunctionDef, std::move(name), flags),
       Params(std::move(params)),
       Body(std::move(body)),
-      Scope(std::make_unique<TvbScope>(parent_scope)) {
+      Scope(std::make_unique<TvbScope>(parent_scope, TvbScope::kRoutineBuckets)) {
   Type = std::move(return_type);
 }
 

@@ -4,7 +4,7 @@
 
 namespace kestrel {
 
-TvbScope::TvbScope(TvbScope* parent) : Parent(parent), Bindings(100) {
+TvbScope::TvbScope(TvbScope* parent, uint32_t buckets) : Parent(parent), Bindings(buckets) {
   if (TvbNodeArena* arena = TvbNodeArena::Current())
     arena->AtDrop(drop_link_, this, [](void* object) {
       // The bindings are the arena's too: only the name table goes back.

@@ -21,7 +21,11 @@ class TvbNameBindings : public TvbArenaObject {
 
 class TvbScope : public TvbArenaObject {
  public:
-  explicit TvbScope(TvbScope* parent);
+  // A routine's scope holds a few names, a module's many: each starts with
+  // a table of its likely size, which GetBindings grows when it fills.
+  static constexpr uint32_t kRoutineBuckets = 16;
+  static constexpr uint32_t kModuleBuckets = 100;
+  explicit TvbScope(TvbScope* parent, uint32_t buckets = kModuleBuckets);
   TvbScope(const TvbScope&) = delete;
   TvbScope& operator=(const TvbScope&) = delete;
   ~TvbScope();
