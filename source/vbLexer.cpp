@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/vbError.h"
 #include "source/NumBaseUtils.h"
@@ -374,9 +377,50 @@ void TvbLexer::NextToken(TvbToken& token) {
   at_line_start_ = token.Kind == tkEndOfLine;
 }
 
-void TvbLexer::ScanWord(TvbToken& token, const char* start) {
-  char* p = source_->Cur;
+namespace {
+
+// The end of the word characters from `p` on. Sixteen bytes at a step where
+// the processor can: a word ends within the first step nearly always, and
+// the byte-by-byte loop would mispredict its end once per word. The read-ahead
+// after the sentinel makes the loads safe.
+char* WordEnd(char* p) {
+#if defined(__SSE2__)
+  for (;;) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // Letters fold to lower case with the 0x20 bit; signed compares see the
+    // bytes from 0x80 on as negative, and those go the byte-by-byte way.
+    const __m128i folded = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+    const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(folded, _mm_set1_epi8('a' - 1)),
+                                         _mm_cmplt_epi8(folded, _mm_set1_epi8('z' + 1)));
+    const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('0' - 1)),
+                                        _mm_cmplt_epi8(bytes, _mm_set1_epi8('9' + 1)));
+    const __m128i underscore = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('_'));
+    const __m128i high = _mm_cmplt_epi8(bytes, _mm_setzero_si128());
+    const unsigned word = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(letter, digit), underscore)));
+    const unsigned other = ~word & 0xFFFFu;
+    if (other == 0) {
+      p += 16;
+      continue;
+    }
+    const unsigned first = static_cast<unsigned>(__builtin_ctz(other));
+    // A byte from 0x80 on is a name character when it is a letter of
+    // Windows-1252: the table decides from there.
+    if ((static_cast<unsigned>(_mm_movemask_epi8(high)) >> first) & 1u) {
+      p += first;
+      break;
+    }
+    return p + first;
+  }
+#endif
   while (IsWordChar(*p)) ++p;
+  return p;
+}
+
+}  // namespace
+
+void TvbLexer::ScanWord(TvbToken& token, const char* start) {
+  char* p = WordEnd(source_->Cur);
   token.Kind = tkIdentifier;
   token.Text = std::string_view(start, static_cast<size_t>(p - start));
   if (const TvbKeyword* keyword = kKeywordTable.Find(token.Text)) {
