@@ -467,6 +467,36 @@ TEST(LexerTest, UnknownBytes) {
   });
 }
 
+// Words are scanned many bytes at a step: every length around the step's
+// size ends where its characters do, whatever follows (another token, a
+// byte from 0x80 on that is or is not a letter, the end of the text).
+TEST(LexerTest, WordsOfEveryLengthEndWhereTheirCharactersDo) {
+  const std::string kLetters = "aZ_9q\xe9";  // \xe9 is a letter of Windows-1252
+  for (size_t length = 1; length <= 40; ++length) {
+    std::string word;
+    for (size_t i = 0; i < length; ++i) word += i == 0 ? 'w' : kLetters[i % kLetters.size()];
+    const struct {
+      std::string after;
+      std::vector<std::string> rest;
+    } kFollowers[] = {
+        {"", {"EOF"}},          {" x", {"id <x>", "EOF"}},
+        {"(", {"(", "EOF"}},    {"\r\n", {"EOL", "EOF"}},
+        {"\xd7", {"?", "EOF"}},  // no letter, though from 0x80 on
+        {"\xf1x", {}},           // a letter: the word goes on
+    };
+    for (const auto& f : kFollowers) {
+      std::vector<std::string> expected;
+      if (f.rest.empty()) {
+        expected = {"id <" + word + f.after + ">", "EOF"};
+      } else {
+        expected = {"id <" + word + ">"};
+        expected.insert(expected.end(), f.rest.begin(), f.rest.end());
+      }
+      EXPECT_EQ(Lex(word + f.after), expected) << "length " << length;
+    }
+  }
+}
+
 TEST(LexerTest, KeywordsKeepTheirSpelling) {
   CheckCases({
       {"dim DIM Dim", {"Dim <dim>", "Dim <DIM>", "Dim <Dim>", "EOF"}},
