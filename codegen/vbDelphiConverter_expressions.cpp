@@ -795,7 +795,7 @@ void TvbDelphiConverter::WriteTypeName(const TvbNode* name) {
     Writer->Write(".");
     Writer->Write(qualified->DelphiName);
   } else if (name->Kind == nkSimpleName) {
-    Writer->Write(name->DelphiName);
+    Writer->Write(static_cast<const TvbSimpleName*>(name)->DelphiName);
   }
 }
 

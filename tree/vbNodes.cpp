@@ -215,35 +215,37 @@ const TvbCommentLines kNoLines;
 const TvbText kNoText;
 }  // namespace
 
-const TvbCommentLines& TvbNode::Comments() const {
+const TvbCommentLines& TvbCommentedNode::Comments() const {
   return comments_ ? comments_->Comments : kNoLines;
 }
-const TvbCommentLines& TvbNode::EndComments() const {
+const TvbCommentLines& TvbCommentedNode::EndComments() const {
   return comments_ ? comments_->EndComments : kNoLines;
 }
-const TvbText& TvbNode::LineComment() const { return comments_ ? comments_->LineComment : kNoText; }
-const TvbText& TvbNode::EndLineComment() const {
+const TvbText& TvbCommentedNode::LineComment() const {
+  return comments_ ? comments_->LineComment : kNoText;
+}
+const TvbText& TvbCommentedNode::EndLineComment() const {
   return comments_ ? comments_->EndLineComment : kNoText;
 }
 
-TvbNodeComments& TvbNode::CommentSlots() {
+TvbNodeComments& TvbCommentedNode::CommentSlots() {
   if (!comments_) comments_ = std::make_unique<TvbNodeComments>();
   return *comments_;
 }
 
-void TvbNode::SetComments(TvbCommentLines lines) {
+void TvbCommentedNode::SetComments(TvbCommentLines lines) {
   if (!lines.empty() || comments_) CommentSlots().Comments = std::move(lines);
 }
-void TvbNode::SetEndComments(TvbCommentLines lines) {
+void TvbCommentedNode::SetEndComments(TvbCommentLines lines) {
   if (!lines.empty() || comments_) CommentSlots().EndComments = std::move(lines);
 }
-void TvbNode::SetLineComment(TvbText text) {
+void TvbCommentedNode::SetLineComment(TvbText text) {
   if (!text.empty() || comments_) CommentSlots().LineComment = std::move(text);
 }
-void TvbNode::SetEndLineComment(TvbText text) {
+void TvbCommentedNode::SetEndLineComment(TvbText text) {
   if (!text.empty() || comments_) CommentSlots().EndLineComment = std::move(text);
 }
-void TvbNode::AppendComments(const std::vector<TvbText>& more) {
+void TvbCommentedNode::AppendComments(const std::vector<TvbText>& more) {
   if (!more.empty()) CommentSlots().Comments.Append(more);
 }
 void TvbNode::ResolveTypes(TvbScope*) {}

@@ -16,9 +16,9 @@ namespace kestrel {
 
 class TvbStmtBlock;
 
-class TvbDef : public TvbNode {
+class TvbDef : public TvbCommentedNode {
  public:
-  TvbDef(TvbNodeKind kind, TvbText name, TvbNodeFlags flags) : TvbNode(kind) {
+  TvbDef(TvbNodeKind kind, TvbText name, TvbNodeFlags flags) : TvbCommentedNode(kind) {
     Flags = flags;
     SetName(std::move(name));
   }
@@ -26,6 +26,8 @@ class TvbDef : public TvbNode {
     Name = std::move(name);
     DelphiName = Name;
   }
+  IvbType Type;
+  TvbText DelphiName;
   TvbText Name;
 };
 

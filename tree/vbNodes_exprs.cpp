@@ -402,8 +402,6 @@ std::unique_ptr<TvbExpr> CloneExpr(const TvbExpr* e) {
   c->Flags = e->Flags;
   c->NeedsParens = e->NeedsParens;
   c->Depth = e->Depth;
-  c->SetComments(e->Comments());
-  c->SetLineComment(e->LineComment());
   if (e->Type && !c->Type) c->Type = e->Type;
   return c;
 }

@@ -22,9 +22,10 @@ class TvbExpr : public TvbNode {
 
   // Height of the tree below this node; the parser bounds it so that no later
   // recursive walk can exhaust the stack. First, with NeedsParens, so that
-  // both fill the padding at the end of the node's fields.
+  // both fill the padding at the end of the base node's fields.
   uint32_t Depth : 31 = 1;
   uint32_t NeedsParens : 1 = false;
+  IvbType Type;
   std::unique_ptr<TvbExpr> Left;
   std::unique_ptr<TvbExpr> Right;
 };

@@ -1,4 +1,4 @@
-// Statement nodes: blocks are doubly linked chains of statements.
+// Statement nodes: blocks are chains of statements.
 #pragma once
 
 #include <memory>
@@ -12,15 +12,14 @@ namespace kestrel {
 class TvbLabelDef;
 class TvbVarDef;
 
-class TvbStmt : public TvbNode {
+class TvbStmt : public TvbCommentedNode {
  public:
-  explicit TvbStmt(TvbNodeKind kind) : TvbNode(kind) {}
+  explicit TvbStmt(TvbNodeKind kind) : TvbCommentedNode(kind) {}
   void Resolve(TvbScope* scope) override { ResolveStmt(scope); }
   virtual void ResolveStmt(TvbScope*) {}
 
   TvbLabelDef* Label = nullptr;  // first label before the statement; not owned
   TvbStmt* Next = nullptr;       // owned by the block
-  TvbStmt* Prev = nullptr;
 };
 
 // Owns the statements of its chain.

@@ -549,13 +549,16 @@ TEST(ListTest, GetItemRaisesOutsideTheList) {
 TEST(NodeDefTest, FreshNodeHasNoCommentsAndNoType) {
   FakeExpr e;
   TvbLabelDef label("L1");
-  for (const TvbNode* n : {static_cast<const TvbNode*>(&e), static_cast<const TvbNode*>(&label)}) {
+  TvbReturnStmt stmt;
+  for (const TvbCommentedNode* n : {static_cast<const TvbCommentedNode*>(&label),
+                                    static_cast<const TvbCommentedNode*>(&stmt)}) {
     EXPECT_TRUE(n->Comments().empty());
     EXPECT_TRUE(n->EndComments().empty());
     EXPECT_TRUE(n->LineComment().empty());
     EXPECT_TRUE(n->EndLineComment().empty());
-    EXPECT_EQ(n->Type, nullptr);
   }
+  EXPECT_EQ(e.Type, nullptr);
+  EXPECT_EQ(label.Type, nullptr);
   EXPECT_EQ(label.Flags, 0);
   EXPECT_EQ(label.DelphiName, "L1");
 }
