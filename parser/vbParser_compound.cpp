@@ -198,11 +198,12 @@ bool IsNumberLiteral(const TvbExpr* e) {
 StepClass ClassifyStep(const TvbExpr* step) {
   if (step == nullptr || IsIntegerLiteral(step, 1)) return StepClass::kUp;
   if (IsNumberLiteral(step)) return StepClass::kOther;
-  if (step->Kind == nkUnaryExpr && IsNumberLiteral(step->Left.get())) {
-    auto op = static_cast<const TvbUnaryExpr*>(step)->Op;
-    bool one = IsIntegerLiteral(step->Left.get(), 1);
-    if (op == opAdd) return one ? StepClass::kUp : StepClass::kOther;
-    if (op == opSubtract) return one ? StepClass::kDown : StepClass::kOtherDown;
+  if (step->Kind != nkUnaryExpr) return StepClass::kUnknown;
+  auto* unary = static_cast<const TvbUnaryExpr*>(step);
+  if (IsNumberLiteral(unary->Left.get())) {
+    bool one = IsIntegerLiteral(unary->Left.get(), 1);
+    if (unary->Op == opAdd) return one ? StepClass::kUp : StepClass::kOther;
+    if (unary->Op == opSubtract) return one ? StepClass::kDown : StepClass::kOtherDown;
   }
   return StepClass::kUnknown;
 }

@@ -292,7 +292,7 @@ void TvbParser::ParseNameLedStatement() {
   // Debug.Print does, and is kept as a marker as it is.
   if (target->Kind == nkMemberAccessExpr &&
       SameName(static_cast<TvbMemberAccessExpr*>(target.get())->Member, "Print")) {
-    const TvbExpr* object = target->Left.get();
+    const TvbExpr* object = static_cast<TvbMemberAccessExpr*>(target.get())->Left.get();
     auto stmt = std::make_unique<TvbDebugPrintStmt>();
     stmt->ObjectName = object == nullptr            ? TvbText()
                        : object->Kind == nkMeExpr   ? TvbText("Me")

@@ -460,8 +460,8 @@ TEST(ParserStatements, RewrittenForLoopOwnsSeparateCounters) {
   auto* init = static_cast<TvbAssignStmt*>(body[0]);
   auto* loop = static_cast<TvbDoLoopStmt*>(body[2]);
   auto* step = static_cast<TvbAssignStmt*>(loop->Body->Last);
-  std::vector<const TvbExpr*> uses = {init->Target.get(), loop->Condition->Left.get(),
-                                      step->Target.get(), step->Value->Left.get()};
+  std::vector<const TvbExpr*> uses = {init->Target.get(), loop->Condition->Compound()->Left.get(),
+                                      step->Target.get(), step->Value->Compound()->Left.get()};
   for (size_t i = 0; i < uses.size(); ++i)
     for (size_t j = i + 1; j < uses.size(); ++j) EXPECT_NE(uses[i], uses[j]) << i << " " << j;
 
