@@ -467,7 +467,7 @@ void TvbDelphiConverter::WriteStmt(TvbStmt* stmt, bool semicolon) {
 }
 
 void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
-  WriteLabels(stmt->Label);
+  WriteLabels(stmt->Label());
 
   switch (stmt->Kind) {
     case nkLabelDefStmt:

@@ -104,7 +104,7 @@ void TvbParser::ParseSelectCase() {
   Expect(tkEndSelect);
   // A label on the Select line names the assignment, so that a GoTo to it
   // evaluates the selector again.
-  init->Label = label;
+  init->SetLabel(label);
   if (chain) {
     if (!select_comment.empty()) chain->SetLineComment(std::move(select_comment));
     Block->Append(std::move(chain));
@@ -244,7 +244,7 @@ void TvbParser::ParseForStmt() {
     // Each use of the counter gets its own copy so that every node has one owner.
     auto init = std::make_unique<TvbAssignStmt>(akLet, CloneExpr(counter.get()), std::move(start));
     // A GoTo to the For line starts the loop again.
-    init->Label = label;
+    init->SetLabel(label);
     label = nullptr;
     Block->Append(std::move(init));
     std::unique_ptr<TvbExpr> limit;
@@ -282,7 +282,7 @@ void TvbParser::ParseForStmt() {
   loop->SetComments(std::move(comments));
   loop->SetLineComment(std::move(line_comment));
   loop->SetEndLineComment(std::move(closing_comment));
-  loop->Label = label;
+  loop->SetLabel(label);
   Block->Append(std::move(loop));
 }
 

@@ -216,37 +216,37 @@ const TvbText kNoText;
 }  // namespace
 
 const TvbCommentLines& TvbCommentedNode::Comments() const {
-  return comments_ ? comments_->Comments : kNoLines;
+  return extras_ ? extras_->Comments : kNoLines;
 }
 const TvbCommentLines& TvbCommentedNode::EndComments() const {
-  return comments_ ? comments_->EndComments : kNoLines;
+  return extras_ ? extras_->EndComments : kNoLines;
 }
 const TvbText& TvbCommentedNode::LineComment() const {
-  return comments_ ? comments_->LineComment : kNoText;
+  return extras_ ? extras_->LineComment : kNoText;
 }
 const TvbText& TvbCommentedNode::EndLineComment() const {
-  return comments_ ? comments_->EndLineComment : kNoText;
+  return extras_ ? extras_->EndLineComment : kNoText;
 }
 
-TvbNodeComments& TvbCommentedNode::CommentSlots() {
-  if (!comments_) comments_ = std::make_unique<TvbNodeComments>();
-  return *comments_;
+TvbNodeExtras& TvbCommentedNode::Extras() {
+  if (!extras_) extras_ = std::make_unique<TvbNodeExtras>();
+  return *extras_;
 }
 
 void TvbCommentedNode::SetComments(TvbCommentLines lines) {
-  if (!lines.empty() || comments_) CommentSlots().Comments = std::move(lines);
+  if (!lines.empty() || extras_) Extras().Comments = std::move(lines);
 }
 void TvbCommentedNode::SetEndComments(TvbCommentLines lines) {
-  if (!lines.empty() || comments_) CommentSlots().EndComments = std::move(lines);
+  if (!lines.empty() || extras_) Extras().EndComments = std::move(lines);
 }
 void TvbCommentedNode::SetLineComment(TvbText text) {
-  if (!text.empty() || comments_) CommentSlots().LineComment = std::move(text);
+  if (!text.empty() || extras_) Extras().LineComment = std::move(text);
 }
 void TvbCommentedNode::SetEndLineComment(TvbText text) {
-  if (!text.empty() || comments_) CommentSlots().EndLineComment = std::move(text);
+  if (!text.empty() || extras_) Extras().EndLineComment = std::move(text);
 }
 void TvbCommentedNode::AppendComments(const std::vector<TvbText>& more) {
-  if (!more.empty()) CommentSlots().Comments.Append(more);
+  if (!more.empty()) Extras().Comments.Append(more);
 }
 void TvbNode::ResolveTypes(TvbScope*) {}
 void TvbNode::Resolve(TvbScope*) {}

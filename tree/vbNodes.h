@@ -365,14 +365,17 @@ class TvbCommentLines {
   Block* block_ = nullptr;
 };
 
-// The four comment slots of a statement or definition, held out of line:
-// most have no comment, and a smaller node keeps more of a large tree in the
-// caches.
-struct TvbNodeComments : TvbArenaObject {
+class TvbLabelDef;
+
+// What a statement or definition has only now and then, held out of line:
+// its four comment slots and a statement's label. Most have none of them,
+// and a smaller node keeps more of a large tree in the caches.
+struct TvbNodeExtras : TvbArenaObject {
   TvbCommentLines Comments;
   TvbCommentLines EndComments;
   TvbText LineComment;
   TvbText EndLineComment;
+  TvbLabelDef* Label = nullptr;  // first label before a statement; not owned
 };
 
 // Nodes are the bulk of a large tree, so the base node holds only what every
@@ -430,10 +433,12 @@ class TvbCommentedNode : public TvbNode {
   void SetEndLineComment(TvbText text);
   void AppendComments(const std::vector<TvbText>& more);
 
- private:
-  TvbNodeComments& CommentSlots();
+ protected:
+  const TvbNodeExtras* extras() const { return extras_.get(); }
+  TvbNodeExtras& Extras();
 
-  std::unique_ptr<TvbNodeComments> comments_;
+ private:
+  std::unique_ptr<TvbNodeExtras> extras_;  // none until something is set
 };
 
 // Ordered list that owns its nodes.

@@ -18,8 +18,13 @@ class TvbStmt : public TvbCommentedNode {
   void Resolve(TvbScope* scope) override { ResolveStmt(scope); }
   virtual void ResolveStmt(TvbScope*) {}
 
-  TvbLabelDef* Label = nullptr;  // first label before the statement; not owned
-  TvbStmt* Next = nullptr;       // owned by the block
+  // The first label before the statement, or none; not owned.
+  TvbLabelDef* Label() const { return extras() ? extras()->Label : nullptr; }
+  void SetLabel(TvbLabelDef* label) {
+    if (label != nullptr || extras() != nullptr) Extras().Label = label;
+  }
+
+  TvbStmt* Next = nullptr;  // owned by the block
 };
 
 // Owns the statements of its chain.

@@ -301,7 +301,7 @@ TFacts StmtFacts(const TvbStmt* s) {
     default:
       break;
   }
-  for (const TvbLabelDef* label = s->Label; label != nullptr; label = label->NextLabel)
+  for (const TvbLabelDef* label = s->Label(); label != nullptr; label = label->NextLabel)
     facts << "label=" + label->Name;
   return facts;
 }

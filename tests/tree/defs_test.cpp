@@ -563,5 +563,31 @@ TEST(NodeDefTest, FreshNodeHasNoCommentsAndNoType) {
   EXPECT_EQ(label.DelphiName, "L1");
 }
 
+// A statement's label and its comments share one block made on demand:
+// setting either must keep the other, whichever comes first.
+TEST(NodeDefTest, StatementLabelAndCommentsKeepEachOther) {
+  TvbLabelDef first("L1");
+  TvbLabelDef second("L2");
+  TvbReturnStmt labelled_first;
+  labelled_first.SetLabel(&first);
+  labelled_first.SetLineComment(" after");
+  labelled_first.SetComments({" before"});
+  EXPECT_EQ(labelled_first.Label(), &first);
+  EXPECT_EQ(labelled_first.LineComment(), " after");
+  labelled_first.SetLabel(&second);
+  EXPECT_EQ(labelled_first.Comments(), (std::vector<std::string>{" before"}));
+
+  TvbReturnStmt commented_first;
+  commented_first.SetEndLineComment(" end");
+  commented_first.SetLabel(nullptr);
+  EXPECT_EQ(commented_first.Label(), nullptr);
+  commented_first.SetLabel(&first);
+  EXPECT_EQ(commented_first.Label(), &first);
+  EXPECT_EQ(commented_first.EndLineComment(), " end");
+  commented_first.SetLabel(nullptr);
+  EXPECT_EQ(commented_first.Label(), nullptr);
+  EXPECT_EQ(commented_first.EndLineComment(), " end");
+}
+
 }  // namespace
 }  // namespace kestrel
