@@ -33,7 +33,7 @@ const std::string& EmptyText() {
   return empty;
 }
 
-const TvbText::EmptyText TvbText::kEmpty = {{0, 0}, {}};
+const TvbText::EmptyText TvbText::kEmpty = {{0}, {}};
 
 void TvbText::Assign(std::string_view text) {
   if (text.empty()) return;
@@ -43,7 +43,7 @@ void TvbText::Assign(std::string_view text) {
   TvbNodeArena* arena = TvbNodeArena::Current();
   const bool on_heap = !TvbNodeArena::Holds(arena, bytes);
   void* memory = TvbNodeArena::Allocate(arena, bytes);
-  Header* header = new (memory) Header{static_cast<uint32_t>(text.size()), 0};
+  Header* header = new (memory) Header{static_cast<uint32_t>(text.size())};
   char* copy = reinterpret_cast<char*>(header + 1);
   std::memcpy(copy, text.data(), text.size());
   copy[text.size()] = '\0';

@@ -296,9 +296,10 @@ class TvbText {
   friend std::ostream& operator<<(std::ostream& out, const TvbText& text);
 
  private:
+  // Four bytes, so that a short name and its header fit in one 8-byte arena
+  // piece; nothing reads the bytes in aligned words.
   struct Header {
     uint32_t size;
-    uint32_t unused;  // keeps the bytes 8-aligned
   };
   // Where the bytes live is the low bit of the pointer to them (always even),
   // so freeing a text need not touch its bytes.
