@@ -329,8 +329,8 @@ void TvbDelphiConverter::WriteRoutineBody(TvbFunctionDef* fn) {
     Writer->Indent();
     Writer->WriteLine("const", false);
     Writer->Indent();
-    for (TvbConstDef* c : fn->Consts) WriteConstDecl(c);
-    for (TvbVarDef* v : fn->Vars) {
+    for (TvbConstDef* c : fn->Consts()) WriteConstDecl(c);
+    for (TvbVarDef* v : fn->Vars()) {
       if (v->Flags & nfStatic) WriteStaticLocal(v);
     }
     Writer->Outdent();
@@ -340,7 +340,7 @@ void TvbDelphiConverter::WriteRoutineBody(TvbFunctionDef* fn) {
     Writer->Indent();
     Writer->WriteLine("var", false);
     Writer->Indent();
-    for (TvbVarDef* v : fn->Vars) {
+    for (TvbVarDef* v : fn->Vars()) {
       if (!(v->Flags & nfStatic)) WriteVarDecl(v);
     }
     Writer->Outdent();

@@ -57,8 +57,14 @@ bool UnicodeStrings(const TvbOptions* options) {
 
 // Len and LenB count characters unless the operand is known to be neither a
 // String nor a Variant: an operand of unknown type is most often text.
+// The operand of an intrinsic (Abs, Len, Seek, LBound...).
+TvbExpr* Operand(TvbExpr* intrinsic) {
+  return static_cast<TvbIntrinsicExpr*>(intrinsic)->Left.get();
+}
+
 bool WritesLength(const TvbExpr* e) {
-  return e->Left && (!e->Left->Type || IsStringOrVariant(e->Left->Type));
+  const TvbExpr* operand = static_cast<const TvbIntrinsicExpr*>(e)->Left.get();
+  return operand && (!operand->Type || IsStringOrVariant(operand->Type));
 }
 
 // True when LenB is written "length( x ) * 2", a product.
@@ -248,7 +254,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       WriteTypeName(static_cast<TvbAddressOfExpr*>(expr)->Target.get());
       break;
     case nkTypeOfExpr:
-      WriteExpr(expr->Left.get());
+      WriteExpr(static_cast<TvbTypeOfExpr*>(expr)->Left.get());
       Writer->Write(" is ");
       WriteTypeName(static_cast<TvbTypeOfExpr*>(expr)->TypeName.get());
       break;
@@ -281,24 +287,24 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
         break;
       }
       Writer->Write(text);
-      WritePrefixOperand(expr->Left.get());
+      WritePrefixOperand(static_cast<TvbUnaryExpr*>(expr)->Left.get());
       break;
     }
     case nkCastExpr:
       WriteCast(static_cast<TvbCastExpr*>(expr));
       break;
     case nkAbsExpr:
-      WriteFunctionCall("Abs", expr->Left.get());
+      WriteFunctionCall("Abs", Operand(expr));
       break;
     case nkIntExpr:
-      WriteFunctionCall("Floor", expr->Left.get());
+      WriteFunctionCall("Floor", Operand(expr));
       break;
     case nkFixExpr:
       // Fix truncates toward zero.
-      WriteFunctionCall("Trunc", expr->Left.get());
+      WriteFunctionCall("Trunc", Operand(expr));
       break;
     case nkSgnExpr:
-      WriteFunctionCall("Sign", expr->Left.get());
+      WriteFunctionCall("Sign", Operand(expr));
       break;
     case nkLBoundExpr:
     case nkUBoundExpr:
@@ -307,17 +313,17 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
     case nkLenExpr:
     case nkLenBExpr:
       if (WritesLength(expr)) {
-        WriteFunctionCall("length", expr->Left.get());
+        WriteFunctionCall("length", Operand(expr));
         if (WritesDoubledLength(expr, Options)) Writer->Write(" * 2");
       } else {
-        WriteFunctionCall("sizeof", expr->Left.get());
+        WriteFunctionCall("sizeof", Operand(expr));
       }
       break;
     case nkStringExpr:
       Writer->Write("StringOfChar( ");
-      WriteExpr(expr->Right.get());
+      WriteExpr(static_cast<TvbStringExpr*>(expr)->Right.get());
       Writer->Write(", ");
-      WriteExpr(expr->Left.get());
+      WriteExpr(static_cast<TvbStringExpr*>(expr)->Left.get());
       Writer->Write(" )");
       break;
     case nkMidExpr: {
@@ -359,14 +365,14 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       break;
     case nkInputExpr:
       Writer->Write("Input( ");
-      WriteExpr(expr->Left.get());
+      WriteExpr(static_cast<TvbInputExpr*>(expr)->Left.get());
       Writer->Write(", ");
-      WriteExpr(expr->Right.get());
+      WriteExpr(static_cast<TvbInputExpr*>(expr)->Right.get());
       Writer->Write(" )");
       break;
     case nkSeekExpr:
       Writer->Write("FilePos( ");
-      WriteFileNumber(expr->Left.get());
+      WriteFileNumber(Operand(expr));
       Writer->Write(" )");
       break;
     case nkCircleCallExpr:
@@ -590,8 +596,8 @@ void TvbDelphiConverter::WriteCast(TvbCastExpr* cast) {
 // stays the VB call for the porter.
 void TvbDelphiConverter::WriteBound(TvbExpr* expr) {
   const bool upper = expr->Kind == nkUBoundExpr;
-  TvbExpr* array = expr->Left.get();
-  TvbExpr* dimension = expr->Right.get();
+  TvbExpr* array = Operand(expr);
+  TvbExpr* dimension = static_cast<TvbIntrinsicExpr*>(expr)->Right.get();
   if (dimension == nullptr || IsIntegerLiteral(dimension, 1)) {
     WriteFunctionCall(upper ? "high" : "low", array);
     return;
@@ -795,7 +801,7 @@ void TvbDelphiConverter::WriteTypeName(const TvbNode* name) {
     Writer->Write(".");
     Writer->Write(qualified->DelphiName);
   } else if (name->Kind == nkSimpleName) {
-    Writer->Write(name->DelphiName);
+    Writer->Write(static_cast<const TvbSimpleName*>(name)->DelphiName);
   }
 }
 

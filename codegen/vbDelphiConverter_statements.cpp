@@ -190,9 +190,11 @@ bool TvbDelphiConverter::CanRepeat(const TvbExpr* expr) const {
       return def != nullptr &&
              (def->Kind == nkVarDef || def->Kind == nkParamDef || def->Kind == nkConstDef);
     }
-    case nkMemberAccessExpr:
+    case nkMemberAccessExpr: {
       // Without an object it is a member of an enclosing With's target.
-      return expr->Left == nullptr || CanRepeat(expr->Left.get());
+      const TvbExpr* object = static_cast<const TvbMemberAccessExpr*>(expr)->Left.get();
+      return object == nullptr || CanRepeat(object);
+    }
     case nkCallOrIndexerExpr: {
       auto* call = static_cast<const TvbCallOrIndexerExpr*>(expr);
       if (!IsIndexing(call) || !CanRepeat(call->Left.get())) return false;
@@ -202,9 +204,11 @@ bool TvbDelphiConverter::CanRepeat(const TvbExpr* expr) const {
       return true;
     }
     case nkUnaryExpr:
-      return CanRepeat(expr->Left.get());
-    case nkBinaryExpr:
-      return CanRepeat(expr->Left.get()) && CanRepeat(expr->Right.get());
+      return CanRepeat(static_cast<const TvbUnaryExpr*>(expr)->Left.get());
+    case nkBinaryExpr: {
+      auto* binary = static_cast<const TvbBinaryExpr*>(expr);
+      return CanRepeat(binary->Left.get()) && CanRepeat(binary->Right.get());
+    }
     default:
       return false;
   }
@@ -463,7 +467,7 @@ void TvbDelphiConverter::WriteStmt(TvbStmt* stmt, bool semicolon) {
 }
 
 void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
-  WriteLabels(stmt->Label);
+  WriteLabels(stmt->Label());
 
   switch (stmt->Kind) {
     case nkLabelDefStmt:

@@ -104,7 +104,7 @@ void TvbParser::ParseSelectCase() {
   Expect(tkEndSelect);
   // A label on the Select line names the assignment, so that a GoTo to it
   // evaluates the selector again.
-  init->Label = label;
+  init->SetLabel(label);
   if (chain) {
     if (!select_comment.empty()) chain->SetLineComment(std::move(select_comment));
     Block->Append(std::move(chain));
@@ -198,11 +198,12 @@ bool IsNumberLiteral(const TvbExpr* e) {
 StepClass ClassifyStep(const TvbExpr* step) {
   if (step == nullptr || IsIntegerLiteral(step, 1)) return StepClass::kUp;
   if (IsNumberLiteral(step)) return StepClass::kOther;
-  if (step->Kind == nkUnaryExpr && IsNumberLiteral(step->Left.get())) {
-    auto op = static_cast<const TvbUnaryExpr*>(step)->Op;
-    bool one = IsIntegerLiteral(step->Left.get(), 1);
-    if (op == opAdd) return one ? StepClass::kUp : StepClass::kOther;
-    if (op == opSubtract) return one ? StepClass::kDown : StepClass::kOtherDown;
+  if (step->Kind != nkUnaryExpr) return StepClass::kUnknown;
+  auto* unary = static_cast<const TvbUnaryExpr*>(step);
+  if (IsNumberLiteral(unary->Left.get())) {
+    bool one = IsIntegerLiteral(unary->Left.get(), 1);
+    if (unary->Op == opAdd) return one ? StepClass::kUp : StepClass::kOther;
+    if (unary->Op == opSubtract) return one ? StepClass::kDown : StepClass::kOtherDown;
   }
   return StepClass::kUnknown;
 }
@@ -243,7 +244,7 @@ void TvbParser::ParseForStmt() {
     // Each use of the counter gets its own copy so that every node has one owner.
     auto init = std::make_unique<TvbAssignStmt>(akLet, CloneExpr(counter.get()), std::move(start));
     // A GoTo to the For line starts the loop again.
-    init->Label = label;
+    init->SetLabel(label);
     label = nullptr;
     Block->Append(std::move(init));
     std::unique_ptr<TvbExpr> limit;
@@ -281,7 +282,7 @@ void TvbParser::ParseForStmt() {
   loop->SetComments(std::move(comments));
   loop->SetLineComment(std::move(line_comment));
   loop->SetEndLineComment(std::move(closing_comment));
-  loop->Label = label;
+  loop->SetLabel(label);
   Block->Append(std::move(loop));
 }
 

@@ -10,8 +10,10 @@ namespace kestrel {
 
 std::unique_ptr<TvbExpr> TvbParser::Grown(std::unique_ptr<TvbExpr> expr) {
   uint32_t depth = 0;
-  if (expr->Left) depth = std::max(depth, expr->Left->Depth);
-  if (expr->Right) depth = std::max(depth, expr->Right->Depth);
+  if (const TvbCompoundExpr* compound = expr->Compound()) {
+    if (compound->Left) depth = std::max<uint32_t>(depth, compound->Left->Depth);
+    if (compound->Right) depth = std::max<uint32_t>(depth, compound->Right->Depth);
+  }
   if (expr->Kind == nkCallOrIndexerExpr) {
     if (const TvbArgList* args = static_cast<TvbCallOrIndexerExpr*>(expr.get())->Args.get())
       for (const auto& arg : args->Args) depth = std::max(depth, arg->Depth);

@@ -7,7 +7,7 @@ namespace kestrel {
 void TvbParser::StartStmt(TvbStmt& stmt) {
   stmt.SetComments(TakeComments());
   // Only the first statement made from one source statement carries its labels.
-  stmt.Label = FirstLabel;
+  stmt.SetLabel(FirstLabel);
   FirstLabel = nullptr;
 }
 
@@ -76,7 +76,7 @@ std::unique_ptr<TvbStmtBlock> TvbParser::ParseBlock(KindSet terminators) {
   block->SetEndComments(TakeComments());
   if (FirstLabel != nullptr) {
     auto stmt = std::make_unique<TvbLabelDefStmt>();
-    stmt->Label = FirstLabel;
+    stmt->SetLabel(FirstLabel);
     FirstLabel = nullptr;
     block->Append(std::move(stmt));
   }
@@ -292,7 +292,7 @@ void TvbParser::ParseNameLedStatement() {
   // Debug.Print does, and is kept as a marker as it is.
   if (target->Kind == nkMemberAccessExpr &&
       SameName(static_cast<TvbMemberAccessExpr*>(target.get())->Member, "Print")) {
-    const TvbExpr* object = target->Left.get();
+    const TvbExpr* object = static_cast<TvbMemberAccessExpr*>(target.get())->Left.get();
     auto stmt = std::make_unique<TvbDebugPrintStmt>();
     stmt->ObjectName = object == nullptr            ? TvbText()
                        : object->Kind == nkMeExpr   ? TvbText("Me")

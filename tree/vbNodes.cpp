@@ -33,7 +33,7 @@ const std::string& EmptyText() {
   return empty;
 }
 
-const TvbText::EmptyText TvbText::kEmpty = {{0, 0}, {}};
+const TvbText::EmptyText TvbText::kEmpty = {{0}, {}};
 
 void TvbText::Assign(std::string_view text) {
   if (text.empty()) return;
@@ -43,7 +43,7 @@ void TvbText::Assign(std::string_view text) {
   TvbNodeArena* arena = TvbNodeArena::Current();
   const bool on_heap = !TvbNodeArena::Holds(arena, bytes);
   void* memory = TvbNodeArena::Allocate(arena, bytes);
-  Header* header = new (memory) Header{static_cast<uint32_t>(text.size()), 0};
+  Header* header = new (memory) Header{static_cast<uint32_t>(text.size())};
   char* copy = reinterpret_cast<char*>(header + 1);
   std::memcpy(copy, text.data(), text.size());
   copy[text.size()] = '\0';
@@ -215,36 +215,38 @@ const TvbCommentLines kNoLines;
 const TvbText kNoText;
 }  // namespace
 
-const TvbCommentLines& TvbNode::Comments() const {
-  return comments_ ? comments_->Comments : kNoLines;
+const TvbCommentLines& TvbCommentedNode::Comments() const {
+  return extras_ ? extras_->Comments : kNoLines;
 }
-const TvbCommentLines& TvbNode::EndComments() const {
-  return comments_ ? comments_->EndComments : kNoLines;
+const TvbCommentLines& TvbCommentedNode::EndComments() const {
+  return extras_ ? extras_->EndComments : kNoLines;
 }
-const TvbText& TvbNode::LineComment() const { return comments_ ? comments_->LineComment : kNoText; }
-const TvbText& TvbNode::EndLineComment() const {
-  return comments_ ? comments_->EndLineComment : kNoText;
+const TvbText& TvbCommentedNode::LineComment() const {
+  return extras_ ? extras_->LineComment : kNoText;
 }
-
-TvbNodeComments& TvbNode::CommentSlots() {
-  if (!comments_) comments_ = std::make_unique<TvbNodeComments>();
-  return *comments_;
+const TvbText& TvbCommentedNode::EndLineComment() const {
+  return extras_ ? extras_->EndLineComment : kNoText;
 }
 
-void TvbNode::SetComments(TvbCommentLines lines) {
-  if (!lines.empty() || comments_) CommentSlots().Comments = std::move(lines);
+TvbNodeExtras& TvbCommentedNode::Extras() {
+  if (!extras_) extras_ = std::make_unique<TvbNodeExtras>();
+  return *extras_;
 }
-void TvbNode::SetEndComments(TvbCommentLines lines) {
-  if (!lines.empty() || comments_) CommentSlots().EndComments = std::move(lines);
+
+void TvbCommentedNode::SetComments(TvbCommentLines lines) {
+  if (!lines.empty() || extras_) Extras().Comments = std::move(lines);
 }
-void TvbNode::SetLineComment(TvbText text) {
-  if (!text.empty() || comments_) CommentSlots().LineComment = std::move(text);
+void TvbCommentedNode::SetEndComments(TvbCommentLines lines) {
+  if (!lines.empty() || extras_) Extras().EndComments = std::move(lines);
 }
-void TvbNode::SetEndLineComment(TvbText text) {
-  if (!text.empty() || comments_) CommentSlots().EndLineComment = std::move(text);
+void TvbCommentedNode::SetLineComment(TvbText text) {
+  if (!text.empty() || extras_) Extras().LineComment = std::move(text);
 }
-void TvbNode::AppendComments(const std::vector<TvbText>& more) {
-  if (!more.empty()) CommentSlots().Comments.Append(more);
+void TvbCommentedNode::SetEndLineComment(TvbText text) {
+  if (!text.empty() || extras_) Extras().EndLineComment = std::move(text);
+}
+void TvbCommentedNode::AppendComments(const std::vector<TvbText>& more) {
+  if (!more.empty()) Extras().Comments.Append(more);
 }
 void TvbNode::ResolveTypes(TvbScope*) {}
 void TvbNode::Resolve(TvbScope*) {}

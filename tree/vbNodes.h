@@ -299,9 +299,10 @@ class TvbText {
   friend std::ostream& operator<<(std::ostream& out, const TvbText& text);
 
  private:
+  // Four bytes, so that a short name and its header fit in one 8-byte arena
+  // piece; nothing reads the bytes in aligned words.
   struct Header {
     uint32_t size;
-    uint32_t unused;  // keeps the bytes 8-aligned
   };
   // Where the bytes live is the low bit of the pointer to them (always even),
   // so freeing a text need not touch its bytes.
@@ -368,21 +369,27 @@ class TvbCommentLines {
   Block* block_ = nullptr;
 };
 
-// The four comment slots of a node, held out of line: most nodes, every
-// expression among them, have no comment, and a smaller node keeps more of
-// a large tree in the caches.
-struct TvbNodeComments : TvbArenaObject {
+class TvbLabelDef;
+
+// What a statement or definition has only now and then, held out of line:
+// its four comment slots and a statement's label. Most have none of them,
+// and a smaller node keeps more of a large tree in the caches.
+struct TvbNodeExtras : TvbArenaObject {
   TvbCommentLines Comments;
   TvbCommentLines EndComments;
   TvbText LineComment;
   TvbText EndLineComment;
+  TvbLabelDef* Label = nullptr;  // first label before a statement; not owned
 };
 
+// Nodes are the bulk of a large tree, so the base node holds only what every
+// node needs: a statement carries no type and an expression no comment or
+// Delphi name, and each field lives in the classes that use it.
 class TvbNode {
  public:
-  // Nodes are the bulk of a tree, so they carry no header: a node records
-  // whether it came from an arena, and delete reads that before destroying
-  // it. (Classes derived from TvbNode keep it as their first and only base.)
+  // Nodes carry no header: a node records whether it came from an arena, and
+  // delete reads that before destroying it. (Classes derived from TvbNode
+  // keep it as their first and only base.)
   static void* operator new(size_t size);
   static void operator delete(TvbNode* node, std::destroying_delete_t);
   // Only for a constructor that throws, before the node exists.
@@ -398,6 +405,24 @@ class TvbNode {
   // Body pass: types expressions and resolves names in values and bodies.
   virtual void Resolve(TvbScope* scope);
 
+  // The small fields only: a derived class puts its own small fields in the
+  // padding that follows them.
+  TvbNodeKind Kind;
+
+ private:
+  // Where operator new found it, known from the arena in force (nothing
+  // between the allocation and the constructor changes that).
+  const bool from_arena_ = TvbNodeArena::Current() != nullptr;
+
+ public:
+  TvbNodeFlags Flags = 0;
+};
+
+// A node that comment lines can come with: statements and definitions.
+class TvbCommentedNode : public TvbNode {
+ public:
+  using TvbNode::TvbNode;
+
   // Comment lines before the node, comment lines closing its block, the
   // comment at the end of its first line and the one at the end of its
   // closing line; empty when it has none.
@@ -412,27 +437,12 @@ class TvbNode {
   void SetEndLineComment(TvbText text);
   void AppendComments(const std::vector<TvbText>& more);
 
-  IvbType Type;
-  TvbText DelphiName;
+ protected:
+  const TvbNodeExtras* extras() const { return extras_.get(); }
+  TvbNodeExtras& Extras();
 
  private:
-  std::unique_ptr<TvbNodeComments> comments_;
-
- public:
-  // The small fields last: a derived class puts its own small fields in the
-  // padding that follows them.
-  TvbNodeKind Kind;
-
- private:
-  // Where operator new found it, known from the arena in force (nothing
-  // between the allocation and the constructor changes that).
-  const bool from_arena_ = TvbNodeArena::Current() != nullptr;
-
- public:
-  TvbNodeFlags Flags = 0;
-
- private:
-  TvbNodeComments& CommentSlots();
+  std::unique_ptr<TvbNodeExtras> extras_;  // none until something is set
 };
 
 // Ordered list that owns its nodes.
@@ -480,6 +490,7 @@ class TvbName : public TvbNode {
   TvbName(TvbNodeKind kind, TvbText name) : TvbNode(kind), Name(std::move(name)) {
     DelphiName = Name;
   }
+  TvbText DelphiName;
   TvbText Name;
 };
 

@@ -79,15 +79,20 @@ void TvbFunctionDef::AddParam(std::unique_ptr<TvbParamDef> param) {
   Scope->Declare(p, nsValues);
 }
 
+TvbRoutineLocals& TvbFunctionDef::Locals() {
+  if (!locals_) locals_ = std::make_unique<TvbRoutineLocals>();
+  return *locals_;
+}
+
 void TvbFunctionDef::AddConst(std::unique_ptr<TvbConstDef> def) {
-  Consts.push_back(def.get());
+  Locals().Consts.push_back(def.get());
   Scope->Declare(def.get(), nsValues);
-  owned_locals_.push_back(std::move(def));
+  Locals().Owned.push_back(std::move(def));
 }
 
 void TvbFunctionDef::AddVar(std::unique_ptr<TvbVarDef> def) {
   ListVar(def.get());
-  owned_locals_.push_back(std::move(def));
+  Locals().Owned.push_back(std::move(def));
 }
 
 TvbVarDef* TvbFunctionDef::AddImplicitVar(TvbText name, IvbType type) {
@@ -98,34 +103,32 @@ TvbVarDef* TvbFunctionDef::AddImplicitVar(TvbText name, IvbType type) {
 }
 
 void TvbFunctionDef::ListVar(TvbVarDef* def) {
-  Vars.push_back(def);
+  Locals().Vars.push_back(def);
   if (def->Flags & nfStatic) ++StaticVarCount;
   Scope->Declare(def, nsValues);
 }
 
 void TvbFunctionDef::AddLabel(std::unique_ptr<TvbLabelDef> def) {
-  Labels.push_back(def.get());
+  Locals().Labels.push_back(def.get());
   Scope->Declare(def.get(), nsLabels);
-  owned_locals_.push_back(std::move(def));
+  Locals().Owned.push_back(std::move(def));
 }
 
-const TvbText& TvbFunctionDef::GetLabelName(int index) const {
-  return Labels[static_cast<size_t>(index)]->Name;
-}
+const TvbText& TvbFunctionDef::GetLabelName(int index) const { return GetLabel(index)->Name; }
 
 void TvbFunctionDef::ResolveTypes(TvbScope*) {
   TvbScope* scope = Scope.get();
   if (Type) Type->Resolve(scope);
   for (int i = 0; i < ParamCount(); ++i) GetParam(i)->ResolveTypes(scope);
-  for (TvbVarDef* v : Vars) v->ResolveTypes(scope);
-  for (TvbConstDef* c : Consts) c->ResolveTypes(scope);
+  for (TvbVarDef* v : Vars()) v->ResolveTypes(scope);
+  for (TvbConstDef* c : Consts()) c->ResolveTypes(scope);
 }
 
 void TvbFunctionDef::Resolve(TvbScope*) {
   TvbScope* scope = Scope.get();
   for (int i = 0; i < ParamCount(); ++i) GetParam(i)->Resolve(scope);
-  for (TvbVarDef* v : Vars) v->Resolve(scope);
-  for (TvbConstDef* c : Consts) c->Resolve(scope);
+  for (TvbVarDef* v : Vars()) v->Resolve(scope);
+  for (TvbConstDef* c : Consts()) c->Resolve(scope);
   if (Body) Body->ResolveStmt(scope);
 }
 

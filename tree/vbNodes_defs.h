@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,9 +16,9 @@ namespace kestrel {
 
 class TvbStmtBlock;
 
-class TvbDef : public TvbNode {
+class TvbDef : public TvbCommentedNode {
  public:
-  TvbDef(TvbNodeKind kind, TvbText name, TvbNodeFlags flags) : TvbNode(kind) {
+  TvbDef(TvbNodeKind kind, TvbText name, TvbNodeFlags flags) : TvbCommentedNode(kind) {
     Flags = flags;
     SetName(std::move(name));
   }
@@ -25,6 +26,8 @@ class TvbDef : public TvbNode {
     Name = std::move(name);
     DelphiName = Name;
   }
+  IvbType Type;
+  TvbText DelphiName;
   TvbText Name;
 };
 
@@ -97,6 +100,16 @@ enum TvbPropertyKind : uint8_t { pkNone = 0, pkSet = 1, pkGet = 2, pkLet = 3 };
 
 class TvbLabelDef;
 
+// The locals of a routine, which many routines have none of, held out of
+// line: its variables, constants and labels in declaration order, and the
+// definitions it owns among them.
+struct TvbRoutineLocals : TvbArenaObject {
+  TvbVector<TvbVarDef*> Vars;
+  TvbVector<TvbConstDef*> Consts;
+  TvbVector<TvbLabelDef*> Labels;
+  TvbVector<std::unique_ptr<TvbDef>> Owned;
+};
+
 // Sub, Function or property accessor.
 class TvbFunctionDef : public TvbDef {
  public:
@@ -119,25 +132,33 @@ class TvbFunctionDef : public TvbDef {
   void AddLabel(std::unique_ptr<TvbLabelDef> def);
   int ParamCount() const { return Params ? Params->Count() : 0; }
   TvbParamDef* GetParam(int index) const { return Params ? Params->GetParam(index) : nullptr; }
-  int VarCount() const { return static_cast<int>(Vars.size()); }
-  TvbVarDef* GetVar(int index) const { return Vars[static_cast<size_t>(index)]; }
-  int ConstCount() const { return static_cast<int>(Consts.size()); }
-  TvbConstDef* GetConst(int index) const { return Consts[static_cast<size_t>(index)]; }
-  int LabelCount() const { return static_cast<int>(Labels.size()); }
-  TvbLabelDef* GetLabel(int index) const { return Labels[static_cast<size_t>(index)]; }
+  std::span<TvbVarDef* const> Vars() const { return Span(&TvbRoutineLocals::Vars); }
+  std::span<TvbConstDef* const> Consts() const { return Span(&TvbRoutineLocals::Consts); }
+  std::span<TvbLabelDef* const> Labels() const { return Span(&TvbRoutineLocals::Labels); }
+  int VarCount() const { return static_cast<int>(Vars().size()); }
+  TvbVarDef* GetVar(int index) const { return Vars()[static_cast<size_t>(index)]; }
+  int ConstCount() const { return static_cast<int>(Consts().size()); }
+  TvbConstDef* GetConst(int index) const { return Consts()[static_cast<size_t>(index)]; }
+  int LabelCount() const { return static_cast<int>(Labels().size()); }
+  TvbLabelDef* GetLabel(int index) const { return Labels()[static_cast<size_t>(index)]; }
   const TvbText& GetLabelName(int index) const;
 
   TvbPropertyKind PropertyKind = pkNone;
+  int StaticVarCount = 0;
   std::unique_ptr<TvbParamList> Params;
   std::unique_ptr<TvbStmtBlock> Body;
-  TvbVector<TvbVarDef*> Vars;
-  TvbVector<TvbConstDef*> Consts;
-  TvbVector<TvbLabelDef*> Labels;
-  int StaticVarCount = 0;
   std::unique_ptr<TvbScope> Scope;
 
  private:
-  TvbVector<std::unique_ptr<TvbDef>> owned_locals_;
+  template <typename T>
+  std::span<T* const> Span(TvbVector<T*> TvbRoutineLocals::*list) const {
+    if (!locals_) return {};
+    const TvbVector<T*>& items = (*locals_).*list;
+    return {items.data(), items.size()};
+  }
+  TvbRoutineLocals& Locals();
+
+  std::unique_ptr<TvbRoutineLocals> locals_;  // none until the first local
 };
 
 class TvbDllFunctionDef : public TvbFunctionDef {

@@ -6,12 +6,15 @@
 
 namespace kestrel {
 
-TvbExpr::TvbExpr(TvbNodeKind kind, std::unique_ptr<TvbExpr> left, std::unique_ptr<TvbExpr> right)
-    : TvbNode(kind), Left(std::move(left)), Right(std::move(right)) {}
+TvbCompoundExpr::TvbCompoundExpr(TvbNodeKind kind, std::unique_ptr<TvbExpr> left,
+                                 std::unique_ptr<TvbExpr> right)
+    : TvbExpr(kind), Left(std::move(left)), Right(std::move(right)) {
+  is_compound_ = true;
+}
 
-TvbExpr::~TvbExpr() = default;
+TvbCompoundExpr::~TvbCompoundExpr() = default;
 
-void TvbExpr::ComputeType(TvbScope* scope) {
+void TvbCompoundExpr::ComputeType(TvbScope* scope) {
   if (Left) Left->ComputeType(scope);
   if (Right) Right->ComputeType(scope);
 }
@@ -38,20 +41,20 @@ TvbDateLit::TvbDateLit(double value) : TvbExpr(nkDateLit), Value(value) { Type =
 
 TvbBinaryExpr::TvbBinaryExpr(TvbOperator op, std::unique_ptr<TvbExpr> left,
                              std::unique_ptr<TvbExpr> right, bool needs_parens)
-    : TvbExpr(nkBinaryExpr, std::move(left), std::move(right)), Op(op) {
+    : TvbCompoundExpr(nkBinaryExpr, std::move(left), std::move(right)), Op(op) {
   NeedsParens = needs_parens;
 }
 
 void TvbBinaryExpr::ComputeType(TvbScope* scope) {
-  TvbExpr::ComputeType(scope);
+  TvbCompoundExpr::ComputeType(scope);
   Type = BinaryResultType(Op, Left ? Left->Type : nullptr, Right ? Right->Type : nullptr);
 }
 
 TvbUnaryExpr::TvbUnaryExpr(TvbOperator op, std::unique_ptr<TvbExpr> operand)
-    : TvbExpr(nkUnaryExpr, std::move(operand)), Op(op) {}
+    : TvbCompoundExpr(nkUnaryExpr, std::move(operand)), Op(op) {}
 
 void TvbUnaryExpr::ComputeType(TvbScope* scope) {
-  TvbExpr::ComputeType(scope);
+  TvbCompoundExpr::ComputeType(scope);
   Type = UnaryResultType(Op, Left ? Left->Type : nullptr);
 }
 
@@ -108,12 +111,12 @@ void TvbNameExpr::ComputeType(TvbScope* scope) {
 
 TvbMemberAccessExpr::TvbMemberAccessExpr(TvbText member, std::unique_ptr<TvbExpr> object,
                                          TvbExpr* with_target)
-    : TvbExpr(nkMemberAccessExpr, std::move(object)),
+    : TvbCompoundExpr(nkMemberAccessExpr, std::move(object)),
       Member(std::move(member)),
       WithTarget(with_target) {}
 
 void TvbMemberAccessExpr::ComputeType(TvbScope* scope) {
-  TvbExpr::ComputeType(scope);
+  TvbCompoundExpr::ComputeType(scope);
   TvbExpr* object = Left ? Left.get() : WithTarget;
   if (object == nullptr || !object->Type || object->Type->Kind != vtNamed) return;
   TvbDef* def = object->Type->Def;
@@ -139,17 +142,19 @@ void TvbMemberAccessExpr::ComputeType(TvbScope* scope) {
 
 TvbDictAccessExpr::TvbDictAccessExpr(TvbText key, std::unique_ptr<TvbExpr> object,
                                      TvbExpr* with_target)
-    : TvbExpr(nkDictAccessExpr, std::move(object)), Key(std::move(key)), WithTarget(with_target) {}
+    : TvbCompoundExpr(nkDictAccessExpr, std::move(object)),
+      Key(std::move(key)),
+      WithTarget(with_target) {}
 
 TvbCallOrIndexerExpr::TvbCallOrIndexerExpr(std::unique_ptr<TvbExpr> callee,
                                            std::unique_ptr<TvbArgList> args)
-    : TvbExpr(nkCallOrIndexerExpr, std::move(callee)), Args(std::move(args)) {}
+    : TvbCompoundExpr(nkCallOrIndexerExpr, std::move(callee)), Args(std::move(args)) {}
 
 TvbCallOrIndexerExpr::~TvbCallOrIndexerExpr() = default;
 
 void TvbCallOrIndexerExpr::ComputeType(TvbScope* scope) {
   if (Left) Left->Flags |= nfCalled;
-  TvbExpr::ComputeType(scope);
+  TvbCompoundExpr::ComputeType(scope);
   if (Args) Args->ResolveAll(scope);
   const IvbType& t = Left ? Left->Type : nullptr;
   if (!t) {
@@ -174,7 +179,7 @@ void TvbCallOrIndexerExpr::ComputeType(TvbScope* scope) {
 }
 
 TvbCastExpr::TvbCastExpr(std::unique_ptr<TvbExpr> operand, TvbCastKind cast_kind)
-    : TvbExpr(nkCastExpr, std::move(operand)), CastKind(cast_kind) {
+    : TvbCompoundExpr(nkCastExpr, std::move(operand)), CastKind(cast_kind) {
   switch (cast_kind) {
     case ckBool:
       Type = vbBooleanType;
@@ -217,30 +222,29 @@ void TvbArrayExpr::ComputeType(TvbScope* scope) { Elements.ResolveAll(scope); }
 
 TvbMidExpr::TvbMidExpr(std::unique_ptr<TvbExpr> s, std::unique_ptr<TvbExpr> start,
                        std::unique_ptr<TvbExpr> length)
-    : TvbExpr(nkMidExpr, std::move(s), std::move(start)), Length(std::move(length)) {
+    : TvbCompoundExpr(nkMidExpr, std::move(s), std::move(start)), Length(std::move(length)) {
   Type = vbStringType;
 }
 
 void TvbMidExpr::ComputeType(TvbScope* scope) {
-  TvbExpr::ComputeType(scope);
+  TvbCompoundExpr::ComputeType(scope);
   if (Length) Length->Resolve(scope);
 }
 
 TvbStringExpr::TvbStringExpr(std::unique_ptr<TvbExpr> count, std::unique_ptr<TvbExpr> character)
-    : TvbExpr(nkStringExpr, std::move(count), std::move(character)) {
+    : TvbCompoundExpr(nkStringExpr, std::move(count), std::move(character)) {
   Type = vbStringType;
 }
 
 TvbIntrinsicExpr::TvbIntrinsicExpr(TvbNodeKind kind, std::unique_ptr<TvbExpr> operand,
                                    std::unique_ptr<TvbExpr> dimension)
-    : TvbExpr(kind, std::move(operand), std::move(dimension)) {
+    : TvbCompoundExpr(kind, std::move(operand), std::move(dimension)) {
   Type = kind == nkSgnExpr ? vbIntegerType : vbLongType;
 }
 
 TvbDateExpr::TvbDateExpr() : TvbExpr(nkDateExpr) { Type = vbDateType; }
 
 void TvbCircleCallExpr::ComputeType(TvbScope* scope) {
-  TvbExpr::ComputeType(scope);
   for (auto* part : {&Target, &X, &Y, &Radius, &Color, &StartAngle, &EndAngle, &Aspect})
     if (*part) (*part)->Resolve(scope);
 }
@@ -287,6 +291,9 @@ std::unique_ptr<TvbArgList> CloneArgs(const TvbArgList* args) {
 
 std::unique_ptr<TvbExpr> CloneExpr(const TvbExpr* e) {
   if (e == nullptr) return nullptr;
+  // Copies of the operands, for the compound kinds.
+  auto left = [e] { return CloneExpr(e->Compound()->Left.get()); };
+  auto right = [e] { return CloneExpr(e->Compound()->Right.get()); };
   std::unique_ptr<TvbExpr> c;
   switch (e->Kind) {
     case nkIntegerLit: {
@@ -322,31 +329,28 @@ std::unique_ptr<TvbExpr> CloneExpr(const TvbExpr* e) {
       c = std::make_unique<TvbFunctionResultExpr>(e->Type);
       break;
     case nkBinaryExpr:
-      c = std::make_unique<TvbBinaryExpr>(static_cast<const TvbBinaryExpr*>(e)->Op,
-                                          CloneExpr(e->Left.get()), CloneExpr(e->Right.get()),
+      c = std::make_unique<TvbBinaryExpr>(static_cast<const TvbBinaryExpr*>(e)->Op, left(), right(),
                                           false);
       break;
     case nkUnaryExpr:
-      c = std::make_unique<TvbUnaryExpr>(static_cast<const TvbUnaryExpr*>(e)->Op,
-                                         CloneExpr(e->Left.get()));
+      c = std::make_unique<TvbUnaryExpr>(static_cast<const TvbUnaryExpr*>(e)->Op, left());
       break;
     case nkNameExpr:
       c = std::make_unique<TvbNameExpr>(static_cast<const TvbNameExpr*>(e)->Name);
       break;
     case nkMemberAccessExpr: {
       auto* x = static_cast<const TvbMemberAccessExpr*>(e);
-      c = std::make_unique<TvbMemberAccessExpr>(x->Member, CloneExpr(e->Left.get()), x->WithTarget);
+      c = std::make_unique<TvbMemberAccessExpr>(x->Member, left(), x->WithTarget);
       break;
     }
     case nkDictAccessExpr: {
       auto* x = static_cast<const TvbDictAccessExpr*>(e);
-      c = std::make_unique<TvbDictAccessExpr>(x->Key, CloneExpr(e->Left.get()), x->WithTarget);
+      c = std::make_unique<TvbDictAccessExpr>(x->Key, left(), x->WithTarget);
       break;
     }
     case nkCallOrIndexerExpr:
       c = std::make_unique<TvbCallOrIndexerExpr>(
-          CloneExpr(e->Left.get()),
-          CloneArgs(static_cast<const TvbCallOrIndexerExpr*>(e)->Args.get()));
+          left(), CloneArgs(static_cast<const TvbCallOrIndexerExpr*>(e)->Args.get()));
       break;
     case nkAddressOfExpr:
       c = std::make_unique<TvbAddressOfExpr>(
@@ -354,15 +358,13 @@ std::unique_ptr<TvbExpr> CloneExpr(const TvbExpr* e) {
       break;
     case nkTypeOfExpr:
       c = std::make_unique<TvbTypeOfExpr>(
-          CloneExpr(e->Left.get()),
-          CloneName(static_cast<const TvbTypeOfExpr*>(e)->TypeName.get()));
+          left(), CloneName(static_cast<const TvbTypeOfExpr*>(e)->TypeName.get()));
       break;
     case nkCastExpr:
-      c = std::make_unique<TvbCastExpr>(CloneExpr(e->Left.get()),
-                                        static_cast<const TvbCastExpr*>(e)->CastKind);
+      c = std::make_unique<TvbCastExpr>(left(), static_cast<const TvbCastExpr*>(e)->CastKind);
       break;
     case nkNewExpr:
-      c = std::make_unique<TvbNewExpr>(CloneExpr(e->Left.get()));
+      c = std::make_unique<TvbNewExpr>(left());
       break;
     case nkArrayExpr: {
       auto array = std::make_unique<TvbArrayExpr>();
@@ -372,14 +374,14 @@ std::unique_ptr<TvbExpr> CloneExpr(const TvbExpr* e) {
       break;
     }
     case nkMidExpr:
-      c = std::make_unique<TvbMidExpr>(CloneExpr(e->Left.get()), CloneExpr(e->Right.get()),
+      c = std::make_unique<TvbMidExpr>(left(), right(),
                                        CloneExpr(static_cast<const TvbMidExpr*>(e)->Length.get()));
       break;
     case nkStringExpr:
-      c = std::make_unique<TvbStringExpr>(CloneExpr(e->Left.get()), CloneExpr(e->Right.get()));
+      c = std::make_unique<TvbStringExpr>(left(), right());
       break;
     case nkInputExpr:
-      c = std::make_unique<TvbInputExpr>(CloneExpr(e->Left.get()), CloneExpr(e->Right.get()));
+      c = std::make_unique<TvbInputExpr>(left(), right());
       break;
     case nkAbsExpr:
     case nkFixExpr:
@@ -390,11 +392,11 @@ std::unique_ptr<TvbExpr> CloneExpr(const TvbExpr* e) {
     case nkSgnExpr:
     case nkLBoundExpr:
     case nkUBoundExpr:
-      c = std::make_unique<TvbIntrinsicExpr>(e->Kind, CloneExpr(e->Left.get()));
+      c = std::make_unique<TvbIntrinsicExpr>(e->Kind, left());
       break;
     case nkPrintStmtExpr:
       c = std::make_unique<TvbPrintStmtExpr>(static_cast<const TvbPrintStmtExpr*>(e)->ItemKind,
-                                             CloneExpr(e->Left.get()));
+                                             left());
       break;
     default:
       return nullptr;
@@ -402,8 +404,6 @@ std::unique_ptr<TvbExpr> CloneExpr(const TvbExpr* e) {
   c->Flags = e->Flags;
   c->NeedsParens = e->NeedsParens;
   c->Depth = e->Depth;
-  c->SetComments(e->Comments());
-  c->SetLineComment(e->LineComment());
   if (e->Type && !c->Type) c->Type = e->Type;
   return c;
 }

@@ -10,24 +10,52 @@
 
 namespace kestrel {
 
+class TvbCompoundExpr;
+
+// A leaf of an expression tree (a literal, a name) is a TvbExpr; an
+// expression over others is a TvbCompoundExpr, with its operands. Leaves are
+// most of a large tree, so they carry no operand fields.
 class TvbExpr : public TvbNode {
  public:
   explicit TvbExpr(TvbNodeKind kind) : TvbNode(kind) {}
-  TvbExpr(TvbNodeKind kind, std::unique_ptr<TvbExpr> left,
-          std::unique_ptr<TvbExpr> right = nullptr);
-  ~TvbExpr() override;
   void Resolve(TvbScope* scope) override { ComputeType(scope); }
-  // Default: types the operands.
-  virtual void ComputeType(TvbScope* scope);
+  // Default: a leaf has nothing below it to type.
+  virtual void ComputeType(TvbScope*) {}
+
+  // The operands of a compound expression, none for a leaf.
+  const TvbCompoundExpr* Compound() const;
 
   // Height of the tree below this node; the parser bounds it so that no later
   // recursive walk can exhaust the stack. First, with NeedsParens, so that
-  // both fill the padding at the end of the node's fields.
-  uint32_t Depth : 31 = 1;
+  // they fill the padding at the end of the base node's fields.
+  uint32_t Depth : 30 = 1;
   uint32_t NeedsParens : 1 = false;
+
+ protected:
+  uint32_t is_compound_ : 1 = false;
+
+ public:
+  IvbType Type;
+};
+
+// Binary and unary operators, member and element access, calls, casts and
+// the intrinsics: Left and Right, either of which may be none, and what a
+// kind adds to them.
+class TvbCompoundExpr : public TvbExpr {
+ public:
+  TvbCompoundExpr(TvbNodeKind kind, std::unique_ptr<TvbExpr> left,
+                  std::unique_ptr<TvbExpr> right = nullptr);
+  ~TvbCompoundExpr() override;
+  // Default: types the operands.
+  void ComputeType(TvbScope* scope) override;
+
   std::unique_ptr<TvbExpr> Left;
   std::unique_ptr<TvbExpr> Right;
 };
+
+inline const TvbCompoundExpr* TvbExpr::Compound() const {
+  return is_compound_ ? static_cast<const TvbCompoundExpr*>(this) : nullptr;
+}
 
 enum TvbCastKind : uint8_t {
   ckBool = 0,
@@ -90,7 +118,7 @@ class TvbNothingLit : public TvbExpr {
   TvbNothingLit() : TvbExpr(nkNothingLit) {}
 };
 
-class TvbBinaryExpr : public TvbExpr {
+class TvbBinaryExpr : public TvbCompoundExpr {
  public:
   TvbBinaryExpr(TvbOperator op, std::unique_ptr<TvbExpr> left, std::unique_ptr<TvbExpr> right,
                 bool needs_parens);
@@ -98,7 +126,7 @@ class TvbBinaryExpr : public TvbExpr {
   TvbOperator Op;
 };
 
-class TvbUnaryExpr : public TvbExpr {
+class TvbUnaryExpr : public TvbCompoundExpr {
  public:
   TvbUnaryExpr(TvbOperator op, std::unique_ptr<TvbExpr> operand);
   void ComputeType(TvbScope* scope) override;
@@ -113,7 +141,7 @@ class TvbNameExpr : public TvbExpr {
 };
 
 // obj.Member, or .Member inside With (then Left is none and WithTarget set).
-class TvbMemberAccessExpr : public TvbExpr {
+class TvbMemberAccessExpr : public TvbCompoundExpr {
  public:
   TvbMemberAccessExpr(TvbText member, std::unique_ptr<TvbExpr> object, TvbExpr* with_target);
   void ComputeType(TvbScope* scope) override;
@@ -122,14 +150,14 @@ class TvbMemberAccessExpr : public TvbExpr {
 };
 
 // obj!Key, or !Key inside With.
-class TvbDictAccessExpr : public TvbExpr {
+class TvbDictAccessExpr : public TvbCompoundExpr {
  public:
   TvbDictAccessExpr(TvbText key, std::unique_ptr<TvbExpr> object, TvbExpr* with_target);
   TvbText Key;
   TvbExpr* WithTarget;  // not owned
 };
 
-class TvbCallOrIndexerExpr : public TvbExpr {
+class TvbCallOrIndexerExpr : public TvbCompoundExpr {
  public:
   TvbCallOrIndexerExpr(std::unique_ptr<TvbExpr> callee, std::unique_ptr<TvbArgList> args);
   ~TvbCallOrIndexerExpr() override;
@@ -144,23 +172,23 @@ class TvbAddressOfExpr : public TvbExpr {
   std::unique_ptr<TvbName> Target;
 };
 
-class TvbTypeOfExpr : public TvbExpr {
+class TvbTypeOfExpr : public TvbCompoundExpr {
  public:
   TvbTypeOfExpr(std::unique_ptr<TvbExpr> object, std::unique_ptr<TvbName> type_name)
-      : TvbExpr(nkTypeOfExpr, std::move(object)), TypeName(std::move(type_name)) {}
+      : TvbCompoundExpr(nkTypeOfExpr, std::move(object)), TypeName(std::move(type_name)) {}
   std::unique_ptr<TvbName> TypeName;
 };
 
-class TvbCastExpr : public TvbExpr {
+class TvbCastExpr : public TvbCompoundExpr {
  public:
   TvbCastExpr(std::unique_ptr<TvbExpr> operand, TvbCastKind cast_kind);
   TvbCastKind CastKind;
 };
 
-class TvbNewExpr : public TvbExpr {
+class TvbNewExpr : public TvbCompoundExpr {
  public:
   explicit TvbNewExpr(std::unique_ptr<TvbExpr> class_expr)
-      : TvbExpr(nkNewExpr, std::move(class_expr)) {}
+      : TvbCompoundExpr(nkNewExpr, std::move(class_expr)) {}
 };
 
 class TvbMeExpr : public TvbExpr {
@@ -192,7 +220,7 @@ class TvbArrayExpr : public TvbExpr {
 };
 
 // Mid$(s, start[, length]).
-class TvbMidExpr : public TvbExpr {
+class TvbMidExpr : public TvbCompoundExpr {
  public:
   TvbMidExpr(std::unique_ptr<TvbExpr> s, std::unique_ptr<TvbExpr> start,
              std::unique_ptr<TvbExpr> length);
@@ -201,20 +229,20 @@ class TvbMidExpr : public TvbExpr {
 };
 
 // String$(count, character).
-class TvbStringExpr : public TvbExpr {
+class TvbStringExpr : public TvbCompoundExpr {
  public:
   TvbStringExpr(std::unique_ptr<TvbExpr> count, std::unique_ptr<TvbExpr> character);
 };
 
 // Input(count, #file).
-class TvbInputExpr : public TvbExpr {
+class TvbInputExpr : public TvbCompoundExpr {
  public:
   TvbInputExpr(std::unique_ptr<TvbExpr> count, std::unique_ptr<TvbExpr> file_number)
-      : TvbExpr(nkInputExpr, std::move(count), std::move(file_number)) {}
+      : TvbCompoundExpr(nkInputExpr, std::move(count), std::move(file_number)) {}
 };
 
 // Abs, Fix, Int, Len, LenB, Seek, Sgn, LBound, UBound: one operand, fixed type.
-class TvbIntrinsicExpr : public TvbExpr {
+class TvbIntrinsicExpr : public TvbCompoundExpr {
  public:
   // LBound and UBound keep their dimension argument, if any, as Right.
   TvbIntrinsicExpr(TvbNodeKind kind, std::unique_ptr<TvbExpr> operand,
@@ -226,10 +254,10 @@ class TvbDateExpr : public TvbExpr {
   TvbDateExpr();
 };
 
-class TvbPrintStmtExpr : public TvbExpr {
+class TvbPrintStmtExpr : public TvbCompoundExpr {
  public:
   TvbPrintStmtExpr(TvbPrintItemKind item_kind, std::unique_ptr<TvbExpr> argument)
-      : TvbExpr(nkPrintStmtExpr, std::move(argument)), ItemKind(item_kind) {}
+      : TvbCompoundExpr(nkPrintStmtExpr, std::move(argument)), ItemKind(item_kind) {}
   TvbPrintItemKind ItemKind;
 };
 

@@ -16,7 +16,6 @@ TvbStmtBlock::~TvbStmtBlock() {
 
 void TvbStmtBlock::Append(std::unique_ptr<TvbStmt> stmt) {
   TvbStmt* s = stmt.release();
-  s->Prev = Last;
   s->Next = nullptr;
   if (First != nullptr) {
     Last->Next = s;

@@ -1,4 +1,4 @@
-// Statement nodes: blocks are doubly linked chains of statements.
+// Statement nodes: blocks are chains of statements.
 #pragma once
 
 #include <memory>
@@ -12,15 +12,19 @@ namespace kestrel {
 class TvbLabelDef;
 class TvbVarDef;
 
-class TvbStmt : public TvbNode {
+class TvbStmt : public TvbCommentedNode {
  public:
-  explicit TvbStmt(TvbNodeKind kind) : TvbNode(kind) {}
+  explicit TvbStmt(TvbNodeKind kind) : TvbCommentedNode(kind) {}
   void Resolve(TvbScope* scope) override { ResolveStmt(scope); }
   virtual void ResolveStmt(TvbScope*) {}
 
-  TvbLabelDef* Label = nullptr;  // first label before the statement; not owned
-  TvbStmt* Next = nullptr;       // owned by the block
-  TvbStmt* Prev = nullptr;
+  // The first label before the statement, or none; not owned.
+  TvbLabelDef* Label() const { return extras() ? extras()->Label : nullptr; }
+  void SetLabel(TvbLabelDef* label) {
+    if (label != nullptr || extras() != nullptr) Extras().Label = label;
+  }
+
+  TvbStmt* Next = nullptr;  // owned by the block
 };
 
 // Owns the statements of its chain.

@@ -25,7 +25,8 @@ void ForEachChildExpr(const TvbExpr* expr, Visit visit) {
     for (const auto& [role, e] : slots)
       if (e != nullptr) visit(role, e);
   };
-  each({{"", expr->Left.get()}, {"", expr->Right.get()}});
+  if (const TvbCompoundExpr* compound = expr->Compound())
+    each({{"", compound->Left.get()}, {"", compound->Right.get()}});
   switch (expr->Kind) {
     case nkCallOrIndexerExpr:
       if (auto* args = static_cast<const TvbCallOrIndexerExpr*>(expr)->Args.get())

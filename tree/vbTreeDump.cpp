@@ -301,7 +301,7 @@ TFacts StmtFacts(const TvbStmt* s) {
     default:
       break;
   }
-  for (const TvbLabelDef* label = s->Label; label != nullptr; label = label->NextLabel)
+  for (const TvbLabelDef* label = s->Label(); label != nullptr; label = label->NextLabel)
     facts << "label=" + label->Name;
   return facts;
 }
@@ -432,8 +432,8 @@ class TDumper {
       case nkDllFunctionDef: {
         auto* fn = static_cast<const TvbFunctionDef*>(d);
         Params(fn->Params.get(), depth + 1);
-        for (const TvbConstDef* c : fn->Consts) Def(c, "", depth + 1);
-        for (const TvbVarDef* v : fn->Vars) Def(v, "", depth + 1);
+        for (const TvbConstDef* c : fn->Consts()) Def(c, "", depth + 1);
+        for (const TvbVarDef* v : fn->Vars()) Def(v, "", depth + 1);
         if (fn->Body) Block(fn->Body.get(), "Body", depth + 1);
         break;
       }

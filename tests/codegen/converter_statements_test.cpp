@@ -329,14 +329,14 @@ TEST(StatementTranslation, LabelsStandOnTheirOwnLines) {
   second.SetLineComment(" again");
 
   TvbAssignStmt stmt(akLet, Name("x"), Int(1));
-  stmt.Label = &first;
+  stmt.SetLabel(&first);
   stmt.SetComments({" reset"});
   EXPECT_EQ(Emitter(1).Stmt(&stmt),
             Lines({"  // retry point", "  10:", "  Retry: // again", "  // reset", "  x := 1;"}));
 
   // Labels that end a block: only the labels, not the statement's comments.
   TvbLabelDefStmt tail;
-  tail.Label = &second;
+  tail.SetLabel(&second);
   tail.SetComments({" not written"});
   EXPECT_EQ(Emit(&tail), Lines({"Retry: // again"}));
 }
@@ -671,7 +671,7 @@ TEST(StatementTranslation, NestedBlocksIndentTwoSpacesPerLevel) {
 
   TvbLabelDef done("Done");
   auto halt = std::make_unique<TvbPlainStmt>(nkEndStmt);
-  halt->Label = &done;
+  halt->SetLabel(&done);
 
   BlockPtr body = Block(If("a", Block(std::move(loop))), std::move(halt));
   EXPECT_EQ(Emitter().Block(body.get(), "", true), Lines({

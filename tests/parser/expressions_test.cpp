@@ -264,7 +264,7 @@ TEST(ParserExpressions, FunctionResultInsideItsOwnBody) {
   EXPECT_EQ(RenderStmt(body[0]), "<result> = 5");
   EXPECT_EQ(static_cast<TvbAssignStmt*>(body[0])->Target->Type, vbLongType);
   EXPECT_EQ(RenderStmt(body[1]), "x = (<result> + 1)");
-  EXPECT_EQ(static_cast<TvbAssignStmt*>(body[1])->Value->Left->Type, vbLongType);
+  EXPECT_EQ(static_cast<TvbAssignStmt*>(body[1])->Value->Compound()->Left->Type, vbLongType);
   EXPECT_EQ(RenderStmt(body[2]), "x = Fn(3)");
 
   ASSERT_EQ(module->PropertyCount(), 1);
@@ -303,7 +303,7 @@ TEST(ParserExpressions, WithTargets) {
   auto* caption = static_cast<TvbAssignStmt*>(inside[0]);
   EXPECT_EQ(static_cast<TvbMemberAccessExpr*>(caption->Target.get())->WithTarget,
             outer->Target.get());
-  EXPECT_EQ(caption->Target->Left, nullptr);
+  EXPECT_EQ(caption->Target->Compound()->Left, nullptr);
   EXPECT_EQ(static_cast<TvbDictAccessExpr*>(caption->Value.get())->WithTarget, outer->Target.get());
 
   auto* inner = static_cast<TvbWithStmt*>(inside[1]);
@@ -410,7 +410,7 @@ TEST(ParserExpressions, TypesAfterResolution) {
 TEST(ParserExpressions, CalleeOfAFunctionCallIsTypedAsItsDefinition) {
   Assigned a = ValueOf("Foo(1)", "Function Foo(a) As String\nEnd Function\n");
   ASSERT_EQ(a.value()->Kind, nkCallOrIndexerExpr);
-  const IvbType& callee = a.value()->Left->Type;
+  const IvbType& callee = a.value()->Compound()->Left->Type;
   ASSERT_NE(callee, nullptr);
   EXPECT_EQ(callee->GetKind(), vtNamed);
   EXPECT_EQ(callee->GetDef(), a.module->GetRoutine(0));
@@ -452,7 +452,7 @@ TEST(ParserExpressions, DollarNameResolvesToTheBareDefinition) {
 
   Assigned left = ValueOf("Left$(s, 1)", "Dim s\n");
   ASSERT_EQ(left.value()->Kind, nkCallOrIndexerExpr);
-  EXPECT_EQ(static_cast<TvbNameExpr*>(left.value()->Left.get())->Name, "Left$");
+  EXPECT_EQ(static_cast<const TvbNameExpr*>(left.value()->Compound()->Left.get())->Name, "Left$");
 
   // A definition spelled with the "$" is found as written.
   Assigned exact = ValueOf("t$", "Dim t$\n");

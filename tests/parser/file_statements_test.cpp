@@ -73,8 +73,8 @@ TEST(ParserFileStatements, OpenKeepsCommentsAndLabel) {
   ASSERT_EQ(p.body.size(), 1u);
   auto* open = As<TvbOpenStmt>(p.body[0], nkOpenStmt);
   EXPECT_EQ(Render(open->FileName.get()), "(\"a\" & b)");
-  ASSERT_NE(open->Label, nullptr);
-  EXPECT_EQ(open->Label->Name, "L");
+  ASSERT_NE(open->Label(), nullptr);
+  EXPECT_EQ(open->Label()->Name, "L");
   EXPECT_EQ(open->LineComment(), " trailing");
 }
 
@@ -131,7 +131,7 @@ TEST(ParserFileStatements, PrintListItemsAndLineBreak) {
   }
   Parsed labelled = BodyOf("L: Print #1, a: x = 1\n");
   ASSERT_EQ(labelled.body.size(), 2u);
-  EXPECT_NE(labelled.body[0]->Label, nullptr);
+  EXPECT_NE(labelled.body[0]->Label(), nullptr);
 }
 
 TEST(ParserFileStatements, WriteAndInputItems) {

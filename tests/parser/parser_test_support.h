@@ -112,6 +112,7 @@ inline std::string RenderArgs(const TvbArgList* args) {
 // NeedsParens is set is wrapped in "[...]" as well.
 inline std::string RenderBare(const TvbExpr* e) {
   auto opt = [](const TvbExpr* x) { return x ? Render(x) : std::string("~"); };
+  const TvbCompoundExpr* operands = e->Compound();  // none for a leaf
   switch (e->Kind) {
     case nkIntegerLit: {
       auto* lit = static_cast<const TvbIntegerLit*>(e);
@@ -174,23 +175,23 @@ inline std::string RenderBare(const TvbExpr* e) {
       return std::string(kNames[c->CastKind]) + "(" + opt(c->Left.get()) + ")";
     }
     case nkAbsExpr:
-      return "Abs(" + opt(e->Left.get()) + ")";
+      return "Abs(" + opt(operands->Left.get()) + ")";
     case nkFixExpr:
-      return "Fix(" + opt(e->Left.get()) + ")";
+      return "Fix(" + opt(operands->Left.get()) + ")";
     case nkIntExpr:
-      return "Int(" + opt(e->Left.get()) + ")";
+      return "Int(" + opt(operands->Left.get()) + ")";
     case nkLenExpr:
-      return "Len(" + opt(e->Left.get()) + ")";
+      return "Len(" + opt(operands->Left.get()) + ")";
     case nkLenBExpr:
-      return "LenB(" + opt(e->Left.get()) + ")";
+      return "LenB(" + opt(operands->Left.get()) + ")";
     case nkSgnExpr:
-      return "Sgn(" + opt(e->Left.get()) + ")";
+      return "Sgn(" + opt(operands->Left.get()) + ")";
     case nkSeekExpr:
-      return "Seek(" + opt(e->Left.get()) + ")";
+      return "Seek(" + opt(operands->Left.get()) + ")";
     case nkLBoundExpr:
-      return "LBound(" + opt(e->Left.get()) + ")";
+      return "LBound(" + opt(operands->Left.get()) + ")";
     case nkUBoundExpr:
-      return "UBound(" + opt(e->Left.get()) + ")";
+      return "UBound(" + opt(operands->Left.get()) + ")";
     case nkMidExpr: {
       auto* m = static_cast<const TvbMidExpr*>(e);
       std::string s = "Mid$(" + opt(m->Left.get()) + ", " + opt(m->Right.get());
@@ -198,9 +199,9 @@ inline std::string RenderBare(const TvbExpr* e) {
       return s + ")";
     }
     case nkStringExpr:
-      return "String$(" + opt(e->Left.get()) + ", " + opt(e->Right.get()) + ")";
+      return "String$(" + opt(operands->Left.get()) + ", " + opt(operands->Right.get()) + ")";
     case nkInputExpr:
-      return "Input(" + opt(e->Left.get()) + ", " + opt(e->Right.get()) + ")";
+      return "Input(" + opt(operands->Left.get()) + ", " + opt(operands->Right.get()) + ")";
     case nkArrayExpr: {
       auto* a = static_cast<const TvbArrayExpr*>(e);
       std::string s = "Array(";
@@ -214,7 +215,7 @@ inline std::string RenderBare(const TvbExpr* e) {
     case nkAddressOfExpr:
       return "AddressOf " + NameText(static_cast<const TvbAddressOfExpr*>(e)->Target.get());
     case nkNewExpr:
-      return "New " + opt(e->Left.get());
+      return "New " + opt(operands->Left.get());
     case nkPrintStmtExpr: {
       auto* p = static_cast<const TvbPrintStmtExpr*>(e);
       const char* kind = p->ItemKind == piSpc ? "Spc" : p->ItemKind == piTab ? "Tab" : "Expr";

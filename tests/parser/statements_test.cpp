@@ -164,14 +164,14 @@ TEST(ParserStatements, LabelsNameTheNextStatement) {
   TvbFunctionDef* s = module->GetRoutine(0);
   std::vector<TvbStmt*> body = Stmts(s->Body.get());
   ASSERT_EQ(body.size(), 5u);
-  ASSERT_NE(body[0]->Label, nullptr);
-  EXPECT_EQ(body[0]->Label->Name, "10");
-  EXPECT_EQ(body[1]->Label->Name, "Start");
-  EXPECT_EQ(body[2]->Label->Name, "y");
+  ASSERT_NE(body[0]->Label(), nullptr);
+  EXPECT_EQ(body[0]->Label()->Name, "10");
+  EXPECT_EQ(body[1]->Label()->Name, "Start");
+  EXPECT_EQ(body[2]->Label()->Name, "y");
   EXPECT_EQ(RenderStmt(body[2]), "z = 3");
 
   // Two labels in a row: the statement carries the first, the rest hang off it.
-  TvbLabelDef* twenty = body[3]->Label;
+  TvbLabelDef* twenty = body[3]->Label();
   ASSERT_NE(twenty, nullptr);
   EXPECT_EQ(RenderStmt(body[3]), "w = 4");
   EXPECT_EQ(twenty->Name, "20");
@@ -183,8 +183,8 @@ TEST(ParserStatements, LabelsNameTheNextStatement) {
 
   // A label with no statement after it ends the block.
   EXPECT_EQ(body[4]->Kind, nkLabelDefStmt);
-  ASSERT_NE(body[4]->Label, nullptr);
-  EXPECT_EQ(body[4]->Label->Name, "Last");
+  ASSERT_NE(body[4]->Label(), nullptr);
+  EXPECT_EQ(body[4]->Label()->Name, "Last");
 
   EXPECT_EQ(s->LabelCount(), 6);
   EXPECT_NE(s->Scope->Lookup(nsLabels, "start", false), nullptr);
@@ -222,9 +222,9 @@ TEST(ParserStatements, ReDimDeclaresUnknownArrays) {
   EXPECT_EQ(RenderStmt(a), "ReDim Preserve a");
   EXPECT_EQ(RenderStmt(b), "ReDim Preserve b");
   // Only the first statement of the source statement carries its label.
-  ASSERT_NE(a->Label, nullptr);
-  EXPECT_EQ(a->Label->Name, "L");
-  EXPECT_EQ(b->Label, nullptr);
+  ASSERT_NE(a->Label(), nullptr);
+  EXPECT_EQ(a->Label()->Name, "L");
+  EXPECT_EQ(b->Label(), nullptr);
   EXPECT_EQ(b->LineComment(), " both");
   EXPECT_EQ(b->Var->LineComment(), "");
   // Undeclared: implicit, plain local flags whatever the last declaration
@@ -244,8 +244,8 @@ TEST(ParserStatements, ReDimDeclaresUnknownArrays) {
   auto erase = ParseStd(InSub("E: Erase a, b\n"));
   std::vector<TvbStmt*> erased = Stmts(erase->GetRoutine(0)->Body.get());
   ASSERT_EQ(erased.size(), 2u);
-  ASSERT_NE(erased[0]->Label, nullptr);
-  EXPECT_EQ(erased[1]->Label, nullptr);
+  ASSERT_NE(erased[0]->Label(), nullptr);
+  EXPECT_EQ(erased[1]->Label(), nullptr);
 }
 
 TEST(ParserStatements, IfForms) {
@@ -285,12 +285,12 @@ TEST(ParserStatements, IfComments) {
   auto* first = static_cast<TvbIfStmt*>(body[0]);
   EXPECT_EQ(first->Comments(), std::vector<std::string>{" lead"});
   EXPECT_EQ(first->LineComment(), " note");
-  ASSERT_NE(first->Label, nullptr);
-  EXPECT_EQ(first->Label->Name, "L1");
+  ASSERT_NE(first->Label(), nullptr);
+  EXPECT_EQ(first->Label()->Name, "L1");
   ASSERT_EQ(first->ElseIfCount(), 1);
   EXPECT_EQ(first->GetElseIf(0)->LineComment(), " elseif");
   EXPECT_EQ(first->GetElseIf(0)->EndLineComment(), " closing");
-  EXPECT_EQ(first->GetElseIf(0)->Label, nullptr);
+  EXPECT_EQ(first->GetElseIf(0)->Label(), nullptr);
   EXPECT_EQ(first->EndLineComment(), "");
   auto* second = static_cast<TvbIfStmt*>(body[1]);
   ASSERT_NE(second->ElseBlock, nullptr);
@@ -351,11 +351,11 @@ TEST(ParserStatements, SelectCaseTemporaryAndComments) {
   ASSERT_EQ(body.size(), 3u);
   EXPECT_EQ(body[0]->Comments(), std::vector<std::string>{" before select"});
   // A GoTo to the Select line evaluates the selector again.
-  ASSERT_NE(body[0]->Label, nullptr);
-  EXPECT_EQ(body[0]->Label->Name, "L");
+  ASSERT_NE(body[0]->Label(), nullptr);
+  EXPECT_EQ(body[0]->Label()->Name, "L");
   auto* chain = static_cast<TvbIfStmt*>(body[1]);
   EXPECT_EQ(chain->LineComment(), " select line");
-  EXPECT_EQ(chain->Label, nullptr);
+  EXPECT_EQ(chain->Label(), nullptr);
   // The first clause's comment, displaced by the Select line's, comes last.
   EXPECT_EQ(chain->Comments(), (std::vector<std::string>{" before first", " one"}));
   // Comment lines before a later clause close the body in front of them.
@@ -365,8 +365,8 @@ TEST(ParserStatements, SelectCaseTemporaryAndComments) {
   // Without any Case the assignment carries the Select line.
   EXPECT_EQ(RenderStmt(body[2]), "var2 = z");
   EXPECT_EQ(body[2]->LineComment(), " lone");
-  ASSERT_NE(body[2]->Label, nullptr);
-  EXPECT_EQ(body[2]->Label->Name, "M");
+  ASSERT_NE(body[2]->Label(), nullptr);
+  EXPECT_EQ(body[2]->Label()->Name, "M");
   // Comment lines inside it are kept where the converter writes them.
   EXPECT_EQ(body[2]->Comments(), (std::vector<std::string>{" before lone", " inside lone"}));
 
@@ -403,8 +403,8 @@ TEST(ParserStatements, DoAndWhileLoops) {
   EXPECT_EQ(loop->Comments(), std::vector<std::string>{" kept"});
   EXPECT_EQ(loop->LineComment(), " top");
   EXPECT_EQ(loop->EndLineComment(), " bottom");
-  ASSERT_NE(loop->Label, nullptr);
-  EXPECT_EQ(loop->Label->Name, "L");
+  ASSERT_NE(loop->Label(), nullptr);
+  EXPECT_EQ(loop->Label()->Name, "L");
 
   // Exit Do does not leave a While loop: the converter must tell them apart.
   auto wend = ParseStd(InSub("While a\nWend\n"));
@@ -460,16 +460,16 @@ TEST(ParserStatements, RewrittenForLoopOwnsSeparateCounters) {
   auto* init = static_cast<TvbAssignStmt*>(body[0]);
   auto* loop = static_cast<TvbDoLoopStmt*>(body[2]);
   auto* step = static_cast<TvbAssignStmt*>(loop->Body->Last);
-  std::vector<const TvbExpr*> uses = {init->Target.get(), loop->Condition->Left.get(),
-                                      step->Target.get(), step->Value->Left.get()};
+  std::vector<const TvbExpr*> uses = {init->Target.get(), loop->Condition->Compound()->Left.get(),
+                                      step->Target.get(), step->Value->Compound()->Left.get()};
   for (size_t i = 0; i < uses.size(); ++i)
     for (size_t j = i + 1; j < uses.size(); ++j) EXPECT_NE(uses[i], uses[j]) << i << " " << j;
 
   // The label names the initialisation, so that a GoTo to it starts the
   // loop again; the comments stay with the loop.
-  ASSERT_NE(init->Label, nullptr);
-  EXPECT_EQ(init->Label->Name, "L");
-  EXPECT_EQ(loop->Label, nullptr);
+  ASSERT_NE(init->Label(), nullptr);
+  EXPECT_EQ(init->Label()->Name, "L");
+  EXPECT_EQ(loop->Label(), nullptr);
   EXPECT_EQ(loop->Origin, loFor);
   EXPECT_EQ(loop->Comments(), std::vector<std::string>{" lead"});
   EXPECT_EQ(loop->LineComment(), " top");

@@ -71,7 +71,7 @@ TEST(ArenaTest, CommentLinesAndVectorsInAndOutOfArenas) {
   TvbVector<int> grown;  // outgrows the shared blocks: the large buffers get blocks of their own
   for (int i = 0; i < 10000; ++i) grown.push_back(i);
   EXPECT_EQ(grown[9999], 9999);
-  auto node = std::make_unique<TvbNameExpr>("x");
+  auto node = std::make_unique<TvbReturnStmt>();
   node->SetComments(inside);
   node->SetLineComment(" trailing");
   node->SetLineComment({});

@@ -549,15 +549,44 @@ TEST(ListTest, GetItemRaisesOutsideTheList) {
 TEST(NodeDefTest, FreshNodeHasNoCommentsAndNoType) {
   FakeExpr e;
   TvbLabelDef label("L1");
-  for (const TvbNode* n : {static_cast<const TvbNode*>(&e), static_cast<const TvbNode*>(&label)}) {
+  TvbReturnStmt stmt;
+  for (const TvbCommentedNode* n : {static_cast<const TvbCommentedNode*>(&label),
+                                    static_cast<const TvbCommentedNode*>(&stmt)}) {
     EXPECT_TRUE(n->Comments().empty());
     EXPECT_TRUE(n->EndComments().empty());
     EXPECT_TRUE(n->LineComment().empty());
     EXPECT_TRUE(n->EndLineComment().empty());
-    EXPECT_EQ(n->Type, nullptr);
   }
+  EXPECT_EQ(e.Type, nullptr);
+  EXPECT_EQ(label.Type, nullptr);
   EXPECT_EQ(label.Flags, 0);
   EXPECT_EQ(label.DelphiName, "L1");
+}
+
+// A statement's label and its comments share one block made on demand:
+// setting either must keep the other, whichever comes first.
+TEST(NodeDefTest, StatementLabelAndCommentsKeepEachOther) {
+  TvbLabelDef first("L1");
+  TvbLabelDef second("L2");
+  TvbReturnStmt labelled_first;
+  labelled_first.SetLabel(&first);
+  labelled_first.SetLineComment(" after");
+  labelled_first.SetComments({" before"});
+  EXPECT_EQ(labelled_first.Label(), &first);
+  EXPECT_EQ(labelled_first.LineComment(), " after");
+  labelled_first.SetLabel(&second);
+  EXPECT_EQ(labelled_first.Comments(), (std::vector<std::string>{" before"}));
+
+  TvbReturnStmt commented_first;
+  commented_first.SetEndLineComment(" end");
+  commented_first.SetLabel(nullptr);
+  EXPECT_EQ(commented_first.Label(), nullptr);
+  commented_first.SetLabel(&first);
+  EXPECT_EQ(commented_first.Label(), &first);
+  EXPECT_EQ(commented_first.EndLineComment(), " end");
+  commented_first.SetLabel(nullptr);
+  EXPECT_EQ(commented_first.Label(), nullptr);
+  EXPECT_EQ(commented_first.EndLineComment(), " end");
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST(TreeDumpTest, NestingSlotsAndFacts) {
   loop->Finish = Int(1);
   loop->Step = std::make_unique<TvbUnaryExpr>(opSubtract, Int(1));
   loop->DownTo = true;
-  loop->Label = fn.GetLabel(0);
+  loop->SetLabel(fn.GetLabel(0));
   loop->Body = BlockOf(std::make_unique<TvbCallStmt>(
       std::make_unique<TvbCallOrIndexerExpr>(Name("Log"), std::move(args))));
 
