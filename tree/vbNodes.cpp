@@ -41,7 +41,7 @@ void TvbText::Assign(std::string_view text) {
   if (text.size() >= std::numeric_limits<uint32_t>::max() - sizeof(Header)) throw std::bad_alloc();
   const size_t bytes = sizeof(Header) + text.size() + 1;
   TvbNodeArena* arena = TvbNodeArena::Current();
-  const bool on_heap = !TvbNodeArena::Holds(arena, bytes);
+  const bool on_heap = arena == nullptr;
   void* memory = TvbNodeArena::Allocate(arena, bytes);
   Header* header = new (memory) Header{static_cast<uint32_t>(text.size())};
   char* copy = reinterpret_cast<char*>(header + 1);
@@ -67,7 +67,7 @@ void TvbCommentLines::Assign(const TvbText* first, size_t count, const std::vect
   if (total >= std::numeric_limits<uint32_t>::max() / sizeof(TvbText)) throw std::bad_alloc();
   const size_t bytes = sizeof(Block) + total * sizeof(TvbText);
   TvbNodeArena* arena = TvbNodeArena::Current();
-  const bool on_heap = !TvbNodeArena::Holds(arena, bytes);
+  const bool on_heap = arena == nullptr;
   void* memory = TvbNodeArena::Allocate(arena, bytes);
   // Empty lines first, so that a copy that throws leaves a block that frees.
   Block* block = new (memory) Block{static_cast<uint32_t>(total), on_heap};

@@ -135,13 +135,12 @@ class TvbNodeArena {
   // with the same arguments gives them back. The arena keeps its small
   // pieces until it goes, but gives a large one back at once: a list that
   // grows must not leave each of its former buffers behind.
-  static bool Holds(TvbNodeArena* arena, size_t /*size*/) noexcept { return arena != nullptr; }
   static void* Allocate(TvbNodeArena* arena, size_t size) {
-    if (!Holds(arena, size)) return ::operator new(size);
+    if (arena == nullptr) return ::operator new(size);
     return size > kMaxPiece ? arena->AllocateLarge(size) : arena->Allocate(size);
   }
   static void Free(TvbNodeArena* arena, void* piece, size_t size) noexcept {
-    if (!Holds(arena, size)) {
+    if (arena == nullptr) {
       ::operator delete(piece);
     } else if (size > kMaxPiece) {
       FreeLarge(piece);
