@@ -186,6 +186,10 @@ void THashList::Add(std::string_view key, uint32_t hash, void* data) {
   if (bucket_count_ == 0) throw EHashList("HashList: no buckets");
   THashNode** link = FindLink(key, hash);
   if (*link != nullptr) throw EHashList("Duplicate hash list entry: " + std::string(key));
+  AddAt(link, key, data);
+}
+
+void THashList::AddAt(THashNode** link, std::string_view key, void* data) {
   THashNode* node = NewNode();
   node->Key.assign(key);
   node->Data = data;

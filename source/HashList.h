@@ -50,6 +50,10 @@ class THashList {
   void Add(std::string_view key, void* data);
   // With the key's hash already known, as Find.
   void Add(std::string_view key, uint32_t hash, void* data);
+  // Adds at `link`, the empty link that FindLink just gave for `key`, with
+  // no change to the list in between: a caller that looked first need not
+  // search again.
+  void AddAt(THashNode** link, std::string_view key, void* data);
   void Clear();
   void ForEach(void* arg, Callback callback);
   THashNode** FindLink(std::string_view key) const;

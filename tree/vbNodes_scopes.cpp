@@ -24,7 +24,7 @@ TvbNameBindings* TvbScope::GetBindings(std::string_view name) {
   THashNode** link = Bindings.FindLink(name, hash);
   if (*link != nullptr) return static_cast<TvbNameBindings*>((*link)->Data);
   auto bindings = std::make_unique<TvbNameBindings>();
-  Bindings.Add(name, hash, bindings.get());
+  Bindings.AddAt(link, name, bindings.get());
   // A scope starts small; one with thousands of names (generated modules,
   // long routines full of labels) gets more buckets so that lookups stay short.
   if (Bindings.Count() > 2 * Bindings.BucketCount())
