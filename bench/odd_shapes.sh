@@ -16,20 +16,19 @@ awk 'BEGIN {
   ORS = "\r\n"
   for (i = 0; i < 300000; i++) { print "Sub A" i "()"; print "End Sub" }
 }' > "$work/routines.bas"
-awk 'BEGIN {
-  ORS = "\r\n"
-  print "Sub A()"
-  printf "x = 1"; for (i = 1; i < 800000; i++) printf ": x = 1"
-  print ""
-  print "End Sub"
-}' > "$work/one_line.bas"
-awk 'BEGIN {
-  ORS = "\r\n"
-  print "Sub A()"
-  printf "Foo 1"; for (i = 1; i < 2000000; i++) printf ", 1"
-  print ""
-  print "End Sub"
-}' > "$work/arguments.bas"
+# One Sub whose one body line is its first argument followed by the second,
+# repeated until the line holds as many pieces as the third argument says.
+one_line_sub() {
+  awk -v first="$1" -v next_part="$2" -v count="$3" 'BEGIN {
+    ORS = "\r\n"
+    print "Sub A()"
+    printf "%s", first; for (i = 1; i < count; i++) printf "%s", next_part
+    print ""
+    print "End Sub"
+  }'
+}
+one_line_sub "x = 1" ": x = 1" 800000 > "$work/one_line.bas"
+one_line_sub "Foo 1" ", 1" 2000000 > "$work/arguments.bas"
 
 status=0
 for shape in routines one_line arguments; do

@@ -42,31 +42,16 @@ bool TvbScope::Declare(TvbDef* def, TvbNamespace ns) {
 
 bool TvbScope::Find(TvbNamespace ns, std::string_view name, bool search_parents,
                     TvbDef*& def) const {
-  // Walk outwards without recursion; scopes never nest deeply, but loops are
-  // cheaper. The name is hashed once for all the scopes it is looked up in.
-  bool hashed = false;
-  uint32_t hash = 0;
-  for (const TvbScope* s = this; s != nullptr; s = search_parents ? s->Parent : nullptr) {
-    if (s->NamespaceBits & (1u << ns)) {
-      if (!hashed) {
-        hash = TCaseInsensitiveTraits::Hash(name);
-        hashed = true;
-      }
-      if (auto* bindings = static_cast<TvbNameBindings*>(s->Bindings.Find(name, hash))) {
-        if (bindings->Defs[ns] != nullptr) {
-          def = bindings->Defs[ns];
-          return true;
-        }
-      }
-    }
-  }
-  def = nullptr;
-  return false;
+  size_t which;
+  def = LookupFirst(name, &ns, 1, which, search_parents);
+  return def != nullptr;
 }
 
 TvbDef* TvbScope::LookupFirst(std::string_view name, const TvbNamespace* namespaces, size_t count,
-                              size_t& which) const {
-  // Only the namespaces before the best one found so far are still of use.
+                              size_t& which, bool search_parents) const {
+  // Walk outwards without recursion; the name is hashed once for all the
+  // scopes it is looked up in. Only the namespaces before the best one found
+  // so far are still of use.
   const auto bits_before = [namespaces](size_t n) {
     unsigned bits = 0;
     for (size_t i = 0; i < n; ++i) bits |= 1u << namespaces[i];
@@ -77,7 +62,7 @@ TvbDef* TvbScope::LookupFirst(std::string_view name, const TvbNamespace* namespa
   unsigned wanted = bits_before(count);
   bool hashed = false;
   uint32_t hash = 0;
-  for (const TvbScope* s = this; s != nullptr; s = s->Parent) {
+  for (const TvbScope* s = this; s != nullptr; s = search_parents ? s->Parent : nullptr) {
     if ((s->NamespaceBits & wanted) == 0) continue;
     if (!hashed) {
       hash = TCaseInsensitiveTraits::Hash(name);

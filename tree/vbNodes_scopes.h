@@ -37,9 +37,10 @@ class TvbScope : public TvbArenaObject {
   bool Find(TvbNamespace ns, std::string_view name, bool search_parents, TvbDef*& def) const;
   // The innermost binding of `name` in the first of `namespaces` that binds
   // it anywhere, found in one walk outwards; `which` is that namespace's
-  // index. None when no namespace binds it.
+  // index. None when no namespace binds it. Without `search_parents`, only
+  // this scope is searched.
   TvbDef* LookupFirst(std::string_view name, const TvbNamespace* namespaces, size_t count,
-                      size_t& which) const;
+                      size_t& which, bool search_parents = true) const;
   TvbDef* Lookup(TvbNamespace ns, std::string_view name, bool search_parents) const {
     TvbDef* def;
     Find(ns, name, search_parents, def);
