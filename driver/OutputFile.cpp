@@ -15,6 +15,7 @@
 #include <set>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace kestrel {
 
@@ -136,12 +137,12 @@ void TOutputFile::TBuf::ReadOldText() {
   if (size <= 0 || static_cast<size_t>(size) > kCompareMax) return;
   int old = ::open(owner->name_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
   if (old < 0) return;
+  // The thread's spare block when it is large enough; Close gives it back.
   TSpareOld& spare = SpareOld();
-  if (old_capacity < static_cast<size_t>(size) && spare.capacity >= static_cast<size_t>(size)) {
-    old_block.swap(spare.block);
-    std::swap(old_capacity, spare.capacity);
-  }
-  if (old_capacity < static_cast<size_t>(size)) {
+  if (spare.capacity >= static_cast<size_t>(size)) {
+    old_block = std::move(spare.block);
+    old_capacity = std::exchange(spare.capacity, 0);
+  } else {
     old_capacity = std::max(static_cast<size_t>(size), kHeldMax);
     old_block.reset(new char[old_capacity]);
   }
@@ -295,7 +296,8 @@ bool TOutputFile::Unchanged() const {
   if (buf_.old_text != nullptr) return buf_.matching;
   int old = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
   if (old < 0) return false;
-  // Most units are read in one call: the chunks are as large as a held text.
+  // A unit too large to compare as it came is compared here, in chunks as
+  // large as a held text.
   thread_local std::unique_ptr<char[]> chunks(new char[2 * kHeldMax]);
   char* const mine = chunks.get();
   char* const theirs = mine + kHeldMax;
