@@ -15,6 +15,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "base/LargePages.h"
 #include "codegen/vbDelphiConverter.h"
 #include "codegen/vbNaming.h"
 #include "codegen/vbOptions.h"
@@ -329,6 +330,7 @@ class TConversionQueue {
 
  private:
   void Work() {
+    UseLargePagesForThreadHeap();
     for (;;) {
       TMatch* m = nullptr;
       {
@@ -425,11 +427,7 @@ unsigned WorkerCount() {
   return n < 8 ? n : 8;
 }
 
-}  // namespace
-
-int RunKestrel(const std::vector<std::string>& args, std::FILE* console, std::FILE* errors) {
-  // Before any thread starts, so that every thread inherits the signal mask.
-  InstallInterruptCleanup();
+int RunDriver(const std::vector<std::string>& args, std::FILE* console, std::FILE* errors) {
   int console_error = 0;
   auto show = [&](const std::string& line) {
     int error = WriteLine(console, line);
@@ -517,6 +515,35 @@ int RunKestrel(const std::vector<std::string>& args, std::FILE* console, std::FI
   if (console_failed(&queue)) return 1;
   if (queue.AnyFailed()) status = 2;
   return status;
+}
+
+}  // namespace
+
+int RunKestrel(const std::vector<std::string>& args, std::FILE* console, std::FILE* errors) {
+  // Before any thread starts, so that every thread inherits the signal mask.
+  InstallInterruptCleanup();
+  PrepareHeapsForLargePages();
+  // On a thread of its own, whose heap, unlike the first thread's, can have
+  // large pages: the driver allocates for every file it finds.
+  struct TJob {
+    const std::vector<std::string>& Args;
+    std::FILE* Console;
+    std::FILE* Errors;
+    int Status = 0;
+  } job{args, console, errors};
+  auto body = [](void* arg) -> void* {
+    auto& j = *static_cast<TJob*>(arg);
+    UseLargePagesForThreadHeap();
+    j.Status = RunDriver(j.Args, j.Console, j.Errors);
+    return nullptr;
+  };
+  pthread_t thread;
+  if (StartConversionThread(thread, body, &job)) {
+    ::pthread_join(thread, nullptr);
+  } else {
+    body(&job);
+  }
+  return job.Status;
 }
 
 }  // namespace kestrel
