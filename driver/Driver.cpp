@@ -419,10 +419,14 @@ class TConversionQueue {
 // (taskset and container limits count), within reason. On a single
 // processor there is still one, for the stack it brings.
 unsigned WorkerCount() {
-  unsigned n = std::thread::hardware_concurrency();
+  unsigned n;
   cpu_set_t cpus;
   CPU_ZERO(&cpus);
-  if (::sched_getaffinity(0, sizeof(cpus), &cpus) == 0) n = static_cast<unsigned>(CPU_COUNT(&cpus));
+  if (::sched_getaffinity(0, sizeof(cpus), &cpus) == 0) {
+    n = static_cast<unsigned>(CPU_COUNT(&cpus));
+  } else {
+    n = std::thread::hardware_concurrency();  // reads a file: only when the call above fails
+  }
   if (n <= 1) return 1;
   return n < 8 ? n : 8;
 }
