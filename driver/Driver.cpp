@@ -467,6 +467,8 @@ int RunDriver(const std::vector<std::string>& args, std::FILE* console, std::FIL
   // processor gets to it first.
   std::unordered_map<std::string, std::string> unit_owners;
   TConversionQueue queue(console, WorkerCount());
+  // Once the workers are on their way: they need not wait for it.
+  UseLargePagesForThreadHeap();
   // A POSIX shell expands unquoted wildcards itself, so every argument is a
   // pattern, used as given: names may begin or end with blanks.
   for (const std::string& pattern : args) {
@@ -537,7 +539,6 @@ int RunKestrel(const std::vector<std::string>& args, std::FILE* console, std::FI
   } job{args, console, errors};
   auto body = [](void* arg) -> void* {
     auto& j = *static_cast<TJob*>(arg);
-    UseLargePagesForThreadHeap();
     j.Status = RunDriver(j.Args, j.Console, j.Errors);
     return nullptr;
   };
