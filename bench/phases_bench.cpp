@@ -161,7 +161,7 @@ void BM_Lex(benchmark::State& state, const TShape* shape) {
     do {
       lexer.NextToken(token);
       ++tokens;
-    } while (token.Kind != tkEndOfFile);
+    } while (token.Kind != TvbTokenKind::tkEndOfFile);
     benchmark::DoNotOptimize(tokens);
   }
   Finish(state, *source);

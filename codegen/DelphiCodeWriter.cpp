@@ -5,6 +5,8 @@
 
 namespace kestrel {
 
+using enum TCommentStyle;
+
 void TDelphiCodeWriter::WriteLine(std::string_view text, bool semicolon) {
   Write(text);
   EndLine(semicolon);

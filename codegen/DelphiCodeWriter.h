@@ -12,7 +12,7 @@ namespace kestrel {
 
 // Markers are written in braces; the style stays named at every call so a
 // marker's delimiters can be read where it is written.
-enum TCommentStyle : uint8_t {
+enum class TCommentStyle : uint8_t {
   csBraces = 0,  // {text}
 };
 

@@ -7,6 +7,8 @@
 
 namespace kestrel {
 
+using enum TvbNameTemplate;
+
 template <typename Body>
 void TvbDelphiConverter::WithWriter(TvbModuleDef* module, std::ostream& stream, Body body) {
   auto writer = std::make_unique<TDelphiCodeWriter>(&stream, false);

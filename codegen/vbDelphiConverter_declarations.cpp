@@ -8,6 +8,10 @@
 
 namespace kestrel {
 
+using enum TvbNameTemplate;
+using enum TvbOptionFlag;
+using enum TCommentStyle;
+
 namespace {
 
 bool Matches(const TvbNode& def, TvbNodeFlags selector) { return (def.Flags & selector) != 0; }

@@ -13,6 +13,8 @@
 
 namespace kestrel {
 
+using enum TCommentStyle;
+
 namespace {
 
 // Delphi's binding levels, tightest first. An operand is parenthesised where

@@ -7,6 +7,9 @@
 
 namespace kestrel {
 
+using enum TvbNameTemplate;
+using enum TCommentStyle;
+
 void TvbDelphiConverter::WriteBlock(TvbStmtBlock* block, std::string_view closing_comment,
                                     bool semicolon) {
   Writer->Indent();

@@ -6,6 +6,8 @@
 
 namespace kestrel {
 
+using enum TvbOptionFlag;
+
 namespace {
 
 // RTL dynamic-array type for an array without bounds of this element kind,

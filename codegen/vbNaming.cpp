@@ -2,6 +2,8 @@
 
 namespace kestrel {
 
+using enum TvbNameTemplate;
+
 void NameModule(TvbModuleDef& module, const TvbOptions& options, std::string_view class_name) {
   if (!class_name.empty()) module.DelphiName = options.FormatName(class_name, ntClassType);
   const auto name_accessor = [&options](TvbFunctionDef* fn) {

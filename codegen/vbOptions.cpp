@@ -2,6 +2,8 @@
 
 namespace kestrel {
 
+using enum TvbNameTemplate;
+
 TvbOptions::TvbOptions() {
   Templates[ntClassType] = "T%n";
   Templates[ntRecordType] = "T%n";

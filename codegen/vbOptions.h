@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Enums.h"
+
 namespace kestrel {
 
-enum TvbNameTemplate : uint8_t {
+enum class TvbNameTemplate : uint8_t {
   ntClassType = 0,
   ntRecordType = 2,
   ntPropertyGetter = 3,
@@ -22,7 +24,7 @@ enum TvbNameTemplate : uint8_t {
 };
 inline constexpr int kNameTemplateSlots = 13;
 
-enum TvbOptionFlag : uint8_t {
+enum class TvbOptionFlag : uint8_t {
   ofCharArrayStrings = 0,
   ofEnumsAsConstants = 3,
 };
@@ -36,10 +38,13 @@ class TvbOptions {
 
   // The template's text with every "%n" (or "%N") replaced by `name`.
   std::string FormatName(std::string_view name, TvbNameTemplate tmpl) const;
-  bool HasFlag(TvbOptionFlag flag) const { return (Flags >> flag) & 1u; }
+  bool HasFlag(TvbOptionFlag flag) const { return (Flags >> static_cast<int>(flag)) & 1u; }
+  void SetFlag(TvbOptionFlag flag) {
+    Flags |= static_cast<TvbOptionFlags>(1u << static_cast<int>(flag));
+  }
 
   bool UnicodeStrings = true;
-  std::array<std::string, kNameTemplateSlots> Templates;
+  TEnumArray<TvbNameTemplate, std::string, kNameTemplateSlots> Templates;
   TvbOptionFlags Flags = 0;
   uint8_t DefaultOptionBase = 0;
 };

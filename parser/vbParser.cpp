@@ -8,10 +8,13 @@
 
 namespace kestrel {
 
+using enum TvbTokenKind;
+using enum TvbTokenFlag;
+
 namespace {
 
-std::array<TvbTokenEqvs, kTokenKindCount> BuildTokenEqvs() {
-  std::array<TvbTokenEqvs, kTokenKindCount> t{};
+TByTokenKind<TvbTokenEqvs> BuildTokenEqvs() {
+  TByTokenKind<TvbTokenEqvs> t{};
 #define VB_BINARY(token, op, vb, level, text, delphi) t[tk##token].OpCode = op;
 #define VB_PREFIX VB_BINARY
 #include "tree/vbOperators.def"
@@ -52,7 +55,7 @@ std::array<TvbTokenEqvs, kTokenKindCount> BuildTokenEqvs() {
 }  // namespace
 
 const TvbTokenEqvs& TokenEqvs(TvbTokenKind kind) {
-  static const std::array<TvbTokenEqvs, kTokenKindCount> table = BuildTokenEqvs();
+  static const TByTokenKind<TvbTokenEqvs> table = BuildTokenEqvs();
   return table[kind];
 }
 

@@ -69,7 +69,7 @@ class TvbParser {
   // --- token primitives ---
   void NextToken() {  // inline: once per token
     Lexer.NextToken(Token);
-    if (Token.Kind == tkEnd || Token.Kind == tkExit) MergeSecondWord();
+    if (Token.Kind == TvbTokenKind::tkEnd || Token.Kind == TvbTokenKind::tkExit) MergeSecondWord();
   }
   // "End If", "Exit Do" and the like: the word after End or Exit joins it.
   void MergeSecondWord();

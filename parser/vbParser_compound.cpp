@@ -4,6 +4,8 @@
 
 namespace kestrel {
 
+using enum TvbTokenKind;
+
 // If Expr Then EOL Block { ElseIf Expr Then Block } [ Else Block ] End If
 // If Expr Then Statements [ Else Statements ]
 void TvbParser::ParseIfStmt() {

@@ -5,6 +5,9 @@
 
 namespace kestrel {
 
+using enum TvbTokenKind;
+using enum TvbTokenFlag;
+
 // Variables are private unless Public (or Global, which is Public in VB);
 // the locals of a Static routine are static.
 void TvbParser::ApplyVarVisibility() {

@@ -8,6 +8,9 @@
 
 namespace kestrel {
 
+using enum TvbTokenKind;
+using enum TvbTokenFlag;
+
 std::unique_ptr<TvbExpr> TvbParser::Grown(std::unique_ptr<TvbExpr> expr) {
   uint32_t depth = 0;
   if (const TvbCompoundExpr* compound = expr->Compound()) {
@@ -35,8 +38,8 @@ namespace {
 // VB's binding level of each token kind as a binary operator and as a prefix
 // operator, 1 the tightest; 0 where the kind is no such operator.
 struct TvbOperatorLevels {
-  std::array<uint8_t, kTokenKindCount> Binary{};
-  std::array<uint8_t, kTokenKindCount> Prefix{};
+  TByTokenKind<uint8_t> Binary{};
+  TByTokenKind<uint8_t> Prefix{};
 };
 
 constexpr TvbOperatorLevels BuildOperatorLevels() {
@@ -128,10 +131,10 @@ std::unique_ptr<TvbExpr> TvbParser::ParsePrimary(bool allow_graphics, bool allow
   switch (r ? tkUnknown : Token.Kind) {
     case tkIntegerLit:
       r = std::make_unique<TvbIntegerLit>(Token.IntValue,
-                                          (Token.Flags & tfHex)     ? irHex
-                                          : (Token.Flags & tfOctal) ? irOctal
-                                                                    : irDecimal,
-                                          (Token.Flags & tfLong) != 0);
+                                          Token.Flags.Has(tfHex)     ? irHex
+                                          : Token.Flags.Has(tfOctal) ? irOctal
+                                                                     : irDecimal,
+                                          Token.Flags.Has(tfLong));
       NextToken();
       break;
     case tkFloatLit:

@@ -4,6 +4,9 @@
 
 namespace kestrel {
 
+using enum TvbTokenKind;
+using enum TvbTokenFlag;
+
 void TvbParser::StartStmt(TvbStmt& stmt) {
   stmt.SetComments(TakeComments());
   // Only the first statement made from one source statement carries its labels.

@@ -16,6 +16,9 @@
 
 namespace kestrel {
 
+using enum TvbTokenKind;
+using enum TvbTokenFlag;
+
 namespace {
 
 // The keywords, found in an open-addressing table by a hash of a word's
@@ -211,7 +214,7 @@ void TvbLexer::NextToken(TvbToken& token) {
   }
   token.Kind = tkUnknown;
   token.Text = {};
-  token.Flags = 0;
+  token.Flags = {};
 
   TvbSourceBuffer& src = *source_;
   if (at_line_start_) {
@@ -597,7 +600,7 @@ void TvbLexer::ScanNumber(TvbToken& token, const char* start, bool has_point) {
     if (token.Kind == tkIntegerLit) {
       token.Kind = tkFloatLit;
       token.FloatValue = static_cast<double>(token.IntValue);
-      token.Flags &= static_cast<TvbTokenFlags>(~tfDecimal);
+      token.Flags &= ~tfDecimal;
     }
   }
 }

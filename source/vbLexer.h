@@ -33,7 +33,7 @@ class TvbLexer {
   const TvbToken& Peek() {
     // A token of kind tkUnknown leaves the read-ahead empty: the next call
     // scans on from after it.
-    if (peeked_.Kind == tkUnknown) NextToken(peeked_);
+    if (peeked_.Kind == TvbTokenKind::tkUnknown) NextToken(peeked_);
     return peeked_;
   }
 

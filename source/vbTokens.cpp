@@ -2,9 +2,12 @@
 
 namespace kestrel {
 
+using enum TvbTokenKind;
+using enum TvbTokenFlag;
+
 namespace {
 
-const std::array<std::string, kTokenKindCount> kTokenNames = {
+const TByTokenKind<std::string> kTokenNames = {
 #define VB_TOKEN(e, name) name,
 #define VB_KEYWORD(e, name, spelling, flags) name,
 #include "source/vbTokens.def"
@@ -18,7 +21,7 @@ const std::string& TokenName(TvbTokenKind kind) { return kTokenNames[kind]; }
 
 const std::array<TvbKeyword, kKeywordCount> Keywords = {{
 #define VB_TOKEN(e, name)
-#define VB_KEYWORD(e, name, spelling, flags) {tk##e, spelling, static_cast<TvbTokenFlags>(flags)},
+#define VB_KEYWORD(e, name, spelling, flags) {tk##e, spelling, flags},
 #include "source/vbTokens.def"
 #undef VB_TOKEN
 #undef VB_KEYWORD

@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/Enums.h"
+
 namespace kestrel {
 
-enum TvbTokenKind : uint8_t {
+enum class TvbTokenKind : uint8_t {
 #define VB_TOKEN(e, name) tk##e,
 #define VB_KEYWORD(e, name, spelling, flags) tk##e,
 #include "source/vbTokens.def"
@@ -17,16 +19,28 @@ enum TvbTokenKind : uint8_t {
 #undef VB_KEYWORD
 };
 
-inline constexpr int kTokenKindCount = tkXor + 1;
-inline constexpr int kKeywordCount = tkXor - tkAbs + 1;
+// The kind's fixed number, for tables indexed by kind.
+inline constexpr int KindIndex(TvbTokenKind kind) { return static_cast<int>(kind); }
+
+inline constexpr int kTokenKindCount = KindIndex(TvbTokenKind::tkXor) + 1;
+inline constexpr int kKeywordCount =
+    KindIndex(TvbTokenKind::tkXor) - KindIndex(TvbTokenKind::tkAbs) + 1;
 static_assert(kTokenKindCount == 182, "182 token kinds");
-static_assert(tkAbs == 44 && tkLocal == 124 && tkXor == 181, "fixed kind numbers");
+static_assert(KindIndex(TvbTokenKind::tkAbs) == 44 && KindIndex(TvbTokenKind::tkLocal) == 124 &&
+                  KindIndex(TvbTokenKind::tkXor) == 181,
+              "fixed kind numbers");
 static_assert(kKeywordCount == 138, "138 keywords");
 
-inline constexpr bool IsKeyword(int kind) { return kind >= tkAbs && kind <= tkXor; }
+// A table with one entry per token kind, indexed by kind.
+template <typename T>
+using TByTokenKind = TEnumArray<TvbTokenKind, T, kTokenKindCount>;
+
+inline constexpr bool IsKeyword(TvbTokenKind kind) {
+  return kind >= TvbTokenKind::tkAbs && kind <= TvbTokenKind::tkXor;
+}
 
 // Flag bits of TvbToken::Flags.
-enum TvbTokenFlag : uint16_t {
+enum class TvbTokenFlag : uint16_t {
   tfEndable = 0x0001,
   tfExitable = 0x0002,
   tfLineStart = 0x0004,
@@ -43,18 +57,20 @@ enum TvbTokenFlag : uint16_t {
   tfOctal = 0x2000,
   tfSpaceBefore = 0x4000,
 };
-using TvbTokenFlags = uint16_t;
+KESTREL_FLAG_OPERATORS(TvbTokenFlag)
+using TvbTokenFlags = TFlags<TvbTokenFlag>;
 
 // The type-character bits in the order the parser tests them: % & ! # $ @.
-inline constexpr TvbTokenFlags kTypeCharFlags =
-    tfInteger | tfLong | tfSingle | tfDouble | tfString | tfCurrency;
+inline constexpr TvbTokenFlags kTypeCharFlags = TvbTokenFlag::tfInteger | TvbTokenFlag::tfLong |
+                                                TvbTokenFlag::tfSingle | TvbTokenFlag::tfDouble |
+                                                TvbTokenFlag::tfString | TvbTokenFlag::tfCurrency;
 
 // Text views the module's buffer, or text the lexer keeps for the module
 // (a string with doubled quotes); it is valid while the lexer reads that module.
 struct TvbToken {
-  TvbTokenKind Kind = tkUnknown;
+  TvbTokenKind Kind = TvbTokenKind::tkUnknown;
   std::string_view Text;
-  TvbTokenFlags Flags = 0;
+  TvbTokenFlags Flags;
   int32_t IntValue = 0;
   double FloatValue = 0.0;
 };

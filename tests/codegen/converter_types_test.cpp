@@ -8,6 +8,8 @@
 #include "tests/codegen/converter_test_support.h"
 
 namespace kestrel {
+
+using enum TvbOptionFlag;
 namespace {
 
 using converter_test::ExprText;
@@ -133,7 +135,7 @@ TEST_F(ConverterTypesTest, RecordFieldForms) {
   EXPECT_EQ(Type(vbBooleanType), "wordbool");
   EXPECT_EQ(Type(flags), "array[" + lower + ".." + upper + "] of wordbool");
   EXPECT_EQ(Type(fixed), "string[" + n + "]");  // char arrays only when asked for
-  options_.Flags = 1u << ofCharArrayStrings;
+  options_.SetFlag(ofCharArrayStrings);
   EXPECT_EQ(Type(fixed), "array[1.." + n + "] of char");
   EXPECT_EQ(Type(vbStringType), "string");
 

@@ -10,6 +10,9 @@
 #include "tests/codegen/converter_test_support.h"
 
 namespace kestrel {
+
+using enum TvbNameTemplate;
+using enum TvbOptionFlag;
 namespace {
 
 using converter_test::AddRoutine;
@@ -353,7 +356,7 @@ TEST_F(ConverterUnitTest, ClassModulePrivateDeclarationsGoToTheImplementation) {
 }
 
 TEST_F(ConverterUnitTest, EnumerationsAsConstantsNumberMembersWithoutValues) {
-  options_.Flags = 1u << ofEnumsAsConstants;
+  options_.SetFlag(ofEnumsAsConstants);
   TvbStdModuleDef module("Codes", nullptr);
   auto level = std::make_unique<TvbEnumDef>(module.Scope.get(), "Level", nfPublic);
   level->SetLineComment("levels");

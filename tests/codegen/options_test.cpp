@@ -3,6 +3,9 @@
 #include "codegen/vbOptions.h"
 
 namespace kestrel {
+
+using enum TvbNameTemplate;
+using enum TvbOptionFlag;
 namespace {
 
 TEST(OptionsTest, DefaultsAreTheBehaviour) {

@@ -18,6 +18,8 @@
 #include "codegen/DelphiCodeWriter.h"
 
 namespace kestrel {
+
+using enum TCommentStyle;
 namespace {
 
 class DelphiCodeWriterTest : public ::testing::Test {

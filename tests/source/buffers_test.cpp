@@ -18,6 +18,8 @@
 #include "source/vbLexer.h"
 
 namespace kestrel {
+
+using enum TvbTokenKind;
 namespace {
 
 namespace fs = std::filesystem;

@@ -10,6 +10,9 @@
 #include "source/vbLexer.h"
 
 namespace kestrel {
+
+using enum TvbTokenKind;
+using enum TvbTokenFlag;
 namespace {
 
 // Kinds print as their display names when a check fails.
@@ -78,11 +81,20 @@ std::string Describe(const TvbToken& t) {
     TvbTokenFlags flag;
     const char* name;
   } kFlags[] = {
-      {tfDecimal, "dec"},       {tfHex, "hex"},         {tfOctal, "oct"},
-      {tfInteger, "%"},         {tfLong, "&"},          {tfSingle, "!"},
-      {tfDouble, "#"},          {tfString, "$"},        {tfCurrency, "@"},
-      {tfBracketed, "[]"},      {tfEndable, "endable"}, {tfExitable, "exitable"},
-      {tfTypeName, "typename"}, {0x8000, "bit15"},
+      {tfDecimal, "dec"},
+      {tfHex, "hex"},
+      {tfOctal, "oct"},
+      {tfInteger, "%"},
+      {tfLong, "&"},
+      {tfSingle, "!"},
+      {tfDouble, "#"},
+      {tfString, "$"},
+      {tfCurrency, "@"},
+      {tfBracketed, "[]"},
+      {tfEndable, "endable"},
+      {tfExitable, "exitable"},
+      {tfTypeName, "typename"},
+      {TvbTokenFlags::FromBits(0x8000), "bit15"},
   };
   for (const auto& f : kFlags)
     if (t.Flags & f.flag) s += std::string(" ") + f.name;
@@ -552,19 +564,19 @@ TEST(LexerTest, LayoutFlags) {
   } expected[] = {
       {tkIdentifier, tfLineStart | tfSpaceBefore},  // a
       {tkIdentifier, tfSpaceBefore},                // b
-      {tkLParen, 0},
-      {tkIdentifier, 0},  // c
-      {tkRParen, 0},
+      {tkLParen, {}},
+      {tkIdentifier, {}},  // c
+      {tkRParen, {}},
       {tkIdentifier, tfSpaceBefore},  // d
       {tkLParen, tfSpaceBefore},
-      {tkIdentifier, 0},  // e
-      {tkRParen, 0},
-      {tkEndOfLine, 0},
+      {tkIdentifier, {}},  // e
+      {tkRParen, {}},
+      {tkEndOfLine, {}},
       {tkIdentifier, tfLineStart},    // f
       {tkIdentifier, tfSpaceBefore},  // g, on a continued line
-      {tkEndOfLine, 0},
+      {tkEndOfLine, {}},
       {tkIdentifier, tfLineStart | tfSpaceBefore},  // h
-      {tkEndOfFile, 0},
+      {tkEndOfFile, {}},
   };
   TvbToken t;
   for (size_t i = 0; i < std::size(expected); ++i) {
@@ -619,7 +631,7 @@ TEST(LexerTest, RepeatedEndOfFileWithoutFinalBreakKeepsTheLine) {
   for (int i = 0; i < 3; ++i) {
     lexer.NextToken(t);
     EXPECT_TRUE(IsKind(t, tkEndOfFile));
-    EXPECT_EQ(t.Flags, 0);
+    EXPECT_EQ(t.Flags, TvbTokenFlags());
     EXPECT_EQ(buffer->Line, 1);
     EXPECT_EQ(buffer->Column(), 1);
   }

@@ -9,6 +9,9 @@
 #include "source/vbTokens.h"
 
 namespace kestrel {
+
+using enum TvbTokenKind;
+using enum TvbTokenFlag;
 namespace {
 
 // The lexer finds a keyword by its spelling in any case: two spellings that
