@@ -248,8 +248,6 @@ void TvbCommentedNode::SetEndLineComment(TvbText text) {
 void TvbCommentedNode::AppendComments(const std::vector<TvbText>& more) {
   if (!more.empty()) Extras().Comments.Append(more);
 }
-void TvbNode::ResolveTypes(TvbScope*) {}
-void TvbNode::Resolve(TvbScope*) {}
 
 void RaiseListIndexError(int index) {
   throw Exception("List index out of bounds (" + std::to_string(index) + ")");
@@ -268,7 +266,6 @@ TvbQualifiedName::~TvbQualifiedName() {
 
 TvbArgList::TvbArgList() = default;
 TvbArgList::~TvbArgList() = default;
-void TvbArgList::ResolveAll(TvbScope* scope) const { Args.ResolveAll(scope); }
 
 void TvbArgList::Add(std::unique_ptr<TvbExpr> expr) {
   if (Args.Count() == 0) Args.Reserve(4);  // one allocation for most calls

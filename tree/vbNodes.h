@@ -19,7 +19,6 @@
 
 namespace kestrel {
 
-class TvbScope;
 class TvbTypeImpl;
 class TvbExpr;
 
@@ -399,11 +398,6 @@ class TvbNode {
   TvbNode& operator=(const TvbNode&) = delete;
   virtual ~TvbNode();
 
-  // Declaration pass: binds the named types of declarations.
-  virtual void ResolveTypes(TvbScope* scope);
-  // Body pass: types expressions and resolves names in values and bodies.
-  virtual void Resolve(TvbScope* scope);
-
   // The small fields only: a derived class puts its own small fields in the
   // padding that follows them.
   TvbNodeKind Kind;
@@ -460,12 +454,6 @@ class TvbList : public TvbArenaObject {
   void Reserve(int count) { items_.reserve(static_cast<size_t>(count)); }
   T* GetItem(int index) const;  // raises on an index out of bounds
   T* operator[](int index) const { return items_[static_cast<size_t>(index)].get(); }
-  void ResolveAll(TvbScope* scope) const {
-    for (const auto& item : items_) item->Resolve(scope);
-  }
-  void ResolveTypesAll(TvbScope* scope) const {
-    for (const auto& item : items_) item->ResolveTypes(scope);
-  }
   auto begin() const { return items_.begin(); }
   auto end() const { return items_.end(); }
 
@@ -522,7 +510,6 @@ class TvbArgList : public TvbArenaObject {
   TvbExpr* GetArg(int index) const;
   TvbExpr* FindNamed(std::string_view name) const;
   int Count() const { return Args.Count(); }
-  void ResolveAll(TvbScope* scope) const;
   // The argument name at `index`, or empty for a positional argument.
   const TvbText& NameAt(int index) const;
 

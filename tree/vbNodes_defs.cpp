@@ -5,12 +5,6 @@
 
 namespace kestrel {
 
-void TvbVarDef::ResolveTypes(TvbScope* scope) {
-  if (Type) Type->Resolve(scope);
-}
-
-void TvbVarDef::Resolve(TvbScope*) {}
-
 TvbConstDef::TvbConstDef(TvbNodeFlags flags, std::unique_ptr<TvbExpr> value, IvbType type,
                          TvbText name)
     : TvbDef(nkConstDef, std::move(name), flags), Value(std::move(value)) {
@@ -18,12 +12,6 @@ TvbConstDef::TvbConstDef(TvbNodeFlags flags, std::unique_ptr<TvbExpr> value, Ivb
 }
 
 TvbConstDef::~TvbConstDef() = default;
-
-void TvbConstDef::ResolveTypes(TvbScope* scope) {
-  if (Type) Type->Resolve(scope);
-}
-
-void TvbConstDef::Resolve(TvbScope*) {}
 
 TvbParamDef::TvbParamDef(TvbParamFlags param_flags, TvbText name, IvbType type,
                          std::unique_ptr<TvbExpr> default_value)
@@ -34,14 +22,6 @@ TvbParamDef::TvbParamDef(TvbParamFlags param_flags, TvbText name, IvbType type,
 }
 
 TvbParamDef::~TvbParamDef() = default;
-
-void TvbParamDef::ResolveTypes(TvbScope* scope) {
-  if (Type) Type->Resolve(scope);
-}
-
-void TvbParamDef::Resolve(TvbScope* scope) {
-  if (DefaultValue) DefaultValue->Resolve(scope);
-}
 
 TvbParamList::~TvbParamList() {
   if (OwnsParams)
@@ -116,22 +96,6 @@ void TvbFunctionDef::AddLabel(std::unique_ptr<TvbLabelDef> def) {
 
 const TvbText& TvbFunctionDef::GetLabelName(int index) const { return GetLabel(index)->Name; }
 
-void TvbFunctionDef::ResolveTypes(TvbScope*) {
-  TvbScope* scope = Scope.get();
-  if (Type) Type->Resolve(scope);
-  for (int i = 0; i < ParamCount(); ++i) GetParam(i)->ResolveTypes(scope);
-  for (TvbVarDef* v : Vars()) v->ResolveTypes(scope);
-  for (TvbConstDef* c : Consts()) c->ResolveTypes(scope);
-}
-
-void TvbFunctionDef::Resolve(TvbScope*) {
-  TvbScope* scope = Scope.get();
-  for (int i = 0; i < ParamCount(); ++i) GetParam(i)->Resolve(scope);
-  for (TvbVarDef* v : Vars()) v->Resolve(scope);
-  for (TvbConstDef* c : Consts()) c->Resolve(scope);
-  if (Body) Body->ResolveStmt(scope);
-}
-
 TvbDllFunctionDef::TvbDllFunctionDef(TvbNodeFlags flags, TvbText name, TvbText lib_name,
                                      TvbText alias_name, std::unique_ptr<TvbParamList> params,
                                      IvbType return_type)
@@ -159,16 +123,6 @@ TvbPropertyDef::TvbPropertyDef(TvbText name, TvbNodeFlags flags)
 
 TvbPropertyDef::~TvbPropertyDef() = default;
 
-void TvbPropertyDef::ResolveTypes(TvbScope* scope) {
-  if (Getter) Getter->ResolveTypes(scope);
-  if (Setter) Setter->ResolveTypes(scope);
-}
-
-void TvbPropertyDef::Resolve(TvbScope* scope) {
-  if (Getter) Getter->Resolve(scope);
-  if (Setter) Setter->Resolve(scope);
-}
-
 void TvbPropertyDef::SetGetter(std::unique_ptr<TvbFunctionDef> fn) {
   if (!Type) {
     Type = fn->Type;
@@ -192,9 +146,6 @@ TvbTypeDef::TvbTypeDef(TvbNodeKind kind, TvbScope* parent_scope, TvbText name, T
     : TvbDef(kind, std::move(name), flags), Scope(std::make_unique<TvbScope>(parent_scope)) {}
 
 TvbTypeDef::~TvbTypeDef() = default;
-
-void TvbTypeDef::ResolveTypes(TvbScope*) { Members.ResolveTypesAll(Scope.get()); }
-void TvbTypeDef::Resolve(TvbScope*) { Members.ResolveAll(Scope.get()); }
 
 void TvbTypeDef::AddMember(std::unique_ptr<TvbDef> def) {
   Scope->Declare(def.get(), nsValues);
@@ -286,26 +237,6 @@ void TvbModuleDef::AddAccessor(std::unique_ptr<TvbFunctionDef> fn) {
   } else {
     prop->SetSetter(std::move(fn));
   }
-}
-
-void TvbModuleDef::ResolveTypes(TvbScope*) {
-  TvbScope* scope = Scope.get();
-  Records.ResolveTypesAll(scope);
-  Enums.ResolveTypesAll(scope);
-  Vars.ResolveTypesAll(scope);
-  Consts.ResolveTypesAll(scope);
-  Routines.ResolveTypesAll(scope);
-  Properties.ResolveTypesAll(scope);
-}
-
-void TvbModuleDef::Resolve(TvbScope*) {
-  TvbScope* scope = Scope.get();
-  Records.ResolveAll(scope);
-  Enums.ResolveAll(scope);
-  Vars.ResolveAll(scope);
-  Consts.ResolveAll(scope);
-  Routines.ResolveAll(scope);
-  Properties.ResolveAll(scope);
 }
 
 TvbClassModuleDef::~TvbClassModuleDef() = default;

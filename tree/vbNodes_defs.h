@@ -37,16 +37,12 @@ class TvbVarDef : public TvbDef {
       : TvbDef(nkVarDef, std::move(name), flags) {
     Type = std::move(type);
   }
-  void ResolveTypes(TvbScope* scope) override;
-  void Resolve(TvbScope* scope) override;
 };
 
 class TvbConstDef : public TvbDef {
  public:
   TvbConstDef(TvbNodeFlags flags, std::unique_ptr<TvbExpr> value, IvbType type, TvbText name);
   ~TvbConstDef() override;
-  void ResolveTypes(TvbScope* scope) override;
-  void Resolve(TvbScope* scope) override;
 
   std::unique_ptr<TvbExpr> Value;
 };
@@ -69,8 +65,6 @@ class TvbParamDef : public TvbDef {
   TvbParamDef(TvbParamFlags param_flags, TvbText name, IvbType type,
               std::unique_ptr<TvbExpr> default_value);
   ~TvbParamDef() override;
-  void ResolveTypes(TvbScope* scope) override;
-  void Resolve(TvbScope* scope) override;
 
   TvbParamFlags ParamFlags;
   std::unique_ptr<TvbExpr> DefaultValue;
@@ -117,8 +111,6 @@ class TvbFunctionDef : public TvbDef {
                  std::unique_ptr<TvbParamList> params, IvbType return_type,
                  std::unique_ptr<TvbStmtBlock> body);
   ~TvbFunctionDef() override;
-  void ResolveTypes(TvbScope* scope) override;
-  void Resolve(TvbScope* scope) override;
   virtual void AddParam(std::unique_ptr<TvbParamDef> param);
 
   void AddConst(std::unique_ptr<TvbConstDef> def);
@@ -176,8 +168,6 @@ class TvbPropertyDef : public TvbDef {
  public:
   TvbPropertyDef(TvbText name, TvbNodeFlags flags);
   ~TvbPropertyDef() override;
-  void ResolveTypes(TvbScope* scope) override;
-  void Resolve(TvbScope* scope) override;
 
   void SetGetter(std::unique_ptr<TvbFunctionDef> fn);
   void SetSetter(std::unique_ptr<TvbFunctionDef> fn);
@@ -201,8 +191,6 @@ class TvbTypeDef : public TvbDef {
  public:
   TvbTypeDef(TvbNodeKind kind, TvbScope* parent_scope, TvbText name, TvbNodeFlags flags);
   ~TvbTypeDef() override;
-  void ResolveTypes(TvbScope* scope) override;
-  void Resolve(TvbScope* scope) override;
   virtual void AddMember(std::unique_ptr<TvbDef> def);
   int MemberCount() const { return Members.Count(); }
   TvbDef* GetMember(int index) const { return Members.GetItem(index); }
@@ -247,8 +235,6 @@ class TvbModuleDef : public TvbDef {
  public:
   TvbModuleDef(TvbNodeKind kind, TvbText name, TvbScope* parent_scope);
   ~TvbModuleDef() override;
-  void ResolveTypes(TvbScope* scope) override;
-  void Resolve(TvbScope* scope) override;
 
   virtual bool AddConst(std::unique_ptr<TvbConstDef> def);
   virtual bool AddDeclare(std::unique_ptr<TvbDllFunctionDef> def);

@@ -1,9 +1,5 @@
 #include "tree/vbNodes_exprs.h"
 
-#include "base/AsciiFold.h"
-#include "tree/vbNodes_defs.h"
-#include "tree/vbNodes_scopes.h"
-
 namespace kestrel {
 
 TvbCompoundExpr::TvbCompoundExpr(TvbNodeKind kind, std::unique_ptr<TvbExpr> left,
@@ -14,20 +10,9 @@ TvbCompoundExpr::TvbCompoundExpr(TvbNodeKind kind, std::unique_ptr<TvbExpr> left
 
 TvbCompoundExpr::~TvbCompoundExpr() = default;
 
-void TvbCompoundExpr::ComputeType(TvbScope* scope) {
-  if (Left) Left->ComputeType(scope);
-  if (Right) Right->ComputeType(scope);
-}
-
 bool TvbIntegerLit::IsNegativeInteger() const {
   return Radix != irDecimal && !LongSuffix && Value >= 0x8000 && Value <= 0xFFFF;
 }
-
-void TvbIntegerLit::ComputeType(TvbScope*) {
-  Type = (Value >= -32768 && Value <= 32767) || IsNegativeInteger() ? vbIntegerType : vbLongType;
-}
-
-void TvbFloatingLit::ComputeType(TvbScope*) { Type = vbDoubleType; }
 
 TvbStringLit::TvbStringLit(TvbText value) : TvbExpr(nkStringLit), Value(std::move(value)) {
   Type = vbStringType;
@@ -45,100 +30,14 @@ TvbBinaryExpr::TvbBinaryExpr(TvbOperator op, std::unique_ptr<TvbExpr> left,
   NeedsParens = needs_parens;
 }
 
-void TvbBinaryExpr::ComputeType(TvbScope* scope) {
-  TvbCompoundExpr::ComputeType(scope);
-  Type = BinaryResultType(Op, Left ? Left->Type : nullptr, Right ? Right->Type : nullptr);
-}
-
 TvbUnaryExpr::TvbUnaryExpr(TvbOperator op, std::unique_ptr<TvbExpr> operand)
     : TvbCompoundExpr(nkUnaryExpr, std::move(operand)), Op(op) {}
-
-void TvbUnaryExpr::ComputeType(TvbScope* scope) {
-  TvbCompoundExpr::ComputeType(scope);
-  Type = UnaryResultType(Op, Left ? Left->Type : nullptr);
-}
-
-namespace {
-
-bool IsRoutineLike(const TvbDef* def) {
-  return def->Kind == nkFunctionDef || def->Kind == nkDllFunctionDef || def->Kind == nkPropertyDef;
-}
-
-bool IsValueLike(const TvbDef* def) {
-  return def->Kind == nkConstDef || def->Kind == nkParamDef || def->Kind == nkVarDef;
-}
-
-// The type of a call of CLngLng or CLngPtr, VB's conversions to the 64-bit
-// types: no keywords, so VB's own only where the module gives the name no
-// meaning of its own.
-IvbType ConversionResult(const TvbExpr* callee) {
-  if (callee->Kind != nkNameExpr || callee->Type) return nullptr;
-  const std::string_view name = static_cast<const TvbNameExpr*>(callee)->Name;
-  if (SameName(name, "CLngLng")) return vbLongLongType;
-  if (SameName(name, "CLngPtr")) return vbLongPtrType;
-  return nullptr;
-}
-
-}  // namespace
-
-void TvbNameExpr::ComputeType(TvbScope* scope) {
-  if (scope == nullptr) return;
-  // A value first, then a type, then a module: one walk finds the first.
-  static constexpr TvbNamespace kWanted[] = {nsValues, nsTypes, nsModules};
-  size_t which;
-  TvbDef* def = scope->LookupFirst(Name, kWanted, 3, which);
-  // s$ and s are one name in VB: a "$" name that is unknown as written but
-  // known without the "$" is that definition, and is written without it.
-  if (which != 0 && Name.size() > 1 && Name.back() == '$') {
-    std::string_view bare = Name.view().substr(0, Name.size() - 1);
-    if (TvbDef* value = scope->Lookup(nsValues, bare, true)) {
-      Name = TvbText(bare);  // copied before the old text goes
-      def = value;
-      which = 0;
-    }
-  }
-  if (def == nullptr) return;
-  if (which == 0) {
-    if (IsValueLike(def)) {
-      Type = def->Type;
-    } else if (IsRoutineLike(def)) {
-      Type = (Flags & nfCalled) ? TvbTypeImpl::CreateForDef(def) : def->Type;
-    }
-    return;
-  }
-  Type = TvbTypeImpl::CreateForDef(def);
-}
 
 TvbMemberAccessExpr::TvbMemberAccessExpr(TvbText member, std::unique_ptr<TvbExpr> object,
                                          TvbExpr* with_target)
     : TvbCompoundExpr(nkMemberAccessExpr, std::move(object)),
       Member(std::move(member)),
       WithTarget(with_target) {}
-
-void TvbMemberAccessExpr::ComputeType(TvbScope* scope) {
-  TvbCompoundExpr::ComputeType(scope);
-  TvbExpr* object = Left ? Left.get() : WithTarget;
-  if (object == nullptr || !object->Type || object->Type->Kind != vtNamed) return;
-  TvbDef* def = object->Type->Def;
-  if (def == nullptr) return;
-  TvbScope* members = nullptr;
-  if (def->Kind == nkClassModuleDef || def->Kind == nkStdModuleDef) {
-    members = static_cast<TvbModuleDef*>(def)->Scope.get();
-  } else if (def->Kind == nkRecordDef || def->Kind == nkEnumDef) {
-    members = static_cast<TvbTypeDef*>(def)->Scope.get();
-  }
-  if (members == nullptr) return;
-  if (TvbDef* value = members->Lookup(nsValues, Member, false)) {
-    Type = value->Type;
-    return;
-  }
-  if (TvbDef* type = members->Lookup(nsTypes, Member, false)) {
-    if (type->Kind == nkEnumDef) Type = TvbTypeImpl::CreateForDef(type);
-    return;
-  }
-  if (TvbDef* module = members->Lookup(nsModules, Member, false))
-    Type = TvbTypeImpl::CreateForDef(module);
-}
 
 TvbDictAccessExpr::TvbDictAccessExpr(TvbText key, std::unique_ptr<TvbExpr> object,
                                      TvbExpr* with_target)
@@ -151,32 +50,6 @@ TvbCallOrIndexerExpr::TvbCallOrIndexerExpr(std::unique_ptr<TvbExpr> callee,
     : TvbCompoundExpr(nkCallOrIndexerExpr, std::move(callee)), Args(std::move(args)) {}
 
 TvbCallOrIndexerExpr::~TvbCallOrIndexerExpr() = default;
-
-void TvbCallOrIndexerExpr::ComputeType(TvbScope* scope) {
-  if (Left) Left->Flags |= nfCalled;
-  TvbCompoundExpr::ComputeType(scope);
-  if (Args) Args->ResolveAll(scope);
-  const IvbType& t = Left ? Left->Type : nullptr;
-  if (!t) {
-    if (Left) Type = ConversionResult(Left.get());
-    return;
-  }
-  if (t->Kind == vtArray) {
-    Type = t->ElementType;
-  } else if (t == vbVariantType) {
-    Type = vbVariantType;
-  } else if (t->Kind == vtNamed && t->Def != nullptr && IsRoutineLike(t->Def)) {
-    Type = t->Def->Type;
-    if (t->Def->Kind == nkDllFunctionDef && Args) {
-      auto* dll = static_cast<TvbDllFunctionDef*>(t->Def);
-      for (int i = 0; i < Args->Count(); ++i) {
-        TvbParamDef* param = dll->GetParam(i);
-        if (param != nullptr && Args->GetArg(i)->Kind == nkAddressOfExpr)
-          param->ParamFlags |= pfAddressOf;
-      }
-    }
-  }
-}
 
 TvbCastExpr::TvbCastExpr(std::unique_ptr<TvbExpr> operand, TvbCastKind cast_kind)
     : TvbCompoundExpr(nkCastExpr, std::move(operand)), CastKind(cast_kind) {
@@ -218,17 +91,10 @@ TvbOmittedArgExpr::TvbOmittedArgExpr() : TvbExpr(nkOmittedArgExpr) { Type = vbVa
 
 TvbArrayExpr::TvbArrayExpr() : TvbExpr(nkArrayExpr) { Type = vbVariantType; }
 
-void TvbArrayExpr::ComputeType(TvbScope* scope) { Elements.ResolveAll(scope); }
-
 TvbMidExpr::TvbMidExpr(std::unique_ptr<TvbExpr> s, std::unique_ptr<TvbExpr> start,
                        std::unique_ptr<TvbExpr> length)
     : TvbCompoundExpr(nkMidExpr, std::move(s), std::move(start)), Length(std::move(length)) {
   Type = vbStringType;
-}
-
-void TvbMidExpr::ComputeType(TvbScope* scope) {
-  TvbCompoundExpr::ComputeType(scope);
-  if (Length) Length->Resolve(scope);
 }
 
 TvbStringExpr::TvbStringExpr(std::unique_ptr<TvbExpr> count, std::unique_ptr<TvbExpr> character)
@@ -243,11 +109,6 @@ TvbIntrinsicExpr::TvbIntrinsicExpr(TvbNodeKind kind, std::unique_ptr<TvbExpr> op
 }
 
 TvbDateExpr::TvbDateExpr() : TvbExpr(nkDateExpr) { Type = vbDateType; }
-
-void TvbCircleCallExpr::ComputeType(TvbScope* scope) {
-  for (auto* part : {&Target, &X, &Y, &Radius, &Color, &StartAngle, &EndAngle, &Aspect})
-    if (*part) (*part)->Resolve(scope);
-}
 
 bool IsIntegerLiteral(const TvbNode* node, int32_t value) {
   return node != nullptr && node->Kind == nkIntegerLit &&

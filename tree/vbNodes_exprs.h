@@ -1,5 +1,5 @@
 // Expression nodes. Every expression carries its static type in Type: fixed
-// by the constructor or computed in the body pass.
+// by the constructor or computed by the resolver (resolve/) in its body pass.
 #pragma once
 
 #include <memory>
@@ -18,9 +18,6 @@ class TvbCompoundExpr;
 class TvbExpr : public TvbNode {
  public:
   explicit TvbExpr(TvbNodeKind kind) : TvbNode(kind) {}
-  void Resolve(TvbScope* scope) override { ComputeType(scope); }
-  // Default: a leaf has nothing below it to type.
-  virtual void ComputeType(TvbScope*) {}
 
   // The operands of a compound expression, none for a leaf.
   const TvbCompoundExpr* Compound() const;
@@ -46,8 +43,6 @@ class TvbCompoundExpr : public TvbExpr {
   TvbCompoundExpr(TvbNodeKind kind, std::unique_ptr<TvbExpr> left,
                   std::unique_ptr<TvbExpr> right = nullptr);
   ~TvbCompoundExpr() override;
-  // Default: types the operands.
-  void ComputeType(TvbScope* scope) override;
 
   std::unique_ptr<TvbExpr> Left;
   std::unique_ptr<TvbExpr> Right;
@@ -79,7 +74,6 @@ class TvbIntegerLit : public TvbExpr {
  public:
   TvbIntegerLit(int32_t value, TvbIntegerRadix radix, bool long_suffix = false)
       : TvbExpr(nkIntegerLit), Value(value), Radix(radix), LongSuffix(long_suffix) {}
-  void ComputeType(TvbScope*) override;
   // True when VB reads the hex or octal digits of Value, 8000 to FFFF, as a
   // negative Integer (no "&" suffix makes them a Long).
   bool IsNegativeInteger() const;
@@ -91,7 +85,6 @@ class TvbIntegerLit : public TvbExpr {
 class TvbFloatingLit : public TvbExpr {
  public:
   explicit TvbFloatingLit(double value) : TvbExpr(nkFloatingLit), Value(value) {}
-  void ComputeType(TvbScope*) override;
   double Value;
 };
 
@@ -122,21 +115,18 @@ class TvbBinaryExpr : public TvbCompoundExpr {
  public:
   TvbBinaryExpr(TvbOperator op, std::unique_ptr<TvbExpr> left, std::unique_ptr<TvbExpr> right,
                 bool needs_parens);
-  void ComputeType(TvbScope* scope) override;
   TvbOperator Op;
 };
 
 class TvbUnaryExpr : public TvbCompoundExpr {
  public:
   TvbUnaryExpr(TvbOperator op, std::unique_ptr<TvbExpr> operand);
-  void ComputeType(TvbScope* scope) override;
   TvbOperator Op;
 };
 
 class TvbNameExpr : public TvbExpr {
  public:
   explicit TvbNameExpr(TvbText name) : TvbExpr(nkNameExpr), Name(std::move(name)) {}
-  void ComputeType(TvbScope* scope) override;
   TvbText Name;
 };
 
@@ -144,7 +134,6 @@ class TvbNameExpr : public TvbExpr {
 class TvbMemberAccessExpr : public TvbCompoundExpr {
  public:
   TvbMemberAccessExpr(TvbText member, std::unique_ptr<TvbExpr> object, TvbExpr* with_target);
-  void ComputeType(TvbScope* scope) override;
   TvbText Member;
   TvbExpr* WithTarget;  // not owned
 };
@@ -161,7 +150,6 @@ class TvbCallOrIndexerExpr : public TvbCompoundExpr {
  public:
   TvbCallOrIndexerExpr(std::unique_ptr<TvbExpr> callee, std::unique_ptr<TvbArgList> args);
   ~TvbCallOrIndexerExpr() override;
-  void ComputeType(TvbScope* scope) override;
   std::unique_ptr<TvbArgList> Args;  // none for empty parentheses
 };
 
@@ -212,7 +200,6 @@ class TvbOmittedArgExpr : public TvbExpr {
 class TvbArrayExpr : public TvbExpr {
  public:
   TvbArrayExpr();
-  void ComputeType(TvbScope* scope) override;
   void AddElement(std::unique_ptr<TvbExpr> expr) { Elements.Add(std::move(expr)); }
   int ElementCount() const { return Elements.Count(); }
   TvbExpr* GetElement(int index) const { return Elements.GetItem(index); }
@@ -224,7 +211,6 @@ class TvbMidExpr : public TvbCompoundExpr {
  public:
   TvbMidExpr(std::unique_ptr<TvbExpr> s, std::unique_ptr<TvbExpr> start,
              std::unique_ptr<TvbExpr> length);
-  void ComputeType(TvbScope* scope) override;
   std::unique_ptr<TvbExpr> Length;
 };
 
@@ -264,7 +250,6 @@ class TvbPrintStmtExpr : public TvbCompoundExpr {
 class TvbCircleCallExpr : public TvbExpr {
  public:
   TvbCircleCallExpr() : TvbExpr(nkCircleCallExpr) {}
-  void ComputeType(TvbScope* scope) override;
   std::unique_ptr<TvbExpr> Target, X, Y, Radius, Color, StartAngle, EndAngle, Aspect;
   bool Step = false;
 };

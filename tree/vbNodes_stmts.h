@@ -15,8 +15,6 @@ class TvbVarDef;
 class TvbStmt : public TvbCommentedNode {
  public:
   explicit TvbStmt(TvbNodeKind kind) : TvbCommentedNode(kind) {}
-  void Resolve(TvbScope* scope) override { ResolveStmt(scope); }
-  virtual void ResolveStmt(TvbScope*) {}
 
   // The first label before the statement, or none; not owned.
   TvbLabelDef* Label() const { return extras() ? extras()->Label : nullptr; }
@@ -32,7 +30,6 @@ class TvbStmtBlock : public TvbStmt {
  public:
   TvbStmtBlock() : TvbStmt(nkStmtBlock) {}
   ~TvbStmtBlock() override;
-  void ResolveStmt(TvbScope* scope) override;
   void Append(std::unique_ptr<TvbStmt> stmt);
   bool IsEmpty() const { return First == nullptr; }
 
@@ -54,11 +51,6 @@ enum TvbOpenLock : uint8_t { olShared, olLockRead, olLockWrite, olLockReadWrite 
 using ExprPtr = std::unique_ptr<TvbExpr>;
 using BlockPtr = std::unique_ptr<TvbStmtBlock>;
 
-// Types an optional expression.
-inline void TypeExpr(const ExprPtr& e, TvbScope* scope) {
-  if (e) e->ComputeType(scope);
-}
-
 class TvbAssignStmt : public TvbStmt {
  public:
   TvbAssignStmt(TvbAssignKind kind, ExprPtr target, ExprPtr value)
@@ -66,10 +58,6 @@ class TvbAssignStmt : public TvbStmt {
         AssignKind(kind),
         Target(std::move(target)),
         Value(std::move(value)) {}
-  void ResolveStmt(TvbScope* s) override {
-    TypeExpr(Target, s);
-    TypeExpr(Value, s);
-  }
   TvbAssignKind AssignKind;
   ExprPtr Target;
   ExprPtr Value;
@@ -78,7 +66,6 @@ class TvbAssignStmt : public TvbStmt {
 class TvbCallStmt : public TvbStmt {
  public:
   explicit TvbCallStmt(ExprPtr call) : TvbStmt(nkCallStmt), Call(std::move(call)) {}
-  void ResolveStmt(TvbScope* s) override { TypeExpr(Call, s); }
   ExprPtr Call;
 };
 
@@ -87,7 +74,6 @@ class TvbIfStmt : public TvbStmt {
   TvbIfStmt(ExprPtr condition, BlockPtr then_block)
       : TvbStmt(nkIfStmt), Condition(std::move(condition)), ThenBlock(std::move(then_block)) {}
   ~TvbIfStmt() override;
-  void ResolveStmt(TvbScope* s) override;
   void AddElseIf(std::unique_ptr<TvbIfStmt> stmt);
   int ElseIfCount() const { return ElseIfs ? ElseIfs->Count() : 0; }
   TvbIfStmt* GetElseIf(int index) const { return ElseIfs ? ElseIfs->GetItem(index) : nullptr; }
@@ -107,7 +93,6 @@ class TvbDoLoopStmt : public TvbStmt {
         Condition(std::move(condition)),
         Body(std::move(body)) {}
   ~TvbDoLoopStmt() override;
-  void ResolveStmt(TvbScope* s) override;
   TvbLoopCondKind CondKind;
   bool TestAtTop;
   TvbLoopOrigin Origin = loDo;
@@ -119,7 +104,6 @@ class TvbForStmt : public TvbStmt {
  public:
   TvbForStmt() : TvbStmt(nkForStmt) {}
   ~TvbForStmt() override;
-  void ResolveStmt(TvbScope* s) override;
   ExprPtr Counter, Start, Finish, Step;
   bool DownTo = false;
   BlockPtr Body;
@@ -129,7 +113,6 @@ class TvbForeachStmt : public TvbStmt {
  public:
   TvbForeachStmt() : TvbStmt(nkForeachStmt) {}
   ~TvbForeachStmt() override;
-  void ResolveStmt(TvbScope* s) override;
   ExprPtr Element, Group;
   BlockPtr Body;
 };
@@ -138,8 +121,6 @@ class TvbWithStmt : public TvbStmt {
  public:
   explicit TvbWithStmt(ExprPtr target) : TvbStmt(nkWithStmt), Target(std::move(target)) {}
   ~TvbWithStmt() override;
-  // The target is typed before the body, whose accesses read its type.
-  void ResolveStmt(TvbScope* s) override;
   ExprPtr Target;
   BlockPtr Body;
 };
@@ -168,7 +149,6 @@ class TvbOnGotoOrGosubStmt : public TvbStmt {
  public:
   TvbOnGotoOrGosubStmt(ExprPtr selector, bool is_gosub)
       : TvbStmt(nkOnGotoOrGosubStmt), Selector(std::move(selector)), IsGosub(is_gosub) {}
-  void ResolveStmt(TvbScope* s) override { TypeExpr(Selector, s); }
   void AddTarget(std::unique_ptr<TvbSimpleName> name) { Targets.Add(std::move(name)); }
   ExprPtr Selector;
   bool IsGosub;
@@ -200,7 +180,6 @@ class TvbRaiseEventStmt : public TvbStmt {
  public:
   TvbRaiseEventStmt(TvbText event_name, std::unique_ptr<TvbArgList> args);
   ~TvbRaiseEventStmt() override;
-  void ResolveStmt(TvbScope* s) override;
   TvbText EventName;
   std::unique_ptr<TvbArgList> Args;
 };
@@ -210,7 +189,6 @@ class TvbReDimStmt : public TvbStmt {
  public:
   TvbReDimStmt(std::unique_ptr<TvbVarDef> var, bool preserve);
   ~TvbReDimStmt() override;
-  void ResolveStmt(TvbScope* s) override { TypeExpr(Target, s); }
   std::unique_ptr<TvbVarDef> Var;
   // A member or element being resized (Var then only carries its bounds);
   // none for a variable.
@@ -221,7 +199,6 @@ class TvbReDimStmt : public TvbStmt {
 class TvbEraseStmt : public TvbStmt {
  public:
   explicit TvbEraseStmt(ExprPtr target) : TvbStmt(nkEraseStmt), Target(std::move(target)) {}
-  void ResolveStmt(TvbScope* s) override { TypeExpr(Target, s); }
   ExprPtr Target;
 };
 
@@ -246,7 +223,6 @@ class TvbCloseStmt : public TvbStmt {
  public:
   explicit TvbCloseStmt(ExprPtr file_number)
       : TvbStmt(nkCloseStmt), FileNumber(std::move(file_number)) {}
-  void ResolveStmt(TvbScope* s) override { TypeExpr(FileNumber, s); }
   ExprPtr FileNumber;  // none closes every file
 };
 
@@ -254,11 +230,6 @@ class TvbCloseStmt : public TvbStmt {
 class TvbRecordIoStmt : public TvbStmt {
  public:
   explicit TvbRecordIoStmt(TvbNodeKind kind) : TvbStmt(kind) {}
-  void ResolveStmt(TvbScope* s) override {
-    TypeExpr(FileNumber, s);
-    TypeExpr(RecordNumber, s);
-    TypeExpr(Variable, s);
-  }
   ExprPtr FileNumber, RecordNumber, Variable;
 };
 
@@ -276,11 +247,6 @@ class TvbPutStmt : public TvbRecordIoStmt {
 class TvbLockingStmt : public TvbStmt {
  public:
   explicit TvbLockingStmt(TvbNodeKind kind) : TvbStmt(kind) {}
-  void ResolveStmt(TvbScope* s) override {
-    TypeExpr(FileNumber, s);
-    TypeExpr(FromRecord, s);
-    TypeExpr(ToRecord, s);
-  }
   ExprPtr FileNumber, FromRecord, ToRecord;
 };
 
@@ -300,10 +266,6 @@ class TvbFileValueStmt : public TvbStmt {
  public:
   TvbFileValueStmt(TvbNodeKind kind, ExprPtr file_number, ExprPtr value)
       : TvbStmt(kind), FileNumber(std::move(file_number)), Value(std::move(value)) {}
-  void ResolveStmt(TvbScope* s) override {
-    TypeExpr(FileNumber, s);
-    TypeExpr(Value, s);
-  }
   ExprPtr FileNumber;
   ExprPtr Value;  // Position, Width or Variable
 };
@@ -334,10 +296,6 @@ class TvbItemsStmt : public TvbStmt {
  public:
   TvbItemsStmt(TvbNodeKind kind, ExprPtr file_number)
       : TvbStmt(kind), FileNumber(std::move(file_number)) {}
-  void ResolveStmt(TvbScope* s) override {
-    TypeExpr(FileNumber, s);
-    if (Items) Items->ResolveAll(s);
-  }
   void AddItem(ExprPtr item) {
     if (!Items) Items = std::make_unique<TvbExpressionList>();
     Items->Add(std::move(item));
@@ -368,7 +326,6 @@ class TvbPrintStmt : public TvbItemsStmt {
 class TvbDebugPrintStmt : public TvbItemsStmt {
  public:
   TvbDebugPrintStmt() : TvbItemsStmt(nkDebugPrintStmt, nullptr) {}
-  void ResolveStmt(TvbScope*) override {}
   bool NewLine = true;
   // "Debug" for Debug.Print, else the object printed on ("Printer",
   // "Picture1"; empty for ".Print" inside With).
@@ -379,7 +336,6 @@ class TvbDebugAssertStmt : public TvbStmt {
  public:
   explicit TvbDebugAssertStmt(ExprPtr condition)
       : TvbStmt(nkDebugAssertStmt), Condition(std::move(condition)) {}
-  void ResolveStmt(TvbScope* s) override { TypeExpr(Condition, s); }
   ExprPtr Condition;
 };
 
@@ -387,24 +343,18 @@ class TvbNameStmt : public TvbStmt {
  public:
   TvbNameStmt(ExprPtr old_path, ExprPtr new_path)
       : TvbStmt(nkNameStmt), OldPath(std::move(old_path)), NewPath(std::move(new_path)) {}
-  void ResolveStmt(TvbScope* s) override {
-    TypeExpr(OldPath, s);
-    TypeExpr(NewPath, s);
-  }
   ExprPtr OldPath, NewPath;
 };
 
 class TvbDateStmt : public TvbStmt {
  public:
   explicit TvbDateStmt(ExprPtr value) : TvbStmt(nkDateStmt), Value(std::move(value)) {}
-  void ResolveStmt(TvbScope* s) override { TypeExpr(Value, s); }
   ExprPtr Value;
 };
 
 class TvbErrorStmt : public TvbStmt {
  public:
   explicit TvbErrorStmt(ExprPtr number) : TvbStmt(nkErrorStmt), ErrorNumber(std::move(number)) {}
-  void ResolveStmt(TvbScope* s) override { TypeExpr(ErrorNumber, s); }
   ExprPtr ErrorNumber;
 };
 

@@ -1,7 +1,6 @@
 #include "tree/vbNodes_types.h"
 
 #include <array>
-#include <vector>
 
 #include "tree/vbNodes_defs.h"
 #include "tree/vbNodes_exprs.h"
@@ -74,59 +73,10 @@ IvbType DynamicArrayOf(const IvbType& e) {
   return nullptr;
 }
 
-namespace {
-
-// The scope in which the qualifier of a dotted type name declares its members:
-// the own scope of the module it names, or none. The leftmost part is looked
-// up with enclosing scopes, every later part only in the module found before
-// it. Iterative: the parser accepts dotted names of any length.
-TvbScope* MemberScopeOf(TvbName* qualifier, TvbScope* scope) {
-  std::vector<TvbName*> parts;  // rightmost first
-  for (TvbName* n = qualifier; n != nullptr;) {
-    parts.push_back(n);
-    n = n->Kind == nkQualifiedName ? static_cast<TvbQualifiedName*>(n)->Qualifier.get() : nullptr;
-  }
-  bool search_parents = true;
-  for (auto it = parts.rbegin(); it != parts.rend() && scope != nullptr; ++it) {
-    TvbDef* def = scope->Lookup(nsModules, (*it)->Name, search_parents);
-    scope = def != nullptr && (def->Kind == nkClassModuleDef || def->Kind == nkStdModuleDef)
-                ? static_cast<TvbModuleDef*>(def)->Scope.get()
-                : nullptr;
-    search_parents = false;
-  }
-  return scope;
-}
-
-}  // namespace
-
-void TvbTypeImpl::Resolve(TvbScope* scope) {
-  if (Kind == vtArray) {
-    if (ElementType) ElementType->Resolve(scope);
-    return;
-  }
-  if (Kind != vtNamed || !TypeName) return;
-  bool search_parents = true;
-  if (TypeName->Kind == nkQualifiedName) {
-    scope = MemberScopeOf(static_cast<TvbQualifiedName*>(TypeName.get())->Qualifier.get(), scope);
-    search_parents = false;
-  }
-  if (scope == nullptr) return;
-  Def = scope->Lookup(nsTypes, TypeName->Name, search_parents);
-  if (Def == nullptr) {
-    TvbDef* module = scope->Lookup(nsModules, TypeName->Name, search_parents);
-    if (module != nullptr && module->Kind == nkClassModuleDef) Def = module;
-  }
-}
-
 TvbArrayBounds::TvbArrayBounds(std::unique_ptr<TvbExpr> lower, std::unique_ptr<TvbExpr> upper)
     : TvbNode(nkArrayBounds), Lower(std::move(lower)), Upper(std::move(upper)) {}
 
 TvbArrayBounds::~TvbArrayBounds() = default;
-
-void TvbArrayBounds::Resolve(TvbScope* scope) {
-  if (Lower) Lower->Resolve(scope);
-  if (Upper) Upper->Resolve(scope);
-}
 
 namespace {
 

@@ -63,7 +63,6 @@ class TvbArrayBounds : public TvbNode {
  public:
   TvbArrayBounds(std::unique_ptr<TvbExpr> lower, std::unique_ptr<TvbExpr> upper);
   ~TvbArrayBounds() override;
-  void Resolve(TvbScope* scope) override;
 
   std::unique_ptr<TvbExpr> Lower;
   std::unique_ptr<TvbExpr> Upper;
@@ -96,7 +95,6 @@ class TvbTypeImpl : public TvbArenaObject {
   TvbName* GetName() const { return TypeName.get(); }
   TvbExpr* GetLength() const { return LengthExpr.get(); }
   TvbDef* GetDef() const { return Def; }
-  void Resolve(TvbScope* scope);
 
   IvbType ElementType;
   std::unique_ptr<TvbList<TvbArrayBounds>> Bounds;

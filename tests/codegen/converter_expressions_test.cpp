@@ -12,6 +12,7 @@
 #include "codegen/DelphiCodeWriter.h"
 #include "codegen/vbDelphiConverter.h"
 #include "codegen/vbOptions.h"
+#include "resolve/vbResolver.h"
 #include "tree/vbNodes_all.h"
 
 namespace kestrel {
@@ -21,7 +22,7 @@ using Expr = std::unique_ptr<TvbExpr>;
 
 Expr Int(int32_t value, TvbIntegerRadix radix = irDecimal) {
   auto lit = std::make_unique<TvbIntegerLit>(value, radix);
-  lit->ComputeType(nullptr);
+  TypeExpr(*lit, nullptr);
   return lit;
 }
 
@@ -344,7 +345,7 @@ TEST_F(ExprWriterTest, ConversionOperandKeepsItsOwnParentheses) {
   // CStr of an integer literal, and of a sum written in parentheses.
   EXPECT_EQ(Write(std::make_unique<TvbCastExpr>(Int(5), ckStr)), "IntToStr( 5 )");
   Expr sum = Bin(opAdd, Name("a", vbLongType), Name("b", vbLongType), true);
-  sum->ComputeType(nullptr);
+  TypeExpr(*sum, nullptr);
   EXPECT_EQ(Write(std::make_unique<TvbCastExpr>(std::move(sum), ckStr)), "IntToStr( a + b )");
 }
 
@@ -518,7 +519,7 @@ class CallExprWriterTest : public ExprWriterTest {
   // Types the call in the module's scope, as the body pass would, then writes it.
   std::string WriteCall(const std::string& callee, std::unique_ptr<TvbArgList> args) {
     Expr call = Call(callee, std::move(args));
-    call->ComputeType(module_.Scope.get());
+    TypeExpr(*call, module_.Scope.get());
     return Write(call);
   }
 

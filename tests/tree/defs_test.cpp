@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "base/vbError.h"
+#include "resolve/vbResolver.h"
 #include "tree/vbNodes_all.h"
 
 namespace kestrel {
@@ -49,18 +49,16 @@ struct TrackedQualifiedName : TvbQualifiedName {
   ~TrackedQualifiedName() override { Live().erase(this); }
 };
 
-// A statement that reports when the body pass reaches it.
-struct ProbeStmt : TvbStmt {
-  explicit ProbeStmt(std::function<void()> on_resolve)
-      : TvbStmt(nkCallStmt), on_resolve_(std::move(on_resolve)) {}
-  void ResolveStmt(TvbScope*) override { on_resolve_(); }
-  std::function<void()> on_resolve_;
-};
-
-std::unique_ptr<TvbStmtBlock> BodyWithProbe(std::function<void()> on_resolve) {
+// A body of one statement per expression; the body pass types each.
+std::unique_ptr<TvbStmtBlock> BodyOf(std::vector<TvbExpr*> exprs) {
   auto body = std::make_unique<TvbStmtBlock>();
-  body->Append(std::make_unique<ProbeStmt>(std::move(on_resolve)));
+  for (TvbExpr* e : exprs) body->Append(std::make_unique<TvbCallStmt>(std::unique_ptr<TvbExpr>(e)));
   return body;
+}
+
+// obj.Member, with its own object expression.
+TvbExpr* Member(std::unique_ptr<TvbExpr> object, const char* member) {
+  return new TvbMemberAccessExpr(member, std::move(object), nullptr);
 }
 
 std::unique_ptr<TvbParamDef> Param(TvbParamFlags flags, std::string name, IvbType type) {
@@ -372,26 +370,39 @@ TEST(ModuleDefTest, ClassInitializeAndTerminateAreSetApartInAClassModuleOnly) {
 }
 
 TEST(ModuleDefTest, AllDeclarationsAreTypedBeforeAnyBody) {
-  // The variable comes before the record and enumeration it names.
+  // Main reads members through a variable and a constant declared before
+  // the record and enumeration they name, and through the result of a
+  // function declared after Main: each member is typed only if that type
+  // was bound before Main's body.
   TvbStdModuleDef m("Module1", nullptr);
-  IvbType pointType = TvbTypeImpl::CreateNamed(std::make_unique<TvbSimpleName>("TPoint"));
-  IvbType colorType = TvbTypeImpl::CreateNamed(std::make_unique<TvbSimpleName>("Colors"));
-  m.AddVar(std::make_unique<TvbVarDef>(nfPrivate, pointType, "p"));
-  m.AddConst(std::make_unique<TvbConstDef>(nfConst, nullptr, colorType, "c"));
-  std::vector<TvbDef*> seen;
+  auto named = [](const char* name) {
+    return TvbTypeImpl::CreateNamed(std::make_unique<TvbSimpleName>(name));
+  };
+  m.AddVar(std::make_unique<TvbVarDef>(nfPrivate, named("TPoint"), "p"));
+  m.AddConst(std::make_unique<TvbConstDef>(nfConst, nullptr, named("Colors"), "c"));
+  TvbExpr* viaVar = Member(std::make_unique<TvbNameExpr>("p"), "X");
+  TvbExpr* viaConst = Member(std::make_unique<TvbNameExpr>("c"), "Red");
+  TvbExpr* viaCall = Member(
+      std::make_unique<TvbCallOrIndexerExpr>(std::make_unique<TvbNameExpr>("Later"), nullptr), "X");
   m.AddRoutine(std::make_unique<TvbFunctionDef>(m.Scope.get(), nfPublic, "Main", nullptr, nullptr,
-                                                BodyWithProbe([&] {
-                                                  seen = {pointType->GetDef(), colorType->GetDef()};
-                                                })));
-  m.AddRecord(std::make_unique<TvbRecordDef>(m.Scope.get(), "TPoint", nfPublic));
-  m.AddEnum(std::make_unique<TvbEnumDef>(m.Scope.get(), "Colors", nfPublic));
+                                                BodyOf({viaVar, viaConst, viaCall})));
+  m.AddRoutine(std::make_unique<TvbFunctionDef>(m.Scope.get(), nfPublic, "Later", nullptr,
+                                                named("TPoint"), nullptr));
+  auto point = std::make_unique<TvbRecordDef>(m.Scope.get(), "TPoint", nfPublic);
+  point->AddMember(std::make_unique<TvbVarDef>(0, vbIntegerType, "X"));
+  m.AddRecord(std::move(point));
+  auto colors = std::make_unique<TvbEnumDef>(m.Scope.get(), "Colors", nfPublic);
+  colors->AddMember(std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "Red"));
+  m.AddEnum(std::move(colors));
 
-  m.ResolveTypes(nullptr);
-  EXPECT_TRUE(seen.empty()) << "the declaration pass must not reach bodies";
-  m.Resolve(nullptr);
-  ASSERT_EQ(seen.size(), 2u);
-  EXPECT_EQ(seen[0], m.GetRecord(0));
-  EXPECT_EQ(seen[1], m.GetEnum(0));
+  ResolveModuleTypes(m);
+  EXPECT_EQ(m.GetVar(0)->Type->GetDef(), m.GetRecord(0));
+  for (const TvbExpr* e : {viaVar, viaConst, viaCall})
+    EXPECT_EQ(e->Type, nullptr) << "the declaration pass must not reach bodies";
+  ResolveModuleBodies(m);
+  EXPECT_EQ(viaVar->Type, vbIntegerType);
+  EXPECT_EQ(viaConst->Type, vbLongType);
+  EXPECT_EQ(viaCall->Type, vbIntegerType);
 }
 
 TEST(ModuleDefTest, PassesSkipEventsDeclaresAndClassRoutines) {
@@ -410,10 +421,9 @@ TEST(ModuleDefTest, PassesSkipEventsDeclaresAndClassRoutines) {
   IvbType eventParamType = ev->Params->GetParam(0)->Type;
   cls.AddEvent(std::move(ev));
 
-  bool initReached = false;
-  auto init =
-      std::make_unique<TvbFunctionDef>(cls.Scope.get(), nfPrivate, "Class_Initialize", nullptr,
-                                       nullptr, BodyWithProbe([&] { initReached = true; }));
+  TvbExpr* initUse = new TvbNameExpr("p");
+  auto init = std::make_unique<TvbFunctionDef>(cls.Scope.get(), nfPrivate, "Class_Initialize",
+                                               nullptr, nullptr, BodyOf({initUse}));
   IvbType initLocalType = named();
   init->AddVar(std::make_unique<TvbVarDef>(nfDim, initLocalType, "p"));
   cls.AddRoutine(std::move(init));
@@ -421,13 +431,12 @@ TEST(ModuleDefTest, PassesSkipEventsDeclaresAndClassRoutines) {
   IvbType fieldType = named();
   cls.AddVar(std::make_unique<TvbVarDef>(nfPrivate, fieldType, "pos"));
 
-  cls.ResolveTypes(nullptr);
-  cls.Resolve(nullptr);
+  ResolveModule(cls);
   EXPECT_EQ(fieldType->GetDef(), cls.GetRecord(0));
   EXPECT_EQ(dllParamType->GetDef(), nullptr);
   EXPECT_EQ(eventParamType->GetDef(), nullptr);
   EXPECT_EQ(initLocalType->GetDef(), nullptr);
-  EXPECT_FALSE(initReached);
+  EXPECT_EQ(initUse->Type, nullptr) << "Class_Initialize's body was typed";
 }
 
 // --- Names, argument lists, node lists -----------------------------------------

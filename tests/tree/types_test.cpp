@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "resolve/vbResolver.h"
 #include "tree/vbNodes_all.h"
 
 namespace kestrel {
@@ -328,7 +329,7 @@ class TypeResolutionTest : public ::testing::Test {
   // A module-level variable of the given type; the type after the pass.
   IvbType ResolvedVar(IvbType type) {
     module_.AddVar(std::make_unique<TvbVarDef>(nfDim, type, "v" + std::to_string(count_++)));
-    module_.ResolveTypes(nullptr);
+    ResolveModuleTypes(module_);
     return type;
   }
 
@@ -376,7 +377,7 @@ TEST_F(TypeResolutionTest, QualifiedNameInsideARoutineFindsTheModuleRecord) {
   fn->Type = result;
   fn->AddVar(std::make_unique<TvbVarDef>(nfDim, local, "p"));
   module_.AddRoutine(std::move(fn));
-  module_.ResolveTypes(nullptr);
+  ResolveModuleTypes(module_);
   EXPECT_EQ(local->GetDef(), record_);
   EXPECT_EQ(result->GetDef(), record_);
 }
@@ -393,7 +394,7 @@ TEST_F(TypeResolutionTest, RecordMemberFindsAModuleTypeDeclaredLater) {
   line->AddMember(std::make_unique<TvbVarDef>(0, start, "Start"));
   module_.AddRecord(std::move(line));
   module_.AddEnum(std::make_unique<TvbEnumDef>(module_.Scope.get(), "TEnd", nfPublic));
-  module_.ResolveTypes(nullptr);
+  ResolveModuleTypes(module_);
   EXPECT_EQ(start->GetDef(), module_.GetEnum(0));
 }
 
@@ -403,7 +404,7 @@ TEST(TypeResolutionClassTest, NamingTheClassModuleResolvesToIt) {
   IvbType qualified = TvbTypeImpl::CreateNamed(Dotted({"Class1", "Class1"}));
   cls.AddVar(std::make_unique<TvbVarDef>(nfPrivate, self, "Self"));
   cls.AddVar(std::make_unique<TvbVarDef>(nfPrivate, qualified, "Other"));
-  cls.ResolveTypes(nullptr);
+  ResolveModuleTypes(cls);
   EXPECT_EQ(self->GetDef(), &cls);
   EXPECT_EQ(qualified->GetDef(), &cls);
 }
@@ -414,7 +415,7 @@ TEST(TypeResolutionClassTest, TypeNameShadowsTheModuleName) {
   cls.AddEnum(std::make_unique<TvbEnumDef>(cls.Scope.get(), "Shape", nfPublic));
   IvbType t = Named("Shape");
   cls.AddVar(std::make_unique<TvbVarDef>(nfPrivate, t, "s"));
-  cls.ResolveTypes(nullptr);
+  ResolveModuleTypes(cls);
   EXPECT_EQ(t->GetDef(), cls.GetEnum(0));
 }
 
@@ -444,7 +445,7 @@ TEST(TypeResolutionScopesTest, QualifiedLookupStaysInsideTheNamedModule) {
     types.push_back(TvbTypeImpl::CreateNamed(Dotted(c.name)));
     m1.AddVar(std::make_unique<TvbVarDef>(nfDim, types.back(), "v"));
   }
-  m1.ResolveTypes(nullptr);
+  ResolveModuleTypes(m1);
   for (size_t i = 0; i < types.size(); ++i)
     EXPECT_EQ(types[i]->GetDef(), cases[i].expected) << "case " << i;
 }
@@ -454,7 +455,7 @@ TEST(TypeResolutionScopesTest, VeryLongQualifiedNameStaysUnresolved) {
   TvbStdModuleDef m("Module1", nullptr);
   IvbType t = TvbTypeImpl::CreateNamed(Dotted(parts));
   m.AddVar(std::make_unique<TvbVarDef>(nfDim, t, "v"));
-  m.ResolveTypes(nullptr);
+  ResolveModuleTypes(m);
   EXPECT_EQ(t->GetDef(), nullptr);
 }
 
@@ -466,7 +467,7 @@ TEST(TypeResolutionScopesTest, VeryLongQualifierIsWalkedWithoutRecursion) {
   m.AddRecord(std::make_unique<TvbRecordDef>(m.Scope.get(), "TPoint", nfPublic));
   IvbType t = TvbTypeImpl::CreateNamed(Dotted(parts));
   m.AddVar(std::make_unique<TvbVarDef>(nfDim, t, "v"));
-  m.ResolveTypes(nullptr);
+  ResolveModuleTypes(m);
   EXPECT_EQ(t->GetDef(), m.GetRecord(0));
 }
 
@@ -474,12 +475,12 @@ TEST(TypeResolutionScopesTest, OtherKindsAndAbsentScopeAreLeftAlone) {
   TvbStdModuleDef m("Module1", nullptr);
   m.AddRecord(std::make_unique<TvbRecordDef>(m.Scope.get(), "TPoint", nfPublic));
   IvbType t = Named("TPoint");
-  t->Resolve(nullptr);
+  ResolveType(*t, nullptr);
   EXPECT_EQ(t->GetDef(), nullptr);
   IvbType fixed = FixedString();
-  fixed->Resolve(m.Scope.get());
+  ResolveType(*fixed, m.Scope.get());
   EXPECT_EQ(fixed->GetDef(), nullptr);
-  vbLongType->Resolve(m.Scope.get());
+  ResolveType(*vbLongType, m.Scope.get());
   EXPECT_EQ(vbLongType->GetDef(), nullptr);
 }
 

@@ -1,0 +1,176 @@
+// Typing expressions: literals and operators by VB's rules, names by the
+// definitions they bind to, members by the scope of their object's type.
+#include "resolve/vbResolver_internal.h"
+
+namespace kestrel {
+
+namespace {
+
+bool IsRoutineLike(const TvbDef* def) {
+  return def->Kind == nkFunctionDef || def->Kind == nkDllFunctionDef || def->Kind == nkPropertyDef;
+}
+
+bool IsValueLike(const TvbDef* def) {
+  return def->Kind == nkConstDef || def->Kind == nkParamDef || def->Kind == nkVarDef;
+}
+
+// The type of a call of CLngLng or CLngPtr, VB's conversions to the 64-bit
+// types: no keywords, so VB's own only where the module gives the name no
+// meaning of its own.
+IvbType ConversionResult(const TvbExpr* callee) {
+  if (callee->Kind != nkNameExpr || callee->Type) return nullptr;
+  const std::string_view name = static_cast<const TvbNameExpr*>(callee)->Name;
+  if (SameName(name, "CLngLng")) return vbLongLongType;
+  if (SameName(name, "CLngPtr")) return vbLongPtrType;
+  return nullptr;
+}
+
+void TypeOperands(TvbCompoundExpr& e, TvbScope* scope) {
+  TypeExprIfAny(e.Left, scope);
+  TypeExprIfAny(e.Right, scope);
+}
+
+void TypeName(TvbNameExpr& e, TvbScope* scope) {
+  if (scope == nullptr) return;
+  // A value first, then a type, then a module: one walk finds the first.
+  static constexpr TvbNamespace kWanted[] = {nsValues, nsTypes, nsModules};
+  size_t which;
+  TvbDef* def = scope->LookupFirst(e.Name, kWanted, 3, which);
+  // s$ and s are one name in VB: a "$" name that is unknown as written but
+  // known without the "$" is that definition, and is written without it.
+  if (which != 0 && e.Name.size() > 1 && e.Name.back() == '$') {
+    std::string_view bare = e.Name.view().substr(0, e.Name.size() - 1);
+    if (TvbDef* value = scope->Lookup(nsValues, bare, true)) {
+      e.Name = TvbText(bare);  // copied before the old text goes
+      def = value;
+      which = 0;
+    }
+  }
+  if (def == nullptr) return;
+  if (which == 0) {
+    if (IsValueLike(def)) {
+      e.Type = def->Type;
+    } else if (IsRoutineLike(def)) {
+      e.Type = (e.Flags & nfCalled) ? TvbTypeImpl::CreateForDef(def) : def->Type;
+    }
+    return;
+  }
+  e.Type = TvbTypeImpl::CreateForDef(def);
+}
+
+void TypeMemberAccess(TvbMemberAccessExpr& e, TvbScope* scope) {
+  TypeOperands(e, scope);
+  TvbExpr* object = e.Left ? e.Left.get() : e.WithTarget;
+  if (object == nullptr || !object->Type || object->Type->Kind != vtNamed) return;
+  TvbDef* def = object->Type->Def;
+  if (def == nullptr) return;
+  TvbScope* members = nullptr;
+  if (def->Kind == nkClassModuleDef || def->Kind == nkStdModuleDef) {
+    members = static_cast<TvbModuleDef*>(def)->Scope.get();
+  } else if (def->Kind == nkRecordDef || def->Kind == nkEnumDef) {
+    members = static_cast<TvbTypeDef*>(def)->Scope.get();
+  }
+  if (members == nullptr) return;
+  if (TvbDef* value = members->Lookup(nsValues, e.Member, false)) {
+    e.Type = value->Type;
+    return;
+  }
+  if (TvbDef* type = members->Lookup(nsTypes, e.Member, false)) {
+    if (type->Kind == nkEnumDef) e.Type = TvbTypeImpl::CreateForDef(type);
+    return;
+  }
+  if (TvbDef* module = members->Lookup(nsModules, e.Member, false))
+    e.Type = TvbTypeImpl::CreateForDef(module);
+}
+
+void TypeCall(TvbCallOrIndexerExpr& e, TvbScope* scope) {
+  // A called routine's name is typed as the routine, not as its result.
+  if (e.Left) e.Left->Flags |= nfCalled;
+  TypeOperands(e, scope);
+  if (e.Args) TypeEach(e.Args->Args, scope);
+  const IvbType& t = e.Left ? e.Left->Type : nullptr;
+  if (!t) {
+    if (e.Left) e.Type = ConversionResult(e.Left.get());
+    return;
+  }
+  if (t->Kind == vtArray) {
+    e.Type = t->ElementType;
+  } else if (t == vbVariantType) {
+    e.Type = vbVariantType;
+  } else if (t->Kind == vtNamed && t->Def != nullptr && IsRoutineLike(t->Def)) {
+    e.Type = t->Def->Type;
+    // A Declare parameter that a call passes an AddressOf to is declared
+    // as a pointer.
+    if (t->Def->Kind == nkDllFunctionDef && e.Args) {
+      auto* dll = static_cast<TvbDllFunctionDef*>(t->Def);
+      for (int i = 0; i < e.Args->Count(); ++i) {
+        TvbParamDef* param = dll->GetParam(i);
+        if (param != nullptr && e.Args->GetArg(i)->Kind == nkAddressOfExpr)
+          param->ParamFlags |= pfAddressOf;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void TypeExpr(TvbExpr& expr, TvbScope* scope) {
+  switch (expr.Kind) {
+    case nkIntegerLit: {
+      auto& lit = static_cast<TvbIntegerLit&>(expr);
+      lit.Type = (lit.Value >= -32768 && lit.Value <= 32767) || lit.IsNegativeInteger()
+                     ? vbIntegerType
+                     : vbLongType;
+      break;
+    }
+    case nkFloatingLit:
+      expr.Type = vbDoubleType;
+      break;
+    case nkBinaryExpr: {
+      auto& e = static_cast<TvbBinaryExpr&>(expr);
+      TypeOperands(e, scope);
+      e.Type = BinaryResultType(e.Op, e.Left ? e.Left->Type : nullptr,
+                                e.Right ? e.Right->Type : nullptr);
+      break;
+    }
+    case nkUnaryExpr: {
+      auto& e = static_cast<TvbUnaryExpr&>(expr);
+      TypeOperands(e, scope);
+      e.Type = UnaryResultType(e.Op, e.Left ? e.Left->Type : nullptr);
+      break;
+    }
+    case nkNameExpr:
+      TypeName(static_cast<TvbNameExpr&>(expr), scope);
+      break;
+    case nkMemberAccessExpr:
+      TypeMemberAccess(static_cast<TvbMemberAccessExpr&>(expr), scope);
+      break;
+    case nkCallOrIndexerExpr:
+      TypeCall(static_cast<TvbCallOrIndexerExpr&>(expr), scope);
+      break;
+    case nkArrayExpr:
+      TypeEach(static_cast<TvbArrayExpr&>(expr).Elements, scope);
+      break;
+    case nkMidExpr: {
+      auto& e = static_cast<TvbMidExpr&>(expr);
+      TypeOperands(e, scope);
+      TypeExprIfAny(e.Length, scope);
+      break;
+    }
+    case nkCircleCallExpr: {
+      auto& e = static_cast<TvbCircleCallExpr&>(expr);
+      for (auto* part :
+           {&e.Target, &e.X, &e.Y, &e.Radius, &e.Color, &e.StartAngle, &e.EndAngle, &e.Aspect})
+        TypeExprIfAny(*part, scope);
+      break;
+    }
+    default:
+      // Every other compound kind keeps the type its constructor gave it (if
+      // any) and types its operands; the other leaves, and Line and PSet
+      // calls, are left as they are.
+      if (expr.Compound() != nullptr) TypeOperands(static_cast<TvbCompoundExpr&>(expr), scope);
+      break;
+  }
+}
+
+}  // namespace kestrel
