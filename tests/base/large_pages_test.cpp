@@ -50,7 +50,7 @@ TEST(LargePagesTest, AThreadHeapBecomesEligible) {
   bool advised = false;
   std::string before, after;
   std::thread([&] {
-    void* block = std::malloc(100);
+    void* block = std::calloc(1, 100);
     before = EligibilityOf(block);
     advised = UseLargePagesForThreadHeap();
     after = EligibilityOf(block);

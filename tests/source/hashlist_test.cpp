@@ -9,6 +9,10 @@
 namespace kestrel {
 namespace {
 
+// The prefix and the number. Appended: GCC 12 warns (-Wrestrict) about
+// operator+ on a literal and a temporary at -O2, for no reason.
+std::string Numbered(std::string prefix, int n) { return prefix += std::to_string(n); }
+
 std::unique_ptr<THashList> MakeList(uint32_t size) { return std::make_unique<THashList>(size); }
 
 // Distinct addresses to store as data.
@@ -136,13 +140,13 @@ TEST(HashListTest, HashTable) {
 TEST(HashListTest, RehashKeepsEverything) {
   auto list = MakeList(7);
   std::vector<std::string> keys;
-  for (int i = 0; i < 500; ++i) keys.push_back("Key" + std::to_string(i));
+  for (int i = 0; i < 500; ++i) keys.push_back(Numbered("Key", i));
   for (int i = 0; i < 500; ++i) list->Add(keys[i], &slots[i]);
   for (uint32_t size : {101u, 1u, 101u, 137u, 137u}) {
     list->SetSize(size);
     EXPECT_EQ(list->BucketCount(), size);
     ASSERT_EQ(list->Count(), 500u) << size;
-    for (int i = 0; i < 500; ++i) EXPECT_EQ(list->Find("KEY" + std::to_string(i)), &slots[i]);
+    for (int i = 0; i < 500; ++i) EXPECT_EQ(list->Find(Numbered("KEY", i)), &slots[i]);
     EXPECT_EQ(Keys(*list).size(), 500u);
   }
   EXPECT_THROW(list->Add("key0", nullptr), EHashList);
@@ -166,7 +170,7 @@ TEST(HashListTest, RehashReAddsInReversePreOrder) {
 
 TEST(HashListTest, ForEachStopsWhenTheCallbackSaysSo) {
   auto list = MakeList(3);
-  for (int i = 0; i < 50; ++i) list->Add("k" + std::to_string(i), &slots[i]);
+  for (int i = 0; i < 50; ++i) list->Add(Numbered("k", i), &slots[i]);
   int calls = 0;
   list->ForEach(&calls, [](void* arg, const std::string&, void*&) {
     ++*static_cast<int*>(arg);
@@ -177,12 +181,12 @@ TEST(HashListTest, ForEachStopsWhenTheCallbackSaysSo) {
 
 TEST(HashListTest, ForEachCanChangeTheData) {
   auto list = MakeList(5);
-  for (int i = 0; i < 20; ++i) list->Add("k" + std::to_string(i), &slots[i]);
+  for (int i = 0; i < 20; ++i) list->Add(Numbered("k", i), &slots[i]);
   list->ForEach(nullptr, [](void*, const std::string&, void*& data) {
     data = static_cast<int*>(data) + 1;
     return true;
   });
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(list->Find("k" + std::to_string(i)), &slots[i + 1]);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(list->Find(Numbered("k", i)), &slots[i + 1]);
 }
 
 struct Counted {
@@ -194,7 +198,7 @@ struct Counted {
 TEST(HashListTest, FreeObjectDataReleasesEveryObject) {
   int live = 0;
   auto list = MakeList(10);
-  for (int i = 0; i < 30; ++i) list->Add("n" + std::to_string(i), new Counted(&live));
+  for (int i = 0; i < 30; ++i) list->Add(Numbered("n", i), new Counted(&live));
   list->Add("none", nullptr);
   EXPECT_EQ(live, 30);
   list->ForEach(nullptr, THashList::FreeObjectData<Counted>);
@@ -205,7 +209,7 @@ TEST(HashListTest, FreeObjectDataReleasesEveryObject) {
 
 TEST(HashListTest, ClearKeepsTheBuckets) {
   auto list = MakeList(10);
-  for (int i = 0; i < 30; ++i) list->Add("n" + std::to_string(i), &slots[i]);
+  for (int i = 0; i < 30; ++i) list->Add(Numbered("n", i), &slots[i]);
   list->Clear();
   EXPECT_EQ(list->Count(), 0u);
   EXPECT_EQ(list->BucketCount(), 10u);
@@ -242,7 +246,7 @@ TEST(HashListTest, DeepTreesAreWalkedAndCleared) {
 // leaks under the sanitizer build).
 TEST(HashListTest, DestroyWithNodes) {
   auto list = MakeList(2);
-  for (int i = 0; i < 100; ++i) list->Add("n" + std::to_string(i), &slots[i]);
+  for (int i = 0; i < 100; ++i) list->Add(Numbered("n", i), &slots[i]);
   list.reset();
 }
 

@@ -14,6 +14,10 @@
 namespace kestrel {
 namespace {
 
+// The prefix and the number. Appended: GCC 12 warns (-Wrestrict) about
+// operator+ on a literal and a temporary at -O2, for no reason.
+std::string Numbered(std::string prefix, int n) { return prefix += std::to_string(n); }
+
 // Nodes that record whether they are still alive, to check who frees what.
 std::set<const void*>& Live() {
   static std::set<const void*> live;
@@ -264,7 +268,7 @@ TEST_F(PropertyDefTest, PublicAsSoonAsOneAccessorIsPublic) {
   };
   int n = 0;
   for (const Case& c : cases) {
-    std::string name = "P" + std::to_string(n);
+    std::string name = Numbered("P", n);
     Add(pkGet, c.first, name, vbLongType, {});
     Add(pkLet, c.second, name, nullptr, {{"v", vbLongType}});
     EXPECT_EQ(module_.GetProperty(n)->Flags, c.expected) << name;
@@ -465,7 +469,7 @@ TEST(NameTest, FreeingAVeryLongQualifiedNameDoesNotRecurse) {
   constexpr int kParts = 100000;
   std::unique_ptr<TvbName> name = std::make_unique<TrackedSimpleName>("P0");
   for (int i = 1; i < kParts; ++i)
-    name = std::make_unique<TrackedQualifiedName>("P" + std::to_string(i), std::move(name));
+    name = std::make_unique<TrackedQualifiedName>(Numbered("P", i), std::move(name));
   size_t before = Live().size();
   name.reset();
   EXPECT_EQ(before - Live().size(), static_cast<size_t>(kParts));
