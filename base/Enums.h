@@ -8,6 +8,13 @@
 
 namespace kestrel {
 
+// The number of a scoped enumeration's value, for the tables that a value
+// indexes.
+template <typename E>
+constexpr size_t EnumIndex(E value) {
+  return static_cast<size_t>(value);
+}
+
 // An array with one entry per value of E, indexed by E.
 template <typename E, typename T, size_t N>
 struct TEnumArray : std::array<T, N> {
@@ -29,6 +36,8 @@ class TFlags {
 
   constexpr TFlags() = default;
   constexpr TFlags(E flag) : bits_(static_cast<Bits>(flag)) {}  // a set of one
+  // A literal 0 is the empty set (it converts to nullptr_t; no other number does).
+  constexpr TFlags(std::nullptr_t) {}
   static constexpr TFlags FromBits(Bits bits) {
     TFlags set;
     set.bits_ = bits;

@@ -8,6 +8,8 @@
 namespace kestrel {
 
 using enum TvbNameTemplate;
+using enum TvbPropertyKind;
+using enum TvbNodeFlag;
 
 template <typename Body>
 void TvbDelphiConverter::WithWriter(TvbModuleDef* module, std::ostream& stream, Body body) {

@@ -11,10 +11,14 @@ namespace kestrel {
 using enum TvbNameTemplate;
 using enum TvbOptionFlag;
 using enum TCommentStyle;
+using enum TvbNodeKind;
+using enum TvbOperator;
+using enum TvbNodeFlag;
+using enum TvbParamFlag;
 
 namespace {
 
-bool Matches(const TvbNode& def, TvbNodeFlags selector) { return (def.Flags & selector) != 0; }
+bool Matches(const TvbNode& def, TvbNodeFlags selector) { return bool(def.Flags & selector); }
 
 }  // namespace
 
@@ -243,7 +247,7 @@ void TvbDelphiConverter::WriteVarType(const TvbVarDef* def) {
 }
 
 void TvbDelphiConverter::WriteRoutine(TvbFunctionDef* fn, std::string_view name) {
-  const bool is_private = (fn->Flags & nfPrivate) != 0;
+  const bool is_private = fn->Flags.Has(nfPrivate);
   // Comments go with the first place the routine appears: the interface for
   // class members and public routines, the implementation for private ones.
   const bool with_comments = InClassMember ? InInterface : (InInterface || is_private);

@@ -14,6 +14,13 @@
 namespace kestrel {
 
 using enum TCommentStyle;
+using enum TvbNodeKind;
+using enum TvbCastKind;
+using enum TvbIntegerRadix;
+using enum TvbTypeKind;
+using enum TvbOperator;
+using enum TvbNodeFlag;
+using enum TvbParamFlag;
 
 namespace {
 
@@ -33,11 +40,9 @@ struct TDelphiOperator {
   TDelphiLevel Level = dlPrimary;
 };
 
-constexpr int kOperatorCount = opXor + 1;
-
 struct TDelphiOperators {
-  std::array<TDelphiOperator, kOperatorCount> Binary{};
-  std::array<TDelphiOperator, kOperatorCount> Prefix{};
+  TEnumArray<TvbOperator, TDelphiOperator, kOperatorCount> Binary{};
+  TEnumArray<TvbOperator, TDelphiOperator, kOperatorCount> Prefix{};
 };
 
 constexpr TDelphiOperators BuildDelphiOperators() {

@@ -6,6 +6,9 @@
 
 namespace kestrel {
 
+using enum TvbNodeKind;
+using enum TvbTypeKind;
+
 void TvbDelphiConverter::ConvertFormModule(TvbModuleDef* module, const TvbFormUnit& form,
                                            std::ostream& stream) {
   TRestore<const TvbFormUnit*> current(Form, &form);

@@ -9,6 +9,14 @@ namespace kestrel {
 
 using enum TvbNameTemplate;
 using enum TCommentStyle;
+using enum TvbNamespace;
+using enum TvbExitKind;
+using enum TvbLoopCondKind;
+using enum TvbLoopOrigin;
+using enum TvbOpenMode;
+using enum TvbNodeKind;
+using enum TvbPrintItemKind;
+using enum TvbNodeFlag;
 
 void TvbDelphiConverter::WriteBlock(TvbStmtBlock* block, std::string_view closing_comment,
                                     bool semicolon) {

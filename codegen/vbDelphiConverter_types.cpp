@@ -7,6 +7,7 @@
 namespace kestrel {
 
 using enum TvbOptionFlag;
+using enum TvbTypeKind;
 
 namespace {
 

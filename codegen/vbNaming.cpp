@@ -3,6 +3,7 @@
 namespace kestrel {
 
 using enum TvbNameTemplate;
+using enum TvbPropertyKind;
 
 void NameModule(TvbModuleDef& module, const TvbOptions& options, std::string_view class_name) {
   if (!class_name.empty()) module.DelphiName = options.FormatName(class_name, ntClassType);

@@ -10,6 +10,11 @@ namespace kestrel {
 
 using enum TvbTokenKind;
 using enum TvbTokenFlag;
+using enum TvbExitKind;
+using enum TvbNodeKind;
+using enum TvbNodeFlag;
+using enum TvbParamFlag;
+using enum TvbOperator;
 
 namespace {
 
@@ -412,7 +417,7 @@ void TvbParser::ParseDefType() {
 
 // { Const | Dim | Friend | Global | Private | Public | Static | WithEvents }
 void TvbParser::ParseModifiers() {
-  Modifiers = 0;
+  Modifiers = {};
   while (In(Token.Kind,
             {tkConst, tkDim, tkFriend, tkGlobal, tkPrivate, tkPublic, tkStatic, tkWithEvents})) {
     Modifiers |= TokenEqvs(Token.Kind).ModifierBits;
@@ -448,7 +453,7 @@ void TvbParser::ParseDeclaration() {
       break;
   }
   constexpr TvbNodeFlags kDeclaring = nfPrivate | nfPublic | nfStatic | nfGlobal | nfConst | nfDim;
-  Check(Is(tkIdentifier) && (Modifiers & kDeclaring) != 0, "invalid declaration");
+  Check(Is(tkIdentifier) && bool(Modifiers & kDeclaring), "invalid declaration");
   do {
     if (Modifiers & nfConst) {
       Module->AddConst(ParseConstDef(false));

@@ -41,11 +41,11 @@ class TvbModuleOptions {
 
 // What a token kind stands for in the grammar's tables.
 struct TvbTokenEqvs {
-  TvbOperator OpCode = opAdd;
-  TvbExitKind ExitKind = ekDo;
+  TvbOperator OpCode = TvbOperator::opAdd;
+  TvbExitKind ExitKind = TvbExitKind::ekDo;
   IvbType EqvType;
-  TvbNodeFlags ModifierBits = 0;
-  TvbParamFlags ParamBits = 0;
+  TvbNodeFlags ModifierBits;
+  TvbParamFlags ParamBits;
 };
 
 const TvbTokenEqvs& TokenEqvs(TvbTokenKind kind);
@@ -236,7 +236,7 @@ class TvbParser {
   };
 
   TvbStmtBlock* Block = nullptr;
-  TvbNodeFlags Modifiers = 0;
+  TvbNodeFlags Modifiers;
   TvbFunctionDef* CurrentRoutine = nullptr;
   std::string ResultName;
   TvbModuleDef* Module = nullptr;

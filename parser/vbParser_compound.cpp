@@ -5,6 +5,13 @@
 namespace kestrel {
 
 using enum TvbTokenKind;
+using enum TvbAssignKind;
+using enum TvbLoopCondKind;
+using enum TvbLoopOrigin;
+using enum TvbNodeKind;
+using enum TvbIntegerRadix;
+using enum TvbTypeKind;
+using enum TvbOperator;
 
 // If Expr Then EOL Block { ElseIf Expr Then Block } [ Else Block ] End If
 // If Expr Then Statements [ Else Statements ]

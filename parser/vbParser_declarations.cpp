@@ -7,6 +7,11 @@ namespace kestrel {
 
 using enum TvbTokenKind;
 using enum TvbTokenFlag;
+using enum TvbNodeKind;
+using enum TvbIntegerRadix;
+using enum TvbPropertyKind;
+using enum TvbNodeFlag;
+using enum TvbParamFlag;
 
 // Variables are private unless Public (or Global, which is Public in VB);
 // the locals of a Static routine are static.
@@ -141,7 +146,7 @@ std::unique_ptr<TvbConstDef> TvbParser::ParseConstDef(bool allow_keywords) {
 //         ( ParamArray Ident "(" ")" [ "As" "Variant" ]
 //         | Ident [ "(" ")" ] [ "As" TypeRef ] [ "=" AddExpr ] )
 std::unique_ptr<TvbParamDef> TvbParser::ParseParam() {
-  TvbParamFlags flags = 0;
+  TvbParamFlags flags;
   bool param_array = false;
   for (;;) {
     if (Is(tkByRef) || Is(tkByVal) || Is(tkOptional)) {

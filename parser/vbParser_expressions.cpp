@@ -10,6 +10,11 @@ namespace kestrel {
 
 using enum TvbTokenKind;
 using enum TvbTokenFlag;
+using enum TvbNodeKind;
+using enum TvbCastKind;
+using enum TvbIntegerRadix;
+using enum TvbNodeFlag;
+using enum TvbOperator;
 
 std::unique_ptr<TvbExpr> TvbParser::Grown(std::unique_ptr<TvbExpr> expr) {
   uint32_t depth = 0;
@@ -351,7 +356,7 @@ std::unique_ptr<TvbArgList> TvbParser::ParseArgList() {
 
 // Arg = [ ByVal | ByRef ] Expr
 std::unique_ptr<TvbExpr> TvbParser::ParseArg() {
-  TvbNodeFlags flag = 0;
+  TvbNodeFlags flag;
   if (Accept(tkByVal)) {
     flag = nfByValArg;
   } else if (Accept(tkByRef)) {

@@ -6,6 +6,17 @@ namespace kestrel {
 
 using enum TvbTokenKind;
 using enum TvbTokenFlag;
+using enum TvbNamespace;
+using enum TvbAssignKind;
+using enum TvbExitKind;
+using enum TvbOnErrorKind;
+using enum TvbResumeKind;
+using enum TvbOpenMode;
+using enum TvbOpenAccess;
+using enum TvbOpenLock;
+using enum TvbNodeKind;
+using enum TvbPrintItemKind;
+using enum TvbNodeFlag;
 
 void TvbParser::StartStmt(TvbStmt& stmt) {
   stmt.SetComments(TakeComments());
@@ -437,7 +448,7 @@ void TvbParser::ParseReDim() {
   do {
     // A ReDim'ed variable takes the plain local rule, never modifiers left
     // over from an earlier declaration line.
-    Modifiers = 0;
+    Modifiers = {};
     auto stmt = std::make_unique<TvbReDimStmt>(nullptr, preserve);
     StartStmt(*stmt);
     std::unique_ptr<TvbExpr> target;

@@ -8,6 +8,10 @@
 
 namespace kestrel {
 
+using enum TvbNamespace;
+using enum TvbNodeKind;
+using enum TvbTypeKind;
+
 namespace {
 
 // The scope in which the qualifier of a dotted type name declares its members:

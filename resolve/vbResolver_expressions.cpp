@@ -4,6 +4,12 @@
 
 namespace kestrel {
 
+using enum TvbNamespace;
+using enum TvbNodeKind;
+using enum TvbTypeKind;
+using enum TvbNodeFlag;
+using enum TvbParamFlag;
+
 namespace {
 
 bool IsRoutineLike(const TvbDef* def) {

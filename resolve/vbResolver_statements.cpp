@@ -3,6 +3,8 @@
 
 namespace kestrel {
 
+using enum TvbNodeKind;
+
 namespace {
 
 void ResolveBlockIfAny(const std::unique_ptr<TvbStmtBlock>& block, TvbScope* scope) {

@@ -19,15 +19,12 @@ enum class TvbTokenKind : uint8_t {
 #undef VB_KEYWORD
 };
 
-// The kind's fixed number, for tables indexed by kind.
-inline constexpr int KindIndex(TvbTokenKind kind) { return static_cast<int>(kind); }
-
-inline constexpr int kTokenKindCount = KindIndex(TvbTokenKind::tkXor) + 1;
+inline constexpr int kTokenKindCount = static_cast<int>(TvbTokenKind::tkXor) + 1;
 inline constexpr int kKeywordCount =
-    KindIndex(TvbTokenKind::tkXor) - KindIndex(TvbTokenKind::tkAbs) + 1;
+    static_cast<int>(TvbTokenKind::tkXor) - static_cast<int>(TvbTokenKind::tkAbs) + 1;
 static_assert(kTokenKindCount == 182, "182 token kinds");
-static_assert(KindIndex(TvbTokenKind::tkAbs) == 44 && KindIndex(TvbTokenKind::tkLocal) == 124 &&
-                  KindIndex(TvbTokenKind::tkXor) == 181,
+static_assert(EnumIndex(TvbTokenKind::tkAbs) == 44 && EnumIndex(TvbTokenKind::tkLocal) == 124 &&
+                  EnumIndex(TvbTokenKind::tkXor) == 181,
               "fixed kind numbers");
 static_assert(kKeywordCount == 138, "138 keywords");
 

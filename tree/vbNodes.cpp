@@ -13,6 +13,8 @@
 
 namespace kestrel {
 
+using enum TvbNodeKind;
+
 namespace {
 
 // Every arena object other than a node starts with a header saying where it

@@ -16,6 +16,7 @@
 
 #include "base/AsciiFold.h"
 #include "base/BlockCache.h"
+#include "base/Enums.h"
 
 namespace kestrel {
 
@@ -58,18 +59,20 @@ class IvbType {
   TvbTypeImpl* type_ = nullptr;
 };
 
-enum TvbNodeKind : uint8_t {
+enum class TvbNodeKind : uint8_t {
 #define VB_NODE_KIND(e, number) nk##e = number,
 #include "tree/vbNodeKinds.def"
 #undef VB_NODE_KIND
 };
-static_assert(nkUnaryExpr == 53 && nkReturnStmt == 85, "fixed node kind numbers");
+static_assert(static_cast<int>(TvbNodeKind::nkUnaryExpr) == 53 &&
+                  static_cast<int>(TvbNodeKind::nkReturnStmt) == 85,
+              "fixed node kind numbers");
 
 // The name of a kind as vbNodeKinds.def spells it ("BinaryExpr"), or none for
 // a number no kind has.
 const char* NodeKindName(TvbNodeKind kind);
 
-enum TvbNodeFlag : uint16_t {
+enum class TvbNodeFlag : uint16_t {
   nfFriend = 0x0001,
   nfPrivate = 0x0002,
   nfPublic = 0x0004,
@@ -87,7 +90,8 @@ enum TvbNodeFlag : uint16_t {
   // the search for exits that leave another kind of loop than the innermost.
   nfLoopExits = 0x2000,
 };
-using TvbNodeFlags = uint16_t;
+KESTREL_FLAG_OPERATORS(TvbNodeFlag)
+using TvbNodeFlags = TFlags<TvbNodeFlag>;
 
 // Bump allocator for the nodes of one module: a module's tree is built node
 // by node and released whole, so its nodes (and their texts, lists, scopes
@@ -408,7 +412,7 @@ class TvbNode {
   const bool from_arena_ = TvbNodeArena::Current() != nullptr;
 
  public:
-  TvbNodeFlags Flags = 0;
+  TvbNodeFlags Flags;
 };
 
 // A node that comment lines can come with: statements and definitions.
@@ -483,14 +487,14 @@ class TvbName : public TvbNode {
 
 class TvbSimpleName : public TvbName {
  public:
-  explicit TvbSimpleName(TvbText name) : TvbName(nkSimpleName, std::move(name)) {}
+  explicit TvbSimpleName(TvbText name) : TvbName(TvbNodeKind::nkSimpleName, std::move(name)) {}
 };
 
 // A.B.C is the name C qualified by B, which is qualified by A.
 class TvbQualifiedName : public TvbName {
  public:
   TvbQualifiedName(TvbText name, std::unique_ptr<TvbName> qualifier)
-      : TvbName(nkQualifiedName, std::move(name)), Qualifier(std::move(qualifier)) {}
+      : TvbName(TvbNodeKind::nkQualifiedName, std::move(name)), Qualifier(std::move(qualifier)) {}
   ~TvbQualifiedName() override;
   std::unique_ptr<TvbName> Qualifier;
 };

@@ -5,6 +5,13 @@
 
 namespace kestrel {
 
+using enum TvbNamespace;
+using enum TvbNodeKind;
+using enum TvbPropertyKind;
+using enum TvbTypeKind;
+using enum TvbNodeFlag;
+using enum TvbParamFlag;
+
 TvbConstDef::TvbConstDef(TvbNodeFlags flags, std::unique_ptr<TvbExpr> value, IvbType type,
                          TvbText name)
     : TvbDef(nkConstDef, std::move(name), flags), Value(std::move(value)) {
@@ -76,7 +83,7 @@ void TvbFunctionDef::AddVar(std::unique_ptr<TvbVarDef> def) {
 }
 
 TvbVarDef* TvbFunctionDef::AddImplicitVar(TvbText name, IvbType type) {
-  auto def = std::make_unique<TvbVarDef>(0, std::move(type), std::move(name));
+  auto def = std::make_unique<TvbVarDef>(nullptr, std::move(type), std::move(name));
   TvbVarDef* var = def.get();
   AddVar(std::move(def));
   return var;

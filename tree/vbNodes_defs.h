@@ -34,7 +34,7 @@ class TvbDef : public TvbCommentedNode {
 class TvbVarDef : public TvbDef {
  public:
   TvbVarDef(TvbNodeFlags flags, IvbType type, TvbText name)
-      : TvbDef(nkVarDef, std::move(name), flags) {
+      : TvbDef(TvbNodeKind::nkVarDef, std::move(name), flags) {
     Type = std::move(type);
   }
 };
@@ -47,7 +47,7 @@ class TvbConstDef : public TvbDef {
   std::unique_ptr<TvbExpr> Value;
 };
 
-enum TvbParamFlag : uint16_t {
+enum class TvbParamFlag : uint16_t {
   pfByVal = 0x0001,
   pfByRef = 0x0002,
   pfParamArray = 0x0004,
@@ -58,7 +58,8 @@ enum TvbParamFlag : uint16_t {
   pfAnyByRef = 0x0080,
   pfAddressOf = 0x0100,
 };
-using TvbParamFlags = uint16_t;
+KESTREL_FLAG_OPERATORS(TvbParamFlag)
+using TvbParamFlags = TFlags<TvbParamFlag>;
 
 class TvbParamDef : public TvbDef {
  public:
@@ -90,7 +91,7 @@ class TvbParamList : public TvbArenaObject {
   int OptionalCount = 0;
 };
 
-enum TvbPropertyKind : uint8_t { pkNone = 0, pkSet = 1, pkGet = 2, pkLet = 3 };
+enum class TvbPropertyKind : uint8_t { pkNone = 0, pkSet = 1, pkGet = 2, pkLet = 3 };
 
 class TvbLabelDef;
 
@@ -135,7 +136,7 @@ class TvbFunctionDef : public TvbDef {
   TvbLabelDef* GetLabel(int index) const { return Labels()[static_cast<size_t>(index)]; }
   const TvbText& GetLabelName(int index) const;
 
-  TvbPropertyKind PropertyKind = pkNone;
+  TvbPropertyKind PropertyKind = TvbPropertyKind::pkNone;
   int StaticVarCount = 0;
   std::unique_ptr<TvbParamList> Params;
   std::unique_ptr<TvbStmtBlock> Body;
@@ -202,13 +203,13 @@ class TvbTypeDef : public TvbDef {
 class TvbRecordDef : public TvbTypeDef {
  public:
   TvbRecordDef(TvbScope* parent_scope, TvbText name, TvbNodeFlags flags)
-      : TvbTypeDef(nkRecordDef, parent_scope, std::move(name), flags) {}
+      : TvbTypeDef(TvbNodeKind::nkRecordDef, parent_scope, std::move(name), flags) {}
 };
 
 class TvbEnumDef : public TvbTypeDef {
  public:
   TvbEnumDef(TvbScope* parent_scope, TvbText name, TvbNodeFlags flags)
-      : TvbTypeDef(nkEnumDef, parent_scope, std::move(name), flags) {}
+      : TvbTypeDef(TvbNodeKind::nkEnumDef, parent_scope, std::move(name), flags) {}
   // Members are also visible unqualified in the enclosing scope.
   void AddMember(std::unique_ptr<TvbDef> def) override;
 };
@@ -224,7 +225,7 @@ class TvbEventDef : public TvbDef {
 
 class TvbLabelDef : public TvbDef {
  public:
-  explicit TvbLabelDef(TvbText name) : TvbDef(nkLabelDef, std::move(name), 0) {}
+  explicit TvbLabelDef(TvbText name) : TvbDef(TvbNodeKind::nkLabelDef, std::move(name), {}) {}
   TvbLabelDef* PrevLabel = nullptr;  // not owned
   TvbLabelDef* NextLabel = nullptr;  // not owned
 };
@@ -289,13 +290,13 @@ class TvbModuleDef : public TvbDef {
 class TvbStdModuleDef : public TvbModuleDef {
  public:
   TvbStdModuleDef(TvbText name, TvbScope* parent_scope)
-      : TvbModuleDef(nkStdModuleDef, std::move(name), parent_scope) {}
+      : TvbModuleDef(TvbNodeKind::nkStdModuleDef, std::move(name), parent_scope) {}
 };
 
 class TvbClassModuleDef : public TvbModuleDef {
  public:
   TvbClassModuleDef(TvbText name, TvbScope* parent_scope)
-      : TvbModuleDef(nkClassModuleDef, std::move(name), parent_scope) {}
+      : TvbModuleDef(TvbNodeKind::nkClassModuleDef, std::move(name), parent_scope) {}
   ~TvbClassModuleDef() override;
   // Class_Initialize and Class_Terminate are set apart, not listed or bound.
   bool AddRoutine(std::unique_ptr<TvbFunctionDef> def) override;

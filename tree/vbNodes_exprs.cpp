@@ -2,6 +2,10 @@
 
 namespace kestrel {
 
+using enum TvbNodeKind;
+using enum TvbCastKind;
+using enum TvbIntegerRadix;
+
 TvbCompoundExpr::TvbCompoundExpr(TvbNodeKind kind, std::unique_ptr<TvbExpr> left,
                                  std::unique_ptr<TvbExpr> right)
     : TvbExpr(kind), Left(std::move(left)), Right(std::move(right)) {

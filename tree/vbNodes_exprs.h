@@ -52,7 +52,7 @@ inline const TvbCompoundExpr* TvbExpr::Compound() const {
   return is_compound_ ? static_cast<const TvbCompoundExpr*>(this) : nullptr;
 }
 
-enum TvbCastKind : uint8_t {
+enum class TvbCastKind : uint8_t {
   ckBool = 0,
   ckByte = 1,
   ckCur = 2,
@@ -67,13 +67,13 @@ enum TvbCastKind : uint8_t {
   ckVErr = 12,
 };
 
-enum TvbIntegerRadix : uint8_t { irDecimal, irHex, irOctal };
-enum TvbPrintItemKind : uint8_t { piSpc, piTab, piExpr };
+enum class TvbIntegerRadix : uint8_t { irDecimal, irHex, irOctal };
+enum class TvbPrintItemKind : uint8_t { piSpc, piTab, piExpr };
 
 class TvbIntegerLit : public TvbExpr {
  public:
   TvbIntegerLit(int32_t value, TvbIntegerRadix radix, bool long_suffix = false)
-      : TvbExpr(nkIntegerLit), Value(value), Radix(radix), LongSuffix(long_suffix) {}
+      : TvbExpr(TvbNodeKind::nkIntegerLit), Value(value), Radix(radix), LongSuffix(long_suffix) {}
   // True when VB reads the hex or octal digits of Value, 8000 to FFFF, as a
   // negative Integer (no "&" suffix makes them a Long).
   bool IsNegativeInteger() const;
@@ -84,7 +84,7 @@ class TvbIntegerLit : public TvbExpr {
 
 class TvbFloatingLit : public TvbExpr {
  public:
-  explicit TvbFloatingLit(double value) : TvbExpr(nkFloatingLit), Value(value) {}
+  explicit TvbFloatingLit(double value) : TvbExpr(TvbNodeKind::nkFloatingLit), Value(value) {}
   double Value;
 };
 
@@ -108,7 +108,7 @@ class TvbDateLit : public TvbExpr {
 
 class TvbNothingLit : public TvbExpr {
  public:
-  TvbNothingLit() : TvbExpr(nkNothingLit) {}
+  TvbNothingLit() : TvbExpr(TvbNodeKind::nkNothingLit) {}
 };
 
 class TvbBinaryExpr : public TvbCompoundExpr {
@@ -126,7 +126,7 @@ class TvbUnaryExpr : public TvbCompoundExpr {
 
 class TvbNameExpr : public TvbExpr {
  public:
-  explicit TvbNameExpr(TvbText name) : TvbExpr(nkNameExpr), Name(std::move(name)) {}
+  explicit TvbNameExpr(TvbText name) : TvbExpr(TvbNodeKind::nkNameExpr), Name(std::move(name)) {}
   TvbText Name;
 };
 
@@ -156,14 +156,15 @@ class TvbCallOrIndexerExpr : public TvbCompoundExpr {
 class TvbAddressOfExpr : public TvbExpr {
  public:
   explicit TvbAddressOfExpr(std::unique_ptr<TvbName> target)
-      : TvbExpr(nkAddressOfExpr), Target(std::move(target)) {}
+      : TvbExpr(TvbNodeKind::nkAddressOfExpr), Target(std::move(target)) {}
   std::unique_ptr<TvbName> Target;
 };
 
 class TvbTypeOfExpr : public TvbCompoundExpr {
  public:
   TvbTypeOfExpr(std::unique_ptr<TvbExpr> object, std::unique_ptr<TvbName> type_name)
-      : TvbCompoundExpr(nkTypeOfExpr, std::move(object)), TypeName(std::move(type_name)) {}
+      : TvbCompoundExpr(TvbNodeKind::nkTypeOfExpr, std::move(object)),
+        TypeName(std::move(type_name)) {}
   std::unique_ptr<TvbName> TypeName;
 };
 
@@ -176,18 +177,18 @@ class TvbCastExpr : public TvbCompoundExpr {
 class TvbNewExpr : public TvbCompoundExpr {
  public:
   explicit TvbNewExpr(std::unique_ptr<TvbExpr> class_expr)
-      : TvbCompoundExpr(nkNewExpr, std::move(class_expr)) {}
+      : TvbCompoundExpr(TvbNodeKind::nkNewExpr, std::move(class_expr)) {}
 };
 
 class TvbMeExpr : public TvbExpr {
  public:
-  TvbMeExpr() : TvbExpr(nkMeExpr) {}
+  TvbMeExpr() : TvbExpr(TvbNodeKind::nkMeExpr) {}
 };
 
 // The name of the Function or Property Get being parsed, used as its result.
 class TvbFunctionResultExpr : public TvbExpr {
  public:
-  explicit TvbFunctionResultExpr(IvbType type) : TvbExpr(nkFunctionResultExpr) {
+  explicit TvbFunctionResultExpr(IvbType type) : TvbExpr(TvbNodeKind::nkFunctionResultExpr) {
     Type = std::move(type);
   }
 };
@@ -224,7 +225,7 @@ class TvbStringExpr : public TvbCompoundExpr {
 class TvbInputExpr : public TvbCompoundExpr {
  public:
   TvbInputExpr(std::unique_ptr<TvbExpr> count, std::unique_ptr<TvbExpr> file_number)
-      : TvbCompoundExpr(nkInputExpr, std::move(count), std::move(file_number)) {}
+      : TvbCompoundExpr(TvbNodeKind::nkInputExpr, std::move(count), std::move(file_number)) {}
 };
 
 // Abs, Fix, Int, Len, LenB, Seek, Sgn, LBound, UBound: one operand, fixed type.
@@ -243,20 +244,20 @@ class TvbDateExpr : public TvbExpr {
 class TvbPrintStmtExpr : public TvbCompoundExpr {
  public:
   TvbPrintStmtExpr(TvbPrintItemKind item_kind, std::unique_ptr<TvbExpr> argument)
-      : TvbCompoundExpr(nkPrintStmtExpr, std::move(argument)), ItemKind(item_kind) {}
+      : TvbCompoundExpr(TvbNodeKind::nkPrintStmtExpr, std::move(argument)), ItemKind(item_kind) {}
   TvbPrintItemKind ItemKind;
 };
 
 class TvbCircleCallExpr : public TvbExpr {
  public:
-  TvbCircleCallExpr() : TvbExpr(nkCircleCallExpr) {}
+  TvbCircleCallExpr() : TvbExpr(TvbNodeKind::nkCircleCallExpr) {}
   std::unique_ptr<TvbExpr> Target, X, Y, Radius, Color, StartAngle, EndAngle, Aspect;
   bool Step = false;
 };
 
 class TvbLineCallExpr : public TvbExpr {
  public:
-  TvbLineCallExpr() : TvbExpr(nkLineCallExpr) {}
+  TvbLineCallExpr() : TvbExpr(TvbNodeKind::nkLineCallExpr) {}
   std::unique_ptr<TvbExpr> Target, X1, Y1, X2, Y2, Color;
   bool Step = false;
   bool Filled = false;
@@ -265,7 +266,7 @@ class TvbLineCallExpr : public TvbExpr {
 
 class TvbPSetCallExpr : public TvbExpr {
  public:
-  TvbPSetCallExpr() : TvbExpr(nkPSetCallExpr) {}
+  TvbPSetCallExpr() : TvbExpr(TvbNodeKind::nkPSetCallExpr) {}
   std::unique_ptr<TvbExpr> Target, X, Y, Color;
 };
 

@@ -36,7 +36,7 @@ bool TvbScope::Declare(TvbDef* def, TvbNamespace ns) {
   TvbNameBindings* bindings = GetBindings(def->Name);
   if (bindings->Defs[ns] != nullptr) return false;
   bindings->Defs[ns] = def;
-  NamespaceBits |= static_cast<uint8_t>(1u << ns);
+  NamespaceBits |= static_cast<uint8_t>(NamespaceBit(ns));
   return true;
 }
 
@@ -54,7 +54,7 @@ TvbDef* TvbScope::LookupFirst(std::string_view name, const TvbNamespace* namespa
   // so far are still of use.
   const auto bits_before = [namespaces](size_t n) {
     unsigned bits = 0;
-    for (size_t i = 0; i < n; ++i) bits |= 1u << namespaces[i];
+    for (size_t i = 0; i < n; ++i) bits |= NamespaceBit(namespaces[i]);
     return bits;
   };
   TvbDef* best = nullptr;

@@ -11,12 +11,14 @@ namespace kestrel {
 
 class TvbDef;
 
-enum TvbNamespace : uint8_t { nsTypes, nsLabels, nsValues, nsEvents, nsModules };
+enum class TvbNamespace : uint8_t { nsTypes, nsLabels, nsValues, nsEvents, nsModules };
 inline constexpr int kNamespaceCount = 5;
+// The namespace's bit in TvbScope::NamespaceBits.
+inline constexpr unsigned NamespaceBit(TvbNamespace ns) { return 1u << static_cast<int>(ns); }
 
 class TvbNameBindings : public TvbArenaObject {
  public:
-  std::array<TvbDef*, kNamespaceCount> Defs{};  // not owned
+  TEnumArray<TvbNamespace, TvbDef*, kNamespaceCount> Defs{};  // not owned
 };
 
 class TvbScope : public TvbArenaObject {

@@ -4,6 +4,8 @@
 
 namespace kestrel {
 
+using enum TvbNodeKind;
+
 TvbStmtBlock::~TvbStmtBlock() {
   // Free the chain from first to last without recursing along Next.
   TvbStmt* s = First;

@@ -28,7 +28,7 @@ class TvbStmt : public TvbCommentedNode {
 // Owns the statements of its chain.
 class TvbStmtBlock : public TvbStmt {
  public:
-  TvbStmtBlock() : TvbStmt(nkStmtBlock) {}
+  TvbStmtBlock() : TvbStmt(TvbNodeKind::nkStmtBlock) {}
   ~TvbStmtBlock() override;
   void Append(std::unique_ptr<TvbStmt> stmt);
   bool IsEmpty() const { return First == nullptr; }
@@ -37,16 +37,16 @@ class TvbStmtBlock : public TvbStmt {
   TvbStmt* Last = nullptr;
 };
 
-enum TvbAssignKind : uint8_t { akSet, akLet, akLSet, akRSet };
-enum TvbExitKind : uint8_t { ekDo, ekFor, ekSub, ekFunction, ekProperty };
-enum TvbLoopCondKind : uint8_t { lcWhile, lcUntil };
+enum class TvbAssignKind : uint8_t { akSet, akLet, akLSet, akRSet };
+enum class TvbExitKind : uint8_t { ekDo, ekFor, ekSub, ekFunction, ekProperty };
+enum class TvbLoopCondKind : uint8_t { lcWhile, lcUntil };
 // Which VB loop a TvbDoLoopStmt was: Exit Do and Exit For leave only their own kind.
-enum TvbLoopOrigin : uint8_t { loDo, loWhile, loFor };
-enum TvbOnErrorKind : uint8_t { oeResumeNext, oeGotoZero, oeGotoLabel };
-enum TvbResumeKind : uint8_t { rkNext, rkLabel, rkPlain };
-enum TvbOpenMode : uint8_t { omAppend, omBinary, omInput, omOutput, omRandom };
-enum TvbOpenAccess : uint8_t { oaRead, oaWrite, oaReadWrite };
-enum TvbOpenLock : uint8_t { olShared, olLockRead, olLockWrite, olLockReadWrite };
+enum class TvbLoopOrigin : uint8_t { loDo, loWhile, loFor };
+enum class TvbOnErrorKind : uint8_t { oeResumeNext, oeGotoZero, oeGotoLabel };
+enum class TvbResumeKind : uint8_t { rkNext, rkLabel, rkPlain };
+enum class TvbOpenMode : uint8_t { omAppend, omBinary, omInput, omOutput, omRandom };
+enum class TvbOpenAccess : uint8_t { oaRead, oaWrite, oaReadWrite };
+enum class TvbOpenLock : uint8_t { olShared, olLockRead, olLockWrite, olLockReadWrite };
 
 using ExprPtr = std::unique_ptr<TvbExpr>;
 using BlockPtr = std::unique_ptr<TvbStmtBlock>;
@@ -54,7 +54,7 @@ using BlockPtr = std::unique_ptr<TvbStmtBlock>;
 class TvbAssignStmt : public TvbStmt {
  public:
   TvbAssignStmt(TvbAssignKind kind, ExprPtr target, ExprPtr value)
-      : TvbStmt(nkAssignStmt),
+      : TvbStmt(TvbNodeKind::nkAssignStmt),
         AssignKind(kind),
         Target(std::move(target)),
         Value(std::move(value)) {}
@@ -65,14 +65,16 @@ class TvbAssignStmt : public TvbStmt {
 
 class TvbCallStmt : public TvbStmt {
  public:
-  explicit TvbCallStmt(ExprPtr call) : TvbStmt(nkCallStmt), Call(std::move(call)) {}
+  explicit TvbCallStmt(ExprPtr call) : TvbStmt(TvbNodeKind::nkCallStmt), Call(std::move(call)) {}
   ExprPtr Call;
 };
 
 class TvbIfStmt : public TvbStmt {
  public:
   TvbIfStmt(ExprPtr condition, BlockPtr then_block)
-      : TvbStmt(nkIfStmt), Condition(std::move(condition)), ThenBlock(std::move(then_block)) {}
+      : TvbStmt(TvbNodeKind::nkIfStmt),
+        Condition(std::move(condition)),
+        ThenBlock(std::move(then_block)) {}
   ~TvbIfStmt() override;
   void AddElseIf(std::unique_ptr<TvbIfStmt> stmt);
   int ElseIfCount() const { return ElseIfs ? ElseIfs->Count() : 0; }
@@ -87,7 +89,7 @@ class TvbIfStmt : public TvbStmt {
 class TvbDoLoopStmt : public TvbStmt {
  public:
   TvbDoLoopStmt(TvbLoopCondKind cond_kind, bool test_at_top, ExprPtr condition, BlockPtr body)
-      : TvbStmt(nkDoLoopStmt),
+      : TvbStmt(TvbNodeKind::nkDoLoopStmt),
         CondKind(cond_kind),
         TestAtTop(test_at_top),
         Condition(std::move(condition)),
@@ -95,14 +97,14 @@ class TvbDoLoopStmt : public TvbStmt {
   ~TvbDoLoopStmt() override;
   TvbLoopCondKind CondKind;
   bool TestAtTop;
-  TvbLoopOrigin Origin = loDo;
+  TvbLoopOrigin Origin = TvbLoopOrigin::loDo;
   ExprPtr Condition;
   BlockPtr Body;
 };
 
 class TvbForStmt : public TvbStmt {
  public:
-  TvbForStmt() : TvbStmt(nkForStmt) {}
+  TvbForStmt() : TvbStmt(TvbNodeKind::nkForStmt) {}
   ~TvbForStmt() override;
   ExprPtr Counter, Start, Finish, Step;
   bool DownTo = false;
@@ -111,7 +113,7 @@ class TvbForStmt : public TvbStmt {
 
 class TvbForeachStmt : public TvbStmt {
  public:
-  TvbForeachStmt() : TvbStmt(nkForeachStmt) {}
+  TvbForeachStmt() : TvbStmt(TvbNodeKind::nkForeachStmt) {}
   ~TvbForeachStmt() override;
   ExprPtr Element, Group;
   BlockPtr Body;
@@ -119,7 +121,8 @@ class TvbForeachStmt : public TvbStmt {
 
 class TvbWithStmt : public TvbStmt {
  public:
-  explicit TvbWithStmt(ExprPtr target) : TvbStmt(nkWithStmt), Target(std::move(target)) {}
+  explicit TvbWithStmt(ExprPtr target)
+      : TvbStmt(TvbNodeKind::nkWithStmt), Target(std::move(target)) {}
   ~TvbWithStmt() override;
   ExprPtr Target;
   BlockPtr Body;
@@ -127,20 +130,20 @@ class TvbWithStmt : public TvbStmt {
 
 class TvbExitStmt : public TvbStmt {
  public:
-  explicit TvbExitStmt(TvbExitKind kind) : TvbStmt(nkExitStmt), ExitKind(kind) {}
+  explicit TvbExitStmt(TvbExitKind kind) : TvbStmt(TvbNodeKind::nkExitStmt), ExitKind(kind) {}
   TvbExitKind ExitKind;
 };
 
 // Labels that end a block with no statement after them.
 class TvbLabelDefStmt : public TvbStmt {
  public:
-  TvbLabelDefStmt() : TvbStmt(nkLabelDefStmt) {}
+  TvbLabelDefStmt() : TvbStmt(TvbNodeKind::nkLabelDefStmt) {}
 };
 
 class TvbGotoOrGosubStmt : public TvbStmt {
  public:
   TvbGotoOrGosubStmt(bool is_gosub, std::unique_ptr<TvbSimpleName> target)
-      : TvbStmt(nkGotoOrGosubStmt), IsGosub(is_gosub), Target(std::move(target)) {}
+      : TvbStmt(TvbNodeKind::nkGotoOrGosubStmt), IsGosub(is_gosub), Target(std::move(target)) {}
   bool IsGosub;
   std::unique_ptr<TvbSimpleName> Target;
 };
@@ -148,7 +151,9 @@ class TvbGotoOrGosubStmt : public TvbStmt {
 class TvbOnGotoOrGosubStmt : public TvbStmt {
  public:
   TvbOnGotoOrGosubStmt(ExprPtr selector, bool is_gosub)
-      : TvbStmt(nkOnGotoOrGosubStmt), Selector(std::move(selector)), IsGosub(is_gosub) {}
+      : TvbStmt(TvbNodeKind::nkOnGotoOrGosubStmt),
+        Selector(std::move(selector)),
+        IsGosub(is_gosub) {}
   void AddTarget(std::unique_ptr<TvbSimpleName> name) { Targets.Add(std::move(name)); }
   ExprPtr Selector;
   bool IsGosub;
@@ -158,7 +163,7 @@ class TvbOnGotoOrGosubStmt : public TvbStmt {
 class TvbOnErrorStmt : public TvbStmt {
  public:
   TvbOnErrorStmt(std::unique_ptr<TvbSimpleName> target, TvbOnErrorKind kind)
-      : TvbStmt(nkOnErrorStmt), Target(std::move(target)), OnErrorKind(kind) {}
+      : TvbStmt(TvbNodeKind::nkOnErrorStmt), Target(std::move(target)), OnErrorKind(kind) {}
   std::unique_ptr<TvbSimpleName> Target;
   TvbOnErrorKind OnErrorKind;
 };
@@ -166,14 +171,14 @@ class TvbOnErrorStmt : public TvbStmt {
 class TvbResumeStmt : public TvbStmt {
  public:
   TvbResumeStmt(TvbResumeKind kind, std::unique_ptr<TvbSimpleName> target)
-      : TvbStmt(nkResumeStmt), ResumeKind(kind), Target(std::move(target)) {}
+      : TvbStmt(TvbNodeKind::nkResumeStmt), ResumeKind(kind), Target(std::move(target)) {}
   TvbResumeKind ResumeKind;
   std::unique_ptr<TvbSimpleName> Target;
 };
 
 class TvbReturnStmt : public TvbStmt {
  public:
-  TvbReturnStmt() : TvbStmt(nkReturnStmt) {}
+  TvbReturnStmt() : TvbStmt(TvbNodeKind::nkReturnStmt) {}
 };
 
 class TvbRaiseEventStmt : public TvbStmt {
@@ -198,23 +203,24 @@ class TvbReDimStmt : public TvbStmt {
 
 class TvbEraseStmt : public TvbStmt {
  public:
-  explicit TvbEraseStmt(ExprPtr target) : TvbStmt(nkEraseStmt), Target(std::move(target)) {}
+  explicit TvbEraseStmt(ExprPtr target)
+      : TvbStmt(TvbNodeKind::nkEraseStmt), Target(std::move(target)) {}
   ExprPtr Target;
 };
 
 class TvbMidAssignStmt : public TvbStmt {
  public:
-  TvbMidAssignStmt() : TvbStmt(nkMidAssignStmt) {}
+  TvbMidAssignStmt() : TvbStmt(TvbNodeKind::nkMidAssignStmt) {}
   ExprPtr Target, Start, Value, Length;
 };
 
 class TvbOpenStmt : public TvbStmt {
  public:
-  TvbOpenStmt() : TvbStmt(nkOpenStmt) {}
+  TvbOpenStmt() : TvbStmt(TvbNodeKind::nkOpenStmt) {}
   ExprPtr FileName;
-  TvbOpenMode Mode = omRandom;
-  TvbOpenAccess Access = oaReadWrite;
-  TvbOpenLock Lock = olShared;
+  TvbOpenMode Mode = TvbOpenMode::omRandom;
+  TvbOpenAccess Access = TvbOpenAccess::oaReadWrite;
+  TvbOpenLock Lock = TvbOpenLock::olShared;
   ExprPtr FileNumber;
   ExprPtr RecordLength;
 };
@@ -222,7 +228,7 @@ class TvbOpenStmt : public TvbStmt {
 class TvbCloseStmt : public TvbStmt {
  public:
   explicit TvbCloseStmt(ExprPtr file_number)
-      : TvbStmt(nkCloseStmt), FileNumber(std::move(file_number)) {}
+      : TvbStmt(TvbNodeKind::nkCloseStmt), FileNumber(std::move(file_number)) {}
   ExprPtr FileNumber;  // none closes every file
 };
 
@@ -235,12 +241,12 @@ class TvbRecordIoStmt : public TvbStmt {
 
 class TvbGetStmt : public TvbRecordIoStmt {
  public:
-  TvbGetStmt() : TvbRecordIoStmt(nkGetStmt) {}
+  TvbGetStmt() : TvbRecordIoStmt(TvbNodeKind::nkGetStmt) {}
 };
 
 class TvbPutStmt : public TvbRecordIoStmt {
  public:
-  TvbPutStmt() : TvbRecordIoStmt(nkPutStmt) {}
+  TvbPutStmt() : TvbRecordIoStmt(TvbNodeKind::nkPutStmt) {}
 };
 
 // Lock and Unlock share their shape.
@@ -252,12 +258,12 @@ class TvbLockingStmt : public TvbStmt {
 
 class TvbLockStmt : public TvbLockingStmt {
  public:
-  TvbLockStmt() : TvbLockingStmt(nkLockStmt) {}
+  TvbLockStmt() : TvbLockingStmt(TvbNodeKind::nkLockStmt) {}
 };
 
 class TvbUnlockStmt : public TvbLockingStmt {
  public:
-  TvbUnlockStmt() : TvbLockingStmt(nkUnlockStmt) {}
+  TvbUnlockStmt() : TvbLockingStmt(TvbNodeKind::nkUnlockStmt) {}
 };
 
 // A statement of a file number and one more expression: Seek #f, pos;
@@ -273,21 +279,21 @@ class TvbFileValueStmt : public TvbStmt {
 class TvbSeekStmt : public TvbFileValueStmt {
  public:
   TvbSeekStmt(ExprPtr f, ExprPtr position)
-      : TvbFileValueStmt(nkSeekStmt, std::move(f), std::move(position)) {}
+      : TvbFileValueStmt(TvbNodeKind::nkSeekStmt, std::move(f), std::move(position)) {}
   TvbExpr* Position() const { return Value.get(); }
 };
 
 class TvbWidthStmt : public TvbFileValueStmt {
  public:
   TvbWidthStmt(ExprPtr f, ExprPtr width)
-      : TvbFileValueStmt(nkWidthStmt, std::move(f), std::move(width)) {}
+      : TvbFileValueStmt(TvbNodeKind::nkWidthStmt, std::move(f), std::move(width)) {}
   TvbExpr* Width() const { return Value.get(); }
 };
 
 class TvbLineInputStmt : public TvbFileValueStmt {
  public:
   TvbLineInputStmt(ExprPtr f, ExprPtr variable)
-      : TvbFileValueStmt(nkLineInputStmt, std::move(f), std::move(variable)) {}
+      : TvbFileValueStmt(TvbNodeKind::nkLineInputStmt, std::move(f), std::move(variable)) {}
   TvbExpr* Variable() const { return Value.get(); }
 };
 
@@ -308,24 +314,24 @@ class TvbItemsStmt : public TvbStmt {
 
 class TvbWriteStmt : public TvbItemsStmt {
  public:
-  explicit TvbWriteStmt(ExprPtr f) : TvbItemsStmt(nkWriteStmt, std::move(f)) {}
+  explicit TvbWriteStmt(ExprPtr f) : TvbItemsStmt(TvbNodeKind::nkWriteStmt, std::move(f)) {}
 };
 
 class TvbInputStmt : public TvbItemsStmt {
  public:
-  explicit TvbInputStmt(ExprPtr f) : TvbItemsStmt(nkInputStmt, std::move(f)) {}
+  explicit TvbInputStmt(ExprPtr f) : TvbItemsStmt(TvbNodeKind::nkInputStmt, std::move(f)) {}
 };
 
 // Print # and Debug.Print: items of TvbPrintStmtExpr.
 class TvbPrintStmt : public TvbItemsStmt {
  public:
-  explicit TvbPrintStmt(ExprPtr f) : TvbItemsStmt(nkPrintStmt, std::move(f)) {}
+  explicit TvbPrintStmt(ExprPtr f) : TvbItemsStmt(TvbNodeKind::nkPrintStmt, std::move(f)) {}
   bool NewLine = true;
 };
 
 class TvbDebugPrintStmt : public TvbItemsStmt {
  public:
-  TvbDebugPrintStmt() : TvbItemsStmt(nkDebugPrintStmt, nullptr) {}
+  TvbDebugPrintStmt() : TvbItemsStmt(TvbNodeKind::nkDebugPrintStmt, nullptr) {}
   bool NewLine = true;
   // "Debug" for Debug.Print, else the object printed on ("Printer",
   // "Picture1"; empty for ".Print" inside With).
@@ -335,26 +341,29 @@ class TvbDebugPrintStmt : public TvbItemsStmt {
 class TvbDebugAssertStmt : public TvbStmt {
  public:
   explicit TvbDebugAssertStmt(ExprPtr condition)
-      : TvbStmt(nkDebugAssertStmt), Condition(std::move(condition)) {}
+      : TvbStmt(TvbNodeKind::nkDebugAssertStmt), Condition(std::move(condition)) {}
   ExprPtr Condition;
 };
 
 class TvbNameStmt : public TvbStmt {
  public:
   TvbNameStmt(ExprPtr old_path, ExprPtr new_path)
-      : TvbStmt(nkNameStmt), OldPath(std::move(old_path)), NewPath(std::move(new_path)) {}
+      : TvbStmt(TvbNodeKind::nkNameStmt),
+        OldPath(std::move(old_path)),
+        NewPath(std::move(new_path)) {}
   ExprPtr OldPath, NewPath;
 };
 
 class TvbDateStmt : public TvbStmt {
  public:
-  explicit TvbDateStmt(ExprPtr value) : TvbStmt(nkDateStmt), Value(std::move(value)) {}
+  explicit TvbDateStmt(ExprPtr value) : TvbStmt(TvbNodeKind::nkDateStmt), Value(std::move(value)) {}
   ExprPtr Value;
 };
 
 class TvbErrorStmt : public TvbStmt {
  public:
-  explicit TvbErrorStmt(ExprPtr number) : TvbStmt(nkErrorStmt), ErrorNumber(std::move(number)) {}
+  explicit TvbErrorStmt(ExprPtr number)
+      : TvbStmt(TvbNodeKind::nkErrorStmt), ErrorNumber(std::move(number)) {}
   ExprPtr ErrorNumber;
 };
 

@@ -7,6 +7,10 @@
 
 namespace kestrel {
 
+using enum TvbNodeKind;
+using enum TvbTypeKind;
+using enum TvbOperator;
+
 constexpr TvbTypeImpl::TvbTypeImpl(TvbTypeKind kind, TvbTypeImpl* element)
     : ElementType(element, IvbType::TConstant()), Kind(kind), references_(kConstant) {}
 
@@ -106,7 +110,7 @@ const char* OperatorName(TvbOperator op) {
   // Indexed by operator; a prefix and a binary operator of one code share
   // their spelling.
   static constexpr auto kNames = [] {
-    std::array<const char*, opXor + 1> names{};
+    TEnumArray<TvbOperator, const char*, kOperatorCount> names{};
 #define VB_BINARY(token, op, vb, level, text, delphi) names[op] = vb;
 #define VB_PREFIX VB_BINARY
 #include "tree/vbOperators.def"
@@ -114,7 +118,7 @@ const char* OperatorName(TvbOperator op) {
 #undef VB_PREFIX
     return names;
   }();
-  return op < kNames.size() ? kNames[op] : nullptr;
+  return static_cast<size_t>(op) < kNames.size() ? kNames[op] : nullptr;
 }
 
 namespace {

@@ -10,7 +10,7 @@ namespace kestrel {
 
 class TvbDef;
 
-enum TvbTypeKind : uint8_t {
+enum class TvbTypeKind : uint8_t {
   vtAny,
   vtArray,
   vtBoolean,
@@ -29,7 +29,7 @@ enum TvbTypeKind : uint8_t {
   vtVariant,
 };
 
-enum TvbOperator : uint8_t {
+enum class TvbOperator : uint8_t {
   opAdd = 0,
   opAnd = 1,
   opDivide = 2,
@@ -53,6 +53,7 @@ enum TvbOperator : uint8_t {
   opSubtract = 21,
   opXor = 22,
 };
+inline constexpr int kOperatorCount = static_cast<int>(TvbOperator::opXor) + 1;
 
 // The VB spelling of an operator ("Mod", "<>").
 const char* OperatorName(TvbOperator op);

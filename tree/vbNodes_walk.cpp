@@ -4,6 +4,8 @@
 
 namespace kestrel {
 
+using enum TvbNodeKind;
+
 void VisitExprTree(const TvbExpr* expr, const TvbExprVisitor& visit) {
   if (expr == nullptr) return;
   visit(expr);

@@ -28,18 +28,18 @@ void ForEachChildExpr(const TvbExpr* expr, Visit visit) {
   if (const TvbCompoundExpr* compound = expr->Compound())
     each({{"", compound->Left.get()}, {"", compound->Right.get()}});
   switch (expr->Kind) {
-    case nkCallOrIndexerExpr:
+    case TvbNodeKind::nkCallOrIndexerExpr:
       if (auto* args = static_cast<const TvbCallOrIndexerExpr*>(expr)->Args.get())
         for (int i = 0; i < args->Count(); ++i) visit(args->NameAt(i), args->Args[i]);
       break;
-    case nkMidExpr:
+    case TvbNodeKind::nkMidExpr:
       each({{"", static_cast<const TvbMidExpr*>(expr)->Length.get()}});
       break;
-    case nkArrayExpr:
+    case TvbNodeKind::nkArrayExpr:
       for (const auto& element : static_cast<const TvbArrayExpr*>(expr)->Elements)
         visit("", element.get());
       break;
-    case nkCircleCallExpr: {
+    case TvbNodeKind::nkCircleCallExpr: {
       auto* c = static_cast<const TvbCircleCallExpr*>(expr);
       each({{"Target", c->Target.get()},
             {"X", c->X.get()},
@@ -51,7 +51,7 @@ void ForEachChildExpr(const TvbExpr* expr, Visit visit) {
             {"Aspect", c->Aspect.get()}});
       break;
     }
-    case nkLineCallExpr: {
+    case TvbNodeKind::nkLineCallExpr: {
       auto* c = static_cast<const TvbLineCallExpr*>(expr);
       each({{"Target", c->Target.get()},
             {"X1", c->X1.get()},
@@ -61,7 +61,7 @@ void ForEachChildExpr(const TvbExpr* expr, Visit visit) {
             {"Color", c->Color.get()}});
       break;
     }
-    case nkPSetCallExpr: {
+    case TvbNodeKind::nkPSetCallExpr: {
       auto* c = static_cast<const TvbPSetCallExpr*>(expr);
       each({{"Target", c->Target.get()},
             {"X", c->X.get()},
@@ -89,21 +89,21 @@ void ForEachOwnExpr(const TvbStmt* stmt, Visit visit) {
       if (e != nullptr) visit(role, e);
   };
   switch (stmt->Kind) {
-    case nkAssignStmt: {
+    case TvbNodeKind::nkAssignStmt: {
       auto* s = static_cast<const TvbAssignStmt*>(stmt);
       each({{"Target", s->Target.get()}, {"Value", s->Value.get()}});
       break;
     }
-    case nkCallStmt:
+    case TvbNodeKind::nkCallStmt:
       each({{"Call", static_cast<const TvbCallStmt*>(stmt)->Call.get()}});
       break;
-    case nkIfStmt:
+    case TvbNodeKind::nkIfStmt:
       each({{"Condition", static_cast<const TvbIfStmt*>(stmt)->Condition.get()}});
       break;
-    case nkDoLoopStmt:
+    case TvbNodeKind::nkDoLoopStmt:
       each({{"Condition", static_cast<const TvbDoLoopStmt*>(stmt)->Condition.get()}});
       break;
-    case nkForStmt: {
+    case TvbNodeKind::nkForStmt: {
       auto* s = static_cast<const TvbForStmt*>(stmt);
       each({{"Counter", s->Counter.get()},
             {"Start", s->Start.get()},
@@ -111,22 +111,22 @@ void ForEachOwnExpr(const TvbStmt* stmt, Visit visit) {
             {"Step", s->Step.get()}});
       break;
     }
-    case nkForeachStmt: {
+    case TvbNodeKind::nkForeachStmt: {
       auto* s = static_cast<const TvbForeachStmt*>(stmt);
       each({{"Element", s->Element.get()}, {"Group", s->Group.get()}});
       break;
     }
-    case nkWithStmt:
+    case TvbNodeKind::nkWithStmt:
       each({{"Target", static_cast<const TvbWithStmt*>(stmt)->Target.get()}});
       break;
-    case nkOnGotoOrGosubStmt:
+    case TvbNodeKind::nkOnGotoOrGosubStmt:
       each({{"Selector", static_cast<const TvbOnGotoOrGosubStmt*>(stmt)->Selector.get()}});
       break;
-    case nkRaiseEventStmt:
+    case TvbNodeKind::nkRaiseEventStmt:
       if (auto* args = static_cast<const TvbRaiseEventStmt*>(stmt)->Args.get())
         for (int i = 0; i < args->Count(); ++i) visit(args->NameAt(i), args->Args[i]);
       break;
-    case nkReDimStmt: {
+    case TvbNodeKind::nkReDimStmt: {
       auto* s = static_cast<const TvbReDimStmt*>(stmt);
       each({{"Target", s->Target.get()}});
       const IvbType& type = s->Var->Type;
@@ -136,10 +136,10 @@ void ForEachOwnExpr(const TvbStmt* stmt, Visit visit) {
               {"Upper", type->GetBounds(i)->Upper.get()}});
       break;
     }
-    case nkEraseStmt:
+    case TvbNodeKind::nkEraseStmt:
       each({{"Target", static_cast<const TvbEraseStmt*>(stmt)->Target.get()}});
       break;
-    case nkMidAssignStmt: {
+    case TvbNodeKind::nkMidAssignStmt: {
       auto* s = static_cast<const TvbMidAssignStmt*>(stmt);
       each({{"Target", s->Target.get()},
             {"Start", s->Start.get()},
@@ -147,65 +147,65 @@ void ForEachOwnExpr(const TvbStmt* stmt, Visit visit) {
             {"Length", s->Length.get()}});
       break;
     }
-    case nkOpenStmt: {
+    case TvbNodeKind::nkOpenStmt: {
       auto* s = static_cast<const TvbOpenStmt*>(stmt);
       each({{"FileName", s->FileName.get()},
             {"FileNumber", s->FileNumber.get()},
             {"RecordLength", s->RecordLength.get()}});
       break;
     }
-    case nkCloseStmt:
+    case TvbNodeKind::nkCloseStmt:
       each({{"FileNumber", static_cast<const TvbCloseStmt*>(stmt)->FileNumber.get()}});
       break;
-    case nkGetStmt:
-    case nkPutStmt: {
+    case TvbNodeKind::nkGetStmt:
+    case TvbNodeKind::nkPutStmt: {
       auto* s = static_cast<const TvbRecordIoStmt*>(stmt);
       each({{"FileNumber", s->FileNumber.get()},
             {"RecordNumber", s->RecordNumber.get()},
             {"Variable", s->Variable.get()}});
       break;
     }
-    case nkLockStmt:
-    case nkUnlockStmt: {
+    case TvbNodeKind::nkLockStmt:
+    case TvbNodeKind::nkUnlockStmt: {
       auto* s = static_cast<const TvbLockingStmt*>(stmt);
       each({{"FileNumber", s->FileNumber.get()},
             {"FromRecord", s->FromRecord.get()},
             {"ToRecord", s->ToRecord.get()}});
       break;
     }
-    case nkSeekStmt:
+    case TvbNodeKind::nkSeekStmt:
       each({{"FileNumber", static_cast<const TvbSeekStmt*>(stmt)->FileNumber.get()},
             {"Position", static_cast<const TvbSeekStmt*>(stmt)->Position()}});
       break;
-    case nkWidthStmt:
+    case TvbNodeKind::nkWidthStmt:
       each({{"FileNumber", static_cast<const TvbWidthStmt*>(stmt)->FileNumber.get()},
             {"Width", static_cast<const TvbWidthStmt*>(stmt)->Width()}});
       break;
-    case nkLineInputStmt:
+    case TvbNodeKind::nkLineInputStmt:
       each({{"FileNumber", static_cast<const TvbLineInputStmt*>(stmt)->FileNumber.get()},
             {"Variable", static_cast<const TvbLineInputStmt*>(stmt)->Variable()}});
       break;
-    case nkWriteStmt:
-    case nkInputStmt:
-    case nkPrintStmt:
-    case nkDebugPrintStmt: {
+    case TvbNodeKind::nkWriteStmt:
+    case TvbNodeKind::nkInputStmt:
+    case TvbNodeKind::nkPrintStmt:
+    case TvbNodeKind::nkDebugPrintStmt: {
       auto* s = static_cast<const TvbItemsStmt*>(stmt);
       each({{"FileNumber", s->FileNumber.get()}});
       for (int i = 0; i < s->ItemCount(); ++i) each({{"", s->GetItem(i)}});
       break;
     }
-    case nkDebugAssertStmt:
+    case TvbNodeKind::nkDebugAssertStmt:
       each({{"Condition", static_cast<const TvbDebugAssertStmt*>(stmt)->Condition.get()}});
       break;
-    case nkNameStmt: {
+    case TvbNodeKind::nkNameStmt: {
       auto* s = static_cast<const TvbNameStmt*>(stmt);
       each({{"OldPath", s->OldPath.get()}, {"NewPath", s->NewPath.get()}});
       break;
     }
-    case nkDateStmt:
+    case TvbNodeKind::nkDateStmt:
       each({{"Value", static_cast<const TvbDateStmt*>(stmt)->Value.get()}});
       break;
-    case nkErrorStmt:
+    case TvbNodeKind::nkErrorStmt:
       each({{"ErrorNumber", static_cast<const TvbErrorStmt*>(stmt)->ErrorNumber.get()}});
       break;
     default:
@@ -226,7 +226,7 @@ void VisitStmtExprs(const TvbStmt* stmt, const TvbExprVisitor& visit);
 template <typename Visit>
 void ForEachChildBlock(const TvbStmt* stmt, Visit visit) {
   switch (stmt->Kind) {
-    case nkIfStmt: {
+    case TvbNodeKind::nkIfStmt: {
       auto* s = static_cast<const TvbIfStmt*>(stmt);
       if (s->ThenBlock) visit(s->ThenBlock.get());
       for (int i = 0; i < s->ElseIfCount(); ++i) {
@@ -236,19 +236,19 @@ void ForEachChildBlock(const TvbStmt* stmt, Visit visit) {
       if (s->ElseBlock) visit(s->ElseBlock.get());
       break;
     }
-    case nkDoLoopStmt:
+    case TvbNodeKind::nkDoLoopStmt:
       if (auto* body = static_cast<const TvbDoLoopStmt*>(stmt)->Body.get()) visit(body);
       break;
-    case nkForStmt:
+    case TvbNodeKind::nkForStmt:
       if (auto* body = static_cast<const TvbForStmt*>(stmt)->Body.get()) visit(body);
       break;
-    case nkForeachStmt:
+    case TvbNodeKind::nkForeachStmt:
       if (auto* body = static_cast<const TvbForeachStmt*>(stmt)->Body.get()) visit(body);
       break;
-    case nkWithStmt:
+    case TvbNodeKind::nkWithStmt:
       if (auto* body = static_cast<const TvbWithStmt*>(stmt)->Body.get()) visit(body);
       break;
-    case nkStmtBlock:
+    case TvbNodeKind::nkStmtBlock:
       visit(static_cast<const TvbStmtBlock*>(stmt));
       break;
     default:

@@ -11,6 +11,17 @@
 
 namespace kestrel {
 
+using enum TvbLoopCondKind;
+using enum TvbLoopOrigin;
+using enum TvbOnErrorKind;
+using enum TvbResumeKind;
+using enum TvbNodeKind;
+using enum TvbIntegerRadix;
+using enum TvbPrintItemKind;
+using enum TvbTypeKind;
+using enum TvbNodeFlag;
+using enum TvbParamFlag;
+
 namespace {
 
 // The facts of one line, separated by blanks.
@@ -195,7 +206,7 @@ TFacts ExprFacts(const TvbExpr* e) {
                                                "CDbl",  "CInt",  "CLng", "CSng",  "CStr",
                                                "CVar",  "?",     "CVErr"};
       const auto kind = static_cast<const TvbCastExpr*>(e)->CastKind;
-      facts << (static_cast<size_t>(kind) < std::size(kNames) ? kNames[kind] : "?");
+      facts << (static_cast<size_t>(kind) < std::size(kNames) ? kNames[EnumIndex(kind)] : "?");
       break;
     }
     case nkTypeOfExpr:
@@ -231,7 +242,7 @@ TFacts StmtFacts(const TvbStmt* s) {
   switch (s->Kind) {
     case nkAssignStmt: {
       static constexpr const char* kKinds[] = {"Set", "", "LSet", "RSet"};
-      facts << kKinds[static_cast<const TvbAssignStmt*>(s)->AssignKind];
+      facts << kKinds[EnumIndex(static_cast<const TvbAssignStmt*>(s)->AssignKind)];
       break;
     }
     case nkDoLoopStmt: {
@@ -245,7 +256,7 @@ TFacts StmtFacts(const TvbStmt* s) {
       break;
     case nkExitStmt: {
       static constexpr const char* kKinds[] = {"Do", "For", "Sub", "Function", "Property"};
-      facts << kKinds[static_cast<const TvbExitStmt*>(s)->ExitKind];
+      facts << kKinds[EnumIndex(static_cast<const TvbExitStmt*>(s)->ExitKind)];
       break;
     }
     case nkGotoOrGosubStmt: {
@@ -286,8 +297,9 @@ TFacts StmtFacts(const TvbStmt* s) {
       static constexpr const char* kAccess[] = {"Read", "Write", "ReadWrite"};
       static constexpr const char* kLocks[] = {"Shared", "Read", "Write", "ReadWrite"};
       auto* o = static_cast<const TvbOpenStmt*>(s);
-      facts << std::string("mode=") + kModes[o->Mode] << std::string("access=") + kAccess[o->Access]
-            << std::string("lock=") + kLocks[o->Lock];
+      facts << std::string("mode=") + kModes[EnumIndex(o->Mode)]
+            << std::string("access=") + kAccess[EnumIndex(o->Access)]
+            << std::string("lock=") + kLocks[EnumIndex(o->Lock)];
       break;
     }
     case nkPrintStmt:
@@ -336,7 +348,7 @@ class TDumper {
   void Line(int depth, std::string_view role, const TvbNode* node, const TFacts& facts) {
     const char* kind = NodeKindName(node->Kind);
     if (kind == nullptr) {
-      Line(depth, role, ("kind " + std::to_string(node->Kind)).c_str(), facts.Text());
+      Line(depth, role, ("kind " + std::to_string(EnumIndex(node->Kind))).c_str(), facts.Text());
     } else {
       Line(depth, role, kind, facts.Text());
     }
@@ -398,7 +410,7 @@ class TDumper {
       case nkFunctionDef:
       case nkDllFunctionDef: {
         static constexpr const char* kAccessors[] = {"", "Set", "Get", "Let"};
-        facts << kAccessors[static_cast<const TvbFunctionDef*>(d)->PropertyKind];
+        facts << kAccessors[EnumIndex(static_cast<const TvbFunctionDef*>(d)->PropertyKind)];
         break;
       }
       case nkParamDef:

@@ -16,6 +16,15 @@
 #include "tree/vbNodes_all.h"
 
 namespace kestrel {
+
+using enum TvbNodeKind;
+using enum TvbCastKind;
+using enum TvbIntegerRadix;
+using enum TvbPrintItemKind;
+using enum TvbPropertyKind;
+using enum TvbOperator;
+using enum TvbNodeFlag;
+using enum TvbParamFlag;
 namespace {
 
 using Expr = std::unique_ptr<TvbExpr>;

@@ -17,6 +17,18 @@
 #include "tree/vbNodes_all.h"
 
 namespace kestrel {
+
+using enum TvbAssignKind;
+using enum TvbExitKind;
+using enum TvbLoopCondKind;
+using enum TvbOnErrorKind;
+using enum TvbResumeKind;
+using enum TvbOpenMode;
+using enum TvbNodeKind;
+using enum TvbIntegerRadix;
+using enum TvbPrintItemKind;
+using enum TvbOperator;
+using enum TvbNodeFlag;
 namespace {
 
 using StmtPtr = std::unique_ptr<TvbStmt>;

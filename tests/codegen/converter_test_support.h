@@ -27,7 +27,7 @@ inline std::string ExprText(const TvbOptions& options, TvbExpr* expr) {
 }
 
 inline std::unique_ptr<TvbExpr> Int(int32_t value) {
-  return std::make_unique<TvbIntegerLit>(value, irDecimal);
+  return std::make_unique<TvbIntegerLit>(value, TvbIntegerRadix::irDecimal);
 }
 
 inline IvbType Named(const std::string& name) {
@@ -41,10 +41,9 @@ inline std::unique_ptr<TvbParamDef> Param(TvbParamFlags flags, const std::string
 }
 
 // A routine of `module` with an empty body, not yet added to it.
-inline std::unique_ptr<TvbFunctionDef> NewRoutine(TvbModuleDef& module, TvbNodeFlags flags,
-                                                  const std::string& name, IvbType result = nullptr,
-                                                  TvbPropertyKind property_kind = pkNone,
-                                                  const std::string& delphi_name = {}) {
+inline std::unique_ptr<TvbFunctionDef> NewRoutine(
+    TvbModuleDef& module, TvbNodeFlags flags, const std::string& name, IvbType result = nullptr,
+    TvbPropertyKind property_kind = TvbPropertyKind::pkNone, const std::string& delphi_name = {}) {
   auto fn = std::make_unique<TvbFunctionDef>(module.Scope.get(), flags, name, nullptr,
                                              std::move(result), std::make_unique<TvbStmtBlock>());
   fn->PropertyKind = property_kind;
@@ -54,7 +53,8 @@ inline std::unique_ptr<TvbFunctionDef> NewRoutine(TvbModuleDef& module, TvbNodeF
 
 // The same, added to the module the way the parser adds it.
 inline TvbFunctionDef* AddRoutine(TvbModuleDef& module, TvbNodeFlags flags, const std::string& name,
-                                  IvbType result = nullptr, TvbPropertyKind property_kind = pkNone,
+                                  IvbType result = nullptr,
+                                  TvbPropertyKind property_kind = TvbPropertyKind::pkNone,
                                   const std::string& delphi_name = {}) {
   auto fn = NewRoutine(module, flags, name, std::move(result), property_kind, delphi_name);
   TvbFunctionDef* raw = fn.get();

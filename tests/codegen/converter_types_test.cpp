@@ -10,6 +10,9 @@
 namespace kestrel {
 
 using enum TvbOptionFlag;
+using enum TvbTypeKind;
+using enum TvbNodeFlag;
+using enum TvbParamFlag;
 namespace {
 
 using converter_test::ExprText;

@@ -13,6 +13,10 @@ namespace kestrel {
 
 using enum TvbNameTemplate;
 using enum TvbOptionFlag;
+using enum TvbPropertyKind;
+using enum TvbOperator;
+using enum TvbNodeFlag;
+using enum TvbParamFlag;
 namespace {
 
 using converter_test::AddRoutine;
@@ -86,21 +90,21 @@ TEST_F(ConverterUnitTest, StandardModuleSectionsByVisibility) {
   color->SetComments({" colours"});
   color->SetEndComments({" more later"});
   color->SetEndLineComment("end enum");
-  color->AddMember(std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "Red"));
-  auto green = std::make_unique<TvbConstDef>(0, Int(5), vbLongType, "Green");
+  color->AddMember(std::make_unique<TvbConstDef>(nullptr, nullptr, vbLongType, "Red"));
+  auto green = std::make_unique<TvbConstDef>(nullptr, Int(5), vbLongType, "Green");
   green->SetLineComment("g");
   TvbExpr* green_value = green->Value.get();
   color->AddMember(std::move(green));
-  color->AddMember(std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "Blue"));
+  color->AddMember(std::make_unique<TvbConstDef>(nullptr, nullptr, vbLongType, "Blue"));
   module.AddEnum(std::move(color));
 
   auto point = std::make_unique<TvbRecordDef>(module.Scope.get(), "Point", nfPublic);
   point->DelphiName = "TPoint";  // the record is still declared under its own name
-  point->AddMember(std::make_unique<TvbVarDef>(0, vbLongType, "X"));
-  point->AddMember(std::make_unique<TvbVarDef>(0, vbBooleanType, "Visible"));
+  point->AddMember(std::make_unique<TvbVarDef>(nullptr, vbLongType, "X"));
+  point->AddMember(std::make_unique<TvbVarDef>(nullptr, vbBooleanType, "Visible"));
   module.AddRecord(std::move(point));
   auto hidden = std::make_unique<TvbRecordDef>(module.Scope.get(), "Hidden", nfPrivate);
-  hidden->AddMember(std::make_unique<TvbVarDef>(0, vbByteType, "A"));
+  hidden->AddMember(std::make_unique<TvbVarDef>(nullptr, vbByteType, "A"));
   module.AddRecord(std::move(hidden));
 
   auto origin = std::make_unique<TvbVarDef>(nfPublic, Named("Point"), "Origin");
@@ -110,7 +114,7 @@ TEST_F(ConverterUnitTest, StandardModuleSectionsByVisibility) {
   counter->SetLineComment("count");
   module.AddVar(std::move(counter));
   // Neither Public nor Private: written nowhere.
-  module.AddVar(std::make_unique<TvbVarDef>(0, vbIntegerType, "Orphan"));
+  module.AddVar(std::make_unique<TvbVarDef>(nullptr, vbIntegerType, "Orphan"));
 
   TvbFunctionDef* draw = AddRoutine(module, nfPublic, "Draw");
   draw->SetComments({" draws"});
@@ -196,7 +200,7 @@ TEST_F(ConverterUnitTest, RoutineBodyDeclarationSections) {
   TvbStdModuleDef module("Work", nullptr);
   TvbFunctionDef* run = AddRoutine(module, nfPrivate, "Run");
   run->SetEndLineComment("done");
-  auto limit = std::make_unique<TvbConstDef>(0, Int(3), nullptr, "Limit");
+  auto limit = std::make_unique<TvbConstDef>(nullptr, Int(3), nullptr, "Limit");
   TvbExpr* limit_value = limit->Value.get();
   run->AddConst(std::move(limit));
   auto count = std::make_unique<TvbVarDef>(nfStatic, vbStringType, "Count");
@@ -337,7 +341,7 @@ TEST_F(ConverterUnitTest, ClassModulePrivateDeclarationsGoToTheImplementation) {
   TvbExpr* depth_value = depth->Value.get();
   module.AddConst(std::move(depth));
   auto node = std::make_unique<TvbRecordDef>(module.Scope.get(), "Node", nfPrivate);
-  node->AddMember(std::make_unique<TvbVarDef>(0, vbVariantType, "Item"));
+  node->AddMember(std::make_unique<TvbVarDef>(nullptr, vbVariantType, "Item"));
   module.AddRecord(std::move(node));
   module.AddDeclare(std::make_unique<TvbDllFunctionDef>(nfPrivate, "GetLastError", "kernel32", "",
                                                         nullptr, vbLongType));
@@ -361,25 +365,25 @@ TEST_F(ConverterUnitTest, EnumerationsAsConstantsNumberMembersWithoutValues) {
   auto level = std::make_unique<TvbEnumDef>(module.Scope.get(), "Level", nfPublic);
   level->SetLineComment("levels");
   level->SetEndComments({" last"});
-  auto low = std::make_unique<TvbConstDef>(0, std::make_unique<TvbUnaryExpr>(opSubtract, Int(1)),
-                                           vbLongType, "Low");
+  auto low = std::make_unique<TvbConstDef>(
+      nullptr, std::make_unique<TvbUnaryExpr>(opSubtract, Int(1)), vbLongType, "Low");
   TvbExpr* low_value = low->Value.get();
   level->AddMember(std::move(low));
-  auto mid = std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "Mid");
+  auto mid = std::make_unique<TvbConstDef>(nullptr, nullptr, vbLongType, "Mid");
   mid->SetComments({" middle"});
   mid->SetLineComment("m");
   level->AddMember(std::move(mid));
-  level->AddMember(std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "High"));
-  auto top = std::make_unique<TvbConstDef>(0, std::make_unique<TvbNameExpr>("MaxLevel"), vbLongType,
-                                           "Top");
+  level->AddMember(std::make_unique<TvbConstDef>(nullptr, nullptr, vbLongType, "High"));
+  auto top = std::make_unique<TvbConstDef>(nullptr, std::make_unique<TvbNameExpr>("MaxLevel"),
+                                           vbLongType, "Top");
   TvbExpr* top_value = top->Value.get();
   level->AddMember(std::move(top));
-  level->AddMember(std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "Over"));
-  level->AddMember(std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "Beyond"));
+  level->AddMember(std::make_unique<TvbConstDef>(nullptr, nullptr, vbLongType, "Over"));
+  level->AddMember(std::make_unique<TvbConstDef>(nullptr, nullptr, vbLongType, "Beyond"));
   module.AddEnum(std::move(level));
   auto plain = std::make_unique<TvbEnumDef>(module.Scope.get(), "Flag", nfPublic);
-  plain->AddMember(std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "Off"));
-  plain->AddMember(std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "On"));
+  plain->AddMember(std::make_unique<TvbConstDef>(nullptr, nullptr, vbLongType, "Off"));
+  plain->AddMember(std::make_unique<TvbConstDef>(nullptr, nullptr, vbLongType, "On"));
   module.AddEnum(std::move(plain));
   // No members: no "const" block, only the type.
   module.AddEnum(std::make_unique<TvbEnumDef>(module.Scope.get(), "Empty", nfPublic));

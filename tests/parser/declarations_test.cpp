@@ -6,6 +6,13 @@
 #include "tests/parser/parser_test_support.h"
 
 namespace kestrel {
+
+using enum TvbNamespace;
+using enum TvbNodeKind;
+using enum TvbPropertyKind;
+using enum TvbTypeKind;
+using enum TvbNodeFlag;
+using enum TvbParamFlag;
 namespace {
 
 using parser_test::InSub;
@@ -176,7 +183,7 @@ TEST(ParserDeclarations, Visibility) {
     TvbVarDef* def = VarNamed(*module, v.name);
     ASSERT_NE(def, nullptr);
     EXPECT_EQ(def->Flags & v.set, v.set) << v.name;
-    EXPECT_EQ(def->Flags & v.clear, 0) << v.name;
+    EXPECT_EQ(def->Flags & v.clear, TvbNodeFlags()) << v.name;
   }
   ASSERT_EQ(module->ConstCount(), 4);
   for (int i = 0; i < 3; ++i) {
@@ -310,7 +317,7 @@ TEST(ParserDeclarations, DeclareEventTypeAndEnum) {
 
   ASSERT_EQ(module->EventCount(), 1);
   TvbEventDef* changed = module->GetEvent(0);
-  EXPECT_EQ(changed->Flags, 0);
+  EXPECT_EQ(changed->Flags, TvbNodeFlags());
   EXPECT_EQ(changed->ParamCount(), 2);
 
   ASSERT_EQ(module->RecordCount(), 1);

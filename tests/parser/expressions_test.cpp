@@ -5,6 +5,11 @@
 #include "tests/parser/parser_test_support.h"
 
 namespace kestrel {
+
+using enum TvbNodeKind;
+using enum TvbTypeKind;
+using enum TvbOperator;
+using enum TvbParamFlag;
 namespace {
 
 using parser_test::InSub;

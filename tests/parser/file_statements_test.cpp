@@ -6,6 +6,11 @@
 #include "tests/parser/parser_test_support.h"
 
 namespace kestrel {
+
+using enum TvbOpenMode;
+using enum TvbOpenAccess;
+using enum TvbOpenLock;
+using enum TvbNodeKind;
 namespace {
 
 using parser_test::DumpBody;

@@ -90,7 +90,7 @@ inline std::vector<TvbStmt*> Stmts(const TvbStmtBlock* block) {
 
 inline std::string NameText(const TvbName* name) {
   if (name == nullptr) return "<none>";
-  if (name->Kind == nkQualifiedName)
+  if (name->Kind == TvbNodeKind::nkQualifiedName)
     return NameText(static_cast<const TvbQualifiedName*>(name)->Qualifier.get()) + "." + name->Name;
   return name->Name.str();
 }
@@ -114,141 +114,143 @@ inline std::string RenderBare(const TvbExpr* e) {
   auto opt = [](const TvbExpr* x) { return x ? Render(x) : std::string("~"); };
   const TvbCompoundExpr* operands = e->Compound();  // none for a leaf
   switch (e->Kind) {
-    case nkIntegerLit: {
+    case TvbNodeKind::nkIntegerLit: {
       auto* lit = static_cast<const TvbIntegerLit*>(e);
       return std::to_string(lit->Value);
     }
-    case nkFloatingLit: {
+    case TvbNodeKind::nkFloatingLit: {
       std::ostringstream out;
       out << static_cast<const TvbFloatingLit*>(e)->Value;
       return out.str();
     }
-    case nkStringLit:
+    case TvbNodeKind::nkStringLit:
       return "\"" + static_cast<const TvbStringLit*>(e)->Value + "\"";
-    case nkBooleanLit:
+    case TvbNodeKind::nkBooleanLit:
       return static_cast<const TvbBooleanLit*>(e)->Value ? "True" : "False";
-    case nkDateLit: {
+    case TvbNodeKind::nkDateLit: {
       std::ostringstream out;
       out << "#" << static_cast<const TvbDateLit*>(e)->Value << "#";
       return out.str();
     }
-    case nkNothingLit:
+    case TvbNodeKind::nkNothingLit:
       return "Nothing";
-    case nkMeExpr:
+    case TvbNodeKind::nkMeExpr:
       return "Me";
-    case nkDateExpr:
+    case TvbNodeKind::nkDateExpr:
       return "Date";
-    case nkOmittedArgExpr:
+    case TvbNodeKind::nkOmittedArgExpr:
       return "_";
-    case nkFunctionResultExpr:
+    case TvbNodeKind::nkFunctionResultExpr:
       return "<result>";
-    case nkNameExpr:
+    case TvbNodeKind::nkNameExpr:
       return static_cast<const TvbNameExpr*>(e)->Name.str();
-    case nkBinaryExpr: {
+    case TvbNodeKind::nkBinaryExpr: {
       auto* b = static_cast<const TvbBinaryExpr*>(e);
       return "(" + opt(b->Left.get()) + " " + OperatorName(b->Op) + " " + opt(b->Right.get()) + ")";
     }
-    case nkUnaryExpr: {
+    case TvbNodeKind::nkUnaryExpr: {
       auto* u = static_cast<const TvbUnaryExpr*>(e);
-      std::string op = u->Op == opNot ? "Not " : OperatorName(u->Op);
+      std::string op = u->Op == TvbOperator::opNot ? "Not " : OperatorName(u->Op);
       return "(" + op + opt(u->Left.get()) + ")";
     }
-    case nkMemberAccessExpr: {
+    case TvbNodeKind::nkMemberAccessExpr: {
       auto* m = static_cast<const TvbMemberAccessExpr*>(e);
       std::string object = m->Left ? Render(m->Left.get()) : m->WithTarget ? "<with>" : "";
       return object + "." + m->Member;
     }
-    case nkDictAccessExpr: {
+    case TvbNodeKind::nkDictAccessExpr: {
       auto* d = static_cast<const TvbDictAccessExpr*>(e);
       std::string object = d->Left ? Render(d->Left.get()) : d->WithTarget ? "<with>" : "";
       return object + "!" + d->Key;
     }
-    case nkCallOrIndexerExpr: {
+    case TvbNodeKind::nkCallOrIndexerExpr: {
       auto* c = static_cast<const TvbCallOrIndexerExpr*>(e);
       return opt(c->Left.get()) + "(" + RenderArgs(c->Args.get()) + ")";
     }
-    case nkCastExpr: {
+    case TvbNodeKind::nkCastExpr: {
       static const char* const kNames[] = {"CBool", "CByte", "CCur", "CDate", "CDec",
                                            "CDbl",  "CInt",  "CLng", "CSng",  "CStr",
                                            "CVar",  "?",     "CVErr"};
       auto* c = static_cast<const TvbCastExpr*>(e);
-      return std::string(kNames[c->CastKind]) + "(" + opt(c->Left.get()) + ")";
+      return std::string(kNames[EnumIndex(c->CastKind)]) + "(" + opt(c->Left.get()) + ")";
     }
-    case nkAbsExpr:
+    case TvbNodeKind::nkAbsExpr:
       return "Abs(" + opt(operands->Left.get()) + ")";
-    case nkFixExpr:
+    case TvbNodeKind::nkFixExpr:
       return "Fix(" + opt(operands->Left.get()) + ")";
-    case nkIntExpr:
+    case TvbNodeKind::nkIntExpr:
       return "Int(" + opt(operands->Left.get()) + ")";
-    case nkLenExpr:
+    case TvbNodeKind::nkLenExpr:
       return "Len(" + opt(operands->Left.get()) + ")";
-    case nkLenBExpr:
+    case TvbNodeKind::nkLenBExpr:
       return "LenB(" + opt(operands->Left.get()) + ")";
-    case nkSgnExpr:
+    case TvbNodeKind::nkSgnExpr:
       return "Sgn(" + opt(operands->Left.get()) + ")";
-    case nkSeekExpr:
+    case TvbNodeKind::nkSeekExpr:
       return "Seek(" + opt(operands->Left.get()) + ")";
-    case nkLBoundExpr:
+    case TvbNodeKind::nkLBoundExpr:
       return "LBound(" + opt(operands->Left.get()) + ")";
-    case nkUBoundExpr:
+    case TvbNodeKind::nkUBoundExpr:
       return "UBound(" + opt(operands->Left.get()) + ")";
-    case nkMidExpr: {
+    case TvbNodeKind::nkMidExpr: {
       auto* m = static_cast<const TvbMidExpr*>(e);
       std::string s = "Mid$(" + opt(m->Left.get()) + ", " + opt(m->Right.get());
       if (m->Length) s += ", " + Render(m->Length.get());
       return s + ")";
     }
-    case nkStringExpr:
+    case TvbNodeKind::nkStringExpr:
       return "String$(" + opt(operands->Left.get()) + ", " + opt(operands->Right.get()) + ")";
-    case nkInputExpr:
+    case TvbNodeKind::nkInputExpr:
       return "Input(" + opt(operands->Left.get()) + ", " + opt(operands->Right.get()) + ")";
-    case nkArrayExpr: {
+    case TvbNodeKind::nkArrayExpr: {
       auto* a = static_cast<const TvbArrayExpr*>(e);
       std::string s = "Array(";
       for (int i = 0; i < a->ElementCount(); ++i) s += (i ? ", " : "") + Render(a->GetElement(i));
       return s + ")";
     }
-    case nkTypeOfExpr: {
+    case TvbNodeKind::nkTypeOfExpr: {
       auto* t = static_cast<const TvbTypeOfExpr*>(e);
       return "TypeOf " + opt(t->Left.get()) + " Is " + NameText(t->TypeName.get());
     }
-    case nkAddressOfExpr:
+    case TvbNodeKind::nkAddressOfExpr:
       return "AddressOf " + NameText(static_cast<const TvbAddressOfExpr*>(e)->Target.get());
-    case nkNewExpr:
+    case TvbNodeKind::nkNewExpr:
       return "New " + opt(operands->Left.get());
-    case nkPrintStmtExpr: {
+    case TvbNodeKind::nkPrintStmtExpr: {
       auto* p = static_cast<const TvbPrintStmtExpr*>(e);
-      const char* kind = p->ItemKind == piSpc ? "Spc" : p->ItemKind == piTab ? "Tab" : "Expr";
+      const char* kind = p->ItemKind == TvbPrintItemKind::piSpc   ? "Spc"
+                         : p->ItemKind == TvbPrintItemKind::piTab ? "Tab"
+                                                                  : "Expr";
       return std::string(kind) + "(" + (p->Left ? Render(p->Left.get()) : "") + ")";
     }
-    case nkCircleCallExpr: {
+    case TvbNodeKind::nkCircleCallExpr: {
       auto* c = static_cast<const TvbCircleCallExpr*>(e);
       return "Circle[" + opt(c->Target.get()) + (c->Step ? " Step" : "") + " (" + opt(c->X.get()) +
              ", " + opt(c->Y.get()) + "), " + opt(c->Radius.get()) + ", " + opt(c->Color.get()) +
              ", " + opt(c->StartAngle.get()) + ", " + opt(c->EndAngle.get()) + ", " +
              opt(c->Aspect.get()) + "]";
     }
-    case nkLineCallExpr: {
+    case TvbNodeKind::nkLineCallExpr: {
       auto* l = static_cast<const TvbLineCallExpr*>(e);
       return "Line[" + opt(l->Target.get()) + " (" + opt(l->X1.get()) + ", " + opt(l->Y1.get()) +
              ")-" + (l->Step ? "Step " : "") + "(" + opt(l->X2.get()) + ", " + opt(l->Y2.get()) +
              "), " + opt(l->Color.get()) + (l->Box ? " B" : "") + (l->Filled ? "F" : "") + "]";
     }
-    case nkPSetCallExpr: {
+    case TvbNodeKind::nkPSetCallExpr: {
       auto* p = static_cast<const TvbPSetCallExpr*>(e);
       return "PSet[" + opt(p->Target.get()) + " (" + opt(p->X.get()) + ", " + opt(p->Y.get()) +
              "), " + opt(p->Color.get()) + "]";
     }
     default:
-      return "<kind " + std::to_string(e->Kind) + ">";
+      return "<kind " + std::to_string(EnumIndex(e->Kind)) + ">";
   }
 }
 
 inline std::string Render(const TvbExpr* e) {
   if (e == nullptr) return "<none>";
   std::string s = RenderBare(e);
-  if (e->Flags & nfByValArg) s = "ByVal " + s;
-  if (e->Flags & nfByRefArg) s = "ByRef " + s;
+  if (e->Flags & TvbNodeFlag::nfByValArg) s = "ByVal " + s;
+  if (e->Flags & TvbNodeFlag::nfByRefArg) s = "ByRef " + s;
   return e->NeedsParens ? "[" + s + "]" : s;
 }
 
@@ -258,14 +260,14 @@ inline std::string RenderBlock(const TvbStmtBlock* block);
 inline std::string RenderStmt(const TvbStmt* s) {
   auto r = [](const std::unique_ptr<TvbExpr>& e) { return e ? Render(e.get()) : "~"; };
   switch (s->Kind) {
-    case nkAssignStmt: {
+    case TvbNodeKind::nkAssignStmt: {
       auto* a = static_cast<const TvbAssignStmt*>(s);
       static const char* const kKinds[] = {"Set ", "", "LSet ", "RSet "};
-      return kKinds[a->AssignKind] + r(a->Target) + " = " + r(a->Value);
+      return kKinds[EnumIndex(a->AssignKind)] + r(a->Target) + " = " + r(a->Value);
     }
-    case nkCallStmt:
+    case TvbNodeKind::nkCallStmt:
       return "Call " + r(static_cast<const TvbCallStmt*>(s)->Call);
-    case nkIfStmt: {
+    case TvbNodeKind::nkIfStmt: {
       auto* i = static_cast<const TvbIfStmt*>(s);
       std::string t = "If " + r(i->Condition) + " Then " + RenderBlock(i->ThenBlock.get());
       for (int k = 0; k < i->ElseIfCount(); ++k) {
@@ -275,92 +277,93 @@ inline std::string RenderStmt(const TvbStmt* s) {
       if (i->ElseBlock) t += " Else " + RenderBlock(i->ElseBlock.get());
       return t;
     }
-    case nkDoLoopStmt: {
+    case TvbNodeKind::nkDoLoopStmt: {
       auto* d = static_cast<const TvbDoLoopStmt*>(s);
-      std::string cond = (d->CondKind == lcWhile ? "While " : "Until ") + r(d->Condition);
+      std::string cond =
+          (d->CondKind == TvbLoopCondKind::lcWhile ? "While " : "Until ") + r(d->Condition);
       return d->TestAtTop ? "Do " + cond + " " + RenderBlock(d->Body.get())
                           : "Do " + RenderBlock(d->Body.get()) + " Loop " + cond;
     }
-    case nkForStmt: {
+    case TvbNodeKind::nkForStmt: {
       auto* f = static_cast<const TvbForStmt*>(s);
       std::string t = "For " + r(f->Counter) + " = " + r(f->Start) +
                       (f->DownTo ? " DownTo " : " To ") + r(f->Finish);
       if (f->Step) t += " Step " + r(f->Step);
       return t + " " + RenderBlock(f->Body.get());
     }
-    case nkForeachStmt: {
+    case TvbNodeKind::nkForeachStmt: {
       auto* f = static_cast<const TvbForeachStmt*>(s);
       return "For Each " + r(f->Element) + " In " + r(f->Group) + " " + RenderBlock(f->Body.get());
     }
-    case nkWithStmt: {
+    case TvbNodeKind::nkWithStmt: {
       auto* w = static_cast<const TvbWithStmt*>(s);
       return "With " + r(w->Target) + " " + RenderBlock(w->Body.get());
     }
-    case nkExitStmt: {
+    case TvbNodeKind::nkExitStmt: {
       static const char* const kKinds[] = {"Do", "For", "Sub", "Function", "Property"};
-      return std::string("Exit ") + kKinds[static_cast<const TvbExitStmt*>(s)->ExitKind];
+      return std::string("Exit ") + kKinds[EnumIndex(static_cast<const TvbExitStmt*>(s)->ExitKind)];
     }
-    case nkLabelDefStmt:
+    case TvbNodeKind::nkLabelDefStmt:
       return "<labels>";
-    case nkGotoOrGosubStmt: {
+    case TvbNodeKind::nkGotoOrGosubStmt: {
       auto* g = static_cast<const TvbGotoOrGosubStmt*>(s);
       return (g->IsGosub ? "GoSub " : "GoTo ") + g->Target->Name;
     }
-    case nkOnGotoOrGosubStmt: {
+    case TvbNodeKind::nkOnGotoOrGosubStmt: {
       auto* o = static_cast<const TvbOnGotoOrGosubStmt*>(s);
       std::string t = "On " + r(o->Selector) + (o->IsGosub ? " GoSub" : " GoTo");
       for (int k = 0; k < o->Targets.Count(); ++k) t += (k ? ", " : " ") + o->Targets[k]->Name;
       return t;
     }
-    case nkOnErrorStmt: {
+    case TvbNodeKind::nkOnErrorStmt: {
       auto* o = static_cast<const TvbOnErrorStmt*>(s);
-      if (o->OnErrorKind == oeResumeNext) return "On Error Resume Next";
-      if (o->OnErrorKind == oeGotoZero) return "On Error GoTo 0";
+      if (o->OnErrorKind == TvbOnErrorKind::oeResumeNext) return "On Error Resume Next";
+      if (o->OnErrorKind == TvbOnErrorKind::oeGotoZero) return "On Error GoTo 0";
       return "On Error GoTo " + (o->Target ? o->Target->Name : std::string("~"));
     }
-    case nkResumeStmt: {
+    case TvbNodeKind::nkResumeStmt: {
       auto* o = static_cast<const TvbResumeStmt*>(s);
-      if (o->ResumeKind == rkNext) return "Resume Next";
-      if (o->ResumeKind == rkPlain) return o->Target ? "Resume ~" : "Resume";
+      if (o->ResumeKind == TvbResumeKind::rkNext) return "Resume Next";
+      if (o->ResumeKind == TvbResumeKind::rkPlain) return o->Target ? "Resume ~" : "Resume";
       return "Resume " + (o->Target ? o->Target->Name : std::string("~"));
     }
-    case nkReturnStmt:
+    case TvbNodeKind::nkReturnStmt:
       return "Return";
-    case nkStopStmt:
+    case TvbNodeKind::nkStopStmt:
       return "Stop";
-    case nkEndStmt:
+    case TvbNodeKind::nkEndStmt:
       return "End";
-    case nkDoEventsStmt:
+    case TvbNodeKind::nkDoEventsStmt:
       return "DoEvents";
-    case nkRaiseEventStmt: {
+    case TvbNodeKind::nkRaiseEventStmt: {
       auto* e = static_cast<const TvbRaiseEventStmt*>(s);
       return "RaiseEvent " + e->EventName + "(" + RenderArgs(e->Args.get()) + ")";
     }
-    case nkReDimStmt: {
+    case TvbNodeKind::nkReDimStmt: {
       auto* d = static_cast<const TvbReDimStmt*>(s);
       return std::string("ReDim ") + (d->Preserve ? "Preserve " : "") + d->Var->Name;
     }
-    case nkEraseStmt:
+    case TvbNodeKind::nkEraseStmt:
       return "Erase " + r(static_cast<const TvbEraseStmt*>(s)->Target);
-    case nkMidAssignStmt: {
+    case TvbNodeKind::nkMidAssignStmt: {
       auto* m = static_cast<const TvbMidAssignStmt*>(s);
       return "Mid(" + r(m->Target) + ", " + r(m->Start) + (m->Length ? ", " + r(m->Length) : "") +
              ") = " + r(m->Value);
     }
-    case nkNameStmt: {
+    case TvbNodeKind::nkNameStmt: {
       auto* n = static_cast<const TvbNameStmt*>(s);
       return "Name " + r(n->OldPath) + " As " + r(n->NewPath);
     }
-    case nkErrorStmt:
+    case TvbNodeKind::nkErrorStmt:
       return "Error " + r(static_cast<const TvbErrorStmt*>(s)->ErrorNumber);
-    case nkDateStmt:
+    case TvbNodeKind::nkDateStmt:
       return "Date = " + r(static_cast<const TvbDateStmt*>(s)->Value);
-    case nkDebugAssertStmt:
+    case TvbNodeKind::nkDebugAssertStmt:
       return "Debug.Assert " + r(static_cast<const TvbDebugAssertStmt*>(s)->Condition);
-    case nkCloseStmt:
+    case TvbNodeKind::nkCloseStmt:
       return "Close " + r(static_cast<const TvbCloseStmt*>(s)->FileNumber);
     default:
-      return "<stmt " + std::to_string(s->Kind) + ">";
+      return "<stmt " + std::to_string(EnumIndex(s->Kind)) + ">";
   }
 }
 

@@ -6,6 +6,12 @@
 #include "tests/parser/parser_test_support.h"
 
 namespace kestrel {
+
+using enum TvbNamespace;
+using enum TvbLoopOrigin;
+using enum TvbNodeKind;
+using enum TvbTypeKind;
+using enum TvbNodeFlag;
 namespace {
 
 using parser_test::DumpBody;

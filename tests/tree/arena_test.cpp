@@ -11,6 +11,10 @@
 #include "tree/vbNodes_all.h"
 
 namespace kestrel {
+
+using enum TvbNamespace;
+using enum TvbNodeKind;
+using enum TvbNodeFlag;
 namespace {
 
 struct TThrowingNode : TvbNode {

@@ -12,6 +12,13 @@
 #include "tree/vbNodes_all.h"
 
 namespace kestrel {
+
+using enum TvbNamespace;
+using enum TvbNodeKind;
+using enum TvbPropertyKind;
+using enum TvbTypeKind;
+using enum TvbNodeFlag;
+using enum TvbParamFlag;
 namespace {
 
 // The prefix and the number. Appended: GCC 12 warns (-Wrestrict) about
@@ -175,7 +182,7 @@ TEST(FunctionDefTest, ImplicitVariableHasNoFlags) {
   TvbFunctionDef fn(nullptr, nfPublic | nfStatic, "Pick", nullptr, nullptr, nullptr);
   TvbVarDef* temp = fn.AddImplicitVar("Select_1", vbVariantType);
   ASSERT_NE(temp, nullptr);
-  EXPECT_EQ(temp->Flags, 0);
+  EXPECT_EQ(temp->Flags, TvbNodeFlags());
   EXPECT_EQ(temp->Type, vbVariantType);
   EXPECT_EQ(fn.StaticVarCount, 0);
   EXPECT_EQ(fn.GetVar(0), temp);
@@ -315,10 +322,10 @@ TEST_F(PropertyDefTest, LaterGetterReplacesGetterButIndexParametersStayValid) {
 TEST(TypeDefTest, EnumMembersAreModuleValuesButRecordMembersAreNot) {
   TvbStdModuleDef m("Module1", nullptr);
   auto colors = std::make_unique<TvbEnumDef>(m.Scope.get(), "Colors", nfPublic);
-  colors->AddMember(std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "Red"));
-  colors->AddMember(std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "Green"));
+  colors->AddMember(std::make_unique<TvbConstDef>(nullptr, nullptr, vbLongType, "Red"));
+  colors->AddMember(std::make_unique<TvbConstDef>(nullptr, nullptr, vbLongType, "Green"));
   auto point = std::make_unique<TvbRecordDef>(m.Scope.get(), "TPoint", nfPublic);
-  point->AddMember(std::make_unique<TvbVarDef>(0, vbLongType, "X"));
+  point->AddMember(std::make_unique<TvbVarDef>(nullptr, vbLongType, "X"));
   TvbEnumDef* e = colors.get();
   TvbRecordDef* r = point.get();
   EXPECT_TRUE(m.AddEnum(std::move(colors)));
@@ -336,7 +343,7 @@ TEST(TypeDefTest, EnumMembersAreModuleValuesButRecordMembersAreNot) {
 
 TEST(TypeDefTest, EnumWithoutParentScopeBindsOnlyInItself) {
   TvbEnumDef e(nullptr, "Loose", nfPublic);
-  e.AddMember(std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "One"));
+  e.AddMember(std::make_unique<TvbConstDef>(nullptr, nullptr, vbLongType, "One"));
   EXPECT_EQ(e.Scope->Lookup(nsValues, "one", true), e.GetMember(0));
 }
 
@@ -393,10 +400,10 @@ TEST(ModuleDefTest, AllDeclarationsAreTypedBeforeAnyBody) {
   m.AddRoutine(std::make_unique<TvbFunctionDef>(m.Scope.get(), nfPublic, "Later", nullptr,
                                                 named("TPoint"), nullptr));
   auto point = std::make_unique<TvbRecordDef>(m.Scope.get(), "TPoint", nfPublic);
-  point->AddMember(std::make_unique<TvbVarDef>(0, vbIntegerType, "X"));
+  point->AddMember(std::make_unique<TvbVarDef>(nullptr, vbIntegerType, "X"));
   m.AddRecord(std::move(point));
   auto colors = std::make_unique<TvbEnumDef>(m.Scope.get(), "Colors", nfPublic);
-  colors->AddMember(std::make_unique<TvbConstDef>(0, nullptr, vbLongType, "Red"));
+  colors->AddMember(std::make_unique<TvbConstDef>(nullptr, nullptr, vbLongType, "Red"));
   m.AddEnum(std::move(colors));
 
   ResolveModuleTypes(m);
@@ -572,7 +579,7 @@ TEST(NodeDefTest, FreshNodeHasNoCommentsAndNoType) {
   }
   EXPECT_EQ(e.Type, nullptr);
   EXPECT_EQ(label.Type, nullptr);
-  EXPECT_EQ(label.Flags, 0);
+  EXPECT_EQ(label.Flags, TvbNodeFlags());
   EXPECT_EQ(label.DelphiName, "L1");
 }
 

@@ -7,6 +7,13 @@
 #include "tree/vbTreeDump.h"
 
 namespace kestrel {
+
+using enum TvbAssignKind;
+using enum TvbExitKind;
+using enum TvbIntegerRadix;
+using enum TvbOperator;
+using enum TvbNodeFlag;
+using enum TvbParamFlag;
 namespace {
 
 std::unique_ptr<TvbExpr> Name(const char* name) { return std::make_unique<TvbNameExpr>(name); }

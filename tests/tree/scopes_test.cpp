@@ -5,6 +5,9 @@
 #include "tree/vbNodes_all.h"
 
 namespace kestrel {
+
+using enum TvbNamespace;
+using enum TvbNodeFlag;
 namespace {
 
 TEST(ScopeTest, FirstBindingWinsAcrossACaseChange) {

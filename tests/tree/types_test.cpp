@@ -10,6 +10,12 @@
 #include "tree/vbNodes_all.h"
 
 namespace kestrel {
+
+using enum TvbNamespace;
+using enum TvbNodeKind;
+using enum TvbTypeKind;
+using enum TvbOperator;
+using enum TvbNodeFlag;
 namespace {
 
 struct FakeExpr : TvbExpr {
@@ -42,7 +48,7 @@ std::string Describe(const IvbType& t) {
   };
   for (const auto& [type, name] : kNames)
     if (t == *type) return name;
-  return "other object of kind " + std::to_string(t->GetKind());
+  return "other object of kind " + std::to_string(EnumIndex(t->GetKind()));
 }
 
 TEST(TypesTest, BinaryResultType) {
@@ -173,7 +179,8 @@ TEST(TypesTest, BinaryResultType) {
       {static_cast<TvbOperator>(15), Lng, Lng, none},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("op " + std::to_string(c.op) + ": " + Describe(c.l) + ", " + Describe(c.r));
+    SCOPED_TRACE("op " + std::to_string(EnumIndex(c.op)) + ": " + Describe(c.l) + ", " +
+                 Describe(c.r));
     IvbType result = BinaryResultType(c.op, c.l, c.r);
     EXPECT_EQ(result, c.expected) << "got " << Describe(result) << ", want "
                                   << Describe(c.expected);
@@ -213,7 +220,7 @@ TEST(TypesTest, UnaryResultType) {
       {opConcat, vbStringType, none},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("op " + std::to_string(c.op) + ": " + Describe(c.t));
+    SCOPED_TRACE("op " + std::to_string(EnumIndex(c.op)) + ": " + Describe(c.t));
     IvbType result = UnaryResultType(c.op, c.t);
     EXPECT_EQ(result, c.expected) << "got " << Describe(result) << ", want "
                                   << Describe(c.expected);
@@ -391,7 +398,7 @@ TEST_F(TypeResolutionTest, ArrayResolvesItsElementType) {
 TEST_F(TypeResolutionTest, RecordMemberFindsAModuleTypeDeclaredLater) {
   auto line = std::make_unique<TvbRecordDef>(module_.Scope.get(), "TLine", nfPublic);
   IvbType start = Named("TEnd");
-  line->AddMember(std::make_unique<TvbVarDef>(0, start, "Start"));
+  line->AddMember(std::make_unique<TvbVarDef>(nullptr, start, "Start"));
   module_.AddRecord(std::move(line));
   module_.AddEnum(std::make_unique<TvbEnumDef>(module_.Scope.get(), "TEnd", nfPublic));
   ResolveModuleTypes(module_);
