@@ -215,6 +215,7 @@ class TvbParser {
   bool ParseLoopCondition(TvbDoLoopStmt& loop);
   void ParseWhileWend();
   void ParseForStmt();
+  IvbType ForLimitType(const TvbExpr& counter) const;
   void ParseForEachStmt();
   void ParseWithStmt();
   void SkipNextCounter();

@@ -12,6 +12,7 @@ using enum TvbNodeKind;
 using enum TvbIntegerRadix;
 using enum TvbTypeKind;
 using enum TvbOperator;
+using enum TvbNamespace;
 
 // If Expr Then EOL Block { ElseIf Expr Then Block } [ Else Block ] End If
 // If Expr Then Statements [ Else Statements ]
@@ -219,6 +220,21 @@ StepClass ClassifyStep(const TvbExpr* step) {
 
 }  // namespace
 
+// The type of the variable that holds a For loop's limit: Long, or the
+// counter's own type when that is a fractional one, whose limit a Long
+// would cut (For x = 0 To 2.5 Step 0.5 must reach 2.5).
+IvbType TvbParser::ForLimitType(const TvbExpr& counter) const {
+  if (counter.Kind == nkNameExpr && Scope != nullptr) {
+    const TvbDef* def =
+        Scope->Lookup(nsValues, static_cast<const TvbNameExpr&>(counter).Name, true);
+    if (def != nullptr && (def->Kind == nkVarDef || def->Kind == nkParamDef) && def->Type) {
+      const TvbTypeKind kind = def->Type->GetKind();
+      if (kind == vtSingle || kind == vtDouble || kind == vtCurrency) return def->Type;
+    }
+  }
+  return TvbTypeImpl::CreateKind(vtLong);
+}
+
 // For counter "=" Expr To Expr [ Step Expr ] EOL Block Next [ counter { "," counter } ]
 void TvbParser::ParseForStmt() {
   std::unique_ptr<TvbExpr> counter = ParseOperand(false, true);
@@ -261,7 +277,7 @@ void TvbParser::ParseForStmt() {
       limit = std::move(finish);
     } else {
       std::string temp = NewTempName();
-      CurrentRoutine->AddImplicitVar(temp, TvbTypeImpl::CreateKind(vtLong));
+      CurrentRoutine->AddImplicitVar(temp, ForLimitType(*counter));
       Block->Append(std::make_unique<TvbAssignStmt>(akLet, std::make_unique<TvbNameExpr>(temp),
                                                     std::move(finish)));
       limit = std::make_unique<TvbNameExpr>(temp);

@@ -16,4 +16,8 @@ Public Function Walk(ByVal first As Long, ByVal last As Long, ByVal s As Long) A
     For i = 1 To 10 Step s * 2
         If i > 5 Then Exit For
     Next
+    Dim lim As Double
+    lim = last / 2
+    For x = 0 To lim Step 0.5 ' the limit keeps its fraction
+    Next
 End Function

@@ -20,6 +20,8 @@ implementation
       i : longint; 
       x : double; 
       var1 : longint; 
+      lim : double; 
+      var2 : double; 
     begin
       i := first;
       var1 := last;
@@ -57,6 +59,13 @@ implementation
                 break;
               end;
           i := i + s * 2;
+        end;
+      lim := last / 2;
+      x := 0;
+      var2 := lim;
+      while x <= var2 do // the limit keeps its fraction
+        begin
+          x := x + 0.5;
         end;
     end;
 
