@@ -4,6 +4,7 @@
 #include <limits>
 #include <new>
 #include <ostream>
+#include <stdexcept>
 
 #include "base/AsciiFold.h"
 #include "base/BlockCache.h"
@@ -17,16 +18,17 @@ using enum TvbNodeKind;
 
 namespace {
 
-// Every arena object other than a node starts with a header saying where it
-// came from, so that delete knows whether to give it back to the heap. Tree
-// objects hold nothing aligned beyond 8 bytes, so 8 keeps them aligned
-// without padding each one.
+// Tree objects hold nothing aligned beyond 8 bytes, the arena's alignment.
 constexpr size_t kNodeAlign = 8;
-struct alignas(kNodeAlign) NodeHeader {
-  bool from_arena;
-};
 static_assert(alignof(TvbNode) <= kNodeAlign && alignof(TvbExpr) <= kNodeAlign);
 static_assert(kNodeAlign == 8, "TvbNodeArena::Allocate rounds to 8");
+
+// The arena a tree object comes from: there is no other place for one.
+TvbNodeArena& ArenaInForce() {
+  TvbNodeArena* arena = TvbNodeArena::Current();
+  if (arena == nullptr) throw std::logic_error("a tree object made with no arena in force");
+  return *arena;
+}
 
 }  // namespace
 
@@ -177,38 +179,19 @@ TvbNodeArena::Use::Use(TvbNodeArena& arena) : saved_(current_) { current_ = &are
 TvbNodeArena::Use::~Use() { current_ = saved_; }
 constinit thread_local TvbNodeArena* TvbNodeArena::current_ = nullptr;
 
-void* TvbArenaObject::operator new(size_t size) {
-  const size_t total = sizeof(NodeHeader) + size;
-  TvbNodeArena* arena = TvbNodeArena::Current();
-  void* block = arena != nullptr ? arena->Allocate(total) : ::operator new(total);
-  auto* header = static_cast<NodeHeader*>(block);
-  header->from_arena = arena != nullptr;
-  return header + 1;
-}
+void* TvbArenaObject::operator new(size_t size) { return ArenaInForce().Allocate(size); }
 
-void TvbArenaObject::operator delete(void* object) {
-  if (object == nullptr) return;
-  NodeHeader* header = static_cast<NodeHeader*>(object) - 1;
-  // Arena objects go back with their arena's blocks.
-  if (!header->from_arena) ::operator delete(header);
-}
+// The memory goes back with the arena's blocks.
+void TvbArenaObject::operator delete(void*) {}
 
-void* TvbNode::operator new(size_t size) {
-  TvbNodeArena* arena = TvbNodeArena::Current();
-  return arena != nullptr ? arena->Allocate(size) : ::operator new(size);
-}
+void* TvbNode::operator new(size_t size) { return ArenaInForce().Allocate(size); }
 
 void TvbNode::operator delete(TvbNode* node, std::destroying_delete_t) {
-  if (node == nullptr) return;
-  const bool from_arena = node->from_arena_;
-  node->~TvbNode();
-  // Arena nodes go back with their arena's blocks.
-  if (!from_arena) ::operator delete(static_cast<void*>(node));
+  // The memory goes back with the arena's blocks.
+  if (node != nullptr) node->~TvbNode();
 }
 
-void TvbNode::operator delete(void* memory) {
-  if (TvbNodeArena::Current() == nullptr) ::operator delete(memory);
-}
+void TvbNode::operator delete(void*) {}
 
 TvbNode::~TvbNode() = default;
 

@@ -389,9 +389,9 @@ struct TvbNodeExtras : TvbArenaObject {
 // Delphi name, and each field lives in the classes that use it.
 class TvbNode {
  public:
-  // Nodes carry no header: a node records whether it came from an arena, and
-  // delete reads that before destroying it. (Classes derived from TvbNode
-  // keep it as their first and only base.)
+  // From the arena in force, which must be one: delete destroys a node and
+  // leaves its memory to the arena. (Classes derived from TvbNode keep it as
+  // their first and only base.)
   static void* operator new(size_t size);
   static void operator delete(TvbNode* node, std::destroying_delete_t);
   // Only for a constructor that throws, before the node exists.
@@ -405,13 +405,6 @@ class TvbNode {
   // The small fields only: a derived class puts its own small fields in the
   // padding that follows them.
   TvbNodeKind Kind;
-
- private:
-  // Where operator new found it, known from the arena in force (nothing
-  // between the allocation and the constructor changes that).
-  const bool from_arena_ = TvbNodeArena::Current() != nullptr;
-
- public:
   TvbNodeFlags Flags;
 };
 

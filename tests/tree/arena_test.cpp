@@ -21,22 +21,22 @@ struct TThrowingNode : TvbNode {
   TThrowingNode() : TvbNode(nkNameExpr) { throw std::runtime_error("no node"); }
 };
 
-TEST(ArenaTest, NodesGoBackWhereTheyCameFrom) {
-  auto heap_node = std::make_unique<TvbNameExpr>("onHeap");
-  EXPECT_THROW(TThrowingNode(), std::runtime_error);
-  EXPECT_THROW(std::make_unique<TThrowingNode>(), std::runtime_error);
+// A tree has one place for its objects: the arena in force. Without one,
+// making a node is a fault of the program, not a heap allocation.
+TEST(ArenaTest, NodesComeOnlyFromAnArena) {
+  EXPECT_THROW(std::make_unique<TvbNameExpr>("nowhere"), std::logic_error);
+  EXPECT_THROW(std::make_unique<TvbArgList>(), std::logic_error);
+  TvbNodeArena arena;
+  std::unique_ptr<TvbNameExpr> node;
   {
-    TvbNodeArena arena;
-    std::unique_ptr<TvbNameExpr> arena_node;
-    {
-      TvbNodeArena::Use use(arena);
-      arena_node = std::make_unique<TvbNameExpr>("inArena");
-      EXPECT_THROW(std::make_unique<TThrowingNode>(), std::runtime_error);
-      heap_node.reset();  // made before the arena: back to the heap
-    }
-    EXPECT_EQ(arena_node->Name, "inArena");
-    arena_node.reset();  // after the arena's use, before its end
+    TvbNodeArena::Use use(arena);
+    node = std::make_unique<TvbNameExpr>("inArena");
+    // A constructor that throws leaves nothing to give back.
+    EXPECT_THROW(std::make_unique<TThrowingNode>(), std::runtime_error);
+    EXPECT_THROW(TThrowingNode(), std::runtime_error);
   }
+  EXPECT_EQ(node->Name, "inArena");
+  node.reset();  // destroyed after the arena's use, before its end
 }
 
 TEST(ArenaTest, TextCopiesShareArenaBytesOfAnySizeAndCopyHeapOnes) {
