@@ -67,6 +67,22 @@ bool StartConversionThread(pthread_t& thread, void* (*body)(void*), void* arg) {
   return started;
 }
 
+// Runs `work` on a thread with the conversion stack and waits for it; with
+// no thread to be had, on the caller's stack, which will have to do.
+template <typename Work>
+void RunOnConversionThread(Work& work) {
+  auto body = [](void* arg) -> void* {
+    (*static_cast<Work*>(arg))();
+    return nullptr;
+  };
+  pthread_t thread;
+  if (StartConversionThread(thread, body, &work)) {
+    ::pthread_join(thread, nullptr);
+  } else {
+    work();
+  }
+}
+
 }  // namespace
 
 void ConvertModule(TModuleKind kind, const std::shared_ptr<TvbModuleInfoImpl>& source,
@@ -164,25 +180,10 @@ TConversionResult ConvertText(const std::string& file_name, std::string_view tex
   }
   // On a thread of its own, with the stack every conversion gets: the
   // caller's may be much smaller than the deepest accepted input needs.
-  struct TJob {
-    const std::string& FileName;
-    TModuleKind Kind;
-    std::shared_ptr<TvbModuleInfoImpl>& Source;
-    std::ostringstream& Out;
-    TConversionResult& Result;
-  } job{file_name, *kind, source, out, result};
-  auto body = [](void* arg) -> void* {
-    auto& j = *static_cast<TJob*>(arg);
-    j.Result.Report =
-        ConvertSource(j.FileName, j.Kind, j.Source, j.Out, "out of memory", &j.Result.Dfm);
-    return nullptr;
+  auto convert = [&] {
+    result.Report = ConvertSource(file_name, *kind, source, out, "out of memory", &result.Dfm);
   };
-  pthread_t thread;
-  if (StartConversionThread(thread, body, &job)) {
-    ::pthread_join(thread, nullptr);
-  } else {
-    body(&job);  // no thread to be had: the caller's stack will have to do
-  }
+  RunOnConversionThread(convert);
   result.Unit = out.str();
   return result;
 }
@@ -531,24 +532,10 @@ int RunKestrel(const std::vector<std::string>& args, std::FILE* console, std::FI
   PrepareHeapsForLargePages();
   // On a thread of its own, whose heap, unlike the first thread's, can have
   // large pages: the driver allocates for every file it finds.
-  struct TJob {
-    const std::vector<std::string>& Args;
-    std::FILE* Console;
-    std::FILE* Errors;
-    int Status = 0;
-  } job{args, console, errors};
-  auto body = [](void* arg) -> void* {
-    auto& j = *static_cast<TJob*>(arg);
-    j.Status = RunDriver(j.Args, j.Console, j.Errors);
-    return nullptr;
-  };
-  pthread_t thread;
-  if (StartConversionThread(thread, body, &job)) {
-    ::pthread_join(thread, nullptr);
-  } else {
-    body(&job);
-  }
-  return job.Status;
+  int status = 0;
+  auto drive = [&] { status = RunDriver(args, console, errors); };
+  RunOnConversionThread(drive);
+  return status;
 }
 
 }  // namespace kestrel

@@ -96,8 +96,9 @@ using TvbNodeFlags = TFlags<TvbNodeFlag>;
 // Bump allocator for the nodes of one module: a module's tree is built node
 // by node and released whole, so its nodes (and their texts, lists, scopes
 // and types) are carved out of large blocks while an arena is in force (see
-// TvbNodeArena::Use) and the blocks go together. What is made with no arena
-// in force comes from the heap as usual.
+// TvbNodeArena::Use) and the blocks go together. Nodes and the other tree
+// objects need an arena in force; texts, comment lines and lists made with
+// none come from the heap.
 class TvbNodeArena {
  public:
   // Larger pieces would leave much of a block unused: each gets a block of
