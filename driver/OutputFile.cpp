@@ -213,8 +213,13 @@ bool TOutputFile::Open(const std::string& file_name) {
     // way is no unit to replace.
     if (S_ISREG(st.st_mode)) {
       // A unit the user may not write stays as it is, as when it was
-      // written in place: renaming would replace it all the same.
-      if (::access(file_name.c_str(), W_OK) != 0) errno_ = errno;
+      // written in place: renaming would replace it all the same. The
+      // owner's write bit (or the superuser) answers without asking the
+      // system, which costs a system call per unit; a read-only file
+      // system shows in the directory's check below.
+      static const uid_t user = ::getuid();  // as access() judges
+      const bool writable = user == 0 || (st.st_uid == user && (st.st_mode & S_IWUSR) != 0);
+      if (!writable && ::access(file_name.c_str(), W_OK) != 0) errno_ = errno;
       mode_ = st.st_mode & 07777;
       old_size_ = st.st_size;
     } else if (!S_ISLNK(st.st_mode)) {

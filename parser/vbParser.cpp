@@ -304,25 +304,30 @@ std::unique_ptr<TvbModuleDef> TvbParser::ParseModule(std::unique_ptr<TvbModuleDe
   ModuleOptions.OptionBase = Settings.DefaultOptionBase;
   TRestore<TvbModuleDef*> current(Module, module.get());
   TRestore<TvbScope*> scope(Scope, module->Scope.get());
-  try {
-    Lexer.SetSource(buffer);
-    NextToken();
-    // VERSION 1.0 CLASS / BEGIN ... END: the class header's properties are dropped.
-    if (class_header && AcceptWord("VERSION")) {
-      Expect(tkFloatLit);
-      ExpectWord("CLASS");
-      Expect(tkEndOfLine);
-      ExpectWord("BEGIN");
-      while (!Accept(tkEnd)) {
-        if (Is(tkEndOfFile)) Expect(tkEnd);
-        NextToken();
-      }
+  // A failed parse leaves the lexer without the buffer, which the caller may
+  // release. (A guard rather than a catch: rethrowing would unwind twice.)
+  struct TDetach {
+    TvbLexer& lexer;
+    bool parsed = false;
+    ~TDetach() {
+      if (!parsed) lexer.SetSource(nullptr);
     }
-    ParseModuleBody();
-  } catch (...) {
-    Lexer.SetSource(nullptr);
-    throw;
+  } detach{Lexer};
+  Lexer.SetSource(buffer);
+  NextToken();
+  // VERSION 1.0 CLASS / BEGIN ... END: the class header's properties are dropped.
+  if (class_header && AcceptWord("VERSION")) {
+    Expect(tkFloatLit);
+    ExpectWord("CLASS");
+    Expect(tkEndOfLine);
+    ExpectWord("BEGIN");
+    while (!Accept(tkEnd)) {
+      if (Is(tkEndOfFile)) Expect(tkEnd);
+      NextToken();
+    }
   }
+  ParseModuleBody();
+  detach.parsed = true;
   return module;
 }
 

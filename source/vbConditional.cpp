@@ -339,8 +339,14 @@ class TCondParser {
     for (std::string_view word :
          {"And", "Or", "Not", "Xor", "Eqv", "Imp", "Mod", "Then", "Like", "Is"})
       if (SameName(name, word)) return Fail();
-    auto found = consts_.find(AsciiLowered(name));
-    return found != consts_.end() ? found->second : TvbCondValue();
+    std::string key = AsciiLowered(name);
+    if (auto found = consts_.find(key); found != consts_.end()) return found->second;
+    // The compiler's own constants (unless #Const redefined them): a 32-bit
+    // VB6 on Windows.
+    if (key == "win32") return Num(kTrue);
+    for (std::string_view own : {"win16", "win64", "mac", "vba6", "vba7"})
+      if (key == own) return Num(0.0);
+    return TvbCondValue();
   }
 
   std::string_view s_;
@@ -355,13 +361,6 @@ const char kBadExpression[] = "invalid conditional-compilation expression";
 void TvbConditional::Reset() {
   frames_.clear();
   consts_.clear();
-  // The compiler's own constants: a 32-bit VB6 on Windows.
-  consts_["win16"] = Num(0.0);
-  consts_["win32"] = Num(kTrue);
-  consts_["win64"] = Num(0.0);
-  consts_["mac"] = Num(0.0);
-  consts_["vba6"] = Num(0.0);
-  consts_["vba7"] = Num(0.0);
 }
 
 bool TvbConditional::Evaluate(std::string_view text, TvbCondValue& value,
