@@ -59,7 +59,7 @@ class TvbParser {
   TvbParser& operator=(const TvbParser&) = delete;
   ~TvbParser();
 
-  // Each returns the module's tree, owned by the caller, or raises EvbError.
+  // Each returns the module's tree, made in the arena in force, or raises EvbError.
   TvbModuleDef* ParseStdModule(const TvbModuleInfoImpl& source);
   TvbModuleDef* ParseClassModule(const TvbModuleInfoImpl& source);
 

@@ -263,7 +263,7 @@ void TvbParser::ParseForStmt() {
     loop = f;
   } else {
     // counter = start [: limit = finish] : While counter <= limit ... counter = counter + step
-    // Each use of the counter gets its own copy so that every node has one owner.
+    // Each use of the counter gets its own copy: a node stands in one place of the tree.
     auto init = New<TvbAssignStmt>(akLet, CloneExpr(counter), start);
     // A GoTo to the For line starts the loop again.
     init->SetLabel(label);

@@ -1,5 +1,7 @@
 #include "tree/vbNodes_defs.h"
 
+#include <type_traits>
+
 #include "tree/vbNodes_exprs.h"
 #include "tree/vbNodes_stmts.h"
 
@@ -195,5 +197,31 @@ void TvbModuleDef::AddAccessor(TvbFunctionDef* fn) {
     prop->SetSetter(fn);
   }
 }
+
+}  // namespace kestrel
+
+namespace kestrel {
+
+// No destructor of a tree object ever runs, and most have nothing to do:
+// those not listed hold lists or tables, whose memory the arena owns too
+// (scopes hand their name tables back through the arena's drop list).
+template <class... T>
+constexpr bool kTriviallyDestructible = (std::is_trivially_destructible_v<T> && ...);
+static_assert(
+    kTriviallyDestructible<
+        TvbNodeExtras, TvbNameBindings, TvbTypeImpl, TvbArrayBounds, TvbSimpleName,
+        TvbQualifiedName, TvbAddressOfExpr, TvbBinaryExpr, TvbBooleanLit, TvbCallOrIndexerExpr,
+        TvbCastExpr, TvbCircleCallExpr, TvbDateExpr, TvbDateLit, TvbDictAccessExpr, TvbFloatingLit,
+        TvbFunctionResultExpr, TvbInputExpr, TvbIntegerLit, TvbIntrinsicExpr, TvbLineCallExpr,
+        TvbMeExpr, TvbMemberAccessExpr, TvbMidExpr, TvbNameExpr, TvbNewExpr, TvbNothingLit,
+        TvbOmittedArgExpr, TvbPSetCallExpr, TvbPrintStmtExpr, TvbStringExpr, TvbStringLit,
+        TvbTypeOfExpr, TvbUnaryExpr, TvbAssignStmt, TvbCallStmt, TvbCloseStmt, TvbDateStmt,
+        TvbDebugAssertStmt, TvbDebugPrintStmt, TvbDoLoopStmt, TvbEraseStmt, TvbErrorStmt,
+        TvbExitStmt, TvbForStmt, TvbForeachStmt, TvbGetStmt, TvbGotoOrGosubStmt, TvbIfStmt,
+        TvbInputStmt, TvbLabelDefStmt, TvbLineInputStmt, TvbLockStmt, TvbMidAssignStmt, TvbNameStmt,
+        TvbOnErrorStmt, TvbOpenStmt, TvbPlainStmt, TvbPrintStmt, TvbPutStmt, TvbRaiseEventStmt,
+        TvbReDimStmt, TvbResumeStmt, TvbReturnStmt, TvbSeekStmt, TvbStmtBlock, TvbUnlockStmt,
+        TvbWidthStmt, TvbWithStmt, TvbWriteStmt, TvbConstDef, TvbVarDef, TvbParamDef, TvbLabelDef,
+        TvbEventDef, TvbFunctionDef, TvbDllFunctionDef>);
 
 }  // namespace kestrel
