@@ -242,26 +242,16 @@ class TvbPrintStmtExpr : public TvbCompoundExpr {
 class TvbCircleCallExpr : public TvbExpr {
  public:
   TvbCircleCallExpr() : TvbExpr(TvbNodeKind::nkCircleCallExpr) {}
-  TvbExpr* Target = nullptr;
-  TvbExpr* X = nullptr;
-  TvbExpr* Y = nullptr;
-  TvbExpr* Radius = nullptr;
-  TvbExpr* Color = nullptr;
-  TvbExpr* StartAngle = nullptr;
-  TvbExpr* EndAngle = nullptr;
-  TvbExpr* Aspect = nullptr;
+  TvbExpr *Target = nullptr, *X = nullptr, *Y = nullptr, *Radius = nullptr, *Color = nullptr,
+          *StartAngle = nullptr, *EndAngle = nullptr, *Aspect = nullptr;
   bool Step = false;
 };
 
 class TvbLineCallExpr : public TvbExpr {
  public:
   TvbLineCallExpr() : TvbExpr(TvbNodeKind::nkLineCallExpr) {}
-  TvbExpr* Target = nullptr;
-  TvbExpr* X1 = nullptr;
-  TvbExpr* Y1 = nullptr;
-  TvbExpr* X2 = nullptr;
-  TvbExpr* Y2 = nullptr;
-  TvbExpr* Color = nullptr;
+  TvbExpr *Target = nullptr, *X1 = nullptr, *Y1 = nullptr, *X2 = nullptr, *Y2 = nullptr,
+          *Color = nullptr;
   bool Step = false;
   bool Filled = false;
   bool Box = false;
@@ -270,10 +260,7 @@ class TvbLineCallExpr : public TvbExpr {
 class TvbPSetCallExpr : public TvbExpr {
  public:
   TvbPSetCallExpr() : TvbExpr(TvbNodeKind::nkPSetCallExpr) {}
-  TvbExpr* Target = nullptr;
-  TvbExpr* X = nullptr;
-  TvbExpr* Y = nullptr;
-  TvbExpr* Color = nullptr;
+  TvbExpr *Target = nullptr, *X = nullptr, *Y = nullptr, *Color = nullptr;
 };
 
 // True when node is an integer literal holding `value`.

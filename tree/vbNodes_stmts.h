@@ -93,10 +93,7 @@ class TvbDoLoopStmt : public TvbStmt {
 class TvbForStmt : public TvbStmt {
  public:
   TvbForStmt() : TvbStmt(TvbNodeKind::nkForStmt) {}
-  TvbExpr* Counter = nullptr;
-  TvbExpr* Start = nullptr;
-  TvbExpr* Finish = nullptr;
-  TvbExpr* Step = nullptr;
+  TvbExpr *Counter = nullptr, *Start = nullptr, *Finish = nullptr, *Step = nullptr;
   bool DownTo = false;
   TvbStmtBlock* Body = nullptr;
 };
@@ -194,10 +191,7 @@ class TvbEraseStmt : public TvbStmt {
 class TvbMidAssignStmt : public TvbStmt {
  public:
   TvbMidAssignStmt() : TvbStmt(TvbNodeKind::nkMidAssignStmt) {}
-  TvbExpr* Target = nullptr;
-  TvbExpr* Start = nullptr;
-  TvbExpr* Value = nullptr;
-  TvbExpr* Length = nullptr;
+  TvbExpr *Target = nullptr, *Start = nullptr, *Value = nullptr, *Length = nullptr;
 };
 
 class TvbOpenStmt : public TvbStmt {
@@ -222,9 +216,7 @@ class TvbCloseStmt : public TvbStmt {
 class TvbRecordIoStmt : public TvbStmt {
  public:
   explicit TvbRecordIoStmt(TvbNodeKind kind) : TvbStmt(kind) {}
-  TvbExpr* FileNumber = nullptr;
-  TvbExpr* RecordNumber = nullptr;
-  TvbExpr* Variable = nullptr;
+  TvbExpr *FileNumber = nullptr, *RecordNumber = nullptr, *Variable = nullptr;
 };
 
 class TvbGetStmt : public TvbRecordIoStmt {
@@ -241,9 +233,7 @@ class TvbPutStmt : public TvbRecordIoStmt {
 class TvbLockingStmt : public TvbStmt {
  public:
   explicit TvbLockingStmt(TvbNodeKind kind) : TvbStmt(kind) {}
-  TvbExpr* FileNumber = nullptr;
-  TvbExpr* FromRecord = nullptr;
-  TvbExpr* ToRecord = nullptr;
+  TvbExpr *FileNumber = nullptr, *FromRecord = nullptr, *ToRecord = nullptr;
 };
 
 class TvbLockStmt : public TvbLockingStmt {
