@@ -136,9 +136,9 @@ class TDiscardBuffer : public std::streambuf {
 };
 
 // Parsed, resolved and named, as the driver does it.
-std::unique_ptr<TvbModuleDef> Parse(TvbParser& parser, const TvbOptions& options,
-                                    const TShape& shape, const TvbModuleInfoImpl& info) {
-  std::unique_ptr<TvbModuleDef> module =
+TvbModuleDef* Parse(TvbParser& parser, const TvbOptions& options, const TShape& shape,
+                    const TvbModuleInfoImpl& info) {
+  TvbModuleDef* module =
       IsClass(shape) ? parser.ParseClassModule(info) : parser.ParseStdModule(info);
   ResolveModule(*module);
   NameModule(*module, options, IsClass(shape) ? info.GetName() : "");
@@ -178,8 +178,8 @@ void BM_Parse(benchmark::State& state, const TShape* shape) {
     TvbNodeArena::Use use_arena(arena);
     TvbModuleInfoImpl info("Generated", source->Text.data(), source->Text.size());
     TvbParser parser;
-    std::unique_ptr<TvbModuleDef> module = Parse(parser, options, *shape, info);
-    benchmark::DoNotOptimize(module.get());
+    TvbModuleDef* module = Parse(parser, options, *shape, info);
+    benchmark::DoNotOptimize(module);
   }
   Finish(state, *source);
 }
@@ -193,16 +193,16 @@ void BM_Convert(benchmark::State& state, const TShape* shape) {
   TvbOptions options;
   TvbModuleInfoImpl info("Generated", source->Text.data(), source->Text.size());
   TvbParser parser;
-  std::unique_ptr<TvbModuleDef> module = Parse(parser, options, *shape, info);
+  TvbModuleDef* module = Parse(parser, options, *shape, info);
   uint64_t written = 0;
   for (auto _ : state) {
     TDiscardBuffer sink;
     std::ostream out(&sink);
     TvbDelphiConverter converter(&options);
     if (IsClass(*shape)) {
-      converter.ConvertClassModule(module.get(), out);
+      converter.ConvertClassModule(module, out);
     } else {
-      converter.ConvertStdModule(module.get(), out);
+      converter.ConvertStdModule(module, out);
     }
     written = sink.Count();
     benchmark::DoNotOptimize(written);

@@ -10,6 +10,7 @@ namespace kestrel {
 using enum TvbNameTemplate;
 using enum TvbPropertyKind;
 using enum TvbNodeFlag;
+using enum TvbNodeKind;
 
 template <typename Body>
 void TvbDelphiConverter::WithWriter(TvbModuleDef* module, std::ostream& stream, Body body) {
@@ -144,10 +145,10 @@ void TvbDelphiConverter::WriteClassType() {
   // the backing fields of their properties.
   for (const auto& var : Module->Vars) {
     if (var->Flags & nfPrivate) {
-      WriteVarDecl(var.get());
+      WriteVarDecl(var);
     } else if (var->Flags & nfPublic) {
       Writer->Write(Options->FormatName(var->Name, ntPropertyField) + " : ");
-      WriteVarType(var.get());
+      WriteVarType(var);
       Writer->WriteLine(";", false);
     }
   }
@@ -173,7 +174,8 @@ void TvbDelphiConverter::WriteClassType() {
 
 bool TvbDelphiConverter::IsInterfaceModule() const {
   // A form is a class whatever its code: its controls are its state.
-  const auto* cls = dynamic_cast<const TvbClassModuleDef*>(Module);
+  const auto* cls =
+      Module->Kind == nkClassModuleDef ? static_cast<const TvbClassModuleDef*>(Module) : nullptr;
   if (cls == nullptr || Form != nullptr || Module->VarCount() > 0 || Module->EventCount() > 0 ||
       cls->InitializeRoutine || cls->TerminateRoutine)
     return false;
@@ -183,9 +185,9 @@ bool TvbDelphiConverter::IsInterfaceModule() const {
     return fn->Body == nullptr || fn->Body->IsEmpty();
   };
   for (const auto& fn : Module->Routines)
-    if (!empty(fn.get())) return false;
+    if (!empty(fn)) return false;
   for (const auto& prop : Module->Properties)
-    for (const TvbFunctionDef* accessor : {prop->Getter.get(), prop->Setter.get()})
+    for (const TvbFunctionDef* accessor : {prop->Getter, prop->Setter})
       if (accessor != nullptr && !empty(accessor)) return false;
   return routines > 0;
 }
@@ -238,7 +240,8 @@ void TvbDelphiConverter::WriteMemberTail(TvbFunctionDef* fn) {
     }
     return;
   }
-  const auto* cls = dynamic_cast<const TvbClassModuleDef*>(Module);
+  const auto* cls =
+      Module->Kind == nkClassModuleDef ? static_cast<const TvbClassModuleDef*>(Module) : nullptr;
   std::string iface, member;
   if (cls == nullptr || !SplitImplementing(cls->Implements, fn->Name, iface, member)) return;
   std::string target = member;
@@ -284,17 +287,17 @@ bool TvbDelphiConverter::WriteRoutinesAndAccessors(TvbNodeFlags selector) {
   bool written = false;
   for (const auto& fn : Module->Routines) {
     // A wired handler is declared with the components.
-    if (InInterface && HandlerOf(fn.get()) != nullptr && HandlerOf(fn.get())->Wired) continue;
+    if (InInterface && HandlerOf(fn) != nullptr && HandlerOf(fn)->Wired) continue;
     if (fn->Flags & selector) {
-      WriteRoutine(fn.get());
-      WriteMemberTail(fn.get());
+      WriteRoutine(fn);
+      WriteMemberTail(fn);
       written = true;
     }
   }
   // Each accessor goes by its own flags: a property may mix a public getter
   // with a private setter.
   for (const auto& prop : Module->Properties) {
-    for (TvbFunctionDef* accessor : {prop->Getter.get(), prop->Setter.get()}) {
+    for (TvbFunctionDef* accessor : {prop->Getter, prop->Setter}) {
       if (accessor != nullptr && (accessor->Flags & selector)) {
         WriteRoutine(accessor);
         WriteMemberTail(accessor);
@@ -308,7 +311,7 @@ bool TvbDelphiConverter::WriteRoutinesAndAccessors(TvbNodeFlags selector) {
           (other->PropertyKind != pkLet && other->PropertyKind != pkSet) ||
           other->PropertyKind == prop->Setter->PropertyKind)
         continue;
-      WriteRoutine(other.get(), OtherAccessorName(*other, *prop->Setter));
+      WriteRoutine(other, OtherAccessorName(*other, *prop->Setter));
       written = true;
     }
   }
@@ -331,10 +334,10 @@ void TvbDelphiConverter::WriteClassMembers(TvbNodeFlags selector) {
 }
 
 void TvbDelphiConverter::WriteConstructorDestructor() {
-  auto* cls = dynamic_cast<TvbClassModuleDef*>(Module);
+  auto* cls = Module->Kind == nkClassModuleDef ? static_cast<TvbClassModuleDef*>(Module) : nullptr;
   if (cls == nullptr) return;
-  TvbFunctionDef* init = cls->InitializeRoutine.get();
-  TvbFunctionDef* term = cls->TerminateRoutine.get();
+  TvbFunctionDef* init = cls->InitializeRoutine;
+  TvbFunctionDef* term = cls->TerminateRoutine;
   if (InImplementation) {
     if (init != nullptr) {
       Writer->WriteLine("constructor " + ClassName() + ".Create", true);

@@ -27,7 +27,7 @@ std::optional<int64_t> LiteralValue(const TvbExpr* expr) {
   if (expr->Kind == nkIntegerLit) return static_cast<const TvbIntegerLit*>(expr)->Value;
   if (expr->Kind == nkUnaryExpr) {
     const auto* unary = static_cast<const TvbUnaryExpr*>(expr);
-    std::optional<int64_t> operand = LiteralValue(unary->Left.get());
+    std::optional<int64_t> operand = LiteralValue(unary->Left);
     if (!operand) return std::nullopt;
     if (unary->Op == opSubtract) return -*operand;
     if (unary->Op == opAdd) return operand;
@@ -46,7 +46,7 @@ void TvbDelphiConverter::WriteConstants(TvbNodeFlags selector) {
       Writer->Indent();
       any = true;
     }
-    WriteConstDecl(c.get());
+    WriteConstDecl(c);
   }
   if (any) {
     Writer->Outdent();
@@ -54,7 +54,7 @@ void TvbDelphiConverter::WriteConstants(TvbNodeFlags selector) {
   }
   if (Options->HasFlag(ofEnumsAsConstants)) {
     for (const auto& e : Module->Enums) {
-      if (Matches(*e, selector) && e->MemberCount() > 0) WriteEnumConstants(e.get());
+      if (Matches(*e, selector) && e->MemberCount() > 0) WriteEnumConstants(e);
     }
   }
 }
@@ -69,13 +69,13 @@ void TvbDelphiConverter::WriteEnumConstants(TvbEnumDef* def) {
   std::optional<int64_t> next = 0;
   const TvbText* previous = nullptr;
   for (const auto& m : def->Members) {
-    auto* member = dynamic_cast<TvbConstDef*>(m.get());
-    if (member == nullptr) continue;
+    if (m->Kind != nkConstDef) continue;
+    auto* member = static_cast<TvbConstDef*>(m);
     WriteComments(member->Comments());
     Writer->Write(member->Name + " = ");
     if (member->Value) {
-      WriteExpr(member->Value.get());
-      next = LiteralValue(member->Value.get());
+      WriteExpr(member->Value);
+      next = LiteralValue(member->Value);
       if (next) ++*next;
     } else if (next) {
       Writer->WriteInt(*next);
@@ -104,14 +104,14 @@ void TvbDelphiConverter::WriteTypes(TvbNodeFlags selector) {
   for (const auto& e : Module->Enums) {
     if (!Matches(*e, selector)) continue;
     open();
-    WriteEnumType(e.get());
+    WriteEnumType(e);
     any_enum = true;
   }
   if (any_enum) Writer->NewLine();
   for (const auto& r : Module->Records) {
     if (!Matches(*r, selector)) continue;
     open();
-    WriteRecordType(r.get());
+    WriteRecordType(r);
   }
   if (opened) Writer->Outdent();
 }
@@ -131,10 +131,9 @@ void TvbDelphiConverter::WriteEnumType(TvbEnumDef* def) {
     TvbDef* member = def->GetMember(i);
     WriteComments(member->Comments());
     Writer->Write(member->Name);
-    auto* constant = dynamic_cast<TvbConstDef*>(member);
-    if (constant != nullptr && constant->Value) {
+    if (member->Kind == nkConstDef && static_cast<TvbConstDef*>(member)->Value) {
       Writer->Write(" = ");
-      WriteExpr(constant->Value.get());
+      WriteExpr(static_cast<TvbConstDef*>(member)->Value);
     }
     if (i < count - 1) Writer->Write(", ");
     WriteTrailingComment(member->LineComment());
@@ -154,7 +153,7 @@ void TvbDelphiConverter::WriteRecordType(TvbRecordDef* def) {
   Writer->Indent();
   InRecord = true;
   for (const auto& m : def->Members) {
-    if (auto* field = dynamic_cast<TvbVarDef*>(m.get())) WriteVarDecl(field);
+    if (m->Kind == nkVarDef) WriteVarDecl(static_cast<TvbVarDef*>(m));
   }
   InRecord = false;
   WriteComments(def->EndComments());
@@ -172,7 +171,7 @@ void TvbDelphiConverter::WriteVariables(TvbNodeFlags selector) {
       Writer->Indent();
       any = true;
     }
-    WriteVarDecl(v.get());
+    WriteVarDecl(v);
   }
   if (any) {
     Writer->Outdent();
@@ -187,7 +186,7 @@ void TvbDelphiConverter::WriteDllDeclares(TvbNodeFlags selector) {
     WriteComments(d->Comments());
     Writer->Write(d->Type ? "function " : "procedure ");
     Writer->Write(d->Name);
-    WriteParamList(d->Params.get(), true);
+    WriteParamList(d->Params, true);
     if (d->Type) {
       Writer->Write(" : ");
       WriteType(d->Type);
@@ -223,7 +222,7 @@ void TvbDelphiConverter::WriteConstDecl(TvbConstDef* def) {
     WriteType(def->Type);
   }
   Writer->Write(" = ");
-  if (def->Value) WriteExpr(def->Value.get());
+  if (def->Value) WriteExpr(def->Value);
   Writer->Write("; ");
   WriteTrailingComment(def->LineComment());
 }
@@ -265,7 +264,7 @@ void TvbDelphiConverter::WriteRoutine(TvbFunctionDef* fn, std::string_view name)
   if (handler != nullptr && handler->Wired) {
     Writer->Write("( Sender : TObject )");
   } else {
-    WriteParamList(fn->Params.get(), InInterface || is_private);
+    WriteParamList(fn->Params, InInterface || is_private);
   }
   if (fn->Type) {
     Writer->Write(" : ");
@@ -324,7 +323,7 @@ void TvbDelphiConverter::WriteParam(const TvbParamDef* param, bool with_defaults
   if (commented) Writer->Write("{");
   if (param->DefaultValue) {
     Writer->Write(" = ");
-    WriteExpr(param->DefaultValue.get());
+    WriteExpr(param->DefaultValue);
   } else if ((flags & pfOptional) && param->Type && HasDefaultValue(param->Type->GetKind())) {
     Writer->Write(" = ");
     WriteDefaultValue(param->Type->GetKind());
@@ -371,7 +370,7 @@ void TvbDelphiConverter::WriteRoutineBody(TvbFunctionDef* fn) {
     Writer->Outdent();
   }
   routine_ = fn;
-  WriteBlock(fn->Body.get(), fn->EndLineComment(), true);
+  WriteBlock(fn->Body, fn->EndLineComment(), true);
   routine_ = nullptr;
   ClearLoopExits();
 }
@@ -400,7 +399,7 @@ void TvbDelphiConverter::WriteProperties() {
     const std::string field = Options->FormatName(v->Name, ntPropertyField);
     WriteComments(v->Comments());
     Writer->Write("property " + v->DelphiName + " : ");
-    WriteVarType(v.get());
+    WriteVarType(v);
     Writer->Write(" read " + field + " write " + field + "; ");
     WriteTrailingComment(v->LineComment());
   }
@@ -436,7 +435,7 @@ void TvbDelphiConverter::WriteEventTypes() {
   for (const auto& e : Module->Events) {
     WriteComments(e->Comments());
     Writer->Write(Options->FormatName(e->Name, ntEventType) + " = procedure");
-    WriteParamList(e->Params.get(), false);
+    WriteParamList(e->Params, false);
     Writer->Write(" of object;");
     WriteTrailingComment(e->LineComment());
   }
@@ -448,13 +447,13 @@ void TvbDelphiConverter::WriteEventDispatchers() {
     const std::string dispatcher = Options->FormatName(e->Name, ntEventDispatcher);
     if (!InImplementation) {
       Writer->Write("procedure " + dispatcher);
-      WriteParamList(e->Params.get(), true);
+      WriteParamList(e->Params, true);
       Writer->EndLine(true);
       continue;
     }
     const std::string field = Options->FormatName(e->Name, ntEventField);
     Writer->Write("procedure " + ClassName() + "." + dispatcher);
-    WriteParamList(e->Params.get(), false);
+    WriteParamList(e->Params, false);
     Writer->EndLine(true);
     Writer->Indent();
     Writer->WriteBegin();

@@ -65,12 +65,10 @@ bool UnicodeStrings(const TvbOptions* options) {
 // Len and LenB count characters unless the operand is known to be neither a
 // String nor a Variant: an operand of unknown type is most often text.
 // The operand of an intrinsic (Abs, Len, Seek, LBound...).
-TvbExpr* Operand(TvbExpr* intrinsic) {
-  return static_cast<TvbIntrinsicExpr*>(intrinsic)->Left.get();
-}
+TvbExpr* Operand(TvbExpr* intrinsic) { return static_cast<TvbIntrinsicExpr*>(intrinsic)->Left; }
 
 bool WritesLength(const TvbExpr* e) {
-  const TvbExpr* operand = static_cast<const TvbIntrinsicExpr*>(e)->Left.get();
+  const TvbExpr* operand = static_cast<const TvbIntrinsicExpr*>(e)->Left;
   return operand && (!operand->Type || IsStringOrVariant(operand->Type));
 }
 
@@ -143,7 +141,7 @@ const TvbParamList* ParamsOfCallee(const IvbType& t) {
   switch (def->Kind) {
     case nkFunctionDef:
     case nkDllFunctionDef:
-      return static_cast<TvbFunctionDef*>(def)->Params.get();
+      return static_cast<TvbFunctionDef*>(def)->Params;
     case nkPropertyDef:
       return &static_cast<TvbPropertyDef*>(def)->Params;
     default:
@@ -229,7 +227,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       break;
     case nkMemberAccessExpr: {
       auto* access = static_cast<TvbMemberAccessExpr*>(expr);
-      TvbExpr* object = access->Left ? access->Left.get() : SpelledOutWith(access->WithTarget);
+      TvbExpr* object = access->Left ? access->Left : SpelledOutWith(access->WithTarget);
       if (object != nullptr) {
         WriteExpr(object);
         Writer->Write(".");
@@ -239,7 +237,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
     }
     case nkDictAccessExpr: {
       auto* access = static_cast<TvbDictAccessExpr*>(expr);
-      TvbExpr* object = access->Left ? access->Left.get() : SpelledOutWith(access->WithTarget);
+      TvbExpr* object = access->Left ? access->Left : SpelledOutWith(access->WithTarget);
       if (object != nullptr) {
         WriteExpr(object);
       } else {
@@ -258,29 +256,29 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       break;
     case nkAddressOfExpr:
       Writer->Write("@");
-      WriteTypeName(static_cast<TvbAddressOfExpr*>(expr)->Target.get());
+      WriteTypeName(static_cast<TvbAddressOfExpr*>(expr)->Target);
       break;
     case nkTypeOfExpr:
-      WriteExpr(static_cast<TvbTypeOfExpr*>(expr)->Left.get());
+      WriteExpr(static_cast<TvbTypeOfExpr*>(expr)->Left);
       Writer->Write(" is ");
-      WriteTypeName(static_cast<TvbTypeOfExpr*>(expr)->TypeName.get());
+      WriteTypeName(static_cast<TvbTypeOfExpr*>(expr)->TypeName);
       break;
     case nkCallOrIndexerExpr: {
       auto* call = static_cast<TvbCallOrIndexerExpr*>(expr);
-      const char* renamed = call->Args ? RenamedRuntimeFunction(call->Left.get()) : nullptr;
+      const char* renamed = call->Args ? RenamedRuntimeFunction(call->Left) : nullptr;
       if (renamed != nullptr) {
         Writer->Write(renamed);
       } else {
-        WriteExpr(call->Left.get());
+        WriteExpr(call->Left);
       }
       if (!call->Args) break;
-      if (call->Args->Count() == 0 && HandlerNamed(call->Left.get()) != nullptr &&
-          HandlerNamed(call->Left.get())->Wired)
+      if (call->Args->Count() == 0 && HandlerNamed(call->Left) != nullptr &&
+          HandlerNamed(call->Left)->Wired)
         break;  // its sender is passed already
       const IvbType callee = call->Left ? call->Left->Type : nullptr;
       const bool indexer = IsIndexing(call);
       Writer->Write(indexer ? "[" : "( ");
-      WriteArgs(call->Args.get(), ParamsOfCallee(callee));
+      WriteArgs(call->Args, ParamsOfCallee(callee));
       Writer->Write(indexer ? "]" : " )");
       break;
     }
@@ -294,7 +292,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
         break;
       }
       Writer->Write(text);
-      WritePrefixOperand(static_cast<TvbUnaryExpr*>(expr)->Left.get());
+      WritePrefixOperand(static_cast<TvbUnaryExpr*>(expr)->Left);
       break;
     }
     case nkCastExpr:
@@ -328,28 +326,28 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       break;
     case nkStringExpr:
       Writer->Write("StringOfChar( ");
-      WriteExpr(static_cast<TvbStringExpr*>(expr)->Right.get());
+      WriteExpr(static_cast<TvbStringExpr*>(expr)->Right);
       Writer->Write(", ");
-      WriteExpr(static_cast<TvbStringExpr*>(expr)->Left.get());
+      WriteExpr(static_cast<TvbStringExpr*>(expr)->Left);
       Writer->Write(" )");
       break;
     case nkMidExpr: {
       auto* mid = static_cast<TvbMidExpr*>(expr);
-      TvbExpr* s = mid->Left.get();
-      if (IsIntegerLiteral(mid->Length.get(), 1) && s != nullptr && s->Kind != nkStringLit) {
+      TvbExpr* s = mid->Left;
+      if (IsIntegerLiteral(mid->Length, 1) && s != nullptr && s->Kind != nkStringLit) {
         // The index must apply to the whole string operand.
         WriteExpr(s, DelphiLevel(s, Options) > dlPrimary);
         Writer->Write("[");
-        WriteExpr(mid->Right.get());
+        WriteExpr(mid->Right);
         Writer->Write("]");
       } else {
         Writer->Write("copy( ");
         WriteExpr(s);
         Writer->Write(", ");
-        WriteExpr(mid->Right.get());
+        WriteExpr(mid->Right);
         Writer->Write(", ");
         if (mid->Length) {
-          WriteExpr(mid->Length.get());
+          WriteExpr(mid->Length);
         } else {
           Writer->Write("MaxInt");  // copy stops at the end of the string
         }
@@ -372,9 +370,9 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       break;
     case nkInputExpr:
       Writer->Write("Input( ");
-      WriteExpr(static_cast<TvbInputExpr*>(expr)->Left.get());
+      WriteExpr(static_cast<TvbInputExpr*>(expr)->Left);
       Writer->Write(", ");
-      WriteExpr(static_cast<TvbInputExpr*>(expr)->Right.get());
+      WriteExpr(static_cast<TvbInputExpr*>(expr)->Right);
       Writer->Write(" )");
       break;
     case nkSeekExpr:
@@ -395,8 +393,8 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
 }
 
 void TvbDelphiConverter::WriteBinary(TvbBinaryExpr* bin) {
-  TvbExpr* a = bin->Left.get();
-  TvbExpr* b = bin->Right.get();
+  TvbExpr* a = bin->Left;
+  TvbExpr* b = bin->Right;
   const TDelphiOperator& form = kOperators.Binary[bin->Op];
   switch (bin->Op) {
     case opEqv: {
@@ -472,7 +470,7 @@ void TvbDelphiConverter::WriteTextOperand(TvbExpr* operand, int level, bool righ
 }
 
 void TvbDelphiConverter::WriteCast(TvbCastExpr* cast) {
-  TvbExpr* x = cast->Left.get();
+  TvbExpr* x = cast->Left;
   const IvbType t = x ? x->Type : nullptr;
   const bool is_string = t == vbStringType;
   const bool is_variant = t == vbVariantType;
@@ -604,7 +602,7 @@ void TvbDelphiConverter::WriteCast(TvbCastExpr* cast) {
 void TvbDelphiConverter::WriteBound(TvbExpr* expr) {
   const bool upper = expr->Kind == nkUBoundExpr;
   TvbExpr* array = Operand(expr);
-  TvbExpr* dimension = static_cast<TvbIntrinsicExpr*>(expr)->Right.get();
+  TvbExpr* dimension = static_cast<TvbIntrinsicExpr*>(expr)->Right;
   if (dimension == nullptr || IsIntegerLiteral(dimension, 1)) {
     WriteFunctionCall(upper ? "high" : "low", array);
     return;
@@ -723,7 +721,7 @@ void TvbDelphiConverter::WriteArgs(const TvbArgList* args, const TvbParamList* p
 
 void TvbDelphiConverter::WriteMissingArg(const TvbParamDef* param) {
   if (param != nullptr && param->DefaultValue) {
-    WriteExpr(param->DefaultValue.get());
+    WriteExpr(param->DefaultValue);
   } else {
     Writer->Write("Unassigned");
   }
@@ -804,7 +802,7 @@ void TvbDelphiConverter::WriteTypeName(const TvbNode* name) {
   if (name == nullptr) return;
   if (name->Kind == nkQualifiedName) {
     auto* qualified = static_cast<const TvbQualifiedName*>(name);
-    WriteTypeName(qualified->Qualifier.get());
+    WriteTypeName(qualified->Qualifier);
     Writer->Write(".");
     Writer->Write(qualified->DelphiName);
   } else if (name->Kind == nkSimpleName) {

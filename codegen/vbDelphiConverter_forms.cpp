@@ -50,8 +50,8 @@ void TvbDelphiConverter::WriteFormFields() {
   for (const auto& [name, cls] : Form->Fields) Writer->WriteLine(name + " : " + cls, true);
   InClassMember = true;
   for (const auto& fn : Module->Routines) {
-    const TvbEventHandler* handler = HandlerOf(fn.get());
-    if (handler != nullptr && handler->Wired) WriteRoutine(fn.get());
+    const TvbEventHandler* handler = HandlerOf(fn);
+    if (handler != nullptr && handler->Wired) WriteRoutine(fn);
   }
   InClassMember = false;
   Writer->Outdent();

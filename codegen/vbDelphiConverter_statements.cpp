@@ -57,23 +57,23 @@ void TvbDelphiConverter::WriteMarker(TvbStmt* stmt, const char* text) {
 }
 
 void TvbDelphiConverter::WriteReDimSize(const TvbArrayBounds* bounds) {
-  WriteExpr(bounds->Upper.get());
+  WriteExpr(bounds->Upper);
   // Delphi arrays start at 0: every index up to the upper bound must exist,
   // those below the lower bound stay unused. Only a negative lower bound
   // cannot be met that way; its length is the count of VB's indexes.
-  const std::optional<int64_t> lower = LiteralValue(bounds->Lower.get());
+  const std::optional<int64_t> lower = LiteralValue(bounds->Lower);
   if (!lower || *lower >= 0) {
     Writer->Write(" + 1");
     return;
   }
   Writer->Write(" - ");
-  WriteExpr(bounds->Lower.get());
+  WriteExpr(bounds->Lower);
   Writer->Write(" + 1");
 }
 
 void TvbDelphiConverter::WriteReDimTarget(TvbReDimStmt* stmt) {
   if (stmt->Target != nullptr) {
-    WriteExpr(stmt->Target.get());
+    WriteExpr(stmt->Target);
   } else {
     Writer->Write(stmt->Var->Name);
   }
@@ -93,7 +93,7 @@ void TvbDelphiConverter::WriteLoopBody(TvbStmt* stmt, TvbStmtBlock* body, bool s
 void TvbDelphiConverter::WriteRepeat(TvbDoLoopStmt* stmt, bool semicolon) {
   Writer->Write("repeat");
   WriteTrailingComment(stmt->LineComment());
-  TvbStmtBlock* body = stmt->Body.get();
+  TvbStmtBlock* body = stmt->Body;
   // repeat ... until is a block of its own in Delphi: no begin/end. A body
   // of comments alone keeps them, as WriteBlock does.
   if (body != nullptr && (body->First != nullptr || !body->EndComments().empty())) {
@@ -104,7 +104,7 @@ void TvbDelphiConverter::WriteRepeat(TvbDoLoopStmt* stmt, bool semicolon) {
   }
   Writer->Write("until ");
   if (stmt->CondKind == lcWhile) Writer->Write("not ( ");
-  WriteExpr(stmt->Condition.get());
+  WriteExpr(stmt->Condition);
   if (stmt->CondKind == lcWhile) Writer->Write(" )");
   if (semicolon) Writer->Write(";");
   WriteTrailingComment(stmt->EndLineComment());
@@ -113,13 +113,13 @@ void TvbDelphiConverter::WriteRepeat(TvbDoLoopStmt* stmt, bool semicolon) {
 void TvbDelphiConverter::WriteIfBranch(TvbIfStmt* branch, bool semicolon) {
   WriteComments(branch->Comments());
   Writer->Write("if ");
-  WriteExpr(branch->Condition.get());
+  WriteExpr(branch->Condition);
   WriteTrailingComment(branch->LineComment());
   Writer->Indent();
   Writer->Write("then");
-  if (HasBlockContent(branch->ThenBlock.get(), branch->EndLineComment())) {
+  if (HasBlockContent(branch->ThenBlock, branch->EndLineComment())) {
     Writer->NewLine();
-    WriteBlock(branch->ThenBlock.get(), branch->EndLineComment(), semicolon);
+    WriteBlock(branch->ThenBlock, branch->EndLineComment(), semicolon);
   } else {
     Writer->EndLine(semicolon);
   }
@@ -127,7 +127,7 @@ void TvbDelphiConverter::WriteIfBranch(TvbIfStmt* branch, bool semicolon) {
 }
 
 void TvbDelphiConverter::WriteIf(TvbIfStmt* stmt, bool semicolon) {
-  TvbStmtBlock* else_block = stmt->ElseBlock.get();
+  TvbStmtBlock* else_block = stmt->ElseBlock;
   const bool has_else =
       else_block != nullptr && (HasBlockContent(else_block, else_block->EndLineComment()) ||
                                 !else_block->LineComment().empty());
@@ -159,7 +159,7 @@ std::vector<std::string> TvbDelphiConverter::CapturedNames(const TvbWithStmt* st
   auto visit = [&](const TvbExpr* e) {
     if (e->Kind == nkMemberAccessExpr) {
       auto* access = static_cast<const TvbMemberAccessExpr*>(e);
-      if (access->Left == nullptr && access->WithTarget == stmt->Target.get())
+      if (access->Left == nullptr && access->WithTarget == stmt->Target)
         members.push_back(access->Member.view());
     } else if (e->Kind == nkNameExpr) {
       plain.push_back(static_cast<const TvbNameExpr*>(e)->Name.view());
@@ -194,7 +194,7 @@ bool TvbDelphiConverter::CanRepeat(const TvbExpr* expr) const {
       return true;
     case nkNameExpr: {
       // Only a name known as a variable: any other may be a call.
-      const TvbScope* scope = routine_ != nullptr ? routine_->Scope.get() : Module->Scope.get();
+      const TvbScope* scope = routine_ != nullptr ? routine_->Scope : Module->Scope;
       const TvbDef* def =
           scope ? scope->Lookup(nsValues, static_cast<const TvbNameExpr*>(expr)->Name, true)
                 : nullptr;
@@ -203,22 +203,22 @@ bool TvbDelphiConverter::CanRepeat(const TvbExpr* expr) const {
     }
     case nkMemberAccessExpr: {
       // Without an object it is a member of an enclosing With's target.
-      const TvbExpr* object = static_cast<const TvbMemberAccessExpr*>(expr)->Left.get();
+      const TvbExpr* object = static_cast<const TvbMemberAccessExpr*>(expr)->Left;
       return object == nullptr || CanRepeat(object);
     }
     case nkCallOrIndexerExpr: {
       auto* call = static_cast<const TvbCallOrIndexerExpr*>(expr);
-      if (!IsIndexing(call) || !CanRepeat(call->Left.get())) return false;
+      if (!IsIndexing(call) || !CanRepeat(call->Left)) return false;
       if (call->Args != nullptr)
         for (const auto& arg : call->Args->Args)
-          if (!CanRepeat(arg.get())) return false;
+          if (!CanRepeat(arg)) return false;
       return true;
     }
     case nkUnaryExpr:
-      return CanRepeat(static_cast<const TvbUnaryExpr*>(expr)->Left.get());
+      return CanRepeat(static_cast<const TvbUnaryExpr*>(expr)->Left);
     case nkBinaryExpr: {
       auto* binary = static_cast<const TvbBinaryExpr*>(expr);
-      return CanRepeat(binary->Left.get()) && CanRepeat(binary->Right.get());
+      return CanRepeat(binary->Left) && CanRepeat(binary->Right);
     }
     default:
       return false;
@@ -234,12 +234,12 @@ TvbExpr* TvbDelphiConverter::SpelledOutWith(TvbExpr* target) const {
 
 void TvbDelphiConverter::WriteWith(TvbWithStmt* stmt, bool semicolon) {
   const std::vector<std::string> captured = CapturedNames(stmt);
-  const bool spell_out = !captured.empty() && CanRepeat(stmt->Target.get()) &&
+  const bool spell_out = !captured.empty() && CanRepeat(stmt->Target) &&
                          stmt->Target->Kind != nkBinaryExpr && stmt->Target->Kind != nkUnaryExpr;
   if (spell_out) {
     // Delphi's with would read a plain name as the member of the same name:
     // each member is written after its target instead, in a block of its own.
-    spelled_out_withs_.push_back(stmt->Target.get());
+    spelled_out_withs_.push_back(stmt->Target);
     Writer->WriteBegin(stmt->LineComment());
     if (stmt->Body != nullptr) {
       for (TvbStmt* s = stmt->Body->First; s != nullptr; s = s->Next) WriteStmt(s, true);
@@ -257,9 +257,9 @@ void TvbDelphiConverter::WriteWith(TvbWithStmt* stmt, bool semicolon) {
     Writer->WriteLineComment(marker);
   }
   Writer->Write("with ");
-  WriteExpr(stmt->Target.get());
+  WriteExpr(stmt->Target);
   Writer->Write(" do");
-  WriteLoopBody(stmt, stmt->Body.get(), semicolon);
+  WriteLoopBody(stmt, stmt->Body, semicolon);
 }
 
 namespace {
@@ -326,7 +326,7 @@ void TvbDelphiConverter::PlanLoopExits(const TvbFunctionDef* fn) {
   ClearLoopExits();
   if (fn->Body == nullptr || !(fn->Flags & nfLoopExits)) return;
   LoopExitFinder finder{{}, {}, exit_jumps_};
-  finder.Walk(fn->Body.get());
+  finder.Walk(fn->Body);
   if (exit_jumps_.empty()) return;
   std::unordered_map<const TvbStmt*, bool> needed;
   for (const auto& jump : exit_jumps_) needed[jump.second] = true;
@@ -358,9 +358,9 @@ void TvbDelphiConverter::WriteFileStmt(TvbStmt* stmt, bool semicolon) {
     case nkOpenStmt: {
       auto* s = static_cast<TvbOpenStmt*>(stmt);
       Writer->Write("Assign( ");
-      WriteFileNumber(s->FileNumber.get());
+      WriteFileNumber(s->FileNumber);
       Writer->Write(", ");
-      WriteExpr(s->FileName.get());
+      WriteExpr(s->FileName);
       Writer->Write(" ); ");
       WriteTrailingComment(s->LineComment());
       switch (s->Mode) {
@@ -376,7 +376,7 @@ void TvbDelphiConverter::WriteFileStmt(TvbStmt* stmt, bool semicolon) {
           Writer->Write("Reset( ");
           break;
       }
-      WriteFileNumber(s->FileNumber.get());
+      WriteFileNumber(s->FileNumber);
       Writer->WriteLine(" )", true);
       return;
     }
@@ -384,7 +384,7 @@ void TvbDelphiConverter::WriteFileStmt(TvbStmt* stmt, bool semicolon) {
       auto* s = static_cast<TvbCloseStmt*>(stmt);
       if (s->FileNumber != nullptr) {
         Writer->Write("CloseFile( ");
-        WriteFileNumber(s->FileNumber.get());
+        WriteFileNumber(s->FileNumber);
         Writer->Write(" )");
       } else {
         Writer->Write("CloseAllFiles");
@@ -395,7 +395,7 @@ void TvbDelphiConverter::WriteFileStmt(TvbStmt* stmt, bool semicolon) {
     case nkPrintStmt: {
       auto* s = static_cast<TvbPrintStmt*>(stmt);
       Writer->Write(s->NewLine ? "WriteLn( " : "Write( ");
-      WriteFileNumber(s->FileNumber.get());
+      WriteFileNumber(s->FileNumber);
       for (int i = 0; i < s->ItemCount(); ++i) {
         TvbExpr* item = s->GetItem(i);
         if (item->Kind != nkPrintStmtExpr) {
@@ -408,7 +408,7 @@ void TvbDelphiConverter::WriteFileStmt(TvbStmt* stmt, bool semicolon) {
         switch (p->ItemKind) {
           case piSpc:
             Writer->Write(", StringOfChar( #32, ");
-            WriteExpr(p->Left.get());
+            WriteExpr(p->Left);
             Writer->Write(" )");
             break;
           case piTab:
@@ -416,7 +416,7 @@ void TvbDelphiConverter::WriteFileStmt(TvbStmt* stmt, bool semicolon) {
             break;
           case piExpr:
             Writer->Write(", ");
-            WriteExpr(p->Left.get());
+            WriteExpr(p->Left);
             break;
         }
       }
@@ -427,7 +427,7 @@ void TvbDelphiConverter::WriteFileStmt(TvbStmt* stmt, bool semicolon) {
     case nkInputStmt: {
       auto* s = static_cast<TvbItemsStmt*>(stmt);
       Writer->Write(stmt->Kind == nkWriteStmt ? "WriteLn( " : "Read( ");
-      WriteFileNumber(s->FileNumber.get());
+      WriteFileNumber(s->FileNumber);
       for (int i = 0; i < s->ItemCount(); ++i) {
         Writer->Write(", ");
         WriteExpr(s->GetItem(i));
@@ -439,9 +439,9 @@ void TvbDelphiConverter::WriteFileStmt(TvbStmt* stmt, bool semicolon) {
     case nkSeekStmt: {
       auto* s = static_cast<TvbFileValueStmt*>(stmt);
       Writer->Write(stmt->Kind == nkLineInputStmt ? "ReadLn( " : "seek( ");
-      WriteFileNumber(s->FileNumber.get());
+      WriteFileNumber(s->FileNumber);
       Writer->Write(", ");
-      WriteExpr(s->Value.get());
+      WriteExpr(s->Value);
       Writer->Write(" )");
       break;
     }
@@ -450,15 +450,15 @@ void TvbDelphiConverter::WriteFileStmt(TvbStmt* stmt, bool semicolon) {
       auto* s = static_cast<TvbRecordIoStmt*>(stmt);
       if (s->RecordNumber != nullptr) {
         Writer->Write("Seek( ");
-        WriteFileNumber(s->FileNumber.get());
+        WriteFileNumber(s->FileNumber);
         Writer->Write(", ");
-        WriteExpr(s->RecordNumber.get());
+        WriteExpr(s->RecordNumber);
         Writer->WriteLine(" )", true);
       }
       Writer->Write(stmt->Kind == nkGetStmt ? "Read( " : "Write( ");
-      WriteFileNumber(s->FileNumber.get());
+      WriteFileNumber(s->FileNumber);
       Writer->Write(", ");
-      WriteExpr(s->Variable.get());
+      WriteExpr(s->Variable);
       Writer->Write(" );");
       WriteTrailingComment(s->LineComment());
       return;
@@ -563,13 +563,13 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
   switch (stmt->Kind) {
     case nkAssignStmt: {
       auto* s = static_cast<TvbAssignStmt*>(stmt);
-      WriteExpr(s->Target.get());
+      WriteExpr(s->Target);
       Writer->Write(" := ");
-      WriteExpr(s->Value.get());
+      WriteExpr(s->Value);
       break;
     }
     case nkCallStmt:
-      WriteExpr(static_cast<TvbCallStmt*>(stmt)->Call.get());
+      WriteExpr(static_cast<TvbCallStmt*>(stmt)->Call);
       break;
     case nkExitStmt:
       switch (static_cast<TvbExitStmt*>(stmt)->ExitKind) {
@@ -609,50 +609,50 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
       break;
     case nkErrorStmt:
       Writer->Write("RunError( ");
-      WriteExpr(static_cast<TvbErrorStmt*>(stmt)->ErrorNumber.get());
+      WriteExpr(static_cast<TvbErrorStmt*>(stmt)->ErrorNumber);
       Writer->Write(" )");
       break;
     case nkDateStmt:
       Writer->Write("SetDate( ");
-      WriteExpr(static_cast<TvbDateStmt*>(stmt)->Value.get());
+      WriteExpr(static_cast<TvbDateStmt*>(stmt)->Value);
       Writer->Write(" )");
       break;
     case nkDebugAssertStmt:
       Writer->Write("assert( ");
-      WriteExpr(static_cast<TvbDebugAssertStmt*>(stmt)->Condition.get());
+      WriteExpr(static_cast<TvbDebugAssertStmt*>(stmt)->Condition);
       Writer->Write(" )");
       break;
     case nkEraseStmt:
       Writer->Write("setlength( ");
-      WriteExpr(static_cast<TvbEraseStmt*>(stmt)->Target.get());
+      WriteExpr(static_cast<TvbEraseStmt*>(stmt)->Target);
       Writer->Write(", 0 )");
       break;
     case nkNameStmt: {
       auto* s = static_cast<TvbNameStmt*>(stmt);
       Writer->Write("RenameFile( ");
-      WriteExpr(s->OldPath.get());
+      WriteExpr(s->OldPath);
       Writer->Write(", ");
-      WriteExpr(s->NewPath.get());
+      WriteExpr(s->NewPath);
       Writer->Write(" )");
       break;
     }
     case nkMidAssignStmt: {
       auto* s = static_cast<TvbMidAssignStmt*>(stmt);
-      WriteExpr(s->Target.get());
+      WriteExpr(s->Target);
       Writer->Write(" := StuffString( ");
-      WriteExpr(s->Target.get());
+      WriteExpr(s->Target);
       Writer->Write(", ");
-      WriteExpr(s->Start.get());
+      WriteExpr(s->Start);
       Writer->Write(", ");
       if (s->Length != nullptr) {
-        WriteExpr(s->Length.get());
+        WriteExpr(s->Length);
       } else {
         Writer->Write("length( ");
-        WriteExpr(s->Value.get());
+        WriteExpr(s->Value);
         Writer->Write(" )");
       }
       Writer->Write(", ");
-      WriteExpr(s->Value.get());
+      WriteExpr(s->Value);
       Writer->Write(" )");
       break;
     }
@@ -682,7 +682,7 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
       Writer->Write(Options->FormatName(s->EventName, ntEventDispatcher));
       if (s->Args != nullptr && s->Args->Count() > 0) {
         Writer->Write("( ");
-        WriteArgs(s->Args.get(), nullptr);
+        WriteArgs(s->Args, nullptr);
         Writer->Write(" )");
       }
       break;
@@ -693,13 +693,13 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
     case nkForStmt: {
       auto* s = static_cast<TvbForStmt*>(stmt);
       Writer->Write("for ");
-      WriteExpr(s->Counter.get());
+      WriteExpr(s->Counter);
       Writer->Write(" := ");
-      WriteExpr(s->Start.get());
+      WriteExpr(s->Start);
       Writer->Write(s->DownTo ? " downto " : " to ");
-      WriteExpr(s->Finish.get());
+      WriteExpr(s->Finish);
       Writer->Write(" do");
-      WriteLoopBody(s, s->Body.get(), semicolon);
+      WriteLoopBody(s, s->Body, semicolon);
       return;
     }
     case nkForeachStmt: {
@@ -708,11 +708,11 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
       auto* s = static_cast<TvbForeachStmt*>(stmt);
       Writer->WriteLineComment("FOREACH");
       Writer->Write("for ");
-      WriteExpr(s->Element.get());
+      WriteExpr(s->Element);
       Writer->Write(" in ");
-      WriteExpr(s->Group.get());
+      WriteExpr(s->Group);
       Writer->Write(" do");
-      WriteLoopBody(s, s->Body.get(), semicolon);
+      WriteLoopBody(s, s->Body, semicolon);
       return;
     }
     case nkDoLoopStmt: {
@@ -723,10 +723,10 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
       }
       Writer->Write("while ");
       if (s->CondKind == lcUntil) Writer->Write("not ( ");
-      WriteExpr(s->Condition.get());
+      WriteExpr(s->Condition);
       if (s->CondKind == lcUntil) Writer->Write(" )");
       Writer->Write(" do");
-      WriteLoopBody(s, s->Body.get(), semicolon);
+      WriteLoopBody(s, s->Body, semicolon);
       return;
     }
     default:

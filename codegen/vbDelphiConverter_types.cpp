@@ -62,9 +62,9 @@ void TvbDelphiConverter::WriteType(const IvbType& type) {
       for (int i = 0; i < dims; ++i) {
         if (i > 0) Writer->Write(", ");
         const TvbArrayBounds* bounds = type->GetBounds(i);
-        if (bounds->Lower) WriteExpr(bounds->Lower.get());
+        if (bounds->Lower) WriteExpr(bounds->Lower);
         Writer->Write("..");
-        if (bounds->Upper) WriteExpr(bounds->Upper.get());
+        if (bounds->Upper) WriteExpr(bounds->Upper);
       }
       Writer->Write("] of ");
       WriteType(element);

@@ -516,7 +516,7 @@ void TDfmBuilder::BindHandlers(TvbModuleDef& module) {
     const TEventEntry* entry = EventOf(event);
     std::string vcl_event = entry != nullptr ? entry->Vcl : "On" + std::string(event);
     TvbEventHandler handler;
-    handler.Routine = fn.get();
+    handler.Routine = fn;
     fn->DelphiName = prefix + vcl_event.substr(2);
     std::string where = target == &root ? vcl_event : components_[target].Name + "." + vcl_event;
     if (vb != nullptr && vb->IsArray) {

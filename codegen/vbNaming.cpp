@@ -14,9 +14,9 @@ void NameModule(TvbModuleDef& module, const TvbOptions& options, std::string_vie
   };
   for (int i = 0; i < module.PropertyCount(); ++i) {
     TvbPropertyDef* property = module.GetProperty(i);
-    name_accessor(property->Getter.get());
-    name_accessor(property->Setter.get());
-    for (const auto& displaced : property->Displaced()) name_accessor(displaced.get());
+    name_accessor(property->Getter);
+    name_accessor(property->Setter);
+    for (const auto& displaced : property->Displaced()) name_accessor(displaced);
   }
   for (int i = 0; i < module.RecordCount(); ++i) {
     TvbRecordDef* record = module.GetRecord(i);

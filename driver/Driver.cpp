@@ -87,7 +87,8 @@ void RunOnConversionThread(Work& work) {
 
 void ConvertModule(TModuleKind kind, const std::shared_ptr<TvbModuleInfoImpl>& source,
                    std::ostream& out, std::string* dfm) {
-  // Declared first: the tree (nodes, texts, lists, scopes) lives in it and goes before it.
+  // Declared first: the tree (nodes, texts, lists, scopes, types) lives in it
+  // and goes with it, whichever way the conversion ends.
   TvbNodeArena arena;
   TvbNodeArena::Use use_arena(arena);
   TvbOptions options;
@@ -98,9 +99,8 @@ void ConvertModule(TModuleKind kind, const std::shared_ptr<TvbModuleInfoImpl>& s
   std::optional<TvbFormHeader> header;
   if (kind == TModuleKind::Form) header = ParseFormHeader(*source->GetBuffer());
   TvbParser parser(TvbParserSettings{options.DefaultOptionBase});
-  std::unique_ptr<TvbModuleDef> module = kind == TModuleKind::Standard
-                                             ? parser.ParseStdModule(*source)
-                                             : parser.ParseClassModule(*source);
+  TvbModuleDef* module = kind == TModuleKind::Standard ? parser.ParseStdModule(*source)
+                                                       : parser.ParseClassModule(*source);
   // 3. Resolve: names to definitions, expressions to types.
   ResolveModule(*module);
   // 4. Name: the Delphi names of the class, accessors and records; a form's
@@ -118,19 +118,18 @@ void ConvertModule(TModuleKind kind, const std::shared_ptr<TvbModuleInfoImpl>& s
   TvbDelphiConverter converter(&options);
   switch (kind) {
     case TModuleKind::Standard:
-      converter.ConvertStdModule(module.get(), out);
+      converter.ConvertStdModule(module, out);
       break;
     case TModuleKind::Class:
-      converter.ConvertClassModule(module.get(), out);
+      converter.ConvertClassModule(module, out);
       break;
     case TModuleKind::Form:
-      converter.ConvertFormModule(module.get(), *form, out);
+      converter.ConvertFormModule(module, *form, out);
       if (dfm != nullptr) *dfm = std::move(form->Dfm);
       break;
   }
-  // The tree goes whole with its arena, node by node it would only cost time.
-  // (A conversion that fails part way drops its tree the ordinary way.)
-  (void)module.release();
+  // The tree goes whole with the arena, here as on a conversion that fails
+  // part way.
 }
 
 std::string ConvertSource(const std::string& file_name, TModuleKind kind,

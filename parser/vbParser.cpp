@@ -239,19 +239,19 @@ TvbText TvbParser::ParseIdentifier(bool allow_keywords, int& suffix) {
   return text;
 }
 
-std::unique_ptr<TvbName> TvbParser::ParseName() {
+TvbName* TvbParser::ParseName() {
   if (Token.Kind != tkIdentifier && !IsKeyword(Token.Kind)) Error("name expected");
-  std::unique_ptr<TvbName> name = std::make_unique<TvbSimpleName>(Token.Text);
+  TvbName* name = New<TvbSimpleName>(Token.Text);
   NextToken();
   while (Is(tkDot)) {
     NextToken();
     TvbText part = ParseIdentifier(true);
-    name = std::make_unique<TvbQualifiedName>(std::move(part), std::move(name));
+    name = New<TvbQualifiedName>(part, name);
   }
   return name;
 }
 
-std::unique_ptr<TvbSimpleName> TvbParser::ParseLabelRef() {
+TvbSimpleName* TvbParser::ParseLabelRef() {
   TvbText name;
   if (Token.Kind == tkIntegerLit) {
     name = std::to_string(Token.IntValue);
@@ -261,7 +261,7 @@ std::unique_ptr<TvbSimpleName> TvbParser::ParseLabelRef() {
     Error("invalid label name");
   }
   NextToken();
-  return std::make_unique<TvbSimpleName>(std::move(name));
+  return New<TvbSimpleName>(name);
 }
 
 TvbText TvbParser::ParseTrailingComment() {
@@ -288,22 +288,20 @@ TvbCommentLines TvbParser::TakeComments() {
 
 // --- module structure ---
 
-std::unique_ptr<TvbModuleDef> TvbParser::ParseStdModule(const TvbModuleInfoImpl& source) {
-  return ParseModule(std::make_unique<TvbStdModuleDef>(source.GetName(), Scope), source.GetBuffer(),
-                     false);
+TvbModuleDef* TvbParser::ParseStdModule(const TvbModuleInfoImpl& source) {
+  return ParseModule(New<TvbStdModuleDef>(source.GetName(), Scope), source.GetBuffer(), false);
 }
 
-std::unique_ptr<TvbModuleDef> TvbParser::ParseClassModule(const TvbModuleInfoImpl& source) {
-  return ParseModule(std::make_unique<TvbClassModuleDef>(source.GetName(), Scope),
-                     source.GetBuffer(), true);
+TvbModuleDef* TvbParser::ParseClassModule(const TvbModuleInfoImpl& source) {
+  return ParseModule(New<TvbClassModuleDef>(source.GetName(), Scope), source.GetBuffer(), true);
 }
 
-std::unique_ptr<TvbModuleDef> TvbParser::ParseModule(std::unique_ptr<TvbModuleDef> module,
-                                                     TvbSourceBuffer* buffer, bool class_header) {
+TvbModuleDef* TvbParser::ParseModule(TvbModuleDef* module, TvbSourceBuffer* buffer,
+                                     bool class_header) {
   ModuleOptions.Reset();
   ModuleOptions.OptionBase = Settings.DefaultOptionBase;
-  TRestore<TvbModuleDef*> current(Module, module.get());
-  TRestore<TvbScope*> scope(Scope, module->Scope.get());
+  TRestore<TvbModuleDef*> current(Module, module);
+  TRestore<TvbScope*> scope(Scope, module->Scope);
   // A failed parse leaves the lexer without the buffer, which the caller may
   // release. (A guard rather than a catch: rethrowing would unwind twice.)
   struct TDetach {
@@ -475,17 +473,17 @@ void TvbParser::ParseDeclaration() {
 // "Implements" Name EOL -- class modules only.
 void TvbParser::ParseImplements() {
   NextToken();
-  std::unique_ptr<TvbName> name = ParseName();
+  TvbName* name = ParseName();
   std::string text = name->Name.str();
-  for (const TvbName* part = name.get(); part->Kind == nkQualifiedName;) {
-    part = static_cast<const TvbQualifiedName*>(part)->Qualifier.get();
+  for (const TvbName* part = name; part->Kind == nkQualifiedName;) {
+    part = static_cast<const TvbQualifiedName*>(part)->Qualifier;
     text = part->Name.str() + "." + text;
   }
   static_cast<TvbClassModuleDef*>(Module)->Implements.push_back(TvbText(text));
   // The class heading has no place for comments: those before the line and
   // at its end stay pending and go before the next declaration.
   TvbText trailing = ParseTrailingComment();
-  if (!trailing.empty()) Comments.push_back(std::move(trailing));
+  if (!trailing.empty()) Comments.push_back(trailing);
   Expect(tkEndOfLine);
   SkipAttributes();
 }

@@ -59,9 +59,9 @@ class TvbParser {
   TvbParser& operator=(const TvbParser&) = delete;
   ~TvbParser();
 
-  // Each returns the module's tree, owned by the caller, or raises EvbError.
-  std::unique_ptr<TvbModuleDef> ParseStdModule(const TvbModuleInfoImpl& source);
-  std::unique_ptr<TvbModuleDef> ParseClassModule(const TvbModuleInfoImpl& source);
+  // Each returns the module's tree, made in the arena in force, or raises EvbError.
+  TvbModuleDef* ParseStdModule(const TvbModuleInfoImpl& source);
+  TvbModuleDef* ParseClassModule(const TvbModuleInfoImpl& source);
 
  private:
   using KindSet = std::initializer_list<TvbTokenKind>;
@@ -103,15 +103,14 @@ class TvbParser {
     int suffix;
     return ParseIdentifier(allow_keywords, suffix);
   }
-  std::unique_ptr<TvbName> ParseName();
-  std::unique_ptr<TvbSimpleName> ParseLabelRef();
+  TvbName* ParseName();
+  TvbSimpleName* ParseLabelRef();
   TvbText ParseTrailingComment();
   void SkipAttributes();
   TvbCommentLines TakeComments();
 
   // --- module structure ---
-  std::unique_ptr<TvbModuleDef> ParseModule(std::unique_ptr<TvbModuleDef> module,
-                                            TvbSourceBuffer* buffer, bool class_header);
+  TvbModuleDef* ParseModule(TvbModuleDef* module, TvbSourceBuffer* buffer, bool class_header);
   void ParseModuleBody();
   void ParseOption();
   void ParseDefType();
@@ -122,56 +121,55 @@ class TvbParser {
   // --- declarations ---
   IvbType ParseTypeRef();
   static IvbType MakeArrayType(const IvbType& element);
-  std::unique_ptr<TvbVarDef> ParseVarDef(bool allow_keywords, bool require_as);
-  std::unique_ptr<TvbList<TvbArrayBounds>> ParseArrayBounds(bool& ranged);
-  void FinishVarDef(TvbVarDef& var, int suffix, bool is_array,
-                    std::unique_ptr<TvbList<TvbArrayBounds>> bounds, bool require_as);
-  std::unique_ptr<TvbConstDef> ParseConstDef(bool allow_keywords);
-  std::unique_ptr<TvbParamDef> ParseParam();
+  TvbVarDef* ParseVarDef(bool allow_keywords, bool require_as);
+  TvbList<TvbArrayBounds>* ParseArrayBounds(bool& ranged);
+  void FinishVarDef(TvbVarDef& var, int suffix, bool is_array, TvbList<TvbArrayBounds>* bounds,
+                    bool require_as);
+  TvbConstDef* ParseConstDef(bool allow_keywords);
+  TvbParamDef* ParseParam();
   template <typename Owner>
   void ParseParamList(Owner& owner);
   IvbType ParseReturnType(std::string_view name, int suffix);
-  std::unique_ptr<TvbFunctionDef> ParseRoutine();
-  std::unique_ptr<TvbFunctionDef> ParseSubOrFunction();
-  std::unique_ptr<TvbFunctionDef> ParseProperty();
-  std::unique_ptr<TvbDllFunctionDef> ParseDeclare();
-  std::unique_ptr<TvbEventDef> ParseEvent();
+  TvbFunctionDef* ParseRoutine();
+  TvbFunctionDef* ParseSubOrFunction();
+  TvbFunctionDef* ParseProperty();
+  TvbDllFunctionDef* ParseDeclare();
+  TvbEventDef* ParseEvent();
   template <typename ParseMember>
   void ParseMemberLines(TvbTokenKind closing, ParseMember parse_member);
-  std::unique_ptr<TvbRecordDef> ParseRecordType();
-  std::unique_ptr<TvbEnumDef> ParseEnum();
-  std::unique_ptr<TvbConstDef> ParseEnumMember();
+  TvbRecordDef* ParseRecordType();
+  TvbEnumDef* ParseEnum();
+  TvbConstDef* ParseEnumMember();
   void ParseLocalDeclaration();
   void ApplyVarVisibility();
   void ApplyPublicDefault();
 
   // --- expressions ---
-  std::unique_ptr<TvbExpr> ParseExpr();
+  TvbExpr* ParseExpr();
   // Up to "&": no comparison or logical operator.
-  std::unique_ptr<TvbExpr> ParseAdditive();
+  TvbExpr* ParseAdditive();
   // Operators of VB level `max_level` and tighter (1 is "^").
-  std::unique_ptr<TvbExpr> ParseBinary(int max_level);
-  std::unique_ptr<TvbExpr> ParseUnary();
+  TvbExpr* ParseBinary(int max_level);
+  TvbExpr* ParseUnary();
   // None when the current token cannot begin an operand.
-  std::unique_ptr<TvbExpr> ParsePrimary(bool allow_graphics, bool allow_call_parens);
+  TvbExpr* ParsePrimary(bool allow_graphics, bool allow_call_parens);
   // As ParsePrimary, but an operand is required.
-  std::unique_ptr<TvbExpr> ParseOperand(bool allow_graphics, bool allow_call_parens);
-  std::unique_ptr<TvbExpr> ParseOneArgIntrinsic();
-  std::unique_ptr<TvbArgList> ParseArgList();
-  std::unique_ptr<TvbExpr> ParseArg();
-  std::unique_ptr<TvbExpr> ParseMidFunc();
-  std::unique_ptr<TvbExpr> ParseCircle(std::unique_ptr<TvbExpr> target);
-  std::unique_ptr<TvbExpr> ParsePSet(std::unique_ptr<TvbExpr> target);
-  std::unique_ptr<TvbExpr> ParseLine(std::unique_ptr<TvbExpr> target);
+  TvbExpr* ParseOperand(bool allow_graphics, bool allow_call_parens);
+  TvbExpr* ParseOneArgIntrinsic();
+  TvbArgList* ParseArgList();
+  TvbExpr* ParseArg();
+  TvbExpr* ParseMidFunc();
+  TvbExpr* ParseCircle(TvbExpr* target);
+  TvbExpr* ParsePSet(TvbExpr* target);
+  TvbExpr* ParseLine(TvbExpr* target);
   // Records the height of a new node and refuses trees that grow too tall.
-  std::unique_ptr<TvbExpr> Grown(std::unique_ptr<TvbExpr> expr);
-  std::unique_ptr<TvbExpr> MakeBinary(TvbOperator op, std::unique_ptr<TvbExpr> left,
-                                      std::unique_ptr<TvbExpr> right, bool needs_parens);
+  TvbExpr* Grown(TvbExpr* expr);
+  TvbExpr* MakeBinary(TvbOperator op, TvbExpr* left, TvbExpr* right, bool needs_parens);
 
   // --- statements ---
-  std::unique_ptr<TvbStmtBlock> ParseBlock(KindSet terminators);
+  TvbStmtBlock* ParseBlock(KindSet terminators);
   void ParseStatement();
-  void AddStmt(std::unique_ptr<TvbStmt> stmt);
+  void AddStmt(TvbStmt* stmt);
   // Comments and label of a statement that finishes itself.
   void StartStmt(TvbStmt& stmt);
   std::string NewTempName();
@@ -187,8 +185,7 @@ class TvbParser {
   void ParseRaiseEvent();
   void ParseReDim();
   // ReDim of a member or element: the array expression before its bounds.
-  std::unique_ptr<TvbExpr> ParseReDimTarget(std::unique_ptr<TvbExpr> target,
-                                            std::unique_ptr<TvbList<TvbArrayBounds>>& bounds);
+  TvbExpr* ParseReDimTarget(TvbExpr* target, TvbList<TvbArrayBounds>*& bounds);
   void ParseErase();
   void ParseDebugPrint();
   void ParseDebugAssert();
@@ -197,20 +194,20 @@ class TvbParser {
   // --- file statements ---
   void ParseOpen();
   void ParseClose();
-  void ParseRecordIo(std::unique_ptr<TvbRecordIoStmt> stmt);
+  void ParseRecordIo(TvbRecordIoStmt* stmt);
   void ParseInputStmt();
   void ParseLineInput();
   void ParsePrint();
   void ParseWrite();
   void ParseSeekStmt();
-  void ParseLocking(std::unique_ptr<TvbLockingStmt> stmt);
+  void ParseLocking(TvbLockingStmt* stmt);
   void ParseWidth();
-  std::unique_ptr<TvbExpressionList> ParsePrintList(bool& new_line);
+  TvbExpressionList* ParsePrintList(bool& new_line);
 
   // --- compound statements ---
   void ParseIfStmt();
   void ParseSelectCase();
-  std::unique_ptr<TvbExpr> ParseCaseClause(const std::string& temp);
+  TvbExpr* ParseCaseClause(const std::string& temp);
   void ParseDoLoop();
   bool ParseLoopCondition(TvbDoLoopStmt& loop);
   void ParseWhileWend();

@@ -18,25 +18,25 @@ using enum TvbNamespace;
 // If Expr Then Statements [ Else Statements ]
 void TvbParser::ParseIfStmt() {
   NextToken();
-  auto stmt = std::make_unique<TvbIfStmt>(ParseExpr(), nullptr);
+  auto stmt = New<TvbIfStmt>(ParseExpr(), nullptr);
   StartStmt(*stmt);
   Expect(tkThen);
   stmt->SetLineComment(ParseTrailingComment());
   if (Accept(tkEndOfLine)) {
     stmt->ThenBlock = ParseBlock({tkEndIf, tkElse, tkElseIf});
-    TvbIfStmt* last = stmt.get();
+    TvbIfStmt* last = stmt;
     while (Accept(tkElseIf)) {
-      auto branch = std::make_unique<TvbIfStmt>(ParseExpr(), nullptr);
+      auto branch = New<TvbIfStmt>(ParseExpr(), nullptr);
       Expect(tkThen);
       branch->SetLineComment(ParseTrailingComment());
       branch->ThenBlock = ParseBlock({tkEndIf, tkElse, tkElseIf});
-      last = branch.get();
-      stmt->AddElseIf(std::move(branch));
+      last = branch;
+      stmt->AddElseIf(branch);
     }
     if (Accept(tkElse)) {
       TvbText comment = ParseTrailingComment();
       stmt->ElseBlock = ParseBlock({tkEndIf});
-      stmt->ElseBlock->SetLineComment(std::move(comment));
+      stmt->ElseBlock->SetLineComment(comment);
       Expect(tkEndIf);
       stmt->ElseBlock->SetEndLineComment(ParseTrailingComment());
     } else {
@@ -47,7 +47,7 @@ void TvbParser::ParseIfStmt() {
     stmt->ThenBlock = ParseBlock({tkEndOfLine, tkElse});
     if (Accept(tkElse)) stmt->ElseBlock = ParseBlock({tkEndOfLine});
   }
-  Block->Append(std::move(stmt));
+  Block->Append(stmt);
 }
 
 // Select Case Expr EOL { Case Clauses EOL Block } [ Case Else Block ] End Select
@@ -56,18 +56,17 @@ void TvbParser::ParseSelectCase() {
   Expect(tkCase);
   std::string temp = NewTempName();
   CurrentRoutine->AddImplicitVar(temp, TvbTypeImpl::CreateKind(vtVariant));
-  auto assign =
-      std::make_unique<TvbAssignStmt>(akLet, std::make_unique<TvbNameExpr>(temp), ParseExpr());
-  TvbAssignStmt* init = assign.get();
+  auto assign = New<TvbAssignStmt>(akLet, New<TvbNameExpr>(temp), ParseExpr());
+  TvbAssignStmt* init = assign;
   // Comment lines before the Select line stay with its first line of output.
   init->SetComments(TakeComments());
-  Block->Append(std::move(assign));
+  Block->Append(assign);
   TvbText select_comment = ParseTrailingComment();
   TvbLabelDef* label = FirstLabel;
   FirstLabel = nullptr;
   Expect(tkEndOfLine);
 
-  std::unique_ptr<TvbIfStmt> chain;
+  TvbIfStmt* chain = nullptr;
   std::vector<TvbText> pending;
   for (;;) {
     if (Accept(tkEndOfLine)) continue;
@@ -80,35 +79,33 @@ void TvbParser::ParseSelectCase() {
     // Anything else before a clause, or the end of the file, ends the parse.
     Expect(tkCase);
     if (Accept(tkElse)) {
-      std::unique_ptr<TvbStmtBlock> body = ParseBlock({tkEndSelect});
+      TvbStmtBlock* body = ParseBlock({tkEndSelect});
       // Comment lines before a "Case Else" that follows other clauses stay at
       // the end of the previous body, which read them.
       if (chain) {
-        chain->ElseBlock = std::move(body);
+        chain->ElseBlock = body;
       } else {
-        chain = std::make_unique<TvbIfStmt>(std::make_unique<TvbBooleanLit>(true), std::move(body));
+        chain = New<TvbIfStmt>(New<TvbBooleanLit>(true), body);
         chain->SetComments(pending);
       }
       break;
     }
-    std::unique_ptr<TvbExpr> condition = ParseCaseClause(temp);
-    while (Accept(tkComma))
-      condition = MakeBinary(opOr, std::move(condition), ParseCaseClause(temp), false);
+    TvbExpr* condition = ParseCaseClause(temp);
+    while (Accept(tkComma)) condition = MakeBinary(opOr, condition, ParseCaseClause(temp), false);
     TvbText clause_comment = ParseTrailingComment();
-    auto branch =
-        std::make_unique<TvbIfStmt>(std::move(condition), ParseBlock({tkEndSelect, tkCase}));
+    auto branch = New<TvbIfStmt>(condition, ParseBlock({tkEndSelect, tkCase}));
     if (!chain && !select_comment.empty() && !clause_comment.empty()) {
       // The Select line's comment takes the first If line: the first clause's
       // comment becomes a comment line before it.
-      pending.push_back(std::move(clause_comment));
+      pending.push_back(clause_comment);
     }
-    branch->SetLineComment(std::move(clause_comment));
+    branch->SetLineComment(clause_comment);
     branch->SetComments(pending);
     pending.clear();
     if (chain) {
-      chain->AddElseIf(std::move(branch));
+      chain->AddElseIf(branch);
     } else {
-      chain = std::move(branch);
+      chain = branch;
     }
   }
   Expect(tkEndSelect);
@@ -116,34 +113,34 @@ void TvbParser::ParseSelectCase() {
   // evaluates the selector again.
   init->SetLabel(label);
   if (chain) {
-    if (!select_comment.empty()) chain->SetLineComment(std::move(select_comment));
-    Block->Append(std::move(chain));
+    if (!select_comment.empty()) chain->SetLineComment(select_comment);
+    Block->Append(chain);
   } else {
     // No clause at all: the assignment alone carries the Select line, and the
     // comment lines inside it join its leading ones (a statement has no slot
     // for closing comments that is ever written).
-    init->SetLineComment(std::move(select_comment));
+    init->SetLineComment(select_comment);
     init->AppendComments(pending);
   }
 }
 
 // Clause = [ Is ] CompareOp Expr | Expr [ To Expr ]
-std::unique_ptr<TvbExpr> TvbParser::ParseCaseClause(const std::string& temp) {
+TvbExpr* TvbParser::ParseCaseClause(const std::string& temp) {
   bool is = Accept(tkIs);
-  auto t = [&temp] { return std::make_unique<TvbNameExpr>(temp); };
+  auto t = [&temp] { return New<TvbNameExpr>(temp); };
   if (In(Token.Kind, {tkEqual, tkGreater, tkGreaterEqual, tkLess, tkLessEqual, tkNotEqual})) {
     TvbOperator op = TokenEqvs(Token.Kind).OpCode;
     NextToken();
     return MakeBinary(op, t(), ParseExpr(), true);
   }
   if (is) Error("invalid case clause");
-  std::unique_ptr<TvbExpr> e = ParseExpr();
+  TvbExpr* e = ParseExpr();
   if (Accept(tkTo)) {
-    std::unique_ptr<TvbExpr> low = MakeBinary(opGreaterEqual, t(), std::move(e), true);
-    std::unique_ptr<TvbExpr> high = MakeBinary(opLessEqual, t(), ParseExpr(), true);
-    return MakeBinary(opAnd, std::move(low), std::move(high), false);
+    TvbExpr* low = MakeBinary(opGreaterEqual, t(), e, true);
+    TvbExpr* high = MakeBinary(opLessEqual, t(), ParseExpr(), true);
+    return MakeBinary(opAnd, low, high, false);
   }
-  return MakeBinary(opEqual, t(), std::move(e), true);
+  return MakeBinary(opEqual, t(), e, true);
 }
 
 // ( While | Until ) Expr, at either end of a Do loop.
@@ -158,7 +155,7 @@ bool TvbParser::ParseLoopCondition(TvbDoLoopStmt& loop) {
 // Do [ ( While | Until ) Expr ] EOL Block Loop [ ( While | Until ) Expr ]
 void TvbParser::ParseDoLoop() {
   NextToken();
-  auto loop = std::make_unique<TvbDoLoopStmt>(lcWhile, true, nullptr, nullptr);
+  auto loop = New<TvbDoLoopStmt>(lcWhile, true, nullptr, nullptr);
   loop->TestAtTop = ParseLoopCondition(*loop);
   StartStmt(*loop);
   loop->SetLineComment(ParseTrailingComment());
@@ -169,22 +166,22 @@ void TvbParser::ParseDoLoop() {
   if (!loop->Condition) {
     // No condition at either end: an endless loop tested at the bottom.
     loop->CondKind = lcWhile;
-    loop->Condition = std::make_unique<TvbBooleanLit>(true);
+    loop->Condition = New<TvbBooleanLit>(true);
   }
-  Block->Append(std::move(loop));
+  Block->Append(loop);
 }
 
 // While Expr EOL Block Wend
 void TvbParser::ParseWhileWend() {
   NextToken();
-  auto loop = std::make_unique<TvbDoLoopStmt>(lcWhile, true, ParseExpr(), nullptr);
+  auto loop = New<TvbDoLoopStmt>(lcWhile, true, ParseExpr(), nullptr);
   loop->Origin = loWhile;
   StartStmt(*loop);
   loop->SetLineComment(ParseTrailingComment());
   loop->Body = ParseBlock({tkWend});
   Expect(tkWend);
   loop->SetEndLineComment(ParseTrailingComment());
-  Block->Append(std::move(loop));
+  Block->Append(loop);
 }
 
 // The counter after "Next" is read and dropped; in "Next j, i" the comma
@@ -210,8 +207,8 @@ StepClass ClassifyStep(const TvbExpr* step) {
   if (IsNumberLiteral(step)) return StepClass::kOther;
   if (step->Kind != nkUnaryExpr) return StepClass::kUnknown;
   auto* unary = static_cast<const TvbUnaryExpr*>(step);
-  if (IsNumberLiteral(unary->Left.get())) {
-    bool one = IsIntegerLiteral(unary->Left.get(), 1);
+  if (IsNumberLiteral(unary->Left)) {
+    bool one = IsIntegerLiteral(unary->Left, 1);
     if (unary->Op == opAdd) return one ? StepClass::kUp : StepClass::kOther;
     if (unary->Op == opSubtract) return one ? StepClass::kDown : StepClass::kOtherDown;
   }
@@ -237,84 +234,81 @@ IvbType TvbParser::ForLimitType(const TvbExpr& counter) const {
 
 // For counter "=" Expr To Expr [ Step Expr ] EOL Block Next [ counter { "," counter } ]
 void TvbParser::ParseForStmt() {
-  std::unique_ptr<TvbExpr> counter = ParseOperand(false, true);
+  TvbExpr* counter = ParseOperand(false, true);
   TvbCommentLines comments = TakeComments();
   TvbLabelDef* label = FirstLabel;
   FirstLabel = nullptr;
   Expect(tkEqual);
-  std::unique_ptr<TvbExpr> start = ParseExpr();
+  TvbExpr* start = ParseExpr();
   Expect(tkTo);
-  std::unique_ptr<TvbExpr> finish = ParseExpr();
-  std::unique_ptr<TvbExpr> step;
+  TvbExpr* finish = ParseExpr();
+  TvbExpr* step = nullptr;
   if (AcceptWord("Step")) step = ParseExpr();
   TvbText line_comment = ParseTrailingComment();
-  std::unique_ptr<TvbStmtBlock> body = ParseBlock({tkNext});
+  TvbStmtBlock* body = ParseBlock({tkNext});
   Expect(tkNext);
   if (!Accept(tkEndOfLine)) SkipNextCounter();
   TvbText closing_comment = ParseTrailingComment();
 
-  std::unique_ptr<TvbStmt> loop;
-  StepClass step_class = ClassifyStep(step.get());
+  TvbStmt* loop = nullptr;
+  StepClass step_class = ClassifyStep(step);
   if (step_class == StepClass::kUp || step_class == StepClass::kDown) {
-    auto f = std::make_unique<TvbForStmt>();
-    f->Counter = std::move(counter);
-    f->Start = std::move(start);
-    f->Finish = std::move(finish);
-    f->Step = std::move(step);
+    auto f = New<TvbForStmt>();
+    f->Counter = counter;
+    f->Start = start;
+    f->Finish = finish;
+    f->Step = step;
     f->DownTo = step_class == StepClass::kDown;
-    f->Body = std::move(body);
-    loop = std::move(f);
+    f->Body = body;
+    loop = f;
   } else {
     // counter = start [: limit = finish] : While counter <= limit ... counter = counter + step
-    // Each use of the counter gets its own copy so that every node has one owner.
-    auto init = std::make_unique<TvbAssignStmt>(akLet, CloneExpr(counter.get()), std::move(start));
+    // Each use of the counter gets its own copy: a node stands in one place of the tree.
+    auto init = New<TvbAssignStmt>(akLet, CloneExpr(counter), start);
     // A GoTo to the For line starts the loop again.
     init->SetLabel(label);
     label = nullptr;
-    Block->Append(std::move(init));
-    std::unique_ptr<TvbExpr> limit;
+    Block->Append(init);
+    TvbExpr* limit = nullptr;
     if (finish->Kind == nkIntegerLit) {
-      limit = std::move(finish);
+      limit = finish;
     } else {
       std::string temp = NewTempName();
       CurrentRoutine->AddImplicitVar(temp, ForLimitType(*counter));
-      Block->Append(std::make_unique<TvbAssignStmt>(akLet, std::make_unique<TvbNameExpr>(temp),
-                                                    std::move(finish)));
-      limit = std::make_unique<TvbNameExpr>(temp);
+      Block->Append(New<TvbAssignStmt>(akLet, New<TvbNameExpr>(temp), finish));
+      limit = New<TvbNameExpr>(temp);
     }
-    std::unique_ptr<TvbExpr> condition;
+    TvbExpr* condition = nullptr;
     if (step_class == StepClass::kUnknown) {
       // The sign of the step decides the direction when the loop runs:
       // ( ( step >= 0 ) and ( counter <= limit ) ) or ( ( step < 0 ) and ( counter >= limit ) )
-      auto zero = [] { return std::make_unique<TvbIntegerLit>(0, irDecimal); };
-      std::unique_ptr<TvbExpr> up = MakeBinary(
-          opAnd, MakeBinary(opGreaterEqual, CloneExpr(step.get()), zero(), true),
-          MakeBinary(opLessEqual, CloneExpr(counter.get()), CloneExpr(limit.get()), true), true);
-      std::unique_ptr<TvbExpr> down = MakeBinary(
-          opAnd, MakeBinary(opLess, CloneExpr(step.get()), zero(), true),
-          MakeBinary(opGreaterEqual, CloneExpr(counter.get()), std::move(limit), true), true);
-      condition = MakeBinary(opOr, std::move(up), std::move(down), false);
+      auto zero = [] { return New<TvbIntegerLit>(0, irDecimal); };
+      TvbExpr* up =
+          MakeBinary(opAnd, MakeBinary(opGreaterEqual, CloneExpr(step), zero(), true),
+                     MakeBinary(opLessEqual, CloneExpr(counter), CloneExpr(limit), true), true);
+      TvbExpr* down = MakeBinary(opAnd, MakeBinary(opLess, CloneExpr(step), zero(), true),
+                                 MakeBinary(opGreaterEqual, CloneExpr(counter), limit, true), true);
+      condition = MakeBinary(opOr, up, down, false);
     } else {
       TvbOperator test = step_class == StepClass::kOther ? opLessEqual : opGreaterEqual;
-      condition = MakeBinary(test, CloneExpr(counter.get()), std::move(limit), false);
+      condition = MakeBinary(test, CloneExpr(counter), limit, false);
     }
-    std::unique_ptr<TvbExpr> target = CloneExpr(counter.get());
-    body->Append(std::make_unique<TvbAssignStmt>(
-        akLet, std::move(target), MakeBinary(opAdd, std::move(counter), std::move(step), false)));
-    loop = std::make_unique<TvbDoLoopStmt>(lcWhile, true, std::move(condition), std::move(body));
-    static_cast<TvbDoLoopStmt*>(loop.get())->Origin = loFor;
+    TvbExpr* target = CloneExpr(counter);
+    body->Append(New<TvbAssignStmt>(akLet, target, MakeBinary(opAdd, counter, step, false)));
+    loop = New<TvbDoLoopStmt>(lcWhile, true, condition, body);
+    static_cast<TvbDoLoopStmt*>(loop)->Origin = loFor;
   }
-  loop->SetComments(std::move(comments));
-  loop->SetLineComment(std::move(line_comment));
-  loop->SetEndLineComment(std::move(closing_comment));
+  loop->SetComments(comments);
+  loop->SetLineComment(line_comment);
+  loop->SetEndLineComment(closing_comment);
   loop->SetLabel(label);
-  Block->Append(std::move(loop));
+  Block->Append(loop);
 }
 
 // For Each element In group EOL Block Next [ element ]
 void TvbParser::ParseForEachStmt() {
   NextToken();
-  auto loop = std::make_unique<TvbForeachStmt>();
+  auto loop = New<TvbForeachStmt>();
   loop->Element = ParseOperand(false, true);
   StartStmt(*loop);
   Expect(tkIn);
@@ -324,20 +318,20 @@ void TvbParser::ParseForEachStmt() {
   Expect(tkNext);
   SkipNextCounter();
   loop->SetEndLineComment(ParseTrailingComment());
-  Block->Append(std::move(loop));
+  Block->Append(loop);
 }
 
 // With Primary EOL Block End With
 void TvbParser::ParseWithStmt() {
   NextToken();
-  auto with = std::make_unique<TvbWithStmt>(ParseOperand(false, true));
-  TRestore<TvbExpr*> target(WithTarget, with->Target.get());
+  auto with = New<TvbWithStmt>(ParseOperand(false, true));
+  TRestore<TvbExpr*> target(WithTarget, with->Target);
   StartStmt(*with);
   with->SetLineComment(ParseTrailingComment());
   with->Body = ParseBlock({tkEndWith});
   Expect(tkEndWith);
   with->SetEndLineComment(ParseTrailingComment());
-  Block->Append(std::move(with));
+  Block->Append(with);
 }
 
 }  // namespace kestrel

@@ -38,14 +38,14 @@ IvbType TvbParser::ParseTypeRef() {
     NextToken();
     return type;
   }
-  std::unique_ptr<TvbName> name = ParseName();
+  TvbName* name = ParseName();
   // The types 64-bit VBA adds are no keywords, yet always its own types: a
   // module's Enum LongPtr is the usual stand-in for hosts that lack them.
   if (name->Kind == nkSimpleName) {
     if (SameName(name->Name, "LongLong")) return vbLongLongType;
     if (SameName(name->Name, "LongPtr")) return vbLongPtrType;
   }
-  return TvbTypeImpl::CreateNamed(std::move(name));
+  return TvbTypeImpl::CreateNamed(name);
 }
 
 IvbType TvbParser::MakeArrayType(const IvbType& element) {
@@ -55,41 +55,42 @@ IvbType TvbParser::MakeArrayType(const IvbType& element) {
 
 // VarDecl = Ident [ "(" [ Bounds { "," Bounds } ] ")" ] [ "As" [ "New" ] TypeRef ]
 // Bounds  = AddExpr [ "To" AddExpr ]
-std::unique_ptr<TvbVarDef> TvbParser::ParseVarDef(bool allow_keywords, bool require_as) {
+TvbVarDef* TvbParser::ParseVarDef(bool allow_keywords, bool require_as) {
   ApplyVarVisibility();
   int suffix;
   TvbText name = ParseIdentifier(allow_keywords, suffix);
-  auto var = std::make_unique<TvbVarDef>(Modifiers, nullptr, name);
+  auto var = New<TvbVarDef>(Modifiers, nullptr, name);
   var->SetComments(TakeComments());
   bool is_array = false;
-  std::unique_ptr<TvbList<TvbArrayBounds>> bounds;
+  TvbList<TvbArrayBounds>* bounds = nullptr;
   if (Accept(tkLParen)) {
     is_array = true;
     bool ranged;
     bounds = ParseArrayBounds(ranged);
   }
-  FinishVarDef(*var, suffix, is_array, std::move(bounds), require_as);
+  FinishVarDef(*var, suffix, is_array, bounds, require_as);
   return var;
 }
 
 // After "(": [ Bounds { "," Bounds } ] ")". No bounds for "()"; `ranged`
 // tells whether some bound had "To".
-std::unique_ptr<TvbList<TvbArrayBounds>> TvbParser::ParseArrayBounds(bool& ranged) {
+TvbList<TvbArrayBounds>* TvbParser::ParseArrayBounds(bool& ranged) {
   ranged = false;
   if (Accept(tkRParen)) return nullptr;
-  auto bounds = std::make_unique<TvbList<TvbArrayBounds>>();
+  auto bounds = New<TvbList<TvbArrayBounds>>();
   do {
-    std::unique_ptr<TvbExpr> first = ParseAdditive();
-    std::unique_ptr<TvbExpr> lower, upper;
+    TvbExpr* first = ParseAdditive();
+    TvbExpr* lower = nullptr;
+    TvbExpr* upper = nullptr;
     if (Accept(tkTo)) {
       ranged = true;
-      lower = std::move(first);
+      lower = first;
       upper = ParseAdditive();
     } else {
-      lower = std::make_unique<TvbIntegerLit>(ModuleOptions.OptionBase, irDecimal);
-      upper = std::move(first);
+      lower = New<TvbIntegerLit>(ModuleOptions.OptionBase, irDecimal);
+      upper = first;
     }
-    bounds->Add(std::make_unique<TvbArrayBounds>(std::move(lower), std::move(upper)));
+    bounds->Add(New<TvbArrayBounds>(lower, upper));
   } while (Accept(tkComma));
   Expect(tkRParen);
   return bounds;
@@ -98,7 +99,7 @@ std::unique_ptr<TvbList<TvbArrayBounds>> TvbParser::ParseArrayBounds(bool& range
 // The rest of a declarator after its name and bounds:
 // [ "As" [ "New" ] TypeRef ] [ comment ]
 void TvbParser::FinishVarDef(TvbVarDef& var, int suffix, bool is_array,
-                             std::unique_ptr<TvbList<TvbArrayBounds>> bounds, bool require_as) {
+                             TvbList<TvbArrayBounds>* bounds, bool require_as) {
   IvbType type;
   if (suffix != 0) {
     type = SuffixTypes(suffix);
@@ -118,16 +119,16 @@ void TvbParser::FinishVarDef(TvbVarDef& var, int suffix, bool is_array,
     }
   }
   if (is_array) {
-    type = bounds ? TvbTypeImpl::CreateArray(type, std::move(bounds)) : MakeArrayType(type);
+    type = bounds ? TvbTypeImpl::CreateArray(type, bounds) : MakeArrayType(type);
   }
-  var.Type = std::move(type);
+  var.Type = type;
   var.SetLineComment(ParseTrailingComment());
 }
 
 // ConstDecl = Ident [ "As" TypeRef ] "=" Expr
-std::unique_ptr<TvbConstDef> TvbParser::ParseConstDef(bool allow_keywords) {
+TvbConstDef* TvbParser::ParseConstDef(bool allow_keywords) {
   ApplyPublicDefault();
-  auto def = std::make_unique<TvbConstDef>(Modifiers, nullptr, nullptr, std::string());
+  auto def = New<TvbConstDef>(Modifiers, nullptr, nullptr, std::string());
   def->SetComments(TakeComments());
   int suffix;
   def->SetName(ParseIdentifier(allow_keywords, suffix));
@@ -145,7 +146,7 @@ std::unique_ptr<TvbConstDef> TvbParser::ParseConstDef(bool allow_keywords) {
 // Param = { ByVal | ByRef | Optional }
 //         ( ParamArray Ident "(" ")" [ "As" "Variant" ]
 //         | Ident [ "(" ")" ] [ "As" TypeRef ] [ "=" AddExpr ] )
-std::unique_ptr<TvbParamDef> TvbParser::ParseParam() {
+TvbParamDef* TvbParser::ParseParam() {
   TvbParamFlags flags;
   bool param_array = false;
   for (;;) {
@@ -163,7 +164,7 @@ std::unique_ptr<TvbParamDef> TvbParser::ParseParam() {
   }
   int suffix;
   TvbText name = ParseIdentifier(false, suffix);
-  auto param = std::make_unique<TvbParamDef>(flags, name, nullptr, nullptr);
+  auto param = New<TvbParamDef>(flags, name, nullptr, nullptr);
   if (param_array) {
     Expect(tkLParen);
     Expect(tkRParen);
@@ -216,13 +217,12 @@ IvbType TvbParser::ParseReturnType(std::string_view name, int suffix) {
 // Sub, Function and Property share their shape:
 // ( "Sub" | "Function" | "Property" ( "Get" | "Let" | "Set" ) ) Ident [ ParamList ]
 //   [ "As" TypeRef [ "(" ")" ] ] EOL Body ( "End Sub" | "End Function" | "End Property" )
-std::unique_ptr<TvbFunctionDef> TvbParser::ParseRoutine() {
+TvbFunctionDef* TvbParser::ParseRoutine() {
   TempCount = 0;
   ApplyPublicDefault();
-  auto fn =
-      std::make_unique<TvbFunctionDef>(Scope, Modifiers, std::string(), nullptr, nullptr, nullptr);
-  TRestore<TvbFunctionDef*> routine(CurrentRoutine, fn.get());
-  TRestore<TvbScope*> scope(Scope, fn->Scope.get());
+  auto fn = New<TvbFunctionDef>(Scope, Modifiers, std::string(), nullptr, nullptr, nullptr);
+  TRestore<TvbFunctionDef*> routine(CurrentRoutine, fn);
+  TRestore<TvbScope*> scope(Scope, fn->Scope);
   TRestore<std::string> result(ResultName, std::string());
   fn->SetComments(TakeComments());
   const bool is_property = Is(tkProperty);
@@ -268,15 +268,14 @@ std::unique_ptr<TvbFunctionDef> TvbParser::ParseRoutine() {
   return fn;
 }
 
-std::unique_ptr<TvbFunctionDef> TvbParser::ParseSubOrFunction() { return ParseRoutine(); }
-std::unique_ptr<TvbFunctionDef> TvbParser::ParseProperty() { return ParseRoutine(); }
+TvbFunctionDef* TvbParser::ParseSubOrFunction() { return ParseRoutine(); }
+TvbFunctionDef* TvbParser::ParseProperty() { return ParseRoutine(); }
 
 // "Declare" [ "PtrSafe" ] ( "Sub" | "Function" ) Ident "Lib" string [ "Alias" string ]
 //   [ ParamList ] [ "As" TypeRef ] EOL
-std::unique_ptr<TvbDllFunctionDef> TvbParser::ParseDeclare() {
+TvbDllFunctionDef* TvbParser::ParseDeclare() {
   ApplyPublicDefault();
-  auto fn = std::make_unique<TvbDllFunctionDef>(Modifiers, TvbText(), TvbText(), TvbText(), nullptr,
-                                                nullptr);
+  auto fn = New<TvbDllFunctionDef>(Modifiers, TvbText(), TvbText(), TvbText(), nullptr, nullptr);
   fn->SetComments(TakeComments());
   NextToken();
   // 64-bit VBA marks its declarations PtrSafe; Delphi has no such word.
@@ -310,8 +309,8 @@ std::unique_ptr<TvbDllFunctionDef> TvbParser::ParseDeclare() {
 }
 
 // "Event" Ident [ ParamList ] EOL
-std::unique_ptr<TvbEventDef> TvbParser::ParseEvent() {
-  auto event = std::make_unique<TvbEventDef>(std::string(), nullptr);
+TvbEventDef* TvbParser::ParseEvent() {
+  auto event = New<TvbEventDef>(std::string(), nullptr);
   event->SetComments(TakeComments());
   NextToken();
   event->SetName(ParseIdentifier(false));
@@ -340,10 +339,10 @@ void TvbParser::ParseMemberLines(TvbTokenKind closing, ParseMember parse_member)
 }
 
 // "Type" Ident EOL { VarDecl EOL | comment | EOL } "End Type"
-std::unique_ptr<TvbRecordDef> TvbParser::ParseRecordType() {
+TvbRecordDef* TvbParser::ParseRecordType() {
   ApplyPublicDefault();
-  auto record = std::make_unique<TvbRecordDef>(Scope, std::string(), Modifiers);
-  TRestore<TvbScope*> scope(Scope, record->Scope.get());
+  auto record = New<TvbRecordDef>(Scope, std::string(), Modifiers);
+  TRestore<TvbScope*> scope(Scope, record->Scope);
   record->SetComments(TakeComments());
   NextToken();
   record->SetName(ParseIdentifier(false));
@@ -362,10 +361,10 @@ std::unique_ptr<TvbRecordDef> TvbParser::ParseRecordType() {
 }
 
 // "Enum" Ident EOL { EnumMember | comment | EOL } "End Enum"
-std::unique_ptr<TvbEnumDef> TvbParser::ParseEnum() {
+TvbEnumDef* TvbParser::ParseEnum() {
   ApplyPublicDefault();
-  auto def = std::make_unique<TvbEnumDef>(Scope, std::string(), Modifiers);
-  TRestore<TvbScope*> scope(Scope, def->Scope.get());
+  auto def = New<TvbEnumDef>(Scope, std::string(), Modifiers);
+  TRestore<TvbScope*> scope(Scope, def->Scope);
   def->SetComments(TakeComments());
   NextToken();
   def->SetName(ParseIdentifier(false));
@@ -381,9 +380,9 @@ std::unique_ptr<TvbEnumDef> TvbParser::ParseEnum() {
 }
 
 // EnumMember = Ident [ "=" Expr ] EOL
-std::unique_ptr<TvbConstDef> TvbParser::ParseEnumMember() {
+TvbConstDef* TvbParser::ParseEnumMember() {
   TvbText name = ParseIdentifier(false);
-  auto member = std::make_unique<TvbConstDef>(nfPublic, nullptr, vbLongType, std::move(name));
+  auto member = New<TvbConstDef>(nfPublic, nullptr, vbLongType, name);
   if (Accept(tkEqual)) member->Value = ParseExpr();
   member->SetComments(TakeComments());
   member->SetLineComment(ParseTrailingComment());

@@ -16,20 +16,20 @@ using enum TvbIntegerRadix;
 using enum TvbNodeFlag;
 using enum TvbOperator;
 
-std::unique_ptr<TvbExpr> TvbParser::Grown(std::unique_ptr<TvbExpr> expr) {
+TvbExpr* TvbParser::Grown(TvbExpr* expr) {
   uint32_t depth = 0;
   if (const TvbCompoundExpr* compound = expr->Compound()) {
     if (compound->Left) depth = std::max<uint32_t>(depth, compound->Left->Depth);
     if (compound->Right) depth = std::max<uint32_t>(depth, compound->Right->Depth);
   }
   if (expr->Kind == nkCallOrIndexerExpr) {
-    if (const TvbArgList* args = static_cast<TvbCallOrIndexerExpr*>(expr.get())->Args.get())
+    if (const TvbArgList* args = static_cast<TvbCallOrIndexerExpr*>(expr)->Args)
       for (const auto& arg : args->Args) depth = std::max(depth, arg->Depth);
   } else if (expr->Kind == nkMidExpr) {
-    if (const TvbExpr* length = static_cast<TvbMidExpr*>(expr.get())->Length.get())
+    if (const TvbExpr* length = static_cast<TvbMidExpr*>(expr)->Length)
       depth = std::max(depth, length->Depth);
   } else if (expr->Kind == nkArrayExpr) {
-    for (const auto& e : static_cast<TvbArrayExpr*>(expr.get())->Elements)
+    for (const auto& e : static_cast<TvbArrayExpr*>(expr)->Elements)
       depth = std::max(depth, e->Depth);
   }
   expr->Depth = depth + 1;
@@ -64,25 +64,23 @@ constexpr int kLoosestLevel = kLevels.Binary[tkImp];
 
 }  // namespace
 
-std::unique_ptr<TvbExpr> TvbParser::MakeBinary(TvbOperator op, std::unique_ptr<TvbExpr> left,
-                                               std::unique_ptr<TvbExpr> right, bool needs_parens) {
-  return Grown(
-      std::make_unique<TvbBinaryExpr>(op, std::move(left), std::move(right), needs_parens));
+TvbExpr* TvbParser::MakeBinary(TvbOperator op, TvbExpr* left, TvbExpr* right, bool needs_parens) {
+  return Grown(New<TvbBinaryExpr>(op, left, right, needs_parens));
 }
 
-std::unique_ptr<TvbExpr> TvbParser::ParseExpr() { return ParseBinary(kLoosestLevel); }
+TvbExpr* TvbParser::ParseExpr() { return ParseBinary(kLoosestLevel); }
 
 // Array bounds and fixed-string lengths stop before the comparisons, as VB
 // reads them. (A parameter's default is a whole expression: its "," or ")"
 // ends it, and real code writes flag sets such as "A Or B" there.)
-std::unique_ptr<TvbExpr> TvbParser::ParseAdditive() { return ParseBinary(kConcatLevel); }
+TvbExpr* TvbParser::ParseAdditive() { return ParseBinary(kConcatLevel); }
 
 // The operators of `max_level` and tighter. Each operator takes as its right
 // operand only what binds tighter than itself, so every level is
 // left-associative. Only the top of a chain of comparisons keeps the
 // parentheses that the comparison level gives its result.
-std::unique_ptr<TvbExpr> TvbParser::ParseBinary(int max_level) {
-  std::unique_ptr<TvbExpr> left = ParseUnary();
+TvbExpr* TvbParser::ParseBinary(int max_level) {
+  TvbExpr* left = ParseUnary();
   const TvbExpr* chain = nullptr;
   for (;;) {
     const int level = kLevels.Binary[Token.Kind];
@@ -90,85 +88,85 @@ std::unique_ptr<TvbExpr> TvbParser::ParseBinary(int max_level) {
     const TvbOperator op = TokenEqvs(Token.Kind).OpCode;
     NextToken();
     const bool compares = level == kComparisonLevel;
-    if (compares && left.get() == chain) left->NeedsParens = false;
-    left = MakeBinary(op, std::move(left), ParseBinary(level - 1), compares);
-    if (compares) chain = left.get();
+    if (compares && left == chain) left->NeedsParens = false;
+    left = MakeBinary(op, left, ParseBinary(level - 1), compares);
+    if (compares) chain = left;
   }
 }
 
 // Unary = ( - | + | Not ) operand of the operator's own level
 //       | AddressOf Name | New Primary | Primary
-std::unique_ptr<TvbExpr> TvbParser::ParseUnary() {
+TvbExpr* TvbParser::ParseUnary() {
   DepthGuard guard(*this, 1, 1);
   if (const int level = kLevels.Prefix[Token.Kind]) {
     const TvbOperator op = TokenEqvs(Token.Kind).OpCode;
     NextToken();
-    return Grown(std::make_unique<TvbUnaryExpr>(op, ParseBinary(level - 1)));
+    return Grown(New<TvbUnaryExpr>(op, ParseBinary(level - 1)));
   }
-  if (Accept(tkAddressOf)) return std::make_unique<TvbAddressOfExpr>(ParseName());
-  if (Accept(tkNew)) return Grown(std::make_unique<TvbNewExpr>(ParseOperand(false, true)));
+  if (Accept(tkAddressOf)) return New<TvbAddressOfExpr>(ParseName());
+  if (Accept(tkNew)) return Grown(New<TvbNewExpr>(ParseOperand(false, true)));
   return ParseOperand(false, true);
 }
 
-std::unique_ptr<TvbExpr> TvbParser::ParseOperand(bool allow_graphics, bool allow_call_parens) {
-  std::unique_ptr<TvbExpr> expr = ParsePrimary(allow_graphics, allow_call_parens);
+TvbExpr* TvbParser::ParseOperand(bool allow_graphics, bool allow_call_parens) {
+  TvbExpr* expr = ParsePrimary(allow_graphics, allow_call_parens);
   if (!expr) Error("expression expected");
   return expr;
 }
 
 // keyword "(" Expr ")"
-std::unique_ptr<TvbExpr> TvbParser::ParseOneArgIntrinsic() {
+TvbExpr* TvbParser::ParseOneArgIntrinsic() {
   NextToken();
   Expect(tkLParen);
-  std::unique_ptr<TvbExpr> arg = ParseExpr();
+  TvbExpr* arg = ParseExpr();
   Expect(tkRParen);
   return arg;
 }
 
-std::unique_ptr<TvbExpr> TvbParser::ParsePrimary(bool allow_graphics, bool allow_call_parens) {
-  std::unique_ptr<TvbExpr> r;
+TvbExpr* TvbParser::ParsePrimary(bool allow_graphics, bool allow_call_parens) {
+  TvbExpr* r = nullptr;
   // A routine named by a keyword (Function Open) sets its result by that name.
   if (IsKeyword(Token.Kind) && !ResultName.empty() && SameName(Token.Text, ResultName) &&
       PeekToken().Kind != tkLParen) {
     NextToken();
-    r = std::make_unique<TvbFunctionResultExpr>(CurrentRoutine ? CurrentRoutine->Type : nullptr);
+    r = New<TvbFunctionResultExpr>(CurrentRoutine ? CurrentRoutine->Type : nullptr);
   }
   switch (r ? tkUnknown : Token.Kind) {
     case tkIntegerLit:
-      r = std::make_unique<TvbIntegerLit>(Token.IntValue,
-                                          Token.Flags.Has(tfHex)     ? irHex
-                                          : Token.Flags.Has(tfOctal) ? irOctal
-                                                                     : irDecimal,
-                                          Token.Flags.Has(tfLong));
+      r = New<TvbIntegerLit>(Token.IntValue,
+                             Token.Flags.Has(tfHex)     ? irHex
+                             : Token.Flags.Has(tfOctal) ? irOctal
+                                                        : irDecimal,
+                             Token.Flags.Has(tfLong));
       NextToken();
       break;
     case tkFloatLit:
-      r = std::make_unique<TvbFloatingLit>(Token.FloatValue);
+      r = New<TvbFloatingLit>(Token.FloatValue);
       NextToken();
       break;
     case tkDateLit:
-      r = std::make_unique<TvbDateLit>(Token.FloatValue);
+      r = New<TvbDateLit>(Token.FloatValue);
       NextToken();
       break;
     case tkStringLit:
-      r = std::make_unique<TvbStringLit>(Token.Text);
+      r = New<TvbStringLit>(Token.Text);
       NextToken();
       break;
     case tkTrue:
     case tkFalse:
-      r = std::make_unique<TvbBooleanLit>(Is(tkTrue));
+      r = New<TvbBooleanLit>(Is(tkTrue));
       NextToken();
       break;
     case tkNothing:
-      r = std::make_unique<TvbNothingLit>();
+      r = New<TvbNothingLit>();
       NextToken();
       break;
     case tkMe:
-      r = std::make_unique<TvbMeExpr>();
+      r = New<TvbMeExpr>();
       NextToken();
       break;
     case tkDate:
-      r = std::make_unique<TvbDateExpr>();
+      r = New<TvbDateExpr>();
       NextToken();
       break;
     case tkLParen:
@@ -189,11 +187,10 @@ std::unique_ptr<TvbExpr> TvbParser::ParsePrimary(bool allow_graphics, bool allow
       } else if (!ResultName.empty() && SameName(name, ResultName) &&
                  PeekToken().Kind != tkLParen) {
         NextToken();
-        r = std::make_unique<TvbFunctionResultExpr>(CurrentRoutine ? CurrentRoutine->Type
-                                                                   : nullptr);
+        r = New<TvbFunctionResultExpr>(CurrentRoutine ? CurrentRoutine->Type : nullptr);
       } else {
         NextToken();
-        r = std::make_unique<TvbNameExpr>(std::move(name));
+        r = New<TvbNameExpr>(name);
       }
       break;
     }
@@ -219,13 +216,13 @@ std::unique_ptr<TvbExpr> TvbParser::ParsePrimary(bool allow_graphics, bool allow
         // LBound and UBound take the dimension as an optional second argument.
         NextToken();
         Expect(tkLParen);
-        std::unique_ptr<TvbExpr> array = ParseExpr();
-        std::unique_ptr<TvbExpr> dimension;
+        TvbExpr* array = ParseExpr();
+        TvbExpr* dimension = nullptr;
         if (Accept(tkComma)) dimension = ParseExpr();
         Expect(tkRParen);
-        r = Grown(std::make_unique<TvbIntrinsicExpr>(kind, std::move(array), std::move(dimension)));
+        r = Grown(New<TvbIntrinsicExpr>(kind, array, dimension));
       } else {
-        r = Grown(std::make_unique<TvbIntrinsicExpr>(kind, ParseOneArgIntrinsic()));
+        r = Grown(New<TvbIntrinsicExpr>(kind, ParseOneArgIntrinsic()));
       }
       break;
     }
@@ -249,23 +246,23 @@ std::unique_ptr<TvbExpr> TvbParser::ParsePrimary(bool allow_graphics, bool allow
       TvbCastKind cast = ckVar;
       for (const auto& c : kCasts)
         if (c.token == Token.Kind) cast = c.cast;
-      r = Grown(std::make_unique<TvbCastExpr>(ParseOneArgIntrinsic(), cast));
+      r = Grown(New<TvbCastExpr>(ParseOneArgIntrinsic(), cast));
       break;
     }
     case tkString: {
       NextToken();
       Expect(tkLParen);
-      std::unique_ptr<TvbExpr> count = ParseExpr();
+      TvbExpr* count = ParseExpr();
       Expect(tkComma);
-      std::unique_ptr<TvbExpr> character = ParseExpr();
+      TvbExpr* character = ParseExpr();
       Expect(tkRParen);
-      r = Grown(std::make_unique<TvbStringExpr>(std::move(count), std::move(character)));
+      r = Grown(New<TvbStringExpr>(count, character));
       break;
     }
     case tkArray: {
       NextToken();
       Expect(tkLParen);
-      auto array = std::make_unique<TvbArrayExpr>();
+      auto array = New<TvbArrayExpr>();
       if (!Accept(tkRParen)) {
         for (;;) {
           array->AddElement(ParseExpr());
@@ -273,27 +270,27 @@ std::unique_ptr<TvbExpr> TvbParser::ParsePrimary(bool allow_graphics, bool allow
           Expect(tkComma);
         }
       }
-      r = Grown(std::move(array));
+      r = Grown(array);
       break;
     }
     case tkInput:
     case tkInputB: {
       NextToken();
       Expect(tkLParen);
-      std::unique_ptr<TvbExpr> count = ParseExpr();
+      TvbExpr* count = ParseExpr();
       Expect(tkComma);
       Accept(tkHash);
-      std::unique_ptr<TvbExpr> file = ParseExpr();
+      TvbExpr* file = ParseExpr();
       Expect(tkRParen);
-      r = Grown(std::make_unique<TvbInputExpr>(std::move(count), std::move(file)));
+      r = Grown(New<TvbInputExpr>(count, file));
       break;
     }
     case tkTypeOf: {
       DepthGuard guard(*this, 1, 1);
       NextToken();
-      std::unique_ptr<TvbExpr> object = ParseOperand(false, true);
+      TvbExpr* object = ParseOperand(false, true);
       Expect(tkIs);
-      r = Grown(std::make_unique<TvbTypeOfExpr>(std::move(object), ParseName()));
+      r = Grown(New<TvbTypeOfExpr>(object, ParseName()));
       break;
     }
     default:
@@ -307,39 +304,39 @@ std::unique_ptr<TvbExpr> TvbParser::ParsePrimary(bool allow_graphics, bool allow
     if (!allow_call_parens && r && WithTarget && Is(tkDot) && (Token.Flags & tfSpaceBefore)) break;
     if (Accept(tkDot)) {
       if (allow_graphics) {
-        if (Accept(tkCircle)) return ParseCircle(std::move(r));
-        if (Accept(tkPSet)) return ParsePSet(std::move(r));
-        if (AcceptWord("Line")) return ParseLine(std::move(r));
+        if (Accept(tkCircle)) return ParseCircle(r);
+        if (Accept(tkPSet)) return ParsePSet(r);
+        if (AcceptWord("Line")) return ParseLine(r);
       }
       TvbText member = ParseIdentifier(true);
       TvbExpr* with = r ? nullptr : WithTarget;
-      r = Grown(std::make_unique<TvbMemberAccessExpr>(std::move(member), std::move(r), with));
+      r = Grown(New<TvbMemberAccessExpr>(member, r, with));
       continue;
     }
     if (Accept(tkBang)) {
       TvbText key = ParseIdentifier(true);
       TvbExpr* with = r ? nullptr : WithTarget;
-      r = Grown(std::make_unique<TvbDictAccessExpr>(std::move(key), std::move(r), with));
+      r = Grown(New<TvbDictAccessExpr>(key, r, with));
       continue;
     }
     if (!r) break;
     if (!allow_call_parens && Is(tkLParen) && (Token.Flags & tfSpaceBefore)) break;
     if (!Accept(tkLParen)) break;
-    std::unique_ptr<TvbArgList> args;
+    TvbArgList* args = nullptr;
     if (!Accept(tkRParen)) {
       args = ParseArgList();
       Expect(tkRParen);
     }
-    r = Grown(std::make_unique<TvbCallOrIndexerExpr>(std::move(r), std::move(args)));
+    r = Grown(New<TvbCallOrIndexerExpr>(r, args));
   }
   return r;
 }
 
 // Args = { "," } Arg { "," { "," } Arg }, Arg possibly named (name ":=" Arg)
-std::unique_ptr<TvbArgList> TvbParser::ParseArgList() {
-  auto args = std::make_unique<TvbArgList>();
+TvbArgList* TvbParser::ParseArgList() {
+  auto args = New<TvbArgList>();
   for (;;) {
-    while (Accept(tkComma)) args->Add(std::make_unique<TvbOmittedArgExpr>());
+    while (Accept(tkComma)) args->Add(New<TvbOmittedArgExpr>());
     if (Is(tkIdentifier) && PeekToken().Kind == tkColonEquals) {
       if (args->FindNamed(Token.Text) != nullptr) Error("named argument already given");
       const std::string_view name = Token.Text;  // a view of the buffer: stays valid
@@ -355,36 +352,36 @@ std::unique_ptr<TvbArgList> TvbParser::ParseArgList() {
 }
 
 // Arg = [ ByVal | ByRef ] Expr
-std::unique_ptr<TvbExpr> TvbParser::ParseArg() {
+TvbExpr* TvbParser::ParseArg() {
   TvbNodeFlags flag;
   if (Accept(tkByVal)) {
     flag = nfByValArg;
   } else if (Accept(tkByRef)) {
     flag = nfByRefArg;
   }
-  std::unique_ptr<TvbExpr> expr = ParseExpr();
+  TvbExpr* expr = ParseExpr();
   expr->Flags |= flag;
   return expr;
 }
 
 // Mid$ "(" Expr "," Expr [ "," Expr ] ")"
-std::unique_ptr<TvbExpr> TvbParser::ParseMidFunc() {
+TvbExpr* TvbParser::ParseMidFunc() {
   NextToken();
   Expect(tkLParen);
-  std::unique_ptr<TvbExpr> s = ParseExpr();
+  TvbExpr* s = ParseExpr();
   Expect(tkComma);
-  std::unique_ptr<TvbExpr> start = ParseExpr();
-  std::unique_ptr<TvbExpr> length;
+  TvbExpr* start = ParseExpr();
+  TvbExpr* length = nullptr;
   if (Accept(tkComma)) length = ParseExpr();
   Expect(tkRParen);
-  return Grown(std::make_unique<TvbMidExpr>(std::move(s), std::move(start), std::move(length)));
+  return Grown(New<TvbMidExpr>(s, start, length));
 }
 
 // Circle [ Step ] "(" x "," y ")" "," radius [ "," [ color ] [ "," [ start ]
 //   [ "," [ end ] [ "," aspect ] ] ] ]
-std::unique_ptr<TvbExpr> TvbParser::ParseCircle(std::unique_ptr<TvbExpr> target) {
-  auto c = std::make_unique<TvbCircleCallExpr>();
-  c->Target = std::move(target);
+TvbExpr* TvbParser::ParseCircle(TvbExpr* target) {
+  auto c = New<TvbCircleCallExpr>();
+  c->Target = target;
   c->Step = AcceptWord("Step");
   Expect(tkLParen);
   c->X = ParseExpr();
@@ -407,9 +404,9 @@ std::unique_ptr<TvbExpr> TvbParser::ParseCircle(std::unique_ptr<TvbExpr> target)
 }
 
 // PSet "(" x "," y ")" [ "," color ]
-std::unique_ptr<TvbExpr> TvbParser::ParsePSet(std::unique_ptr<TvbExpr> target) {
-  auto p = std::make_unique<TvbPSetCallExpr>();
-  p->Target = std::move(target);
+TvbExpr* TvbParser::ParsePSet(TvbExpr* target) {
+  auto p = New<TvbPSetCallExpr>();
+  p->Target = target;
   Expect(tkLParen);
   p->X = ParseExpr();
   Expect(tkComma);
@@ -420,9 +417,9 @@ std::unique_ptr<TvbExpr> TvbParser::ParsePSet(std::unique_ptr<TvbExpr> target) {
 }
 
 // Line [ "(" x1 "," y1 ")" ] "-" [ Step ] "(" x2 "," y2 ")" [ "," [ color ] [ "," B | BF ] ]
-std::unique_ptr<TvbExpr> TvbParser::ParseLine(std::unique_ptr<TvbExpr> target) {
-  auto l = std::make_unique<TvbLineCallExpr>();
-  l->Target = std::move(target);
+TvbExpr* TvbParser::ParseLine(TvbExpr* target) {
+  auto l = New<TvbLineCallExpr>();
+  l->Target = target;
   l->Box = true;
   l->Filled = true;
   if (Accept(tkLParen)) {

@@ -25,9 +25,9 @@ void TvbParser::StartStmt(TvbStmt& stmt) {
   FirstLabel = nullptr;
 }
 
-void TvbParser::AddStmt(std::unique_ptr<TvbStmt> stmt) {
-  TvbStmt* s = stmt.get();
-  Block->Append(std::move(stmt));
+void TvbParser::AddStmt(TvbStmt* stmt) {
+  TvbStmt* s = stmt;
+  Block->Append(stmt);
   StartStmt(*s);
   s->SetLineComment(ParseTrailingComment());
 }
@@ -41,24 +41,23 @@ bool TvbParser::AtStatementEnd() const {
 }
 
 // Block = { label | local declaration | separator | comment | Statement }
-std::unique_ptr<TvbStmtBlock> TvbParser::ParseBlock(KindSet terminators) {
+TvbStmtBlock* TvbParser::ParseBlock(KindSet terminators) {
   DepthGuard guard(*this);
   auto stops = [&](TvbTokenKind k) { return k == tkEndOfFile || In(k, terminators); };
-  auto block = std::make_unique<TvbStmtBlock>();
+  auto block = New<TvbStmtBlock>();
   Comments.clear();
-  TRestore<TvbStmtBlock*> current(Block, block.get());
+  TRestore<TvbStmtBlock*> current(Block, block);
   FirstLabel = nullptr;
 
   for (;;) {
     if ((Token.Flags & tfLineStart) &&
         ((Is(tkIdentifier) && PeekToken().Kind == tkColon) || Is(tkIntegerLit))) {
-      auto label = std::make_unique<TvbLabelDef>(Is(tkIntegerLit) ? std::to_string(Token.IntValue)
-                                                                  : Token.Text);
+      auto label = New<TvbLabelDef>(Is(tkIntegerLit) ? std::to_string(Token.IntValue) : Token.Text);
       NextToken();
       Accept(tkColon);
       label->SetComments(TakeComments());
       label->SetLineComment(ParseTrailingComment());
-      TvbLabelDef* l = label.get();
+      TvbLabelDef* l = label;
       if (FirstLabel == nullptr) {
         FirstLabel = l;
       } else {
@@ -66,7 +65,7 @@ std::unique_ptr<TvbStmtBlock> TvbParser::ParseBlock(KindSet terminators) {
         LastLabel->NextLabel = l;
       }
       LastLabel = l;
-      CurrentRoutine->AddLabel(std::move(label));
+      CurrentRoutine->AddLabel(label);
       continue;
     }
     if (Is(tkConst) || Is(tkDim) || Is(tkStatic)) {
@@ -89,10 +88,10 @@ std::unique_ptr<TvbStmtBlock> TvbParser::ParseBlock(KindSet terminators) {
   }
   block->SetEndComments(TakeComments());
   if (FirstLabel != nullptr) {
-    auto stmt = std::make_unique<TvbLabelDefStmt>();
+    auto stmt = New<TvbLabelDefStmt>();
     stmt->SetLabel(FirstLabel);
     FirstLabel = nullptr;
-    block->Append(std::move(stmt));
+    block->Append(stmt);
   }
   return block;
 }
@@ -153,7 +152,7 @@ void TvbParser::ParseStatement() {
       return;
     case tkReturn:
       NextToken();
-      AddStmt(std::make_unique<TvbReturnStmt>());
+      AddStmt(New<TvbReturnStmt>());
       return;
     case tkRaiseEvent:
       ParseRaiseEvent();
@@ -166,11 +165,11 @@ void TvbParser::ParseStatement() {
       return;
     case tkEnd:
       NextToken();
-      AddStmt(std::make_unique<TvbPlainStmt>(nkEndStmt));
+      AddStmt(New<TvbPlainStmt>(nkEndStmt));
       return;
     case tkStop:
       NextToken();
-      AddStmt(std::make_unique<TvbPlainStmt>(nkStopStmt));
+      AddStmt(New<TvbPlainStmt>(nkStopStmt));
       return;
     case tkDoEvents:
       NextToken();
@@ -179,12 +178,12 @@ void TvbParser::ParseStatement() {
         NextToken();
         NextToken();
       }
-      AddStmt(std::make_unique<TvbPlainStmt>(nkDoEventsStmt));
+      AddStmt(New<TvbPlainStmt>(nkDoEventsStmt));
       return;
     case tkDate: {
       NextToken();
       Expect(tkEqual);
-      AddStmt(std::make_unique<TvbDateStmt>(ParseExpr()));
+      AddStmt(New<TvbDateStmt>(ParseExpr()));
       return;
     }
     case tkDebug:
@@ -200,11 +199,11 @@ void TvbParser::ParseStatement() {
       return;
     case tkCircle:
       NextToken();
-      AddStmt(std::make_unique<TvbCallStmt>(ParseCircle(nullptr)));
+      AddStmt(New<TvbCallStmt>(ParseCircle(nullptr)));
       return;
     case tkPSet:
       NextToken();
-      AddStmt(std::make_unique<TvbCallStmt>(ParsePSet(nullptr)));
+      AddStmt(New<TvbCallStmt>(ParsePSet(nullptr)));
       return;
     case tkIf:
       ParseIfStmt();
@@ -236,10 +235,10 @@ void TvbParser::ParseStatement() {
       ParseClose();
       return;
     case tkGet:
-      ParseRecordIo(std::make_unique<TvbGetStmt>());
+      ParseRecordIo(New<TvbGetStmt>());
       return;
     case tkPut:
-      ParseRecordIo(std::make_unique<TvbPutStmt>());
+      ParseRecordIo(New<TvbPutStmt>());
       return;
     case tkInput:
       ParseInputStmt();
@@ -254,10 +253,10 @@ void TvbParser::ParseStatement() {
       ParseSeekStmt();
       return;
     case tkLock:
-      ParseLocking(std::make_unique<TvbLockStmt>());
+      ParseLocking(New<TvbLockStmt>());
       return;
     case tkUnlock:
-      ParseLocking(std::make_unique<TvbUnlockStmt>());
+      ParseLocking(New<TvbUnlockStmt>());
       return;
     default:
       Error("invalid statement");
@@ -278,50 +277,48 @@ void TvbParser::ParseNameLedStatement() {
       if (next == tkInput) return ParseLineInput();
       if (next == tkLParen || next == tkMinus) {
         NextToken();
-        return AddStmt(std::make_unique<TvbCallStmt>(ParseLine(nullptr)));
+        return AddStmt(New<TvbCallStmt>(ParseLine(nullptr)));
       }
     }
     if (word_is("name") && keyword_use) {
       NextToken();
-      std::unique_ptr<TvbExpr> old_path = ParseExpr();
+      TvbExpr* old_path = ParseExpr();
       Expect(tkAs);
-      return AddStmt(std::make_unique<TvbNameStmt>(std::move(old_path), ParseExpr()));
+      return AddStmt(New<TvbNameStmt>(old_path, ParseExpr()));
     }
     if (word_is("error") && keyword_use) {
       NextToken();
-      return AddStmt(std::make_unique<TvbErrorStmt>(ParseExpr()));
+      return AddStmt(New<TvbErrorStmt>(ParseExpr()));
     }
     if (word_is("width") && next == tkHash) return ParseWidth();
     if (!ResultName.empty() && SameName(Token.Text, ResultName) && next == tkEqual) {
       NextToken();
       NextToken();
-      auto target = std::make_unique<TvbFunctionResultExpr>(CurrentRoutine->Type);
-      return AddStmt(std::make_unique<TvbAssignStmt>(akLet, std::move(target), ParseExpr()));
+      auto target = New<TvbFunctionResultExpr>(CurrentRoutine->Type);
+      return AddStmt(New<TvbAssignStmt>(akLet, target, ParseExpr()));
     }
   }
-  std::unique_ptr<TvbExpr> target = ParseOperand(true, false);
-  if (Accept(tkEqual))
-    return AddStmt(std::make_unique<TvbAssignStmt>(akLet, std::move(target), ParseExpr()));
+  TvbExpr* target = ParseOperand(true, false);
+  if (Accept(tkEqual)) return AddStmt(New<TvbAssignStmt>(akLet, target, ParseExpr()));
   // Print on a form, a picture box or the Printer takes a print list, as
   // Debug.Print does, and is kept as a marker as it is.
   if (target->Kind == nkMemberAccessExpr &&
-      SameName(static_cast<TvbMemberAccessExpr*>(target.get())->Member, "Print")) {
-    const TvbExpr* object = static_cast<TvbMemberAccessExpr*>(target.get())->Left.get();
-    auto stmt = std::make_unique<TvbDebugPrintStmt>();
+      SameName(static_cast<TvbMemberAccessExpr*>(target)->Member, "Print")) {
+    const TvbExpr* object = static_cast<TvbMemberAccessExpr*>(target)->Left;
+    auto stmt = New<TvbDebugPrintStmt>();
     stmt->ObjectName = object == nullptr            ? TvbText()
                        : object->Kind == nkMeExpr   ? TvbText("Me")
                        : object->Kind == nkNameExpr ? static_cast<const TvbNameExpr*>(object)->Name
                                                     : TvbText("Object");
     if (!AtStatementEnd()) stmt->Items = ParsePrintList(stmt->NewLine);
-    return AddStmt(std::move(stmt));
+    return AddStmt(stmt);
   }
   if (target->Kind == nkCircleCallExpr || target->Kind == nkLineCallExpr ||
       target->Kind == nkPSetCallExpr)
-    return AddStmt(std::make_unique<TvbCallStmt>(std::move(target)));
-  std::unique_ptr<TvbArgList> args;
+    return AddStmt(New<TvbCallStmt>(target));
+  TvbArgList* args = nullptr;
   if (!AtStatementEnd()) args = ParseArgList();
-  AddStmt(std::make_unique<TvbCallStmt>(
-      Grown(std::make_unique<TvbCallOrIndexerExpr>(std::move(target), std::move(args)))));
+  AddStmt(New<TvbCallStmt>(Grown(New<TvbCallOrIndexerExpr>(target, args))));
 }
 
 void TvbParser::ParseExitStmt() {
@@ -329,28 +326,28 @@ void TvbParser::ParseExitStmt() {
   if ((kind == ekFor || kind == ekDo) && CurrentRoutine != nullptr)
     CurrentRoutine->Flags |= nfLoopExits;
   NextToken();
-  AddStmt(std::make_unique<TvbExitStmt>(kind));
+  AddStmt(New<TvbExitStmt>(kind));
 }
 
 // "Call" Primary
 void TvbParser::ParseCallStmt() {
   NextToken();
-  AddStmt(std::make_unique<TvbCallStmt>(ParseOperand(false, true)));
+  AddStmt(New<TvbCallStmt>(ParseOperand(false, true)));
 }
 
 // ( Let | Set | LSet | RSet ) Primary "=" Expr
 void TvbParser::ParseAssignStmt(TvbAssignKind kind) {
   NextToken();
-  std::unique_ptr<TvbExpr> target = ParseOperand(false, true);
+  TvbExpr* target = ParseOperand(false, true);
   Expect(tkEqual);
-  AddStmt(std::make_unique<TvbAssignStmt>(kind, std::move(target), ParseExpr()));
+  AddStmt(New<TvbAssignStmt>(kind, target, ParseExpr()));
 }
 
 // Mid[$] "(" Primary "," Expr [ "," Expr ] ")" "=" Expr
 void TvbParser::ParseMidAssign() {
   NextToken();
   Expect(tkLParen);
-  auto stmt = std::make_unique<TvbMidAssignStmt>();
+  auto stmt = New<TvbMidAssignStmt>();
   stmt->Target = ParseOperand(false, true);
   Expect(tkComma);
   stmt->Start = ParseExpr();
@@ -358,20 +355,20 @@ void TvbParser::ParseMidAssign() {
   Expect(tkRParen);
   Expect(tkEqual);
   stmt->Value = ParseExpr();
-  AddStmt(std::move(stmt));
+  AddStmt(stmt);
 }
 
 // ( GoTo | GoSub ) label
 void TvbParser::ParseGotoOrGosub() {
   bool is_gosub = Is(tkGoSub);
   NextToken();
-  AddStmt(std::make_unique<TvbGotoOrGosubStmt>(is_gosub, ParseLabelRef()));
+  AddStmt(New<TvbGotoOrGosubStmt>(is_gosub, ParseLabelRef()));
 }
 
 // On [ Local ] Error ( Resume Next | GoTo ( 0 | label ) )
 void TvbParser::ParseOnError() {
   NextToken();
-  std::unique_ptr<TvbSimpleName> target;
+  TvbSimpleName* target = nullptr;
   TvbOnErrorKind kind;
   if (Accept(tkResume)) {
     Expect(tkNext);
@@ -386,12 +383,12 @@ void TvbParser::ParseOnError() {
       target = ParseLabelRef();
     }
   }
-  AddStmt(std::make_unique<TvbOnErrorStmt>(std::move(target), kind));
+  AddStmt(New<TvbOnErrorStmt>(target, kind));
 }
 
 // On Expr ( GoTo | GoSub ) label { [ "," ] label }
 void TvbParser::ParseOnGotoOrGosub() {
-  std::unique_ptr<TvbExpr> selector = ParseExpr();
+  TvbExpr* selector = ParseExpr();
   bool is_gosub;
   if (Accept(tkGoTo)) {
     is_gosub = false;
@@ -400,19 +397,19 @@ void TvbParser::ParseOnGotoOrGosub() {
   } else {
     Error("\"GoTo\" or \"GoSub\" expected");
   }
-  auto stmt = std::make_unique<TvbOnGotoOrGosubStmt>(std::move(selector), is_gosub);
+  auto stmt = New<TvbOnGotoOrGosubStmt>(selector, is_gosub);
   do {
     stmt->AddTarget(ParseLabelRef());
     Accept(tkComma);
   } while (!Is(tkEndOfLine) && !Is(tkComment) && !Is(tkEndOfFile));
-  AddStmt(std::move(stmt));
+  AddStmt(stmt);
 }
 
 // Resume [ Next | 0 | label ]
 void TvbParser::ParseResume() {
   NextToken();
   TvbResumeKind kind = rkPlain;
-  std::unique_ptr<TvbSimpleName> target;
+  TvbSimpleName* target = nullptr;
   if (Is(tkIntegerLit)) {
     if (Token.IntValue == 0) {
       NextToken();
@@ -426,19 +423,19 @@ void TvbParser::ParseResume() {
   } else if (Accept(tkNext)) {
     kind = rkNext;
   }
-  AddStmt(std::make_unique<TvbResumeStmt>(kind, std::move(target)));
+  AddStmt(New<TvbResumeStmt>(kind, target));
 }
 
 // RaiseEvent name [ "(" [ Args ] ")" ]
 void TvbParser::ParseRaiseEvent() {
   NextToken();
   TvbText name = ParseIdentifier(true);
-  std::unique_ptr<TvbArgList> args;
+  TvbArgList* args = nullptr;
   if (Accept(tkLParen) && !Accept(tkRParen)) {
     args = ParseArgList();
     Expect(tkRParen);
   }
-  AddStmt(std::make_unique<TvbRaiseEventStmt>(std::move(name), std::move(args)));
+  AddStmt(New<TvbRaiseEventStmt>(name, args));
 }
 
 // ReDim [ Preserve ] VarDecl { "," VarDecl }
@@ -449,10 +446,10 @@ void TvbParser::ParseReDim() {
     // A ReDim'ed variable takes the plain local rule, never modifiers left
     // over from an earlier declaration line.
     Modifiers = {};
-    auto stmt = std::make_unique<TvbReDimStmt>(nullptr, preserve);
+    auto stmt = New<TvbReDimStmt>(nullptr, preserve);
     StartStmt(*stmt);
-    std::unique_ptr<TvbExpr> target;
-    std::unique_ptr<TvbList<TvbArrayBounds>> bounds;
+    TvbExpr* target = nullptr;
+    TvbList<TvbArrayBounds>* bounds = nullptr;
     if (!Is(tkDot) && !Is(tkBang)) {
       ApplyVarVisibility();
       int suffix;
@@ -464,64 +461,61 @@ void TvbParser::ParseReDim() {
       }
       if (!Is(tkDot) && !Is(tkBang)) {
         // A variable: declared here when nothing declares it.
-        stmt->Var = std::make_unique<TvbVarDef>(Modifiers, nullptr, name);
+        stmt->Var = New<TvbVarDef>(Modifiers, nullptr, name);
         stmt->Var->SetComments(TakeComments());
-        FinishVarDef(*stmt->Var, suffix, is_array, std::move(bounds), false);
+        FinishVarDef(*stmt->Var, suffix, is_array, bounds, false);
         if (Scope->Lookup(nsValues, stmt->Var->Name, true) == nullptr) {
           stmt->Var->Flags |= nfImplicit;
-          CurrentRoutine->ListVar(stmt->Var.get());
+          CurrentRoutine->AddVar(stmt->Var);
         }
         stmt->SetLineComment(stmt->Var->LineComment());
         stmt->Var->SetLineComment({});
-        Block->Append(std::move(stmt));
+        Block->Append(stmt);
         continue;
       }
       // Parentheses before a member are an index, never bounds.
       if (ranged) Expect(tkEndOfLine);
-      target = std::make_unique<TvbNameExpr>(name);
+      target = New<TvbNameExpr>(name);
     }
-    target = ParseReDimTarget(std::move(target), bounds);
+    target = ParseReDimTarget(target, bounds);
     // The definition only carries the new bounds and element type.
-    stmt->Var = std::make_unique<TvbVarDef>(nfPrivate, nullptr, std::string());
-    FinishVarDef(*stmt->Var, 0, true, std::move(bounds), false);
-    stmt->Target = std::move(target);
+    stmt->Var = New<TvbVarDef>(nfPrivate, nullptr, std::string());
+    FinishVarDef(*stmt->Var, 0, true, bounds, false);
+    stmt->Target = target;
     stmt->SetLineComment(stmt->Var->LineComment());
     stmt->Var->SetLineComment({});
-    Block->Append(std::move(stmt));
+    Block->Append(stmt);
   } while (Accept(tkComma));
 }
 
 // { ( "." | "!" ) Ident [ "(" Bounds ")" ] } -- parentheses followed by more
 // of the chain were an index, the last ones are the new bounds. `bounds`
 // holds parentheses already read after `target`.
-std::unique_ptr<TvbExpr> TvbParser::ParseReDimTarget(
-    std::unique_ptr<TvbExpr> target, std::unique_ptr<TvbList<TvbArrayBounds>>& bounds) {
+TvbExpr* TvbParser::ParseReDimTarget(TvbExpr* target, TvbList<TvbArrayBounds>*& bounds) {
   for (;;) {
     if (bounds != nullptr || (target != nullptr && !Is(tkDot) && !Is(tkBang))) {
       if (!Is(tkDot) && !Is(tkBang)) return target;
       // An index: each bound was a single expression, its upper one.
-      auto args = std::make_unique<TvbArgList>();
-      for (const auto& b : *bounds) args->Add(std::move(b->Upper));
-      bounds.reset();
-      target = Grown(std::make_unique<TvbCallOrIndexerExpr>(std::move(target), std::move(args)));
+      auto args = New<TvbArgList>();
+      for (const auto& b : *bounds) args->Add(b->Upper);
+      bounds = nullptr;
+      target = Grown(New<TvbCallOrIndexerExpr>(target, args));
     }
     const bool bang = Is(tkBang);
     if (!Accept(tkDot) && !Accept(tkBang)) Expect(tkLParen);
     TvbText member = ParseIdentifier(true);
     TvbExpr* with = target == nullptr ? WithTarget : nullptr;
     if (bang) {
-      target =
-          Grown(std::make_unique<TvbDictAccessExpr>(std::move(member), std::move(target), with));
+      target = Grown(New<TvbDictAccessExpr>(member, target, with));
     } else {
-      target =
-          Grown(std::make_unique<TvbMemberAccessExpr>(std::move(member), std::move(target), with));
+      target = Grown(New<TvbMemberAccessExpr>(member, target, with));
     }
     if (Accept(tkLParen)) {
       bool ranged;
       bounds = ParseArrayBounds(ranged);
       if (ranged && (Is(tkDot) || Is(tkBang))) Expect(tkEndOfLine);
       if (bounds == nullptr && (Is(tkDot) || Is(tkBang))) {
-        target = Grown(std::make_unique<TvbCallOrIndexerExpr>(std::move(target), nullptr));
+        target = Grown(New<TvbCallOrIndexerExpr>(target, nullptr));
         continue;
       }
     } else if (!Is(tkDot) && !Is(tkBang)) {
@@ -534,30 +528,30 @@ std::unique_ptr<TvbExpr> TvbParser::ParseReDimTarget(
 void TvbParser::ParseErase() {
   NextToken();
   do {
-    auto stmt = std::make_unique<TvbEraseStmt>(nullptr);
+    auto stmt = New<TvbEraseStmt>(nullptr);
     StartStmt(*stmt);
     stmt->Target = ParseOperand(false, true);
     stmt->SetLineComment(ParseTrailingComment());
-    Block->Append(std::move(stmt));
+    Block->Append(stmt);
   } while (Accept(tkComma));
 }
 
 // Debug.Print [ PrintList ]
 void TvbParser::ParseDebugPrint() {
-  auto stmt = std::make_unique<TvbDebugPrintStmt>();
+  auto stmt = New<TvbDebugPrintStmt>();
   if (!AtStatementEnd()) stmt->Items = ParsePrintList(stmt->NewLine);
-  AddStmt(std::move(stmt));
+  AddStmt(stmt);
 }
 
 // Debug.Assert Expr
-void TvbParser::ParseDebugAssert() { AddStmt(std::make_unique<TvbDebugAssertStmt>(ParseExpr())); }
+void TvbParser::ParseDebugAssert() { AddStmt(New<TvbDebugAssertStmt>(ParseExpr())); }
 
 // --- file statements ---
 
 // Open Expr [ For mode ] [ Access access ] [ Shared | Lock lock ] As [ "#" ] n [ Len "=" Expr ]
 void TvbParser::ParseOpen() {
   NextToken();
-  auto stmt = std::make_unique<TvbOpenStmt>();
+  auto stmt = New<TvbOpenStmt>();
   stmt->FileName = ParseExpr();
   stmt->Mode = omRandom;
   stmt->Access = oaReadWrite;
@@ -606,14 +600,14 @@ void TvbParser::ParseOpen() {
     stmt->RecordLength = ParseExpr();
   }
   stmt->SetLineComment(ParseTrailingComment());
-  Block->Append(std::move(stmt));
+  Block->Append(stmt);
 }
 
 // Close [ [ "#" ] n { "," [ "#" ] n } ]
 void TvbParser::ParseClose() {
   NextToken();
   do {
-    auto stmt = std::make_unique<TvbCloseStmt>(nullptr);
+    auto stmt = New<TvbCloseStmt>(nullptr);
     StartStmt(*stmt);
     // Close alone closes every file; the end of its line stays for the block.
     if (!AtStatementEnd()) {
@@ -621,12 +615,12 @@ void TvbParser::ParseClose() {
       stmt->FileNumber = ParseExpr();
     }
     stmt->SetLineComment(ParseTrailingComment());
-    Block->Append(std::move(stmt));
+    Block->Append(stmt);
   } while (Accept(tkComma));
 }
 
 // ( Get | Put ) [ "#" ] n "," [ record ] "," variable
-void TvbParser::ParseRecordIo(std::unique_ptr<TvbRecordIoStmt> stmt) {
+void TvbParser::ParseRecordIo(TvbRecordIoStmt* stmt) {
   NextToken();
   Accept(tkHash);
   stmt->FileNumber = ParseExpr();
@@ -638,20 +632,20 @@ void TvbParser::ParseRecordIo(std::unique_ptr<TvbRecordIoStmt> stmt) {
   }
   stmt->Variable = ParseExpr();
   stmt->SetLineComment(ParseTrailingComment());
-  Block->Append(std::move(stmt));
+  Block->Append(stmt);
 }
 
 // Input "#" n "," Expr { "," Expr }
 void TvbParser::ParseInputStmt() {
   NextToken();
   Expect(tkHash);
-  auto stmt = std::make_unique<TvbInputStmt>(ParseExpr());
+  auto stmt = New<TvbInputStmt>(ParseExpr());
   StartStmt(*stmt);
   Expect(tkComma);
   do stmt->AddItem(ParseExpr());
   while (Accept(tkComma));
   stmt->SetLineComment(ParseTrailingComment());
-  Block->Append(std::move(stmt));
+  Block->Append(stmt);
 }
 
 // Line Input [ "#" ] n "," variable
@@ -659,29 +653,29 @@ void TvbParser::ParseLineInput() {
   NextToken();
   NextToken();
   Accept(tkHash);
-  std::unique_ptr<TvbExpr> file = ParseAdditive();
+  TvbExpr* file = ParseAdditive();
   Expect(tkComma);
-  std::unique_ptr<TvbExpr> variable = ParseExpr();
-  AddStmt(std::make_unique<TvbLineInputStmt>(std::move(file), std::move(variable)));
+  TvbExpr* variable = ParseExpr();
+  AddStmt(New<TvbLineInputStmt>(file, variable));
 }
 
 // Print "#" n "," [ PrintList ]
 void TvbParser::ParsePrint() {
   NextToken();
   Expect(tkHash);
-  auto stmt = std::make_unique<TvbPrintStmt>(ParseExpr());
+  auto stmt = New<TvbPrintStmt>(ParseExpr());
   StartStmt(*stmt);
   Expect(tkComma);
   if (!AtStatementEnd()) stmt->Items = ParsePrintList(stmt->NewLine);
   stmt->SetLineComment(ParseTrailingComment());
-  Block->Append(std::move(stmt));
+  Block->Append(stmt);
 }
 
 // Write "#" n "," [ Expr { "," Expr } ]
 void TvbParser::ParseWrite() {
   NextToken();
   Expect(tkHash);
-  auto stmt = std::make_unique<TvbWriteStmt>(ParseExpr());
+  auto stmt = New<TvbWriteStmt>(ParseExpr());
   StartStmt(*stmt);
   Expect(tkComma);
   if (!AtStatementEnd()) {
@@ -689,21 +683,21 @@ void TvbParser::ParseWrite() {
     while (Accept(tkComma));
   }
   stmt->SetLineComment(ParseTrailingComment());
-  Block->Append(std::move(stmt));
+  Block->Append(stmt);
 }
 
 // Seek [ "#" ] n "," Expr
 void TvbParser::ParseSeekStmt() {
   NextToken();
   Accept(tkHash);
-  std::unique_ptr<TvbExpr> file = ParseExpr();
+  TvbExpr* file = ParseExpr();
   Expect(tkComma);
-  std::unique_ptr<TvbExpr> position = ParseExpr();
-  AddStmt(std::make_unique<TvbSeekStmt>(std::move(file), std::move(position)));
+  TvbExpr* position = ParseExpr();
+  AddStmt(New<TvbSeekStmt>(file, position));
 }
 
 // ( Lock | Unlock ) [ "#" ] n [ "," Expr [ To Expr ] ]
-void TvbParser::ParseLocking(std::unique_ptr<TvbLockingStmt> stmt) {
+void TvbParser::ParseLocking(TvbLockingStmt* stmt) {
   NextToken();
   Accept(tkHash);
   stmt->FileNumber = ParseExpr();
@@ -711,45 +705,45 @@ void TvbParser::ParseLocking(std::unique_ptr<TvbLockingStmt> stmt) {
     stmt->FromRecord = ParseExpr();
     if (Accept(tkTo)) stmt->ToRecord = ParseExpr();
   }
-  AddStmt(std::move(stmt));
+  AddStmt(stmt);
 }
 
 // Width "#" n "," Expr
 void TvbParser::ParseWidth() {
   NextToken();
   NextToken();
-  std::unique_ptr<TvbExpr> file = ParseExpr();
+  TvbExpr* file = ParseExpr();
   Expect(tkComma);
-  std::unique_ptr<TvbExpr> width = ParseExpr();
-  AddStmt(std::make_unique<TvbWidthStmt>(std::move(file), std::move(width)));
+  TvbExpr* width = ParseExpr();
+  AddStmt(New<TvbWidthStmt>(file, width));
 }
 
 // PrintList = { "," | ";" | Spc "(" Expr ")" | Tab [ "(" Expr ")" ] | Expr }
-std::unique_ptr<TvbExpressionList> TvbParser::ParsePrintList(bool& new_line) {
+TvbExpressionList* TvbParser::ParsePrintList(bool& new_line) {
   new_line = true;
-  auto items = std::make_unique<TvbExpressionList>();
+  auto items = New<TvbExpressionList>();
   while (!AtStatementEnd()) {
     if (Accept(tkComma)) {
-      items->Add(std::make_unique<TvbPrintStmtExpr>(piTab, nullptr));
+      items->Add(New<TvbPrintStmtExpr>(piTab, nullptr));
       new_line = false;
     } else if (Accept(tkSemicolon)) {
       new_line = false;
     } else if (Accept(tkSpc)) {
       Expect(tkLParen);
-      std::unique_ptr<TvbExpr> arg = ParseExpr();
+      TvbExpr* arg = ParseExpr();
       Expect(tkRParen);
       new_line = true;
-      items->Add(std::make_unique<TvbPrintStmtExpr>(piSpc, std::move(arg)));
+      items->Add(New<TvbPrintStmtExpr>(piSpc, arg));
     } else if (Accept(tkTab)) {
       new_line = true;
-      std::unique_ptr<TvbExpr> arg;
+      TvbExpr* arg = nullptr;
       if (Accept(tkLParen)) {
         arg = ParseExpr();
         Expect(tkRParen);
       }
-      items->Add(std::make_unique<TvbPrintStmtExpr>(piTab, std::move(arg)));
+      items->Add(New<TvbPrintStmtExpr>(piTab, arg));
     } else {
-      items->Add(std::make_unique<TvbPrintStmtExpr>(piExpr, ParseExpr()));
+      items->Add(New<TvbPrintStmtExpr>(piExpr, ParseExpr()));
       new_line = true;
     }
   }

@@ -22,13 +22,13 @@ TvbScope* MemberScopeOf(TvbName* qualifier, TvbScope* scope) {
   std::vector<TvbName*> parts;  // rightmost first
   for (TvbName* n = qualifier; n != nullptr;) {
     parts.push_back(n);
-    n = n->Kind == nkQualifiedName ? static_cast<TvbQualifiedName*>(n)->Qualifier.get() : nullptr;
+    n = n->Kind == nkQualifiedName ? static_cast<TvbQualifiedName*>(n)->Qualifier : nullptr;
   }
   bool search_parents = true;
   for (auto it = parts.rbegin(); it != parts.rend() && scope != nullptr; ++it) {
     TvbDef* def = scope->Lookup(nsModules, (*it)->Name, search_parents);
     scope = def != nullptr && (def->Kind == nkClassModuleDef || def->Kind == nkStdModuleDef)
-                ? static_cast<TvbModuleDef*>(def)->Scope.get()
+                ? static_cast<TvbModuleDef*>(def)->Scope
                 : nullptr;
     search_parents = false;
   }
@@ -42,14 +42,14 @@ void ResolveDeclaredType(const TvbDef& def, TvbScope* scope) {
 // A record's members are variables and an enumeration's constants: each
 // names its type in the record's or enumeration's own scope.
 void ResolveMemberTypes(const TvbTypeDef& def) {
-  TvbScope* scope = def.Scope.get();
+  TvbScope* scope = def.Scope;
   for (const auto& member : def.Members) ResolveDeclaredType(*member, scope);
 }
 
 // A routine's declarations name their types in the routine's scope, which
 // sees its locals and then the module.
 void ResolveRoutineTypes(const TvbFunctionDef& fn) {
-  TvbScope* scope = fn.Scope.get();
+  TvbScope* scope = fn.Scope;
   ResolveDeclaredType(fn, scope);
   for (int i = 0; i < fn.ParamCount(); ++i) ResolveDeclaredType(*fn.GetParam(i), scope);
   for (const TvbVarDef* v : fn.Vars()) ResolveDeclaredType(*v, scope);
@@ -59,7 +59,7 @@ void ResolveRoutineTypes(const TvbFunctionDef& fn) {
 // Of a routine's declarations only the parameters' default values are
 // typed; constants keep their values untyped.
 void ResolveRoutineBody(const TvbFunctionDef& fn) {
-  TvbScope* scope = fn.Scope.get();
+  TvbScope* scope = fn.Scope;
   for (int i = 0; i < fn.ParamCount(); ++i) TypeExprIfAny(fn.GetParam(i)->DefaultValue, scope);
   if (fn.Body) ResolveBlock(*fn.Body, scope);
 }
@@ -75,7 +75,7 @@ void ResolveType(TvbTypeImpl& type, TvbScope* scope) {
   const TvbName& name = *type.TypeName;
   bool search_parents = true;
   if (name.Kind == nkQualifiedName) {
-    scope = MemberScopeOf(static_cast<const TvbQualifiedName&>(name).Qualifier.get(), scope);
+    scope = MemberScopeOf(static_cast<const TvbQualifiedName&>(name).Qualifier, scope);
     search_parents = false;
   }
   if (scope == nullptr) return;
@@ -87,7 +87,7 @@ void ResolveType(TvbTypeImpl& type, TvbScope* scope) {
 }
 
 void ResolveModuleTypes(TvbModuleDef& module) {
-  TvbScope* scope = module.Scope.get();
+  TvbScope* scope = module.Scope;
   for (const auto& r : module.Records) ResolveMemberTypes(*r);
   for (const auto& e : module.Enums) ResolveMemberTypes(*e);
   for (const auto& v : module.Vars) ResolveDeclaredType(*v, scope);

@@ -66,15 +66,15 @@ void TypeName(TvbNameExpr& e, TvbScope* scope) {
 
 void TypeMemberAccess(TvbMemberAccessExpr& e, TvbScope* scope) {
   TypeOperands(e, scope);
-  TvbExpr* object = e.Left ? e.Left.get() : e.WithTarget;
+  TvbExpr* object = e.Left ? e.Left : e.WithTarget;
   if (object == nullptr || !object->Type || object->Type->Kind != vtNamed) return;
   TvbDef* def = object->Type->Def;
   if (def == nullptr) return;
   TvbScope* members = nullptr;
   if (def->Kind == nkClassModuleDef || def->Kind == nkStdModuleDef) {
-    members = static_cast<TvbModuleDef*>(def)->Scope.get();
+    members = static_cast<TvbModuleDef*>(def)->Scope;
   } else if (def->Kind == nkRecordDef || def->Kind == nkEnumDef) {
-    members = static_cast<TvbTypeDef*>(def)->Scope.get();
+    members = static_cast<TvbTypeDef*>(def)->Scope;
   }
   if (members == nullptr) return;
   if (TvbDef* value = members->Lookup(nsValues, e.Member, false)) {
@@ -96,7 +96,7 @@ void TypeCall(TvbCallOrIndexerExpr& e, TvbScope* scope) {
   if (e.Args) TypeEach(e.Args->Args, scope);
   const IvbType& t = e.Left ? e.Left->Type : nullptr;
   if (!t) {
-    if (e.Left) e.Type = ConversionResult(e.Left.get());
+    if (e.Left) e.Type = ConversionResult(e.Left);
     return;
   }
   if (t->Kind == vtArray) {

@@ -8,7 +8,7 @@
 namespace kestrel {
 
 // Types an expression slot that may be empty.
-inline void TypeExprIfAny(const std::unique_ptr<TvbExpr>& expr, TvbScope* scope) {
+inline void TypeExprIfAny(TvbExpr* expr, TvbScope* scope) {
   if (expr) TypeExpr(*expr, scope);
 }
 

@@ -7,7 +7,7 @@ using enum TvbNodeKind;
 
 namespace {
 
-void ResolveBlockIfAny(const std::unique_ptr<TvbStmtBlock>& block, TvbScope* scope) {
+void ResolveBlockIfAny(TvbStmtBlock* block, TvbScope* scope) {
   if (block) ResolveBlock(*block, scope);
 }
 

@@ -28,6 +28,8 @@ struct TvbFormObject {
   std::string ClassName;  // "VB.CommandButton", "MSComctlLib.ListView"
   std::string Name;
   std::vector<TvbFormProperty> Properties;
+  // Plain heap objects, not a tree of the arena: the designer part is read
+  // before the code and goes with its header.
   std::vector<std::unique_ptr<TvbFormObject>> Children;
   int32_t Line = 0;
 

@@ -16,21 +16,11 @@ namespace kestrel {
 
 using enum TvbNodeKind;
 
-namespace {
-
-// Tree objects hold nothing aligned beyond 8 bytes, the arena's alignment.
-constexpr size_t kNodeAlign = 8;
-static_assert(alignof(TvbNode) <= kNodeAlign && alignof(TvbExpr) <= kNodeAlign);
-static_assert(kNodeAlign == 8, "TvbNodeArena::Allocate rounds to 8");
-
 // The arena a tree object comes from: there is no other place for one.
-TvbNodeArena& ArenaInForce() {
-  TvbNodeArena* arena = TvbNodeArena::Current();
-  if (arena == nullptr) throw std::logic_error("a tree object made with no arena in force");
-  return *arena;
+TvbNodeArena& TvbNodeArena::InForce() {
+  if (current_ == nullptr) throw std::logic_error("a tree object made with no arena in force");
+  return *current_;
 }
-
-}  // namespace
 
 const std::string& EmptyText() {
   static const std::string empty;
@@ -44,17 +34,13 @@ void TvbText::Assign(std::string_view text) {
   // Beyond what the size field holds: out of memory, as for a std::string.
   if (text.size() >= std::numeric_limits<uint32_t>::max() - sizeof(Header)) throw std::bad_alloc();
   const size_t bytes = sizeof(Header) + text.size() + 1;
-  TvbNodeArena* arena = TvbNodeArena::Current();
-  const bool on_heap = arena == nullptr;
-  void* memory = TvbNodeArena::Allocate(arena, bytes);
-  Header* header = new (memory) Header{static_cast<uint32_t>(text.size())};
+  Header* header =
+      new (TvbNodeArena::InForce().Allocate(bytes)) Header{static_cast<uint32_t>(text.size())};
   char* copy = reinterpret_cast<char*>(header + 1);
   std::memcpy(copy, text.data(), text.size());
   copy[text.size()] = '\0';
-  bits_ = reinterpret_cast<uintptr_t>(copy) | (on_heap ? kOnHeap : 0);
+  bytes_ = copy;
 }
-
-void TvbText::FreeHeap() noexcept { ::operator delete(const_cast<Header*>(HeaderOf(data()))); }
 
 std::string TvbText::Concat(std::string_view a, std::string_view b) {
   std::string joined;
@@ -70,34 +56,16 @@ void TvbCommentLines::Assign(const TvbText* first, size_t count, const std::vect
   if (total == 0) return;
   if (total >= std::numeric_limits<uint32_t>::max() / sizeof(TvbText)) throw std::bad_alloc();
   const size_t bytes = sizeof(Block) + total * sizeof(TvbText);
-  TvbNodeArena* arena = TvbNodeArena::Current();
-  const bool on_heap = arena == nullptr;
-  void* memory = TvbNodeArena::Allocate(arena, bytes);
-  // Empty lines first, so that a copy that throws leaves a block that frees.
-  Block* block = new (memory) Block{static_cast<uint32_t>(total), on_heap};
+  Block* block = new (TvbNodeArena::InForce().Allocate(bytes)) Block{total};
   TvbText* lines = block->Lines();
-  for (size_t i = 0; i < total; ++i) new (lines + i) TvbText();
-  TvbCommentLines owner;
-  owner.block_ = block;
-  for (size_t i = 0; i < count; ++i) lines[i] = first[i];
-  for (size_t i = 0; i < more.size(); ++i) lines[count + i] = more[i];
-  std::swap(block_, owner.block_);
+  for (size_t i = 0; i < count; ++i) new (lines + i) TvbText(first[i]);
+  for (size_t i = 0; i < more.size(); ++i) new (lines + count + i) TvbText(more[i]);
+  block_ = block;
 }
 
 void TvbCommentLines::Append(const std::vector<TvbText>& more) {
-  if (more.empty()) return;
-  TvbCommentLines joined;
-  joined.Assign(begin(), size(), more);
-  *this = std::move(joined);
-}
-
-void TvbCommentLines::Free() noexcept {
-  if (block_ == nullptr) return;
-  // Lines too long for the arena are on the heap even in an arena block.
-  TvbText* lines = block_->Lines();
-  for (uint32_t i = 0; i < block_->count; ++i) lines[i].~TvbText();
-  if (block_->on_heap) ::operator delete(block_);
-  block_ = nullptr;
+  // The lines held stay as they are for the copies that share them.
+  if (!more.empty()) Assign(begin(), size(), more);
 }
 
 bool operator==(const TvbCommentLines& a, const std::vector<std::string>& b) {
@@ -108,9 +76,9 @@ bool operator==(const TvbCommentLines& a, const std::vector<std::string>& b) {
 }
 
 TvbNodeArena::~TvbNodeArena() {
-  while (drops_.next != nullptr && drops_.next != &drops_) {
-    TDropLink* link = drops_.next;
-    Forget(*link);
+  while (drops_ != nullptr) {
+    TDropLink* link = drops_;
+    drops_ = link->next;
     link->drop(link->object);
   }
   while (large_.next != &large_) FreeLarge(large_.next + 1);
@@ -124,13 +92,10 @@ TvbNodeArena::~TvbNodeArena() {
 }
 
 void TvbNodeArena::AtDrop(TDropLink& link, void* object, void (*drop)(void*)) noexcept {
-  if (drops_.next == nullptr) drops_.next = drops_.prev = &drops_;
   link.object = object;
   link.drop = drop;
-  link.prev = &drops_;
-  link.next = drops_.next;
-  drops_.next->prev = &link;
-  drops_.next = &link;
+  link.next = drops_;
+  drops_ = &link;
 }
 
 void TvbNodeArena::FreeLarge(void* piece) noexcept {
@@ -138,13 +103,6 @@ void TvbNodeArena::FreeLarge(void* piece) noexcept {
   large->prev->next = large->next;
   large->next->prev = large->prev;
   ::operator delete(large);
-}
-
-void TvbNodeArena::Forget(TDropLink& link) noexcept {
-  if (link.next == nullptr) return;
-  link.prev->next = link.next;
-  link.next->prev = link.prev;
-  link.next = link.prev = nullptr;
 }
 
 void* TvbNodeArena::AllocateLarge(size_t size) {
@@ -179,22 +137,6 @@ TvbNodeArena::Use::Use(TvbNodeArena& arena) : saved_(current_) { current_ = &are
 TvbNodeArena::Use::~Use() { current_ = saved_; }
 constinit thread_local TvbNodeArena* TvbNodeArena::current_ = nullptr;
 
-void* TvbArenaObject::operator new(size_t size) { return ArenaInForce().Allocate(size); }
-
-// The memory goes back with the arena's blocks.
-void TvbArenaObject::operator delete(void*) {}
-
-void* TvbNode::operator new(size_t size) { return ArenaInForce().Allocate(size); }
-
-void TvbNode::operator delete(TvbNode* node, std::destroying_delete_t) {
-  // The memory goes back with the arena's blocks.
-  if (node != nullptr) node->~TvbNode();
-}
-
-void TvbNode::operator delete(void*) {}
-
-TvbNode::~TvbNode() = default;
-
 namespace {
 const TvbCommentLines kNoLines;
 const TvbText kNoText;
@@ -214,21 +156,21 @@ const TvbText& TvbCommentedNode::EndLineComment() const {
 }
 
 TvbNodeExtras& TvbCommentedNode::Extras() {
-  if (!extras_) extras_ = std::make_unique<TvbNodeExtras>();
+  if (!extras_) extras_ = New<TvbNodeExtras>();
   return *extras_;
 }
 
 void TvbCommentedNode::SetComments(TvbCommentLines lines) {
-  if (!lines.empty() || extras_) Extras().Comments = std::move(lines);
+  if (!lines.empty() || extras_) Extras().Comments = lines;
 }
 void TvbCommentedNode::SetEndComments(TvbCommentLines lines) {
-  if (!lines.empty() || extras_) Extras().EndComments = std::move(lines);
+  if (!lines.empty() || extras_) Extras().EndComments = lines;
 }
 void TvbCommentedNode::SetLineComment(TvbText text) {
-  if (!text.empty() || extras_) Extras().LineComment = std::move(text);
+  if (!text.empty() || extras_) Extras().LineComment = text;
 }
 void TvbCommentedNode::SetEndLineComment(TvbText text) {
-  if (!text.empty() || extras_) Extras().EndLineComment = std::move(text);
+  if (!text.empty() || extras_) Extras().EndLineComment = text;
 }
 void TvbCommentedNode::AppendComments(const std::vector<TvbText>& more) {
   if (!more.empty()) Extras().Comments.Append(more);
@@ -238,31 +180,17 @@ void RaiseListIndexError(int index) {
   throw Exception("List index out of bounds (" + std::to_string(index) + ")");
 }
 
-TvbQualifiedName::~TvbQualifiedName() {
-  // Unlink the qualifier chain iteratively: a long dotted name must not
-  // recurse once per part.
-  std::unique_ptr<TvbName> q = std::move(Qualifier);
-  while (q && q->Kind == nkQualifiedName) {
-    auto* qualified = static_cast<TvbQualifiedName*>(q.get());
-    std::unique_ptr<TvbName> next = std::move(qualified->Qualifier);
-    q = std::move(next);
-  }
-}
-
-TvbArgList::TvbArgList() = default;
-TvbArgList::~TvbArgList() = default;
-
-void TvbArgList::Add(std::unique_ptr<TvbExpr> expr) {
+void TvbArgList::Add(TvbExpr* expr) {
   if (Args.Count() == 0) Args.Reserve(4);  // one allocation for most calls
-  Args.Add(std::move(expr));
+  Args.Add(expr);
   // Names are kept only once a named argument has come: most calls have none.
   if (!names_.empty()) names_.emplace_back();
 }
 
-void TvbArgList::AddNamed(std::string_view name, std::unique_ptr<TvbExpr> expr) {
+void TvbArgList::AddNamed(std::string_view name, TvbExpr* expr) {
   if (FirstNamedIndex < 0) FirstNamedIndex = Args.Count();
   names_.resize(static_cast<size_t>(Args.Count()));
-  Args.Add(std::move(expr));
+  Args.Add(expr);
   names_.push_back(name);
   for (size_t i = 0; i + 1 < names_.size(); ++i) {
     if (!names_[i].empty() && SameName(names_[i], name)) {

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iosfwd>
-#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -23,36 +23,22 @@ namespace kestrel {
 class TvbTypeImpl;
 class TvbExpr;
 
-// Types are shared by every node that mentions them and counted. The count
-// lives in the type and is a plain integer: a type made for a module never
-// leaves the thread that converts it, and a node's reference is one pointer.
-// Built-in types are constants recognised by identity: they are never
-// counted, so every thread shares them. Reads like a std::shared_ptr.
+// A type as nodes mention it: one pointer to a type the arena of its module
+// owns, or to a built-in type. Built-in types are constants recognised by
+// identity and shared by every thread. Reads like a smart pointer, but owns
+// nothing: copying it copies the pointer.
 class IvbType {
  public:
-  IvbType() noexcept = default;
-  IvbType(std::nullptr_t) noexcept {}
-  IvbType(const IvbType& other) noexcept;
-  IvbType(IvbType&& other) noexcept : type_(other.type_) { other.type_ = nullptr; }
-  IvbType& operator=(IvbType other) noexcept {
-    std::swap(type_, other.type_);
-    return *this;
-  }
-  ~IvbType();
-
-  // The first reference to a type just made.
-  static IvbType Adopt(TvbTypeImpl* type) noexcept;
-  // A reference to a built-in type, which is never counted nor freed.
-  struct TConstant {};
-  constexpr IvbType(TvbTypeImpl* type, TConstant) noexcept : type_(type) {}
+  constexpr IvbType() noexcept = default;
+  constexpr IvbType(std::nullptr_t) noexcept {}
+  constexpr explicit IvbType(TvbTypeImpl* type) noexcept : type_(type) {}
 
   TvbTypeImpl* get() const noexcept { return type_; }
   TvbTypeImpl* operator->() const noexcept { return type_; }
   TvbTypeImpl& operator*() const noexcept { return *type_; }
   explicit operator bool() const noexcept { return type_ != nullptr; }
-  void reset() noexcept { IvbType().Swap(*this); }
-  void Swap(IvbType& other) noexcept { std::swap(type_, other.type_); }
-  friend bool operator==(const IvbType& a, const IvbType& b) noexcept { return a.type_ == b.type_; }
+  void reset() noexcept { type_ = nullptr; }
+  friend bool operator==(const IvbType& a, const IvbType& b) noexcept = default;
   friend bool operator==(const IvbType& a, std::nullptr_t) noexcept { return a.type_ == nullptr; }
 
  private:
@@ -93,12 +79,15 @@ enum class TvbNodeFlag : uint16_t {
 KESTREL_FLAG_OPERATORS(TvbNodeFlag)
 using TvbNodeFlags = TFlags<TvbNodeFlag>;
 
-// Bump allocator for the nodes of one module: a module's tree is built node
-// by node and released whole, so its nodes (and their texts, lists, scopes
-// and types) are carved out of large blocks while an arena is in force (see
-// TvbNodeArena::Use) and the blocks go together. Nodes and the other tree
-// objects need an arena in force; texts, comment lines and lists made with
-// none come from the heap.
+// The memory of one module's tree, and the one rule for it: the module's
+// arena owns every node, text, list, scope and type of that module; links
+// between them are plain pointers; nothing of a tree is destroyed piece by
+// piece, because the arena is dropped whole. Tree objects are made with New
+// while an arena is in force (see TvbNodeArena::Use), carved out of large
+// blocks, and their destructors never run: what one holds beyond the
+// arena's blocks (a scope's name table) is handed back by the arena's drop
+// list. Making a tree object with no arena in force is a fault of the
+// program (std::logic_error).
 class TvbNodeArena {
  public:
   // Larger pieces would leave much of a block unused: each gets a block of
@@ -115,19 +104,17 @@ class TvbNodeArena {
   ~TvbNodeArena();
 
   // An object of a tree that holds what its arena's blocks do not (a scope's
-  // name table): when the arena goes with the object still in it, `drop`
-  // is called for it first. An object given up before its arena unlinks
-  // itself (Forget).
+  // name table): when the arena goes, `drop` is called for it first. The
+  // link is part of the object, which lives as long as the arena.
   struct TDropLink {
-    TDropLink* prev = nullptr;
     TDropLink* next = nullptr;
     void* object = nullptr;
     void (*drop)(void* object) = nullptr;
   };
   void AtDrop(TDropLink& link, void* object, void (*drop)(void*)) noexcept;
-  static void Forget(TDropLink& link) noexcept;
 
-  // `size` bytes, 8-aligned, kept until the arena goes.
+  // `size` bytes, 8-aligned, kept until the arena goes; a piece beyond
+  // kMaxPiece gets a block of its own.
   void* Allocate(size_t size) {
     size = (size + 7) & ~size_t{7};
     if (static_cast<size_t>(end_ - next_) < size) return AllocateInNewBlock(size);
@@ -164,6 +151,8 @@ class TvbNodeArena {
     TvbNodeArena* saved_;
   };
   static TvbNodeArena* Current() noexcept { return current_; }
+  // The arena in force; raises std::logic_error when there is none.
+  static TvbNodeArena& InForce();
 
  private:
   void* AllocateInNewBlock(size_t size);
@@ -182,7 +171,7 @@ class TvbNodeArena {
   TLarge large_{&large_, &large_};
   char* next_ = nullptr;
   char* end_ = nullptr;
-  TDropLink drops_;  // the head of a ring of the objects to drop
+  TDropLink* drops_ = nullptr;  // the objects to drop, the latest first
 };
 
 // Allocator of the containers of a tree: from the arena in force when the
@@ -215,12 +204,20 @@ class TvbArenaAllocator {
 template <typename T>
 using TvbVector = std::vector<T, TvbArenaAllocator<T>>;
 
-// Objects of a tree other than nodes (argument lists, scopes) that come from
-// the arena in force like nodes do.
+// Makes a tree object (a node, list, scope, type...) in the arena in force,
+// which owns it from then on: there is no delete for it.
+template <class T, class... A>
+T* New(A&&... args) {
+  static_assert(alignof(T) <= 8, "arena pieces are 8-aligned");
+  return ::new (TvbNodeArena::InForce().Allocate(sizeof(T))) T(std::forward<A>(args)...);
+}
+
+// Objects of a tree other than nodes (argument lists, scopes): made only with
+// New, like nodes.
 class TvbArenaObject {
  public:
-  static void* operator new(size_t size);
-  static void operator delete(void* object);
+  static void* operator new(size_t) = delete;
+  static void operator delete(void*) = delete;
 };
 
 // An empty string that lives for the whole run, for accessors that return a
@@ -228,11 +225,9 @@ class TvbArenaObject {
 const std::string& EmptyText();
 
 // Text held by a node (a name, a literal's value, a comment): its bytes are
-// copied into the arena in force when it is made, so a tree's text costs no
-// allocation of its own and goes with the tree's blocks. Without an arena, or
-// for a text too large for a block, it is on the heap and freed with the text.
-// Copies of a text in an arena share its bytes: like nodes, texts must not
-// outlive the arena in force when they were made.
+// copied into the arena in force when it is made, and copies of a text share
+// them. Like nodes, texts need an arena in force to be made (the empty text
+// excepted) and must not outlive it; nothing frees them but the arena's drop.
 // One pointer, to the bytes (NUL-terminated), with the length stored just
 // before them. Reads like a constant std::string.
 class TvbText {
@@ -241,35 +236,24 @@ class TvbText {
   TvbText(std::string_view text) { Assign(text); }
   TvbText(const std::string& text) { Assign(text); }
   TvbText(const char* text) { Assign(text); }
-  // A copy of a text in an arena shares its bytes, which the arena keeps.
-  TvbText(const TvbText& other) {
-    if (other.OnHeap()) {
-      Assign(other.view());
-    } else {
-      bits_ = other.bits_;
-    }
-  }
-  TvbText(TvbText&& other) noexcept : bits_(other.bits_) { other.bits_ = kEmptyBits(); }
-  TvbText& operator=(const TvbText& other) {
-    if (this != &other) *this = TvbText(other);
-    return *this;
-  }
+  TvbText(const TvbText& other) noexcept = default;
+  TvbText(TvbText&& other) noexcept : bytes_(other.bytes_) { other.bytes_ = kEmpty.bytes; }
+  TvbText& operator=(const TvbText& other) noexcept = default;
   TvbText& operator=(TvbText&& other) noexcept {
-    std::swap(bits_, other.bits_);
+    std::swap(bytes_, other.bytes_);
     return *this;
   }
-  ~TvbText() { Free(); }
 
   std::string_view view() const noexcept { return {data(), size()}; }
   operator std::string_view() const noexcept { return view(); }
   std::string str() const { return std::string(view()); }
-  const char* data() const noexcept { return reinterpret_cast<const char*>(bits_ & ~kOnHeap); }
+  const char* data() const noexcept { return bytes_; }
   const char* c_str() const noexcept { return data(); }
   size_t size() const noexcept { return HeaderOf(data())->size; }
   size_t length() const noexcept { return size(); }
   bool empty() const noexcept { return size() == 0; }
-  void clear() noexcept { TvbText().Swap(*this); }
-  void Swap(TvbText& other) noexcept { std::swap(bits_, other.bits_); }
+  void clear() noexcept { bytes_ = kEmpty.bytes; }
+  void Swap(TvbText& other) noexcept { std::swap(bytes_, other.bytes_); }
   char operator[](size_t i) const noexcept { return data()[i]; }
   char front() const noexcept { return data()[0]; }
   char back() const noexcept { return data()[size() - 1]; }
@@ -307,9 +291,6 @@ class TvbText {
   struct Header {
     uint32_t size;
   };
-  // Where the bytes live is the low bit of the pointer to them (always even),
-  // so freeing a text need not touch its bytes.
-  static constexpr uintptr_t kOnHeap = 1;
   struct EmptyText {
     Header header;
     char bytes[8];
@@ -320,25 +301,21 @@ class TvbText {
   }
   static std::string Concat(std::string_view a, std::string_view b);
   void Assign(std::string_view text);
-  static uintptr_t kEmptyBits() noexcept { return reinterpret_cast<uintptr_t>(kEmpty.bytes); }
-  bool OnHeap() const noexcept { return (bits_ & kOnHeap) != 0; }
-  void Free() noexcept {
-    if (OnHeap()) FreeHeap();
-  }
-  void FreeHeap() noexcept;
 
-  uintptr_t bits_ = kEmptyBits();
+  const char* bytes_ = kEmpty.bytes;
 };
+static_assert(std::is_trivially_destructible_v<TvbText>);
 
 // The comment lines before a node or at the end of its block, which most
 // nodes have none of: one pointer, to a count and the lines, which come from
-// the arena in force like texts do (else from the heap).
+// the arena in force like texts do. Copies share the lines: a block of lines
+// is never changed, Append makes a new one.
 class TvbCommentLines {
  public:
   TvbCommentLines() noexcept = default;
   TvbCommentLines(const std::vector<TvbText>& lines) { Assign(lines.data(), lines.size(), {}); }
   TvbCommentLines(std::initializer_list<TvbText> lines) { Assign(lines.begin(), lines.size(), {}); }
-  TvbCommentLines(const TvbCommentLines& other) { Assign(other.begin(), other.size(), {}); }
+  TvbCommentLines(const TvbCommentLines& other) noexcept = default;
   TvbCommentLines(TvbCommentLines&& other) noexcept : block_(other.block_) {
     other.block_ = nullptr;
   }
@@ -346,7 +323,6 @@ class TvbCommentLines {
     std::swap(block_, other.block_);
     return *this;
   }
-  ~TvbCommentLines() { Free(); }
 
   // Adds `more` after the lines already held.
   void Append(const std::vector<TvbText>& more);
@@ -360,17 +336,16 @@ class TvbCommentLines {
 
  private:
   struct Block {
-    uint32_t count;
-    uint32_t on_heap;
+    uint64_t count;
     TvbText* Lines() noexcept { return reinterpret_cast<TvbText*>(this + 1); }
   };
   static_assert(sizeof(Block) % alignof(TvbText) == 0);
   // Holds the lines of `first` (`count` of them) and then those of `more`.
   void Assign(const TvbText* first, size_t count, const std::vector<TvbText>& more);
-  void Free() noexcept;
 
   Block* block_ = nullptr;
 };
+static_assert(std::is_trivially_destructible_v<TvbCommentLines>);
 
 class TvbLabelDef;
 
@@ -382,7 +357,7 @@ struct TvbNodeExtras : TvbArenaObject {
   TvbCommentLines EndComments;
   TvbText LineComment;
   TvbText EndLineComment;
-  TvbLabelDef* Label = nullptr;  // first label before a statement; not owned
+  TvbLabelDef* Label = nullptr;  // first label before a statement
 };
 
 // Nodes are the bulk of a large tree, so the base node holds only what every
@@ -390,18 +365,13 @@ struct TvbNodeExtras : TvbArenaObject {
 // Delphi name, and each field lives in the classes that use it.
 class TvbNode {
  public:
-  // From the arena in force, which must be one: delete destroys a node and
-  // leaves its memory to the arena. (Classes derived from TvbNode keep it as
-  // their first and only base.)
-  static void* operator new(size_t size);
-  static void operator delete(TvbNode* node, std::destroying_delete_t);
-  // Only for a constructor that throws, before the node exists.
-  static void operator delete(void* memory);
+  // Made only with New: the arena owns a node, which is never deleted.
+  static void* operator new(size_t) = delete;
+  static void operator delete(void*) = delete;
 
   explicit TvbNode(TvbNodeKind kind) : Kind(kind) {}
   TvbNode(const TvbNode&) = delete;
   TvbNode& operator=(const TvbNode&) = delete;
-  virtual ~TvbNode();
 
   // The small fields only: a derived class puts its own small fields in the
   // padding that follows them.
@@ -429,14 +399,14 @@ class TvbCommentedNode : public TvbNode {
   void AppendComments(const std::vector<TvbText>& more);
 
  protected:
-  const TvbNodeExtras* extras() const { return extras_.get(); }
+  const TvbNodeExtras* extras() const { return extras_; }
   TvbNodeExtras& Extras();
 
  private:
-  std::unique_ptr<TvbNodeExtras> extras_;  // none until something is set
+  TvbNodeExtras* extras_ = nullptr;  // none until something is set
 };
 
-// Ordered list that owns its nodes.
+// Ordered list of nodes.
 template <typename T>
 class TvbList : public TvbArenaObject {
  public:
@@ -444,19 +414,19 @@ class TvbList : public TvbArenaObject {
   TvbList(const TvbList&) = delete;
   TvbList& operator=(const TvbList&) = delete;
 
-  int Add(std::unique_ptr<T> node) {
-    items_.push_back(std::move(node));
+  int Add(T* node) {
+    items_.push_back(node);
     return static_cast<int>(items_.size()) - 1;
   }
   int Count() const { return static_cast<int>(items_.size()); }
   void Reserve(int count) { items_.reserve(static_cast<size_t>(count)); }
   T* GetItem(int index) const;  // raises on an index out of bounds
-  T* operator[](int index) const { return items_[static_cast<size_t>(index)].get(); }
+  T* operator[](int index) const { return items_[static_cast<size_t>(index)]; }
   auto begin() const { return items_.begin(); }
   auto end() const { return items_.end(); }
 
  private:
-  TvbVector<std::unique_ptr<T>> items_;
+  TvbVector<T*> items_;
 };
 
 [[noreturn]] void RaiseListIndexError(int index);
@@ -464,7 +434,7 @@ class TvbList : public TvbArenaObject {
 template <typename T>
 T* TvbList<T>::GetItem(int index) const {
   if (index < 0 || index >= Count()) RaiseListIndexError(index);
-  return items_[static_cast<size_t>(index)].get();
+  return items_[static_cast<size_t>(index)];
 }
 
 using TvbNodeList = TvbList<TvbNode>;
@@ -472,39 +442,35 @@ using TvbExpressionList = TvbList<TvbExpr>;
 
 class TvbName : public TvbNode {
  public:
-  TvbName(TvbNodeKind kind, TvbText name) : TvbNode(kind), Name(std::move(name)) {
-    DelphiName = Name;
-  }
+  TvbName(TvbNodeKind kind, TvbText name) : TvbNode(kind), Name(name) { DelphiName = Name; }
   TvbText DelphiName;
   TvbText Name;
 };
 
 class TvbSimpleName : public TvbName {
  public:
-  explicit TvbSimpleName(TvbText name) : TvbName(TvbNodeKind::nkSimpleName, std::move(name)) {}
+  explicit TvbSimpleName(TvbText name) : TvbName(TvbNodeKind::nkSimpleName, name) {}
 };
 
 // A.B.C is the name C qualified by B, which is qualified by A.
 class TvbQualifiedName : public TvbName {
  public:
-  TvbQualifiedName(TvbText name, std::unique_ptr<TvbName> qualifier)
-      : TvbName(TvbNodeKind::nkQualifiedName, std::move(name)), Qualifier(std::move(qualifier)) {}
-  ~TvbQualifiedName() override;
-  std::unique_ptr<TvbName> Qualifier;
+  TvbQualifiedName(TvbText name, TvbName* qualifier)
+      : TvbName(TvbNodeKind::nkQualifiedName, name), Qualifier(qualifier) {}
+  TvbName* Qualifier;
 };
 
 // Arguments of a call, index or RaiseEvent, positional and named (Name:=Expr).
 class TvbArgList : public TvbArenaObject {
  public:
-  TvbArgList();
+  TvbArgList() = default;
   TvbArgList(const TvbArgList&) = delete;
   TvbArgList& operator=(const TvbArgList&) = delete;
-  ~TvbArgList();
 
-  void Add(std::unique_ptr<TvbExpr> expr);
+  void Add(TvbExpr* expr);
   // Raises Exception "String list does not allow duplicates" for a second use
   // of a name (the argument is still kept in the list).
-  void AddNamed(std::string_view name, std::unique_ptr<TvbExpr> expr);
+  void AddNamed(std::string_view name, TvbExpr* expr);
   TvbExpr* GetArg(int index) const;
   TvbExpr* FindNamed(std::string_view name) const;
   int Count() const { return Args.Count(); }
@@ -520,5 +486,5 @@ class TvbArgList : public TvbArenaObject {
 
 }  // namespace kestrel
 
-// The counting of IvbType needs the whole type; every user of nodes gets it.
+// Every user of nodes gets the whole type behind IvbType.
 #include "tree/vbNodes_types.h"

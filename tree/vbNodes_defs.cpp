@@ -1,5 +1,7 @@
 #include "tree/vbNodes_defs.h"
 
+#include <type_traits>
+
 #include "tree/vbNodes_exprs.h"
 #include "tree/vbNodes_stmts.h"
 
@@ -12,27 +14,15 @@ using enum TvbTypeKind;
 using enum TvbNodeFlag;
 using enum TvbParamFlag;
 
-TvbConstDef::TvbConstDef(TvbNodeFlags flags, std::unique_ptr<TvbExpr> value, IvbType type,
-                         TvbText name)
-    : TvbDef(nkConstDef, std::move(name), flags), Value(std::move(value)) {
-  Type = std::move(type);
+TvbConstDef::TvbConstDef(TvbNodeFlags flags, TvbExpr* value, IvbType type, TvbText name)
+    : TvbDef(nkConstDef, name, flags), Value(value) {
+  Type = type;
 }
-
-TvbConstDef::~TvbConstDef() = default;
 
 TvbParamDef::TvbParamDef(TvbParamFlags param_flags, TvbText name, IvbType type,
-                         std::unique_ptr<TvbExpr> default_value)
-    : TvbDef(nkParamDef, std::move(name), 0),
-      ParamFlags(param_flags),
-      DefaultValue(std::move(default_value)) {
-  Type = std::move(type);
-}
-
-TvbParamDef::~TvbParamDef() = default;
-
-TvbParamList::~TvbParamList() {
-  if (OwnsParams)
-    for (TvbParamDef* p : Params) delete p;
+                         TvbExpr* default_value)
+    : TvbDef(nkParamDef, name, 0), ParamFlags(param_flags), DefaultValue(default_value) {
+  Type = type;
 }
 
 void TvbParamList::Add(TvbParamDef* param) {
@@ -45,77 +35,19 @@ void TvbParamList::Add(TvbParamDef* param) {
 }
 
 TvbFunctionDef::TvbFunctionDef(TvbScope* parent_scope, TvbNodeFlags flags, TvbText name,
-                               std::unique_ptr<TvbParamList> params, IvbType return_type,
-                               std::unique_ptr<TvbStmtBlock> body)
-    : TvbDef(nkFunctionDef, std::move(name), flags),
-      Params(std::move(params)),
-      Body(std::move(body)),
-      Scope(std::make_unique<TvbScope>(parent_scope, TvbScope::kRoutineBuckets)) {
-  Type = std::move(return_type);
+                               TvbParamList* params, IvbType return_type, TvbStmtBlock* body)
+    : TvbDef(nkFunctionDef, name, flags),
+      Params(params),
+      Body(body),
+      Scope(New<TvbScope>(parent_scope, TvbScope::kRoutineBuckets)) {
+  Type = return_type;
 }
 
-TvbFunctionDef::~TvbFunctionDef() {
-  // The body goes first: statements may refer to locals and labels.
-  Body.reset();
-}
-
-void TvbFunctionDef::AddParam(std::unique_ptr<TvbParamDef> param) {
-  if (!Params) Params = std::make_unique<TvbParamList>(true);
-  TvbParamDef* p = param.release();
+void TvbFunctionDef::AddParam(TvbParamDef* p) {
+  if (!Params) Params = New<TvbParamList>();
   Params->Add(p);
   Scope->Declare(p, nsValues);
-}
-
-TvbRoutineLocals& TvbFunctionDef::Locals() {
-  if (!locals_) locals_ = std::make_unique<TvbRoutineLocals>();
-  return *locals_;
-}
-
-void TvbFunctionDef::AddConst(std::unique_ptr<TvbConstDef> def) {
-  Locals().Consts.push_back(def.get());
-  Scope->Declare(def.get(), nsValues);
-  Locals().Owned.push_back(std::move(def));
-}
-
-void TvbFunctionDef::AddVar(std::unique_ptr<TvbVarDef> def) {
-  ListVar(def.get());
-  Locals().Owned.push_back(std::move(def));
-}
-
-TvbVarDef* TvbFunctionDef::AddImplicitVar(TvbText name, IvbType type) {
-  auto def = std::make_unique<TvbVarDef>(nullptr, std::move(type), std::move(name));
-  TvbVarDef* var = def.get();
-  AddVar(std::move(def));
-  return var;
-}
-
-void TvbFunctionDef::ListVar(TvbVarDef* def) {
-  Locals().Vars.push_back(def);
-  if (def->Flags & nfStatic) ++StaticVarCount;
-  Scope->Declare(def, nsValues);
-}
-
-void TvbFunctionDef::AddLabel(std::unique_ptr<TvbLabelDef> def) {
-  Locals().Labels.push_back(def.get());
-  Scope->Declare(def.get(), nsLabels);
-  Locals().Owned.push_back(std::move(def));
-}
-
-const TvbText& TvbFunctionDef::GetLabelName(int index) const { return GetLabel(index)->Name; }
-
-TvbDllFunctionDef::TvbDllFunctionDef(TvbNodeFlags flags, TvbText name, TvbText lib_name,
-                                     TvbText alias_name, std::unique_ptr<TvbParamList> params,
-                                     IvbType return_type)
-    : TvbFunctionDef(nullptr, flags, std::move(name), std::move(params), std::move(return_type),
-                     nullptr),
-      LibName(std::move(lib_name)),
-      AliasName(std::move(alias_name)) {
-  Kind = nkDllFunctionDef;
-}
-
-void TvbDllFunctionDef::AddParam(std::unique_ptr<TvbParamDef> param) {
-  TvbParamDef* p = param.get();
-  TvbFunctionDef::AddParam(std::move(param));
+  if (Kind != nkDllFunctionDef) return;
   if (p->Type && p->Type->Kind == vtString && (p->ParamFlags & pfByVal)) {
     p->ParamFlags |= pfStringByVal;
   } else if (p->Type == vbBooleanType) {
@@ -125,141 +57,171 @@ void TvbDllFunctionDef::AddParam(std::unique_ptr<TvbParamDef> param) {
   }
 }
 
+TvbRoutineLocals& TvbFunctionDef::Locals() {
+  if (!locals_) locals_ = New<TvbRoutineLocals>();
+  return *locals_;
+}
+
+void TvbFunctionDef::AddConst(TvbConstDef* def) {
+  Locals().Consts.push_back(def);
+  Scope->Declare(def, nsValues);
+}
+
+void TvbFunctionDef::AddVar(TvbVarDef* def) {
+  Locals().Vars.push_back(def);
+  if (def->Flags & nfStatic) ++StaticVarCount;
+  Scope->Declare(def, nsValues);
+}
+
+TvbVarDef* TvbFunctionDef::AddImplicitVar(TvbText name, IvbType type) {
+  auto* var = New<TvbVarDef>(nullptr, type, name);
+  AddVar(var);
+  return var;
+}
+
+void TvbFunctionDef::AddLabel(TvbLabelDef* def) {
+  Locals().Labels.push_back(def);
+  Scope->Declare(def, nsLabels);
+}
+
+const TvbText& TvbFunctionDef::GetLabelName(int index) const { return GetLabel(index)->Name; }
+
+TvbDllFunctionDef::TvbDllFunctionDef(TvbNodeFlags flags, TvbText name, TvbText lib_name,
+                                     TvbText alias_name, TvbParamList* params, IvbType return_type)
+    : TvbFunctionDef(nullptr, flags, name, params, return_type, nullptr),
+      LibName(lib_name),
+      AliasName(alias_name) {
+  Kind = nkDllFunctionDef;
+}
+
 TvbPropertyDef::TvbPropertyDef(TvbText name, TvbNodeFlags flags)
-    : TvbDef(nkPropertyDef, std::move(name), flags) {}
+    : TvbDef(nkPropertyDef, name, flags) {}
 
-TvbPropertyDef::~TvbPropertyDef() = default;
-
-void TvbPropertyDef::SetGetter(std::unique_ptr<TvbFunctionDef> fn) {
+void TvbPropertyDef::SetGetter(TvbFunctionDef* fn) {
   if (!Type) {
     Type = fn->Type;
     for (int i = 0; i < fn->ParamCount(); ++i) Params.Add(fn->GetParam(i));
   }
-  if (Getter) replaced_.push_back(std::move(Getter));
-  Getter = std::move(fn);
+  if (Getter) replaced_.push_back(Getter);
+  Getter = fn;
 }
 
-void TvbPropertyDef::SetSetter(std::unique_ptr<TvbFunctionDef> fn) {
+void TvbPropertyDef::SetSetter(TvbFunctionDef* fn) {
   if (!Type && fn->ParamCount() > 0) {
     int last = fn->ParamCount() - 1;
     Type = fn->GetParam(last)->Type;
     for (int i = 0; i < last; ++i) Params.Add(fn->GetParam(i));
   }
-  if (Setter) replaced_.push_back(std::move(Setter));
-  Setter = std::move(fn);
+  if (Setter) replaced_.push_back(Setter);
+  Setter = fn;
 }
 
 TvbTypeDef::TvbTypeDef(TvbNodeKind kind, TvbScope* parent_scope, TvbText name, TvbNodeFlags flags)
-    : TvbDef(kind, std::move(name), flags), Scope(std::make_unique<TvbScope>(parent_scope)) {}
+    : TvbDef(kind, name, flags), Scope(New<TvbScope>(parent_scope)) {}
 
-TvbTypeDef::~TvbTypeDef() = default;
-
-void TvbTypeDef::AddMember(std::unique_ptr<TvbDef> def) {
-  Scope->Declare(def.get(), nsValues);
-  Members.Add(std::move(def));
+void TvbTypeDef::AddMember(TvbDef* def) {
+  Scope->Declare(def, nsValues);
+  Members.Add(def);
+  if (Kind == nkEnumDef && Scope->Parent != nullptr) Scope->Parent->Declare(def, nsValues);
 }
 
-void TvbEnumDef::AddMember(std::unique_ptr<TvbDef> def) {
-  TvbDef* member = def.get();
-  TvbTypeDef::AddMember(std::move(def));
-  if (Scope->Parent != nullptr) Scope->Parent->Declare(member, nsValues);
-}
+TvbEventDef::TvbEventDef(TvbText name, TvbParamList* params)
+    : TvbDef(nkEventDef, name, 0), Params(params) {}
 
-TvbEventDef::TvbEventDef(TvbText name, std::unique_ptr<TvbParamList> params)
-    : TvbDef(nkEventDef, std::move(name), 0), Params(std::move(params)) {}
-
-void TvbEventDef::AddParam(std::unique_ptr<TvbParamDef> param) {
-  if (!Params) Params = std::make_unique<TvbParamList>(true);
-  Params->Add(param.release());
+void TvbEventDef::AddParam(TvbParamDef* param) {
+  if (!Params) Params = New<TvbParamList>();
+  Params->Add(param);
 }
 
 TvbModuleDef::TvbModuleDef(TvbNodeKind kind, TvbText name, TvbScope* parent_scope)
-    : TvbDef(kind, std::move(name), 0), Scope(std::make_unique<TvbScope>(parent_scope)) {
+    : TvbDef(kind, name, 0), Scope(New<TvbScope>(parent_scope)) {
   Scope->Declare(this, nsModules);
 }
 
-TvbModuleDef::~TvbModuleDef() = default;
+namespace {
 
-bool TvbModuleDef::AddConst(std::unique_ptr<TvbConstDef> def) {
-  bool bound = Scope->Declare(def.get(), nsValues);
-  Consts.Add(std::move(def));
+// Binds `def` in `ns` of the module's scope and files it in `list`; false
+// when the name was bound already (the definition is filed all the same).
+template <typename T>
+bool File(TvbScope& scope, TvbNamespace ns, TvbList<T>& list, T* def) {
+  bool bound = scope.Declare(def, ns);
+  list.Add(def);
   return bound;
 }
 
-bool TvbModuleDef::AddDeclare(std::unique_ptr<TvbDllFunctionDef> def) {
-  bool bound = Scope->Declare(def.get(), nsValues);
-  Declares.Add(std::move(def));
-  return bound;
-}
+}  // namespace
 
-bool TvbModuleDef::AddEnum(std::unique_ptr<TvbEnumDef> def) {
-  bool bound = Scope->Declare(def.get(), nsTypes);
-  Enums.Add(std::move(def));
-  return bound;
+bool TvbModuleDef::AddConst(TvbConstDef* def) { return File(*Scope, nsValues, Consts, def); }
+bool TvbModuleDef::AddDeclare(TvbDllFunctionDef* def) {
+  return File(*Scope, nsValues, Declares, def);
 }
+bool TvbModuleDef::AddEnum(TvbEnumDef* def) { return File(*Scope, nsTypes, Enums, def); }
+bool TvbModuleDef::AddEvent(TvbEventDef* def) { return File(*Scope, nsEvents, Events, def); }
+bool TvbModuleDef::AddRecord(TvbRecordDef* def) { return File(*Scope, nsTypes, Records, def); }
+bool TvbModuleDef::AddVar(TvbVarDef* def) { return File(*Scope, nsValues, Vars, def); }
 
-bool TvbModuleDef::AddEvent(std::unique_ptr<TvbEventDef> def) {
-  bool bound = Scope->Declare(def.get(), nsEvents);
-  Events.Add(std::move(def));
-  return bound;
-}
-
-bool TvbModuleDef::AddRecord(std::unique_ptr<TvbRecordDef> def) {
-  bool bound = Scope->Declare(def.get(), nsTypes);
-  Records.Add(std::move(def));
-  return bound;
-}
-
-bool TvbModuleDef::AddVar(std::unique_ptr<TvbVarDef> def) {
-  bool bound = Scope->Declare(def.get(), nsValues);
-  Vars.Add(std::move(def));
-  return bound;
-}
-
-bool TvbModuleDef::AddRoutine(std::unique_ptr<TvbFunctionDef> def) {
+bool TvbModuleDef::AddRoutine(TvbFunctionDef* def) {
   if (def->PropertyKind != pkNone) {
-    AddAccessor(std::move(def));
+    AddAccessor(def);
     return true;
   }
-  bool bound = Scope->Declare(def.get(), nsValues);
-  Routines.Add(std::move(def));
-  return bound;
+  if (Kind == nkClassModuleDef) {
+    auto* cls = static_cast<TvbClassModuleDef*>(this);
+    if (SameName(def->Name, "Class_Initialize")) {
+      cls->InitializeRoutine = def;
+      return false;
+    }
+    if (SameName(def->Name, "Class_Terminate")) {
+      cls->TerminateRoutine = def;
+      return false;
+    }
+  }
+  return File(*Scope, nsValues, Routines, def);
 }
 
-void TvbModuleDef::AddAccessor(std::unique_ptr<TvbFunctionDef> fn) {
+void TvbModuleDef::AddAccessor(TvbFunctionDef* fn) {
   auto it = PropertyIndex.find(fn->Name.view());
   TvbPropertyDef* prop;
   if (it == PropertyIndex.end()) {
-    auto created = std::make_unique<TvbPropertyDef>(fn->Name, nfPrivate);
-    prop = created.get();
+    prop = New<TvbPropertyDef>(fn->Name, nfPrivate);
     PropertyIndex.emplace(prop->Name.view(), prop);
-    Properties.Add(std::move(created));
+    Properties.Add(prop);
     Scope->Declare(prop, nsValues);
   } else {
     prop = it->second;
   }
   if (fn->Flags & nfPublic) prop->Flags = nfPublic;
   if (fn->Type) {
-    prop->SetGetter(std::move(fn));
+    prop->SetGetter(fn);
   } else {
-    prop->SetSetter(std::move(fn));
+    prop->SetSetter(fn);
   }
 }
 
-TvbClassModuleDef::~TvbClassModuleDef() = default;
+}  // namespace kestrel
 
-bool TvbClassModuleDef::AddRoutine(std::unique_ptr<TvbFunctionDef> def) {
-  if (def->PropertyKind == pkNone) {
-    if (SameName(def->Name, "Class_Initialize")) {
-      InitializeRoutine = std::move(def);
-      return false;
-    }
-    if (SameName(def->Name, "Class_Terminate")) {
-      TerminateRoutine = std::move(def);
-      return false;
-    }
-  }
-  return TvbModuleDef::AddRoutine(std::move(def));
-}
+namespace kestrel {
+
+// No destructor of a tree object ever runs, and most have nothing to do:
+// those not listed hold lists or tables, whose memory the arena owns too
+// (scopes hand their name tables back through the arena's drop list).
+template <class... T>
+constexpr bool kTriviallyDestructible = (std::is_trivially_destructible_v<T> && ...);
+static_assert(
+    kTriviallyDestructible<
+        TvbNodeExtras, TvbNameBindings, TvbTypeImpl, TvbArrayBounds, TvbSimpleName,
+        TvbQualifiedName, TvbAddressOfExpr, TvbBinaryExpr, TvbBooleanLit, TvbCallOrIndexerExpr,
+        TvbCastExpr, TvbCircleCallExpr, TvbDateExpr, TvbDateLit, TvbDictAccessExpr, TvbFloatingLit,
+        TvbFunctionResultExpr, TvbInputExpr, TvbIntegerLit, TvbIntrinsicExpr, TvbLineCallExpr,
+        TvbMeExpr, TvbMemberAccessExpr, TvbMidExpr, TvbNameExpr, TvbNewExpr, TvbNothingLit,
+        TvbOmittedArgExpr, TvbPSetCallExpr, TvbPrintStmtExpr, TvbStringExpr, TvbStringLit,
+        TvbTypeOfExpr, TvbUnaryExpr, TvbAssignStmt, TvbCallStmt, TvbCloseStmt, TvbDateStmt,
+        TvbDebugAssertStmt, TvbDebugPrintStmt, TvbDoLoopStmt, TvbEraseStmt, TvbErrorStmt,
+        TvbExitStmt, TvbForStmt, TvbForeachStmt, TvbGetStmt, TvbGotoOrGosubStmt, TvbIfStmt,
+        TvbInputStmt, TvbLabelDefStmt, TvbLineInputStmt, TvbLockStmt, TvbMidAssignStmt, TvbNameStmt,
+        TvbOnErrorStmt, TvbOpenStmt, TvbPlainStmt, TvbPrintStmt, TvbPutStmt, TvbRaiseEventStmt,
+        TvbReDimStmt, TvbResumeStmt, TvbReturnStmt, TvbSeekStmt, TvbStmtBlock, TvbUnlockStmt,
+        TvbWidthStmt, TvbWithStmt, TvbWriteStmt, TvbConstDef, TvbVarDef, TvbParamDef, TvbLabelDef,
+        TvbEventDef, TvbFunctionDef, TvbDllFunctionDef>);
 
 }  // namespace kestrel

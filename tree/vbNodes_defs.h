@@ -2,7 +2,6 @@
 // at the root of the tree.
 #pragma once
 
-#include <memory>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -20,10 +19,10 @@ class TvbDef : public TvbCommentedNode {
  public:
   TvbDef(TvbNodeKind kind, TvbText name, TvbNodeFlags flags) : TvbCommentedNode(kind) {
     Flags = flags;
-    SetName(std::move(name));
+    SetName(name);
   }
   void SetName(TvbText name) {
-    Name = std::move(name);
+    Name = name;
     DelphiName = Name;
   }
   IvbType Type;
@@ -34,17 +33,16 @@ class TvbDef : public TvbCommentedNode {
 class TvbVarDef : public TvbDef {
  public:
   TvbVarDef(TvbNodeFlags flags, IvbType type, TvbText name)
-      : TvbDef(TvbNodeKind::nkVarDef, std::move(name), flags) {
-    Type = std::move(type);
+      : TvbDef(TvbNodeKind::nkVarDef, name, flags) {
+    Type = type;
   }
 };
 
 class TvbConstDef : public TvbDef {
  public:
-  TvbConstDef(TvbNodeFlags flags, std::unique_ptr<TvbExpr> value, IvbType type, TvbText name);
-  ~TvbConstDef() override;
+  TvbConstDef(TvbNodeFlags flags, TvbExpr* value, IvbType type, TvbText name);
 
-  std::unique_ptr<TvbExpr> Value;
+  TvbExpr* Value;
 };
 
 enum class TvbParamFlag : uint16_t {
@@ -63,29 +61,25 @@ using TvbParamFlags = TFlags<TvbParamFlag>;
 
 class TvbParamDef : public TvbDef {
  public:
-  TvbParamDef(TvbParamFlags param_flags, TvbText name, IvbType type,
-              std::unique_ptr<TvbExpr> default_value);
-  ~TvbParamDef() override;
+  TvbParamDef(TvbParamFlags param_flags, TvbText name, IvbType type, TvbExpr* default_value);
 
   TvbParamFlags ParamFlags;
-  std::unique_ptr<TvbExpr> DefaultValue;
+  TvbExpr* DefaultValue;
 };
 
-// Parameters in declaration order; owning or only indexing them.
+// Parameters in declaration order.
 class TvbParamList : public TvbArenaObject {
  public:
-  explicit TvbParamList(bool owns) : OwnsParams(owns) {}
+  TvbParamList() = default;
   TvbParamList(const TvbParamList&) = delete;
   TvbParamList& operator=(const TvbParamList&) = delete;
-  ~TvbParamList();
 
-  void Add(TvbParamDef* param);  // takes ownership when OwnsParams
+  void Add(TvbParamDef* param);
   int Count() const { return static_cast<int>(Params.size()); }
   TvbParamDef* GetParam(int index) const {
     return index >= 0 && index < Count() ? Params[static_cast<size_t>(index)] : nullptr;
   }
 
-  bool OwnsParams;
   TvbVector<TvbParamDef*> Params;
   int ParamArrayIndex = -1;
   int OptionalCount = 0;
@@ -96,33 +90,29 @@ enum class TvbPropertyKind : uint8_t { pkNone = 0, pkSet = 1, pkGet = 2, pkLet =
 class TvbLabelDef;
 
 // The locals of a routine, which many routines have none of, held out of
-// line: its variables, constants and labels in declaration order, and the
-// definitions it owns among them.
+// line: its variables, constants and labels in declaration order.
 struct TvbRoutineLocals : TvbArenaObject {
   TvbVector<TvbVarDef*> Vars;
   TvbVector<TvbConstDef*> Consts;
   TvbVector<TvbLabelDef*> Labels;
-  TvbVector<std::unique_ptr<TvbDef>> Owned;
 };
 
 // Sub, Function or property accessor.
 class TvbFunctionDef : public TvbDef {
  public:
-  TvbFunctionDef(TvbScope* parent_scope, TvbNodeFlags flags, TvbText name,
-                 std::unique_ptr<TvbParamList> params, IvbType return_type,
-                 std::unique_ptr<TvbStmtBlock> body);
-  ~TvbFunctionDef() override;
-  virtual void AddParam(std::unique_ptr<TvbParamDef> param);
+  TvbFunctionDef(TvbScope* parent_scope, TvbNodeFlags flags, TvbText name, TvbParamList* params,
+                 IvbType return_type, TvbStmtBlock* body);
+  // A Declare's parameter also gets the flags of how it is passed.
+  void AddParam(TvbParamDef* param);
 
-  void AddConst(std::unique_ptr<TvbConstDef> def);
-  void AddVar(std::unique_ptr<TvbVarDef> def);
+  void AddConst(TvbConstDef* def);
+  // Lists and binds a local variable, one declared or one that exists only
+  // because a ReDim named it (which the ReDim statement links to).
+  void AddVar(TvbVarDef* def);
   // A temporary the parser introduces (Select Case, For with a step): a
-  // variable without flags, owned by the routine.
+  // variable without flags.
   TvbVarDef* AddImplicitVar(TvbText name, IvbType type);
-  // A variable that exists only because a ReDim named it: the ReDim statement
-  // owns it, the routine only lists and binds it.
-  void ListVar(TvbVarDef* def);
-  void AddLabel(std::unique_ptr<TvbLabelDef> def);
+  void AddLabel(TvbLabelDef* def);
   int ParamCount() const { return Params ? Params->Count() : 0; }
   TvbParamDef* GetParam(int index) const { return Params ? Params->GetParam(index) : nullptr; }
   std::span<TvbVarDef* const> Vars() const { return Span(&TvbRoutineLocals::Vars); }
@@ -138,9 +128,9 @@ class TvbFunctionDef : public TvbDef {
 
   TvbPropertyKind PropertyKind = TvbPropertyKind::pkNone;
   int StaticVarCount = 0;
-  std::unique_ptr<TvbParamList> Params;
-  std::unique_ptr<TvbStmtBlock> Body;
-  std::unique_ptr<TvbScope> Scope;
+  TvbParamList* Params;
+  TvbStmtBlock* Body;
+  TvbScope* Scope;
 
  private:
   template <typename T>
@@ -151,83 +141,78 @@ class TvbFunctionDef : public TvbDef {
   }
   TvbRoutineLocals& Locals();
 
-  std::unique_ptr<TvbRoutineLocals> locals_;  // none until the first local
+  TvbRoutineLocals* locals_ = nullptr;  // none until the first local
 };
 
 class TvbDllFunctionDef : public TvbFunctionDef {
  public:
   TvbDllFunctionDef(TvbNodeFlags flags, TvbText name, TvbText lib_name, TvbText alias_name,
-                    std::unique_ptr<TvbParamList> params, IvbType return_type);
-  void AddParam(std::unique_ptr<TvbParamDef> param) override;
+                    TvbParamList* params, IvbType return_type);
 
   TvbText LibName;
   TvbText AliasName;
 };
 
-// A property assembled from its Get / Let / Set accessors, which it owns.
+// A property assembled from its Get / Let / Set accessors.
 class TvbPropertyDef : public TvbDef {
  public:
   TvbPropertyDef(TvbText name, TvbNodeFlags flags);
-  ~TvbPropertyDef() override;
 
-  void SetGetter(std::unique_ptr<TvbFunctionDef> fn);
-  void SetSetter(std::unique_ptr<TvbFunctionDef> fn);
+  void SetGetter(TvbFunctionDef* fn);
+  void SetSetter(TvbFunctionDef* fn);
   // Accessors a later one of the same slot displaced (a Property Let before
   // a Property Set), in the order they came.
-  const TvbVector<std::unique_ptr<TvbFunctionDef>>& Displaced() const { return replaced_; }
+  const TvbVector<TvbFunctionDef*>& Displaced() const { return replaced_; }
   int ParamCount() const { return Params.Count(); }
   TvbParamDef* GetParam(int index) const { return Params.GetParam(index); }
 
-  std::unique_ptr<TvbFunctionDef> Getter;
-  std::unique_ptr<TvbFunctionDef> Setter;
-  TvbParamList Params{false};
+  TvbFunctionDef* Getter = nullptr;
+  TvbFunctionDef* Setter = nullptr;
+  // The first accessor's parameters, without a setter's value.
+  TvbParamList Params;
 
  private:
-  // Accessors displaced by a later one of the same slot. The first accessor
-  // fixes Params, which point into its parameters, so it must outlive them.
-  TvbVector<std::unique_ptr<TvbFunctionDef>> replaced_;
+  TvbVector<TvbFunctionDef*> replaced_;
 };
 
 class TvbTypeDef : public TvbDef {
  public:
   TvbTypeDef(TvbNodeKind kind, TvbScope* parent_scope, TvbText name, TvbNodeFlags flags);
-  ~TvbTypeDef() override;
-  virtual void AddMember(std::unique_ptr<TvbDef> def);
+  // An enum's members are also visible unqualified in the enclosing scope.
+  void AddMember(TvbDef* def);
   int MemberCount() const { return Members.Count(); }
   TvbDef* GetMember(int index) const { return Members.GetItem(index); }
 
-  std::unique_ptr<TvbScope> Scope;
+  TvbScope* Scope;
   TvbList<TvbDef> Members;
 };
 
 class TvbRecordDef : public TvbTypeDef {
  public:
   TvbRecordDef(TvbScope* parent_scope, TvbText name, TvbNodeFlags flags)
-      : TvbTypeDef(TvbNodeKind::nkRecordDef, parent_scope, std::move(name), flags) {}
+      : TvbTypeDef(TvbNodeKind::nkRecordDef, parent_scope, name, flags) {}
 };
 
 class TvbEnumDef : public TvbTypeDef {
  public:
   TvbEnumDef(TvbScope* parent_scope, TvbText name, TvbNodeFlags flags)
-      : TvbTypeDef(TvbNodeKind::nkEnumDef, parent_scope, std::move(name), flags) {}
-  // Members are also visible unqualified in the enclosing scope.
-  void AddMember(std::unique_ptr<TvbDef> def) override;
+      : TvbTypeDef(TvbNodeKind::nkEnumDef, parent_scope, name, flags) {}
 };
 
 class TvbEventDef : public TvbDef {
  public:
-  TvbEventDef(TvbText name, std::unique_ptr<TvbParamList> params);
-  void AddParam(std::unique_ptr<TvbParamDef> param);
+  TvbEventDef(TvbText name, TvbParamList* params);
+  void AddParam(TvbParamDef* param);
   int ParamCount() const { return Params ? Params->Count() : 0; }
 
-  std::unique_ptr<TvbParamList> Params;
+  TvbParamList* Params;
 };
 
 class TvbLabelDef : public TvbDef {
  public:
-  explicit TvbLabelDef(TvbText name) : TvbDef(TvbNodeKind::nkLabelDef, std::move(name), {}) {}
-  TvbLabelDef* PrevLabel = nullptr;  // not owned
-  TvbLabelDef* NextLabel = nullptr;  // not owned
+  explicit TvbLabelDef(TvbText name) : TvbDef(TvbNodeKind::nkLabelDef, name, {}) {}
+  TvbLabelDef* PrevLabel = nullptr;
+  TvbLabelDef* NextLabel = nullptr;
 };
 
 // Root of the tree of one module: its members sorted into lists by kind, in
@@ -235,15 +220,16 @@ class TvbLabelDef : public TvbDef {
 class TvbModuleDef : public TvbDef {
  public:
   TvbModuleDef(TvbNodeKind kind, TvbText name, TvbScope* parent_scope);
-  ~TvbModuleDef() override;
 
-  virtual bool AddConst(std::unique_ptr<TvbConstDef> def);
-  virtual bool AddDeclare(std::unique_ptr<TvbDllFunctionDef> def);
-  virtual bool AddEnum(std::unique_ptr<TvbEnumDef> def);
-  virtual bool AddEvent(std::unique_ptr<TvbEventDef> def);
-  virtual bool AddRoutine(std::unique_ptr<TvbFunctionDef> def);
-  virtual bool AddRecord(std::unique_ptr<TvbRecordDef> def);
-  virtual bool AddVar(std::unique_ptr<TvbVarDef> def);
+  bool AddConst(TvbConstDef* def);
+  bool AddDeclare(TvbDllFunctionDef* def);
+  bool AddEnum(TvbEnumDef* def);
+  bool AddEvent(TvbEventDef* def);
+  // A class module's Class_Initialize and Class_Terminate are set apart, not
+  // listed or bound.
+  bool AddRoutine(TvbFunctionDef* def);
+  bool AddRecord(TvbRecordDef* def);
+  bool AddVar(TvbVarDef* def);
 
   int ConstCount() const { return Consts.Count(); }
   TvbConstDef* GetConst(int i) const { return Consts.GetItem(i); }
@@ -262,7 +248,7 @@ class TvbModuleDef : public TvbDef {
   int EventCount() const { return Events.Count(); }
   TvbEventDef* GetEvent(int i) const { return Events.GetItem(i); }
 
-  std::unique_ptr<TvbScope> Scope;
+  TvbScope* Scope;
   TvbList<TvbEventDef> Events;
   TvbList<TvbConstDef> Consts;
   TvbList<TvbVarDef> Vars;
@@ -284,25 +270,22 @@ class TvbModuleDef : public TvbDef {
 
  protected:
   // Files an accessor under its property, creating the property on first sight.
-  void AddAccessor(std::unique_ptr<TvbFunctionDef> fn);
+  void AddAccessor(TvbFunctionDef* fn);
 };
 
 class TvbStdModuleDef : public TvbModuleDef {
  public:
   TvbStdModuleDef(TvbText name, TvbScope* parent_scope)
-      : TvbModuleDef(TvbNodeKind::nkStdModuleDef, std::move(name), parent_scope) {}
+      : TvbModuleDef(TvbNodeKind::nkStdModuleDef, name, parent_scope) {}
 };
 
 class TvbClassModuleDef : public TvbModuleDef {
  public:
   TvbClassModuleDef(TvbText name, TvbScope* parent_scope)
-      : TvbModuleDef(TvbNodeKind::nkClassModuleDef, std::move(name), parent_scope) {}
-  ~TvbClassModuleDef() override;
-  // Class_Initialize and Class_Terminate are set apart, not listed or bound.
-  bool AddRoutine(std::unique_ptr<TvbFunctionDef> def) override;
+      : TvbModuleDef(TvbNodeKind::nkClassModuleDef, name, parent_scope) {}
 
-  std::unique_ptr<TvbFunctionDef> InitializeRoutine;
-  std::unique_ptr<TvbFunctionDef> TerminateRoutine;
+  TvbFunctionDef* InitializeRoutine = nullptr;
+  TvbFunctionDef* TerminateRoutine = nullptr;
   // The names of the Implements lines, as written ("IShape", "Lib.IShape").
   TvbVector<TvbText> Implements;
 };

@@ -2,7 +2,6 @@
 // by the constructor or computed by the resolver (resolve/) in its body pass.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "tree/vbNodes.h"
@@ -40,12 +39,10 @@ class TvbExpr : public TvbNode {
 // kind adds to them.
 class TvbCompoundExpr : public TvbExpr {
  public:
-  TvbCompoundExpr(TvbNodeKind kind, std::unique_ptr<TvbExpr> left,
-                  std::unique_ptr<TvbExpr> right = nullptr);
-  ~TvbCompoundExpr() override;
+  TvbCompoundExpr(TvbNodeKind kind, TvbExpr* left, TvbExpr* right = nullptr);
 
-  std::unique_ptr<TvbExpr> Left;
-  std::unique_ptr<TvbExpr> Right;
+  TvbExpr* Left = nullptr;
+  TvbExpr* Right = nullptr;
 };
 
 inline const TvbCompoundExpr* TvbExpr::Compound() const {
@@ -113,71 +110,67 @@ class TvbNothingLit : public TvbExpr {
 
 class TvbBinaryExpr : public TvbCompoundExpr {
  public:
-  TvbBinaryExpr(TvbOperator op, std::unique_ptr<TvbExpr> left, std::unique_ptr<TvbExpr> right,
-                bool needs_parens);
+  TvbBinaryExpr(TvbOperator op, TvbExpr* left, TvbExpr* right, bool needs_parens);
   TvbOperator Op;
 };
 
 class TvbUnaryExpr : public TvbCompoundExpr {
  public:
-  TvbUnaryExpr(TvbOperator op, std::unique_ptr<TvbExpr> operand);
+  TvbUnaryExpr(TvbOperator op, TvbExpr* operand);
   TvbOperator Op;
 };
 
 class TvbNameExpr : public TvbExpr {
  public:
-  explicit TvbNameExpr(TvbText name) : TvbExpr(TvbNodeKind::nkNameExpr), Name(std::move(name)) {}
+  explicit TvbNameExpr(TvbText name) : TvbExpr(TvbNodeKind::nkNameExpr), Name(name) {}
   TvbText Name;
 };
 
 // obj.Member, or .Member inside With (then Left is none and WithTarget set).
 class TvbMemberAccessExpr : public TvbCompoundExpr {
  public:
-  TvbMemberAccessExpr(TvbText member, std::unique_ptr<TvbExpr> object, TvbExpr* with_target);
+  TvbMemberAccessExpr(TvbText member, TvbExpr* object, TvbExpr* with_target);
   TvbText Member;
-  TvbExpr* WithTarget;  // not owned
+  TvbExpr* WithTarget;
 };
 
 // obj!Key, or !Key inside With.
 class TvbDictAccessExpr : public TvbCompoundExpr {
  public:
-  TvbDictAccessExpr(TvbText key, std::unique_ptr<TvbExpr> object, TvbExpr* with_target);
+  TvbDictAccessExpr(TvbText key, TvbExpr* object, TvbExpr* with_target);
   TvbText Key;
-  TvbExpr* WithTarget;  // not owned
+  TvbExpr* WithTarget;
 };
 
 class TvbCallOrIndexerExpr : public TvbCompoundExpr {
  public:
-  TvbCallOrIndexerExpr(std::unique_ptr<TvbExpr> callee, std::unique_ptr<TvbArgList> args);
-  ~TvbCallOrIndexerExpr() override;
-  std::unique_ptr<TvbArgList> Args;  // none for empty parentheses
+  TvbCallOrIndexerExpr(TvbExpr* callee, TvbArgList* args);
+  TvbArgList* Args = nullptr;  // none for empty parentheses
 };
 
 class TvbAddressOfExpr : public TvbExpr {
  public:
-  explicit TvbAddressOfExpr(std::unique_ptr<TvbName> target)
-      : TvbExpr(TvbNodeKind::nkAddressOfExpr), Target(std::move(target)) {}
-  std::unique_ptr<TvbName> Target;
+  explicit TvbAddressOfExpr(TvbName* target)
+      : TvbExpr(TvbNodeKind::nkAddressOfExpr), Target(target) {}
+  TvbName* Target = nullptr;
 };
 
 class TvbTypeOfExpr : public TvbCompoundExpr {
  public:
-  TvbTypeOfExpr(std::unique_ptr<TvbExpr> object, std::unique_ptr<TvbName> type_name)
-      : TvbCompoundExpr(TvbNodeKind::nkTypeOfExpr, std::move(object)),
-        TypeName(std::move(type_name)) {}
-  std::unique_ptr<TvbName> TypeName;
+  TvbTypeOfExpr(TvbExpr* object, TvbName* type_name)
+      : TvbCompoundExpr(TvbNodeKind::nkTypeOfExpr, object), TypeName(type_name) {}
+  TvbName* TypeName = nullptr;
 };
 
 class TvbCastExpr : public TvbCompoundExpr {
  public:
-  TvbCastExpr(std::unique_ptr<TvbExpr> operand, TvbCastKind cast_kind);
+  TvbCastExpr(TvbExpr* operand, TvbCastKind cast_kind);
   TvbCastKind CastKind;
 };
 
 class TvbNewExpr : public TvbCompoundExpr {
  public:
-  explicit TvbNewExpr(std::unique_ptr<TvbExpr> class_expr)
-      : TvbCompoundExpr(TvbNodeKind::nkNewExpr, std::move(class_expr)) {}
+  explicit TvbNewExpr(TvbExpr* class_expr) : TvbCompoundExpr(TvbNodeKind::nkNewExpr, class_expr) {}
 };
 
 class TvbMeExpr : public TvbExpr {
@@ -189,7 +182,7 @@ class TvbMeExpr : public TvbExpr {
 class TvbFunctionResultExpr : public TvbExpr {
  public:
   explicit TvbFunctionResultExpr(IvbType type) : TvbExpr(TvbNodeKind::nkFunctionResultExpr) {
-    Type = std::move(type);
+    Type = type;
   }
 };
 
@@ -201,7 +194,7 @@ class TvbOmittedArgExpr : public TvbExpr {
 class TvbArrayExpr : public TvbExpr {
  public:
   TvbArrayExpr();
-  void AddElement(std::unique_ptr<TvbExpr> expr) { Elements.Add(std::move(expr)); }
+  void AddElement(TvbExpr* expr) { Elements.Add(expr); }
   int ElementCount() const { return Elements.Count(); }
   TvbExpr* GetElement(int index) const { return Elements.GetItem(index); }
   TvbExpressionList Elements;
@@ -210,30 +203,28 @@ class TvbArrayExpr : public TvbExpr {
 // Mid$(s, start[, length]).
 class TvbMidExpr : public TvbCompoundExpr {
  public:
-  TvbMidExpr(std::unique_ptr<TvbExpr> s, std::unique_ptr<TvbExpr> start,
-             std::unique_ptr<TvbExpr> length);
-  std::unique_ptr<TvbExpr> Length;
+  TvbMidExpr(TvbExpr* s, TvbExpr* start, TvbExpr* length);
+  TvbExpr* Length = nullptr;
 };
 
 // String$(count, character).
 class TvbStringExpr : public TvbCompoundExpr {
  public:
-  TvbStringExpr(std::unique_ptr<TvbExpr> count, std::unique_ptr<TvbExpr> character);
+  TvbStringExpr(TvbExpr* count, TvbExpr* character);
 };
 
 // Input(count, #file).
 class TvbInputExpr : public TvbCompoundExpr {
  public:
-  TvbInputExpr(std::unique_ptr<TvbExpr> count, std::unique_ptr<TvbExpr> file_number)
-      : TvbCompoundExpr(TvbNodeKind::nkInputExpr, std::move(count), std::move(file_number)) {}
+  TvbInputExpr(TvbExpr* count, TvbExpr* file_number)
+      : TvbCompoundExpr(TvbNodeKind::nkInputExpr, count, file_number) {}
 };
 
 // Abs, Fix, Int, Len, LenB, Seek, Sgn, LBound, UBound: one operand, fixed type.
 class TvbIntrinsicExpr : public TvbCompoundExpr {
  public:
   // LBound and UBound keep their dimension argument, if any, as Right.
-  TvbIntrinsicExpr(TvbNodeKind kind, std::unique_ptr<TvbExpr> operand,
-                   std::unique_ptr<TvbExpr> dimension = nullptr);
+  TvbIntrinsicExpr(TvbNodeKind kind, TvbExpr* operand, TvbExpr* dimension = nullptr);
 };
 
 class TvbDateExpr : public TvbExpr {
@@ -243,22 +234,24 @@ class TvbDateExpr : public TvbExpr {
 
 class TvbPrintStmtExpr : public TvbCompoundExpr {
  public:
-  TvbPrintStmtExpr(TvbPrintItemKind item_kind, std::unique_ptr<TvbExpr> argument)
-      : TvbCompoundExpr(TvbNodeKind::nkPrintStmtExpr, std::move(argument)), ItemKind(item_kind) {}
+  TvbPrintStmtExpr(TvbPrintItemKind item_kind, TvbExpr* argument)
+      : TvbCompoundExpr(TvbNodeKind::nkPrintStmtExpr, argument), ItemKind(item_kind) {}
   TvbPrintItemKind ItemKind;
 };
 
 class TvbCircleCallExpr : public TvbExpr {
  public:
   TvbCircleCallExpr() : TvbExpr(TvbNodeKind::nkCircleCallExpr) {}
-  std::unique_ptr<TvbExpr> Target, X, Y, Radius, Color, StartAngle, EndAngle, Aspect;
+  TvbExpr *Target = nullptr, *X = nullptr, *Y = nullptr, *Radius = nullptr, *Color = nullptr,
+          *StartAngle = nullptr, *EndAngle = nullptr, *Aspect = nullptr;
   bool Step = false;
 };
 
 class TvbLineCallExpr : public TvbExpr {
  public:
   TvbLineCallExpr() : TvbExpr(TvbNodeKind::nkLineCallExpr) {}
-  std::unique_ptr<TvbExpr> Target, X1, Y1, X2, Y2, Color;
+  TvbExpr *Target = nullptr, *X1 = nullptr, *Y1 = nullptr, *X2 = nullptr, *Y2 = nullptr,
+          *Color = nullptr;
   bool Step = false;
   bool Filled = false;
   bool Box = false;
@@ -267,7 +260,7 @@ class TvbLineCallExpr : public TvbExpr {
 class TvbPSetCallExpr : public TvbExpr {
  public:
   TvbPSetCallExpr() : TvbExpr(TvbNodeKind::nkPSetCallExpr) {}
-  std::unique_ptr<TvbExpr> Target, X, Y, Color;
+  TvbExpr *Target = nullptr, *X = nullptr, *Y = nullptr, *Color = nullptr;
 };
 
 // True when node is an integer literal holding `value`.
@@ -278,8 +271,8 @@ bool IsIntegerLiteral(const TvbNode* node, int32_t value);
 namespace kestrel {
 
 // A deep copy of an expression, for rewrites that use one source expression
-// in several places (every node keeps exactly one owner). Graphics calls are
-// not copied (none is returned for them).
-std::unique_ptr<TvbExpr> CloneExpr(const TvbExpr* expr);
+// in several places: a node stands in one place of a tree, where later passes
+// set its fields. Graphics calls are not copied (none is returned for them).
+TvbExpr* CloneExpr(const TvbExpr* expr);
 
 }  // namespace kestrel

@@ -5,31 +5,25 @@
 namespace kestrel {
 
 TvbScope::TvbScope(TvbScope* parent, uint32_t buckets) : Parent(parent), Bindings(buckets) {
-  if (TvbNodeArena* arena = TvbNodeArena::Current())
-    arena->AtDrop(drop_link_, this, [](void* object) {
-      // The bindings are the arena's too: only the name table goes back.
-      THashList& names = static_cast<TvbScope*>(object)->Bindings;
-      names.Clear();
-      names.SetSize(0);
-    });
-}
-
-TvbScope::~TvbScope() {
-  TvbNodeArena::Forget(drop_link_);
-  Bindings.ForEach(nullptr, &THashList::FreeObjectData<TvbNameBindings>);
+  TvbNodeArena::InForce().AtDrop(drop_link_, this, [](void* object) {
+    // The bindings are the arena's too: only the name table goes back.
+    THashList& names = static_cast<TvbScope*>(object)->Bindings;
+    names.Clear();
+    names.SetSize(0);
+  });
 }
 
 TvbNameBindings* TvbScope::GetBindings(std::string_view name) {
   const uint32_t hash = TCaseInsensitiveTraits::Hash(name);
   THashNode** link = Bindings.FindLink(name, hash);
   if (*link != nullptr) return static_cast<TvbNameBindings*>((*link)->Data);
-  auto bindings = std::make_unique<TvbNameBindings>();
-  Bindings.AddAt(link, name, bindings.get());
+  auto* bindings = New<TvbNameBindings>();
+  Bindings.AddAt(link, name, bindings);
   // A scope starts small; one with thousands of names (generated modules,
   // long routines full of labels) gets more buckets so that lookups stay short.
   if (Bindings.Count() > 2 * Bindings.BucketCount())
     Bindings.SetSize(4 * Bindings.BucketCount() + 1);
-  return bindings.release();
+  return bindings;
 }
 
 bool TvbScope::Declare(TvbDef* def, TvbNamespace ns) {

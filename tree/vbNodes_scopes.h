@@ -18,7 +18,7 @@ inline constexpr unsigned NamespaceBit(TvbNamespace ns) { return 1u << static_ca
 
 class TvbNameBindings : public TvbArenaObject {
  public:
-  TEnumArray<TvbNamespace, TvbDef*, kNamespaceCount> Defs{};  // not owned
+  TEnumArray<TvbNamespace, TvbDef*, kNamespaceCount> Defs{};
 };
 
 class TvbScope : public TvbArenaObject {
@@ -30,7 +30,8 @@ class TvbScope : public TvbArenaObject {
   explicit TvbScope(TvbScope* parent, uint32_t buckets = kModuleBuckets);
   TvbScope(const TvbScope&) = delete;
   TvbScope& operator=(const TvbScope&) = delete;
-  ~TvbScope();
+  // A scope lives as long as its arena, whose drop hands back its name table.
+  ~TvbScope() = delete;
 
   TvbNameBindings* GetBindings(std::string_view name);
   // Binds def under its name; the first definition of a name stays bound.
@@ -49,14 +50,14 @@ class TvbScope : public TvbArenaObject {
     return def;
   }
 
-  TvbScope* Parent;  // not owned
+  TvbScope* Parent;
   THashList Bindings;
   // Bit 1 << ns is set once a name is bound in namespace ns.
   uint8_t NamespaceBits = 0;
 
  private:
-  // The name table's nodes are the thread's, not the arena's: a scope left
-  // in its arena gives them back when the arena goes.
+  // The name table's nodes are the thread's, not the arena's: they go back
+  // when the arena goes.
   TvbNodeArena::TDropLink drop_link_;
 };
 

@@ -6,18 +6,7 @@ namespace kestrel {
 
 using enum TvbNodeKind;
 
-TvbStmtBlock::~TvbStmtBlock() {
-  // Free the chain from first to last without recursing along Next.
-  TvbStmt* s = First;
-  while (s != nullptr) {
-    TvbStmt* next = s->Next;
-    delete s;
-    s = next;
-  }
-}
-
-void TvbStmtBlock::Append(std::unique_ptr<TvbStmt> stmt) {
-  TvbStmt* s = stmt.release();
+void TvbStmtBlock::Append(TvbStmt* s) {
   s->Next = nullptr;
   if (First != nullptr) {
     Last->Next = s;
@@ -27,29 +16,15 @@ void TvbStmtBlock::Append(std::unique_ptr<TvbStmt> stmt) {
   Last = s;
 }
 
-TvbIfStmt::~TvbIfStmt() = default;
-
-void TvbIfStmt::AddElseIf(std::unique_ptr<TvbIfStmt> stmt) {
-  if (!ElseIfs) ElseIfs = std::make_unique<TvbList<TvbIfStmt>>();
-  ElseIfs->Add(std::move(stmt));
+void TvbIfStmt::AddElseIf(TvbIfStmt* stmt) {
+  if (!ElseIfs) ElseIfs = New<TvbList<TvbIfStmt>>();
+  ElseIfs->Add(stmt);
 }
 
-TvbDoLoopStmt::~TvbDoLoopStmt() = default;
+TvbRaiseEventStmt::TvbRaiseEventStmt(TvbText event_name, TvbArgList* args)
+    : TvbStmt(nkRaiseEventStmt), EventName(event_name), Args(args) {}
 
-TvbForStmt::~TvbForStmt() = default;
-
-TvbForeachStmt::~TvbForeachStmt() = default;
-
-TvbWithStmt::~TvbWithStmt() = default;
-
-TvbRaiseEventStmt::TvbRaiseEventStmt(TvbText event_name, std::unique_ptr<TvbArgList> args)
-    : TvbStmt(nkRaiseEventStmt), EventName(std::move(event_name)), Args(std::move(args)) {}
-
-TvbRaiseEventStmt::~TvbRaiseEventStmt() = default;
-
-TvbReDimStmt::TvbReDimStmt(std::unique_ptr<TvbVarDef> var, bool preserve)
-    : TvbStmt(nkReDimStmt), Var(std::move(var)), Preserve(preserve) {}
-
-TvbReDimStmt::~TvbReDimStmt() = default;
+TvbReDimStmt::TvbReDimStmt(TvbVarDef* var, bool preserve)
+    : TvbStmt(nkReDimStmt), Var(var), Preserve(preserve) {}
 
 }  // namespace kestrel

@@ -1,7 +1,6 @@
 // Statement nodes: blocks are chains of statements.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "tree/vbNodes.h"
@@ -16,21 +15,20 @@ class TvbStmt : public TvbCommentedNode {
  public:
   explicit TvbStmt(TvbNodeKind kind) : TvbCommentedNode(kind) {}
 
-  // The first label before the statement, or none; not owned.
+  // The first label before the statement, or none.
   TvbLabelDef* Label() const { return extras() ? extras()->Label : nullptr; }
   void SetLabel(TvbLabelDef* label) {
     if (label != nullptr || extras() != nullptr) Extras().Label = label;
   }
 
-  TvbStmt* Next = nullptr;  // owned by the block
+  TvbStmt* Next = nullptr;  // the next statement of the block
 };
 
-// Owns the statements of its chain.
+// The statements of a block, chained by Next.
 class TvbStmtBlock : public TvbStmt {
  public:
   TvbStmtBlock() : TvbStmt(TvbNodeKind::nkStmtBlock) {}
-  ~TvbStmtBlock() override;
-  void Append(std::unique_ptr<TvbStmt> stmt);
+  void Append(TvbStmt* stmt);
   bool IsEmpty() const { return First == nullptr; }
 
   TvbStmt* First = nullptr;
@@ -48,84 +46,71 @@ enum class TvbOpenMode : uint8_t { omAppend, omBinary, omInput, omOutput, omRand
 enum class TvbOpenAccess : uint8_t { oaRead, oaWrite, oaReadWrite };
 enum class TvbOpenLock : uint8_t { olShared, olLockRead, olLockWrite, olLockReadWrite };
 
-using ExprPtr = std::unique_ptr<TvbExpr>;
-using BlockPtr = std::unique_ptr<TvbStmtBlock>;
-
 class TvbAssignStmt : public TvbStmt {
  public:
-  TvbAssignStmt(TvbAssignKind kind, ExprPtr target, ExprPtr value)
-      : TvbStmt(TvbNodeKind::nkAssignStmt),
-        AssignKind(kind),
-        Target(std::move(target)),
-        Value(std::move(value)) {}
+  TvbAssignStmt(TvbAssignKind kind, TvbExpr* target, TvbExpr* value)
+      : TvbStmt(TvbNodeKind::nkAssignStmt), AssignKind(kind), Target(target), Value(value) {}
   TvbAssignKind AssignKind;
-  ExprPtr Target;
-  ExprPtr Value;
+  TvbExpr* Target = nullptr;
+  TvbExpr* Value = nullptr;
 };
 
 class TvbCallStmt : public TvbStmt {
  public:
-  explicit TvbCallStmt(ExprPtr call) : TvbStmt(TvbNodeKind::nkCallStmt), Call(std::move(call)) {}
-  ExprPtr Call;
+  explicit TvbCallStmt(TvbExpr* call) : TvbStmt(TvbNodeKind::nkCallStmt), Call(call) {}
+  TvbExpr* Call = nullptr;
 };
 
 class TvbIfStmt : public TvbStmt {
  public:
-  TvbIfStmt(ExprPtr condition, BlockPtr then_block)
-      : TvbStmt(TvbNodeKind::nkIfStmt),
-        Condition(std::move(condition)),
-        ThenBlock(std::move(then_block)) {}
-  ~TvbIfStmt() override;
-  void AddElseIf(std::unique_ptr<TvbIfStmt> stmt);
+  TvbIfStmt(TvbExpr* condition, TvbStmtBlock* then_block)
+      : TvbStmt(TvbNodeKind::nkIfStmt), Condition(condition), ThenBlock(then_block) {}
+  void AddElseIf(TvbIfStmt* stmt);
   int ElseIfCount() const { return ElseIfs ? ElseIfs->Count() : 0; }
   TvbIfStmt* GetElseIf(int index) const { return ElseIfs ? ElseIfs->GetItem(index) : nullptr; }
 
-  ExprPtr Condition;
-  BlockPtr ThenBlock;
-  BlockPtr ElseBlock;
-  std::unique_ptr<TvbList<TvbIfStmt>> ElseIfs;
+  TvbExpr* Condition = nullptr;
+  TvbStmtBlock* ThenBlock = nullptr;
+  TvbStmtBlock* ElseBlock = nullptr;
+  TvbList<TvbIfStmt>* ElseIfs = nullptr;
 };
 
 class TvbDoLoopStmt : public TvbStmt {
  public:
-  TvbDoLoopStmt(TvbLoopCondKind cond_kind, bool test_at_top, ExprPtr condition, BlockPtr body)
+  TvbDoLoopStmt(TvbLoopCondKind cond_kind, bool test_at_top, TvbExpr* condition, TvbStmtBlock* body)
       : TvbStmt(TvbNodeKind::nkDoLoopStmt),
         CondKind(cond_kind),
         TestAtTop(test_at_top),
-        Condition(std::move(condition)),
-        Body(std::move(body)) {}
-  ~TvbDoLoopStmt() override;
+        Condition(condition),
+        Body(body) {}
   TvbLoopCondKind CondKind;
   bool TestAtTop;
   TvbLoopOrigin Origin = TvbLoopOrigin::loDo;
-  ExprPtr Condition;
-  BlockPtr Body;
+  TvbExpr* Condition = nullptr;
+  TvbStmtBlock* Body = nullptr;
 };
 
 class TvbForStmt : public TvbStmt {
  public:
   TvbForStmt() : TvbStmt(TvbNodeKind::nkForStmt) {}
-  ~TvbForStmt() override;
-  ExprPtr Counter, Start, Finish, Step;
+  TvbExpr *Counter = nullptr, *Start = nullptr, *Finish = nullptr, *Step = nullptr;
   bool DownTo = false;
-  BlockPtr Body;
+  TvbStmtBlock* Body = nullptr;
 };
 
 class TvbForeachStmt : public TvbStmt {
  public:
   TvbForeachStmt() : TvbStmt(TvbNodeKind::nkForeachStmt) {}
-  ~TvbForeachStmt() override;
-  ExprPtr Element, Group;
-  BlockPtr Body;
+  TvbExpr* Element = nullptr;
+  TvbExpr* Group = nullptr;
+  TvbStmtBlock* Body = nullptr;
 };
 
 class TvbWithStmt : public TvbStmt {
  public:
-  explicit TvbWithStmt(ExprPtr target)
-      : TvbStmt(TvbNodeKind::nkWithStmt), Target(std::move(target)) {}
-  ~TvbWithStmt() override;
-  ExprPtr Target;
-  BlockPtr Body;
+  explicit TvbWithStmt(TvbExpr* target) : TvbStmt(TvbNodeKind::nkWithStmt), Target(target) {}
+  TvbExpr* Target = nullptr;
+  TvbStmtBlock* Body = nullptr;
 };
 
 class TvbExitStmt : public TvbStmt {
@@ -142,38 +127,36 @@ class TvbLabelDefStmt : public TvbStmt {
 
 class TvbGotoOrGosubStmt : public TvbStmt {
  public:
-  TvbGotoOrGosubStmt(bool is_gosub, std::unique_ptr<TvbSimpleName> target)
-      : TvbStmt(TvbNodeKind::nkGotoOrGosubStmt), IsGosub(is_gosub), Target(std::move(target)) {}
+  TvbGotoOrGosubStmt(bool is_gosub, TvbSimpleName* target)
+      : TvbStmt(TvbNodeKind::nkGotoOrGosubStmt), IsGosub(is_gosub), Target(target) {}
   bool IsGosub;
-  std::unique_ptr<TvbSimpleName> Target;
+  TvbSimpleName* Target = nullptr;
 };
 
 class TvbOnGotoOrGosubStmt : public TvbStmt {
  public:
-  TvbOnGotoOrGosubStmt(ExprPtr selector, bool is_gosub)
-      : TvbStmt(TvbNodeKind::nkOnGotoOrGosubStmt),
-        Selector(std::move(selector)),
-        IsGosub(is_gosub) {}
-  void AddTarget(std::unique_ptr<TvbSimpleName> name) { Targets.Add(std::move(name)); }
-  ExprPtr Selector;
+  TvbOnGotoOrGosubStmt(TvbExpr* selector, bool is_gosub)
+      : TvbStmt(TvbNodeKind::nkOnGotoOrGosubStmt), Selector(selector), IsGosub(is_gosub) {}
+  void AddTarget(TvbSimpleName* name) { Targets.Add(name); }
+  TvbExpr* Selector = nullptr;
   bool IsGosub;
   TvbList<TvbSimpleName> Targets;
 };
 
 class TvbOnErrorStmt : public TvbStmt {
  public:
-  TvbOnErrorStmt(std::unique_ptr<TvbSimpleName> target, TvbOnErrorKind kind)
-      : TvbStmt(TvbNodeKind::nkOnErrorStmt), Target(std::move(target)), OnErrorKind(kind) {}
-  std::unique_ptr<TvbSimpleName> Target;
+  TvbOnErrorStmt(TvbSimpleName* target, TvbOnErrorKind kind)
+      : TvbStmt(TvbNodeKind::nkOnErrorStmt), Target(target), OnErrorKind(kind) {}
+  TvbSimpleName* Target = nullptr;
   TvbOnErrorKind OnErrorKind;
 };
 
 class TvbResumeStmt : public TvbStmt {
  public:
-  TvbResumeStmt(TvbResumeKind kind, std::unique_ptr<TvbSimpleName> target)
-      : TvbStmt(TvbNodeKind::nkResumeStmt), ResumeKind(kind), Target(std::move(target)) {}
+  TvbResumeStmt(TvbResumeKind kind, TvbSimpleName* target)
+      : TvbStmt(TvbNodeKind::nkResumeStmt), ResumeKind(kind), Target(target) {}
   TvbResumeKind ResumeKind;
-  std::unique_ptr<TvbSimpleName> Target;
+  TvbSimpleName* Target = nullptr;
 };
 
 class TvbReturnStmt : public TvbStmt {
@@ -183,60 +166,57 @@ class TvbReturnStmt : public TvbStmt {
 
 class TvbRaiseEventStmt : public TvbStmt {
  public:
-  TvbRaiseEventStmt(TvbText event_name, std::unique_ptr<TvbArgList> args);
-  ~TvbRaiseEventStmt() override;
+  TvbRaiseEventStmt(TvbText event_name, TvbArgList* args);
   TvbText EventName;
-  std::unique_ptr<TvbArgList> Args;
+  TvbArgList* Args = nullptr;
 };
 
-// One statement per variable; owns the definition carrying the new bounds.
+// One statement per variable, with the definition carrying the new bounds.
 class TvbReDimStmt : public TvbStmt {
  public:
-  TvbReDimStmt(std::unique_ptr<TvbVarDef> var, bool preserve);
-  ~TvbReDimStmt() override;
-  std::unique_ptr<TvbVarDef> Var;
+  TvbReDimStmt(TvbVarDef* var, bool preserve);
+  TvbVarDef* Var = nullptr;
   // A member or element being resized (Var then only carries its bounds);
   // none for a variable.
-  ExprPtr Target;
+  TvbExpr* Target = nullptr;
   bool Preserve;
 };
 
 class TvbEraseStmt : public TvbStmt {
  public:
-  explicit TvbEraseStmt(ExprPtr target)
-      : TvbStmt(TvbNodeKind::nkEraseStmt), Target(std::move(target)) {}
-  ExprPtr Target;
+  explicit TvbEraseStmt(TvbExpr* target) : TvbStmt(TvbNodeKind::nkEraseStmt), Target(target) {}
+  TvbExpr* Target = nullptr;
 };
 
 class TvbMidAssignStmt : public TvbStmt {
  public:
   TvbMidAssignStmt() : TvbStmt(TvbNodeKind::nkMidAssignStmt) {}
-  ExprPtr Target, Start, Value, Length;
+  TvbExpr *Target = nullptr, *Start = nullptr, *Value = nullptr, *Length = nullptr;
 };
 
 class TvbOpenStmt : public TvbStmt {
  public:
   TvbOpenStmt() : TvbStmt(TvbNodeKind::nkOpenStmt) {}
-  ExprPtr FileName;
+  TvbExpr* FileName = nullptr;
   TvbOpenMode Mode = TvbOpenMode::omRandom;
   TvbOpenAccess Access = TvbOpenAccess::oaReadWrite;
   TvbOpenLock Lock = TvbOpenLock::olShared;
-  ExprPtr FileNumber;
-  ExprPtr RecordLength;
+  TvbExpr* FileNumber = nullptr;
+  TvbExpr* RecordLength = nullptr;
 };
 
 class TvbCloseStmt : public TvbStmt {
  public:
-  explicit TvbCloseStmt(ExprPtr file_number)
-      : TvbStmt(TvbNodeKind::nkCloseStmt), FileNumber(std::move(file_number)) {}
-  ExprPtr FileNumber;  // none closes every file
+  explicit TvbCloseStmt(TvbExpr* file_number)
+      : TvbStmt(TvbNodeKind::nkCloseStmt), FileNumber(file_number) {}
+  TvbExpr* FileNumber = nullptr;  // none closes every file
 };
 
 // Get and Put share their shape.
 class TvbRecordIoStmt : public TvbStmt {
  public:
   explicit TvbRecordIoStmt(TvbNodeKind kind) : TvbStmt(kind) {}
-  ExprPtr FileNumber, RecordNumber, Variable;
+  TvbExpr *FileNumber = nullptr, *RecordNumber = nullptr, *Variable = nullptr;
 };
 
 class TvbGetStmt : public TvbRecordIoStmt {
@@ -253,7 +233,7 @@ class TvbPutStmt : public TvbRecordIoStmt {
 class TvbLockingStmt : public TvbStmt {
  public:
   explicit TvbLockingStmt(TvbNodeKind kind) : TvbStmt(kind) {}
-  ExprPtr FileNumber, FromRecord, ToRecord;
+  TvbExpr *FileNumber = nullptr, *FromRecord = nullptr, *ToRecord = nullptr;
 };
 
 class TvbLockStmt : public TvbLockingStmt {
@@ -270,62 +250,60 @@ class TvbUnlockStmt : public TvbLockingStmt {
 // Width #f, n; Line Input #f, var.
 class TvbFileValueStmt : public TvbStmt {
  public:
-  TvbFileValueStmt(TvbNodeKind kind, ExprPtr file_number, ExprPtr value)
-      : TvbStmt(kind), FileNumber(std::move(file_number)), Value(std::move(value)) {}
-  ExprPtr FileNumber;
-  ExprPtr Value;  // Position, Width or Variable
+  TvbFileValueStmt(TvbNodeKind kind, TvbExpr* file_number, TvbExpr* value)
+      : TvbStmt(kind), FileNumber(file_number), Value(value) {}
+  TvbExpr* FileNumber = nullptr;
+  TvbExpr* Value = nullptr;  // Position, Width or Variable
 };
 
 class TvbSeekStmt : public TvbFileValueStmt {
  public:
-  TvbSeekStmt(ExprPtr f, ExprPtr position)
-      : TvbFileValueStmt(TvbNodeKind::nkSeekStmt, std::move(f), std::move(position)) {}
-  TvbExpr* Position() const { return Value.get(); }
+  TvbSeekStmt(TvbExpr* f, TvbExpr* position)
+      : TvbFileValueStmt(TvbNodeKind::nkSeekStmt, f, position) {}
+  TvbExpr* Position() const { return Value; }
 };
 
 class TvbWidthStmt : public TvbFileValueStmt {
  public:
-  TvbWidthStmt(ExprPtr f, ExprPtr width)
-      : TvbFileValueStmt(TvbNodeKind::nkWidthStmt, std::move(f), std::move(width)) {}
-  TvbExpr* Width() const { return Value.get(); }
+  TvbWidthStmt(TvbExpr* f, TvbExpr* width) : TvbFileValueStmt(TvbNodeKind::nkWidthStmt, f, width) {}
+  TvbExpr* Width() const { return Value; }
 };
 
 class TvbLineInputStmt : public TvbFileValueStmt {
  public:
-  TvbLineInputStmt(ExprPtr f, ExprPtr variable)
-      : TvbFileValueStmt(TvbNodeKind::nkLineInputStmt, std::move(f), std::move(variable)) {}
-  TvbExpr* Variable() const { return Value.get(); }
+  TvbLineInputStmt(TvbExpr* f, TvbExpr* variable)
+      : TvbFileValueStmt(TvbNodeKind::nkLineInputStmt, f, variable) {}
+  TvbExpr* Variable() const { return Value; }
 };
 
 // Write # and Input #: a file number and a list of items.
 class TvbItemsStmt : public TvbStmt {
  public:
-  TvbItemsStmt(TvbNodeKind kind, ExprPtr file_number)
-      : TvbStmt(kind), FileNumber(std::move(file_number)) {}
-  void AddItem(ExprPtr item) {
-    if (!Items) Items = std::make_unique<TvbExpressionList>();
-    Items->Add(std::move(item));
+  TvbItemsStmt(TvbNodeKind kind, TvbExpr* file_number) : TvbStmt(kind), FileNumber(file_number) {}
+  void AddItem(TvbExpr* item) {
+    if (!Items) Items = New<TvbExpressionList>();
+    Items->Add(item);
   }
   int ItemCount() const { return Items ? Items->Count() : 0; }
   TvbExpr* GetItem(int index) const { return Items ? Items->GetItem(index) : nullptr; }
-  ExprPtr FileNumber;
-  std::unique_ptr<TvbExpressionList> Items;
+  TvbExpr* FileNumber = nullptr;
+  TvbExpressionList* Items = nullptr;
 };
 
 class TvbWriteStmt : public TvbItemsStmt {
  public:
-  explicit TvbWriteStmt(ExprPtr f) : TvbItemsStmt(TvbNodeKind::nkWriteStmt, std::move(f)) {}
+  explicit TvbWriteStmt(TvbExpr* f) : TvbItemsStmt(TvbNodeKind::nkWriteStmt, f) {}
 };
 
 class TvbInputStmt : public TvbItemsStmt {
  public:
-  explicit TvbInputStmt(ExprPtr f) : TvbItemsStmt(TvbNodeKind::nkInputStmt, std::move(f)) {}
+  explicit TvbInputStmt(TvbExpr* f) : TvbItemsStmt(TvbNodeKind::nkInputStmt, f) {}
 };
 
 // Print # and Debug.Print: items of TvbPrintStmtExpr.
 class TvbPrintStmt : public TvbItemsStmt {
  public:
-  explicit TvbPrintStmt(ExprPtr f) : TvbItemsStmt(TvbNodeKind::nkPrintStmt, std::move(f)) {}
+  explicit TvbPrintStmt(TvbExpr* f) : TvbItemsStmt(TvbNodeKind::nkPrintStmt, f) {}
   bool NewLine = true;
 };
 
@@ -340,31 +318,29 @@ class TvbDebugPrintStmt : public TvbItemsStmt {
 
 class TvbDebugAssertStmt : public TvbStmt {
  public:
-  explicit TvbDebugAssertStmt(ExprPtr condition)
-      : TvbStmt(TvbNodeKind::nkDebugAssertStmt), Condition(std::move(condition)) {}
-  ExprPtr Condition;
+  explicit TvbDebugAssertStmt(TvbExpr* condition)
+      : TvbStmt(TvbNodeKind::nkDebugAssertStmt), Condition(condition) {}
+  TvbExpr* Condition = nullptr;
 };
 
 class TvbNameStmt : public TvbStmt {
  public:
-  TvbNameStmt(ExprPtr old_path, ExprPtr new_path)
-      : TvbStmt(TvbNodeKind::nkNameStmt),
-        OldPath(std::move(old_path)),
-        NewPath(std::move(new_path)) {}
-  ExprPtr OldPath, NewPath;
+  TvbNameStmt(TvbExpr* old_path, TvbExpr* new_path)
+      : TvbStmt(TvbNodeKind::nkNameStmt), OldPath(old_path), NewPath(new_path) {}
+  TvbExpr* OldPath = nullptr;
+  TvbExpr* NewPath = nullptr;
 };
 
 class TvbDateStmt : public TvbStmt {
  public:
-  explicit TvbDateStmt(ExprPtr value) : TvbStmt(TvbNodeKind::nkDateStmt), Value(std::move(value)) {}
-  ExprPtr Value;
+  explicit TvbDateStmt(TvbExpr* value) : TvbStmt(TvbNodeKind::nkDateStmt), Value(value) {}
+  TvbExpr* Value = nullptr;
 };
 
 class TvbErrorStmt : public TvbStmt {
  public:
-  explicit TvbErrorStmt(ExprPtr number)
-      : TvbStmt(TvbNodeKind::nkErrorStmt), ErrorNumber(std::move(number)) {}
-  ExprPtr ErrorNumber;
+  explicit TvbErrorStmt(TvbExpr* number) : TvbStmt(TvbNodeKind::nkErrorStmt), ErrorNumber(number) {}
+  TvbExpr* ErrorNumber = nullptr;
 };
 
 // Stop, End and DoEvents: nothing but their kind.

@@ -11,61 +11,53 @@ using enum TvbNodeKind;
 using enum TvbTypeKind;
 using enum TvbOperator;
 
-constexpr TvbTypeImpl::TvbTypeImpl(TvbTypeKind kind, TvbTypeImpl* element)
-    : ElementType(element, IvbType::TConstant()), Kind(kind), references_(kConstant) {}
-
 namespace {
 // Built-in types are constants, made before any module is converted.
-#define VB_BUILTIN_TYPE(name, kind) constinit TvbTypeImpl k##name(kind, nullptr);
-#define VB_BUILTIN_TYPE_AND_ARRAY(name, kind)   \
-  constinit TvbTypeImpl k##name(kind, nullptr); \
-  constinit TvbTypeImpl k##name##Array(vtArray, &k##name);
+#define VB_BUILTIN_TYPE(name, kind) constinit TvbTypeImpl k##name(kind);
+#define VB_BUILTIN_TYPE_AND_ARRAY(name, kind) \
+  constinit TvbTypeImpl k##name(kind);        \
+  constinit TvbTypeImpl k##name##Array(vtArray, IvbType(&k##name));
 #include "tree/vbBuiltinTypes.def"
 #undef VB_BUILTIN_TYPE
 #undef VB_BUILTIN_TYPE_AND_ARRAY
-constinit TvbTypeImpl kParamArray(vtArray, &kVariant);
+constinit TvbTypeImpl kParamArray(vtArray, IvbType(&kVariant));
 }  // namespace
 
-#define VB_BUILTIN_TYPE(name, kind) \
-  constinit const IvbType vb##name##Type = IvbType(&k##name, IvbType::TConstant());
-#define VB_BUILTIN_TYPE_AND_ARRAY(name, kind)                                       \
-  constinit const IvbType vb##name##Type = IvbType(&k##name, IvbType::TConstant()); \
-  constinit const IvbType vb##name##ArrayType = IvbType(&k##name##Array, IvbType::TConstant());
+#define VB_BUILTIN_TYPE(name, kind) constinit const IvbType vb##name##Type = IvbType(&k##name);
+#define VB_BUILTIN_TYPE_AND_ARRAY(name, kind)                 \
+  constinit const IvbType vb##name##Type = IvbType(&k##name); \
+  constinit const IvbType vb##name##ArrayType = IvbType(&k##name##Array);
 #include "tree/vbBuiltinTypes.def"
 #undef VB_BUILTIN_TYPE
 #undef VB_BUILTIN_TYPE_AND_ARRAY
-constinit const IvbType vbParamArrayType = IvbType(&kParamArray, IvbType::TConstant());
+constinit const IvbType vbParamArrayType = IvbType(&kParamArray);
 
-IvbType TvbTypeImpl::CreateKind(TvbTypeKind kind) { return IvbType::Adopt(new TvbTypeImpl(kind)); }
+IvbType TvbTypeImpl::CreateKind(TvbTypeKind kind) { return IvbType(New<TvbTypeImpl>(kind)); }
 
-IvbType TvbTypeImpl::CreateArray(IvbType element, std::unique_ptr<TvbList<TvbArrayBounds>> bounds) {
-  IvbType t = IvbType::Adopt(new TvbTypeImpl(vtArray));
-  t->ElementType = std::move(element);
-  t->Bounds = std::move(bounds);
+IvbType TvbTypeImpl::CreateArray(IvbType element, TvbList<TvbArrayBounds>* bounds) {
+  IvbType t(New<TvbTypeImpl>(vtArray, element));
+  t->Bounds = bounds;
   return t;
 }
 
-IvbType TvbTypeImpl::CreateNamed(std::unique_ptr<TvbName> name) {
-  IvbType t = IvbType::Adopt(new TvbTypeImpl(vtNamed));
-  t->TypeName = std::move(name);
+IvbType TvbTypeImpl::CreateNamed(TvbName* name) {
+  IvbType t(New<TvbTypeImpl>(vtNamed));
+  t->TypeName = name;
   return t;
 }
 
-IvbType TvbTypeImpl::CreateFixedString(std::unique_ptr<TvbExpr> length) {
-  IvbType t = IvbType::Adopt(new TvbTypeImpl(vtString));
-  t->LengthExpr = std::move(length);
+IvbType TvbTypeImpl::CreateFixedString(TvbExpr* length) {
+  IvbType t(New<TvbTypeImpl>(vtString));
+  t->LengthExpr = length;
   return t;
 }
 
 IvbType TvbTypeImpl::CreateForDef(TvbDef* def) {
-  IvbType t = IvbType::Adopt(new TvbTypeImpl(vtNamed));
-  t->TypeName = std::make_unique<TvbSimpleName>(def->Name);
+  IvbType t(New<TvbTypeImpl>(vtNamed));
+  t->TypeName = New<TvbSimpleName>(def->Name);
   t->Def = def;
   return t;
 }
-
-TvbTypeImpl::TvbTypeImpl(TvbTypeKind kind) : Kind(kind) {}
-TvbTypeImpl::~TvbTypeImpl() = default;
 
 IvbType DynamicArrayOf(const IvbType& e) {
 #define VB_BUILTIN_TYPE(name, kind)
@@ -77,10 +69,8 @@ IvbType DynamicArrayOf(const IvbType& e) {
   return nullptr;
 }
 
-TvbArrayBounds::TvbArrayBounds(std::unique_ptr<TvbExpr> lower, std::unique_ptr<TvbExpr> upper)
-    : TvbNode(nkArrayBounds), Lower(std::move(lower)), Upper(std::move(upper)) {}
-
-TvbArrayBounds::~TvbArrayBounds() = default;
+TvbArrayBounds::TvbArrayBounds(TvbExpr* lower, TvbExpr* upper)
+    : TvbNode(nkArrayBounds), Lower(lower), Upper(upper) {}
 
 namespace {
 

@@ -2,8 +2,6 @@
 // types, and the result types of the operators.
 #pragma once
 
-#include <memory>
-
 #include "tree/vbNodes.h"
 
 namespace kestrel {
@@ -62,70 +60,47 @@ const char* OperatorName(TvbOperator op);
 // gives only the upper bound.
 class TvbArrayBounds : public TvbNode {
  public:
-  TvbArrayBounds(std::unique_ptr<TvbExpr> lower, std::unique_ptr<TvbExpr> upper);
-  ~TvbArrayBounds() override;
+  TvbArrayBounds(TvbExpr* lower, TvbExpr* upper);
 
-  std::unique_ptr<TvbExpr> Lower;
-  std::unique_ptr<TvbExpr> Upper;
+  TvbExpr* Lower;
+  TvbExpr* Upper;
 };
 
-// Made in the arena in force, like the nodes that mention it.
+// Made in the arena in force, like the nodes that mention it, or a built-in
+// constant.
 class TvbTypeImpl : public TvbArenaObject {
  public:
   static IvbType CreateKind(TvbTypeKind kind);
   // Takes the bounds (none for a dynamic array).
-  static IvbType CreateArray(IvbType element, std::unique_ptr<TvbList<TvbArrayBounds>> bounds);
-  static IvbType CreateNamed(std::unique_ptr<TvbName> name);
-  static IvbType CreateFixedString(std::unique_ptr<TvbExpr> length);
+  static IvbType CreateArray(IvbType element, TvbList<TvbArrayBounds>* bounds);
+  static IvbType CreateNamed(TvbName* name);
+  static IvbType CreateFixedString(TvbExpr* length);
   // A named type that already stands for `def`: how a name that denotes a
   // definition rather than a value is typed.
   static IvbType CreateForDef(TvbDef* def);
 
-  explicit TvbTypeImpl(TvbTypeKind kind);
-  // A built-in type (of `element`s for an array): never counted.
-  // (Defined where the built-in types are, the only place that makes them.)
-  constexpr TvbTypeImpl(TvbTypeKind kind, TvbTypeImpl* element);
+  // A type of `kind` (of `element`s for an array).
+  constexpr explicit TvbTypeImpl(TvbTypeKind kind, IvbType element = nullptr)
+      : ElementType(element), Kind(kind) {}
   TvbTypeImpl(const TvbTypeImpl&) = delete;
   TvbTypeImpl& operator=(const TvbTypeImpl&) = delete;
-  ~TvbTypeImpl();
 
   int DimensionCount() const { return Bounds ? Bounds->Count() : 0; }
   TvbArrayBounds* GetBounds(int index) const { return Bounds ? Bounds->GetItem(index) : nullptr; }
   const IvbType& GetElementType() const { return ElementType; }
   TvbTypeKind GetKind() const { return Kind; }
-  TvbName* GetName() const { return TypeName.get(); }
-  TvbExpr* GetLength() const { return LengthExpr.get(); }
+  TvbName* GetName() const { return TypeName; }
+  TvbExpr* GetLength() const { return LengthExpr; }
   TvbDef* GetDef() const { return Def; }
 
   IvbType ElementType;
-  std::unique_ptr<TvbList<TvbArrayBounds>> Bounds;
-  TvbDef* Def = nullptr;  // not owned
-  std::unique_ptr<TvbExpr> LengthExpr;
+  TvbList<TvbArrayBounds>* Bounds = nullptr;
+  TvbDef* Def = nullptr;
+  TvbExpr* LengthExpr = nullptr;
   TvbTypeKind Kind;
-  std::unique_ptr<TvbName> TypeName;
-
- private:
-  friend class IvbType;
-  // The count of a built-in type, which no reference changes.
-  static constexpr uint32_t kConstant = UINT32_MAX;
-  uint32_t references_ = 0;
+  TvbName* TypeName = nullptr;
 };
-
-inline IvbType::IvbType(const IvbType& other) noexcept : type_(other.type_) {
-  if (type_ != nullptr && type_->references_ != TvbTypeImpl::kConstant) ++type_->references_;
-}
-
-inline IvbType::~IvbType() {
-  if (type_ != nullptr && type_->references_ != TvbTypeImpl::kConstant && --type_->references_ == 0)
-    delete type_;
-}
-
-inline IvbType IvbType::Adopt(TvbTypeImpl* type) noexcept {
-  IvbType ref;
-  ref.type_ = type;
-  if (type != nullptr) ++type->references_;
-  return ref;
-}
+static_assert(std::is_trivially_destructible_v<TvbTypeImpl>);
 
 // The built-in types, recognised by identity, and the array of Variants a
 // ParamArray parameter has.

@@ -17,7 +17,7 @@ void VisitStmtExprs(const TvbStmt* stmt, const TvbExprVisitor& visit) {
   // What a ReDim resizes is told by its variable, which the With analysis
   // reads on its own: its target is left out.
   const TvbExpr* skipped =
-      stmt->Kind == nkReDimStmt ? static_cast<const TvbReDimStmt*>(stmt)->Target.get() : nullptr;
+      stmt->Kind == nkReDimStmt ? static_cast<const TvbReDimStmt*>(stmt)->Target : nullptr;
   auto tree = [&](std::string_view, const TvbExpr* e) {
     if (e != skipped) VisitExprTree(e, visit);
   };

@@ -26,47 +26,44 @@ void ForEachChildExpr(const TvbExpr* expr, Visit visit) {
       if (e != nullptr) visit(role, e);
   };
   if (const TvbCompoundExpr* compound = expr->Compound())
-    each({{"", compound->Left.get()}, {"", compound->Right.get()}});
+    each({{"", compound->Left}, {"", compound->Right}});
   switch (expr->Kind) {
     case TvbNodeKind::nkCallOrIndexerExpr:
-      if (auto* args = static_cast<const TvbCallOrIndexerExpr*>(expr)->Args.get())
+      if (auto* args = static_cast<const TvbCallOrIndexerExpr*>(expr)->Args)
         for (int i = 0; i < args->Count(); ++i) visit(args->NameAt(i), args->Args[i]);
       break;
     case TvbNodeKind::nkMidExpr:
-      each({{"", static_cast<const TvbMidExpr*>(expr)->Length.get()}});
+      each({{"", static_cast<const TvbMidExpr*>(expr)->Length}});
       break;
     case TvbNodeKind::nkArrayExpr:
       for (const auto& element : static_cast<const TvbArrayExpr*>(expr)->Elements)
-        visit("", element.get());
+        visit("", element);
       break;
     case TvbNodeKind::nkCircleCallExpr: {
       auto* c = static_cast<const TvbCircleCallExpr*>(expr);
-      each({{"Target", c->Target.get()},
-            {"X", c->X.get()},
-            {"Y", c->Y.get()},
-            {"Radius", c->Radius.get()},
-            {"Color", c->Color.get()},
-            {"StartAngle", c->StartAngle.get()},
-            {"EndAngle", c->EndAngle.get()},
-            {"Aspect", c->Aspect.get()}});
+      each({{"Target", c->Target},
+            {"X", c->X},
+            {"Y", c->Y},
+            {"Radius", c->Radius},
+            {"Color", c->Color},
+            {"StartAngle", c->StartAngle},
+            {"EndAngle", c->EndAngle},
+            {"Aspect", c->Aspect}});
       break;
     }
     case TvbNodeKind::nkLineCallExpr: {
       auto* c = static_cast<const TvbLineCallExpr*>(expr);
-      each({{"Target", c->Target.get()},
-            {"X1", c->X1.get()},
-            {"Y1", c->Y1.get()},
-            {"X2", c->X2.get()},
-            {"Y2", c->Y2.get()},
-            {"Color", c->Color.get()}});
+      each({{"Target", c->Target},
+            {"X1", c->X1},
+            {"Y1", c->Y1},
+            {"X2", c->X2},
+            {"Y2", c->Y2},
+            {"Color", c->Color}});
       break;
     }
     case TvbNodeKind::nkPSetCallExpr: {
       auto* c = static_cast<const TvbPSetCallExpr*>(expr);
-      each({{"Target", c->Target.get()},
-            {"X", c->X.get()},
-            {"Y", c->Y.get()},
-            {"Color", c->Color.get()}});
+      each({{"Target", c->Target}, {"X", c->X}, {"Y", c->Y}, {"Color", c->Color}});
       break;
     }
     default:
@@ -91,98 +88,93 @@ void ForEachOwnExpr(const TvbStmt* stmt, Visit visit) {
   switch (stmt->Kind) {
     case TvbNodeKind::nkAssignStmt: {
       auto* s = static_cast<const TvbAssignStmt*>(stmt);
-      each({{"Target", s->Target.get()}, {"Value", s->Value.get()}});
+      each({{"Target", s->Target}, {"Value", s->Value}});
       break;
     }
     case TvbNodeKind::nkCallStmt:
-      each({{"Call", static_cast<const TvbCallStmt*>(stmt)->Call.get()}});
+      each({{"Call", static_cast<const TvbCallStmt*>(stmt)->Call}});
       break;
     case TvbNodeKind::nkIfStmt:
-      each({{"Condition", static_cast<const TvbIfStmt*>(stmt)->Condition.get()}});
+      each({{"Condition", static_cast<const TvbIfStmt*>(stmt)->Condition}});
       break;
     case TvbNodeKind::nkDoLoopStmt:
-      each({{"Condition", static_cast<const TvbDoLoopStmt*>(stmt)->Condition.get()}});
+      each({{"Condition", static_cast<const TvbDoLoopStmt*>(stmt)->Condition}});
       break;
     case TvbNodeKind::nkForStmt: {
       auto* s = static_cast<const TvbForStmt*>(stmt);
-      each({{"Counter", s->Counter.get()},
-            {"Start", s->Start.get()},
-            {"Finish", s->Finish.get()},
-            {"Step", s->Step.get()}});
+      each(
+          {{"Counter", s->Counter}, {"Start", s->Start}, {"Finish", s->Finish}, {"Step", s->Step}});
       break;
     }
     case TvbNodeKind::nkForeachStmt: {
       auto* s = static_cast<const TvbForeachStmt*>(stmt);
-      each({{"Element", s->Element.get()}, {"Group", s->Group.get()}});
+      each({{"Element", s->Element}, {"Group", s->Group}});
       break;
     }
     case TvbNodeKind::nkWithStmt:
-      each({{"Target", static_cast<const TvbWithStmt*>(stmt)->Target.get()}});
+      each({{"Target", static_cast<const TvbWithStmt*>(stmt)->Target}});
       break;
     case TvbNodeKind::nkOnGotoOrGosubStmt:
-      each({{"Selector", static_cast<const TvbOnGotoOrGosubStmt*>(stmt)->Selector.get()}});
+      each({{"Selector", static_cast<const TvbOnGotoOrGosubStmt*>(stmt)->Selector}});
       break;
     case TvbNodeKind::nkRaiseEventStmt:
-      if (auto* args = static_cast<const TvbRaiseEventStmt*>(stmt)->Args.get())
+      if (auto* args = static_cast<const TvbRaiseEventStmt*>(stmt)->Args)
         for (int i = 0; i < args->Count(); ++i) visit(args->NameAt(i), args->Args[i]);
       break;
     case TvbNodeKind::nkReDimStmt: {
       auto* s = static_cast<const TvbReDimStmt*>(stmt);
-      each({{"Target", s->Target.get()}});
+      each({{"Target", s->Target}});
       const IvbType& type = s->Var->Type;
       const int dims = type ? type->DimensionCount() : 0;
       for (int i = 0; i < dims; ++i)
-        each({{"Lower", type->GetBounds(i)->Lower.get()},
-              {"Upper", type->GetBounds(i)->Upper.get()}});
+        each({{"Lower", type->GetBounds(i)->Lower}, {"Upper", type->GetBounds(i)->Upper}});
       break;
     }
     case TvbNodeKind::nkEraseStmt:
-      each({{"Target", static_cast<const TvbEraseStmt*>(stmt)->Target.get()}});
+      each({{"Target", static_cast<const TvbEraseStmt*>(stmt)->Target}});
       break;
     case TvbNodeKind::nkMidAssignStmt: {
       auto* s = static_cast<const TvbMidAssignStmt*>(stmt);
-      each({{"Target", s->Target.get()},
-            {"Start", s->Start.get()},
-            {"Value", s->Value.get()},
-            {"Length", s->Length.get()}});
+      each(
+          {{"Target", s->Target}, {"Start", s->Start}, {"Value", s->Value}, {"Length", s->Length}});
       break;
     }
     case TvbNodeKind::nkOpenStmt: {
       auto* s = static_cast<const TvbOpenStmt*>(stmt);
-      each({{"FileName", s->FileName.get()},
-            {"FileNumber", s->FileNumber.get()},
-            {"RecordLength", s->RecordLength.get()}});
+      each({{"FileName", s->FileName},
+            {"FileNumber", s->FileNumber},
+            {"RecordLength", s->RecordLength}});
       break;
     }
     case TvbNodeKind::nkCloseStmt:
-      each({{"FileNumber", static_cast<const TvbCloseStmt*>(stmt)->FileNumber.get()}});
+      each({{"FileNumber", static_cast<const TvbCloseStmt*>(stmt)->FileNumber}});
       break;
     case TvbNodeKind::nkGetStmt:
     case TvbNodeKind::nkPutStmt: {
       auto* s = static_cast<const TvbRecordIoStmt*>(stmt);
-      each({{"FileNumber", s->FileNumber.get()},
-            {"RecordNumber", s->RecordNumber.get()},
-            {"Variable", s->Variable.get()}});
+      each({{"FileNumber", s->FileNumber},
+            {"RecordNumber", s->RecordNumber},
+            {"Variable", s->Variable}});
       break;
     }
     case TvbNodeKind::nkLockStmt:
     case TvbNodeKind::nkUnlockStmt: {
       auto* s = static_cast<const TvbLockingStmt*>(stmt);
-      each({{"FileNumber", s->FileNumber.get()},
-            {"FromRecord", s->FromRecord.get()},
-            {"ToRecord", s->ToRecord.get()}});
+      each({{"FileNumber", s->FileNumber},
+            {"FromRecord", s->FromRecord},
+            {"ToRecord", s->ToRecord}});
       break;
     }
     case TvbNodeKind::nkSeekStmt:
-      each({{"FileNumber", static_cast<const TvbSeekStmt*>(stmt)->FileNumber.get()},
+      each({{"FileNumber", static_cast<const TvbSeekStmt*>(stmt)->FileNumber},
             {"Position", static_cast<const TvbSeekStmt*>(stmt)->Position()}});
       break;
     case TvbNodeKind::nkWidthStmt:
-      each({{"FileNumber", static_cast<const TvbWidthStmt*>(stmt)->FileNumber.get()},
+      each({{"FileNumber", static_cast<const TvbWidthStmt*>(stmt)->FileNumber},
             {"Width", static_cast<const TvbWidthStmt*>(stmt)->Width()}});
       break;
     case TvbNodeKind::nkLineInputStmt:
-      each({{"FileNumber", static_cast<const TvbLineInputStmt*>(stmt)->FileNumber.get()},
+      each({{"FileNumber", static_cast<const TvbLineInputStmt*>(stmt)->FileNumber},
             {"Variable", static_cast<const TvbLineInputStmt*>(stmt)->Variable()}});
       break;
     case TvbNodeKind::nkWriteStmt:
@@ -190,23 +182,23 @@ void ForEachOwnExpr(const TvbStmt* stmt, Visit visit) {
     case TvbNodeKind::nkPrintStmt:
     case TvbNodeKind::nkDebugPrintStmt: {
       auto* s = static_cast<const TvbItemsStmt*>(stmt);
-      each({{"FileNumber", s->FileNumber.get()}});
+      each({{"FileNumber", s->FileNumber}});
       for (int i = 0; i < s->ItemCount(); ++i) each({{"", s->GetItem(i)}});
       break;
     }
     case TvbNodeKind::nkDebugAssertStmt:
-      each({{"Condition", static_cast<const TvbDebugAssertStmt*>(stmt)->Condition.get()}});
+      each({{"Condition", static_cast<const TvbDebugAssertStmt*>(stmt)->Condition}});
       break;
     case TvbNodeKind::nkNameStmt: {
       auto* s = static_cast<const TvbNameStmt*>(stmt);
-      each({{"OldPath", s->OldPath.get()}, {"NewPath", s->NewPath.get()}});
+      each({{"OldPath", s->OldPath}, {"NewPath", s->NewPath}});
       break;
     }
     case TvbNodeKind::nkDateStmt:
-      each({{"Value", static_cast<const TvbDateStmt*>(stmt)->Value.get()}});
+      each({{"Value", static_cast<const TvbDateStmt*>(stmt)->Value}});
       break;
     case TvbNodeKind::nkErrorStmt:
-      each({{"ErrorNumber", static_cast<const TvbErrorStmt*>(stmt)->ErrorNumber.get()}});
+      each({{"ErrorNumber", static_cast<const TvbErrorStmt*>(stmt)->ErrorNumber}});
       break;
     default:
       break;
@@ -228,25 +220,25 @@ void ForEachChildBlock(const TvbStmt* stmt, Visit visit) {
   switch (stmt->Kind) {
     case TvbNodeKind::nkIfStmt: {
       auto* s = static_cast<const TvbIfStmt*>(stmt);
-      if (s->ThenBlock) visit(s->ThenBlock.get());
+      if (s->ThenBlock) visit(s->ThenBlock);
       for (int i = 0; i < s->ElseIfCount(); ++i) {
         const TvbIfStmt* branch = s->GetElseIf(i);
-        if (branch->ThenBlock) visit(branch->ThenBlock.get());
+        if (branch->ThenBlock) visit(branch->ThenBlock);
       }
-      if (s->ElseBlock) visit(s->ElseBlock.get());
+      if (s->ElseBlock) visit(s->ElseBlock);
       break;
     }
     case TvbNodeKind::nkDoLoopStmt:
-      if (auto* body = static_cast<const TvbDoLoopStmt*>(stmt)->Body.get()) visit(body);
+      if (auto* body = static_cast<const TvbDoLoopStmt*>(stmt)->Body) visit(body);
       break;
     case TvbNodeKind::nkForStmt:
-      if (auto* body = static_cast<const TvbForStmt*>(stmt)->Body.get()) visit(body);
+      if (auto* body = static_cast<const TvbForStmt*>(stmt)->Body) visit(body);
       break;
     case TvbNodeKind::nkForeachStmt:
-      if (auto* body = static_cast<const TvbForeachStmt*>(stmt)->Body.get()) visit(body);
+      if (auto* body = static_cast<const TvbForeachStmt*>(stmt)->Body) visit(body);
       break;
     case TvbNodeKind::nkWithStmt:
-      if (auto* body = static_cast<const TvbWithStmt*>(stmt)->Body.get()) visit(body);
+      if (auto* body = static_cast<const TvbWithStmt*>(stmt)->Body) visit(body);
       break;
     case TvbNodeKind::nkStmtBlock:
       visit(static_cast<const TvbStmtBlock*>(stmt));

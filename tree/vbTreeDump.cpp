@@ -61,8 +61,7 @@ std::string NameText(const TvbName* name) {
   std::vector<std::string_view> parts;
   for (const TvbName* n = name; n != nullptr;) {
     parts.push_back(n->Name);
-    n = n->Kind == nkQualifiedName ? static_cast<const TvbQualifiedName*>(n)->Qualifier.get()
-                                   : nullptr;
+    n = n->Kind == nkQualifiedName ? static_cast<const TvbQualifiedName*>(n)->Qualifier : nullptr;
   }
   std::string text;
   for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
@@ -120,7 +119,7 @@ std::string TypeText(const IvbType& type) {
       return (element.find(' ') != std::string::npos ? "(" + element + ")" : element) + "()";
     }
     case vtNamed:
-      if (type->TypeName) return NameText(type->TypeName.get());
+      if (type->TypeName) return NameText(type->TypeName);
       return type->Def != nullptr ? type->Def->Name.str() : "?";
     case vtString:
       return type->LengthExpr ? "String * Length" : "String";
@@ -210,10 +209,10 @@ TFacts ExprFacts(const TvbExpr* e) {
       break;
     }
     case nkTypeOfExpr:
-      facts << NameText(static_cast<const TvbTypeOfExpr*>(e)->TypeName.get());
+      facts << NameText(static_cast<const TvbTypeOfExpr*>(e)->TypeName);
       break;
     case nkAddressOfExpr:
-      facts << NameText(static_cast<const TvbAddressOfExpr*>(e)->Target.get());
+      facts << NameText(static_cast<const TvbAddressOfExpr*>(e)->Target);
       break;
     case nkPrintStmtExpr: {
       const auto kind = static_cast<const TvbPrintStmtExpr*>(e)->ItemKind;
@@ -261,7 +260,7 @@ TFacts StmtFacts(const TvbStmt* s) {
     }
     case nkGotoOrGosubStmt: {
       auto* g = static_cast<const TvbGotoOrGosubStmt*>(s);
-      facts << (g->IsGosub ? "GoSub" : "GoTo") << target(g->Target.get());
+      facts << (g->IsGosub ? "GoSub" : "GoTo") << target(g->Target);
       break;
     }
     case nkOnGotoOrGosubStmt: {
@@ -274,7 +273,7 @@ TFacts StmtFacts(const TvbStmt* s) {
       auto* o = static_cast<const TvbOnErrorStmt*>(s);
       if (o->OnErrorKind == oeResumeNext) facts << "Resume Next";
       if (o->OnErrorKind == oeGotoZero) facts << "GoTo 0";
-      if (o->OnErrorKind == oeGotoLabel) facts << "GoTo" << target(o->Target.get());
+      if (o->OnErrorKind == oeGotoLabel) facts << "GoTo" << target(o->Target);
       break;
     }
     case nkResumeStmt: {
@@ -323,17 +322,22 @@ class TDumper {
   std::string Text;
 
   void Node(const TvbNode* node, std::string_view role, int depth) {
-    if (auto* e = dynamic_cast<const TvbExpr*>(node)) {
-      Expr(e, role, depth);
-    } else if (auto* s = dynamic_cast<const TvbStmt*>(node)) {
-      Stmt(s, role, depth);
-    } else if (auto* d = dynamic_cast<const TvbDef*>(node)) {
-      Def(d, role, depth);
-    } else if (auto* n = dynamic_cast<const TvbName*>(node)) {
-      Line(depth, role, NodeKindName(n->Kind), NameText(n));
-    } else if (auto* b = dynamic_cast<const TvbArrayBounds*>(node)) {
-      Line(depth, role, NodeKindName(b->Kind), "");
-      Bounds(b, depth + 1);
+    // The families of kinds are ranges of numbers (vbNodeKinds.def); a
+    // number no kind has tells nothing of what the node holds.
+    const TvbNodeKind kind = node->Kind;
+    if (NodeKindName(kind) == nullptr) {
+      Line(depth, role, node, TFacts());
+    } else if (kind >= nkAbsExpr && kind <= nkUnaryExpr) {
+      Expr(static_cast<const TvbExpr*>(node), role, depth);
+    } else if (kind >= nkAssignStmt && kind <= nkWriteStmt) {
+      Stmt(static_cast<const TvbStmt*>(node), role, depth);
+    } else if (kind <= nkVarDef) {
+      Def(static_cast<const TvbDef*>(node), role, depth);
+    } else if (kind == nkSimpleName || kind == nkQualifiedName) {
+      Line(depth, role, NodeKindName(kind), NameText(static_cast<const TvbName*>(node)));
+    } else if (kind == nkArrayBounds) {
+      Line(depth, role, NodeKindName(kind), "");
+      Bounds(static_cast<const TvbArrayBounds*>(node), depth + 1);
     }
   }
 
@@ -372,17 +376,17 @@ class TDumper {
     if (s->Kind == nkIfStmt) {
       // Each ElseIf is an If of its own, shown after the block before it.
       auto* i = static_cast<const TvbIfStmt*>(s);
-      if (i->ThenBlock) Block(i->ThenBlock.get(), "Then", depth + 1);
+      if (i->ThenBlock) Block(i->ThenBlock, "Then", depth + 1);
       for (int k = 0; k < i->ElseIfCount(); ++k) Stmt(i->GetElseIf(k), "ElseIf", depth + 1);
-      if (i->ElseBlock) Block(i->ElseBlock.get(), "Else", depth + 1);
+      if (i->ElseBlock) Block(i->ElseBlock, "Else", depth + 1);
       return;
     }
     ForEachChildBlock(s, [&](const TvbStmtBlock* body) { Block(body, "Body", depth + 1); });
   }
 
   void Bounds(const TvbArrayBounds* b, int depth) {
-    if (b->Lower) Expr(b->Lower.get(), "Lower", depth);
-    if (b->Upper) Expr(b->Upper.get(), "Upper", depth);
+    if (b->Lower) Expr(b->Lower, "Lower", depth);
+    if (b->Upper) Expr(b->Upper, "Upper", depth);
   }
 
   // The expressions of a declared type: bounds, then a fixed length.
@@ -390,7 +394,7 @@ class TDumper {
     if (!type) return;
     for (int i = 0; i < type->DimensionCount(); ++i) Bounds(type->GetBounds(i), depth);
     if (type->Kind == vtArray) TypeExprs(type->ElementType, depth);
-    if (type->LengthExpr) Expr(type->LengthExpr.get(), "Length", depth);
+    if (type->LengthExpr) Expr(type->LengthExpr, "Length", depth);
   }
 
   void Params(const TvbParamList* params, int depth) {
@@ -400,7 +404,7 @@ class TDumper {
 
   template <typename T>
   void Each(const TvbList<T>& list, int depth) {
-    for (const auto& def : list) Def(def.get(), "", depth);
+    for (const auto& def : list) Def(def, "", depth);
   }
 
   void Def(const TvbDef* d, std::string_view role, int depth) {
@@ -433,30 +437,30 @@ class TDumper {
 
     switch (d->Kind) {
       case nkConstDef:
-        if (auto* value = static_cast<const TvbConstDef*>(d)->Value.get())
+        if (auto* value = static_cast<const TvbConstDef*>(d)->Value)
           Expr(value, "Value", depth + 1);
         break;
       case nkParamDef:
-        if (auto* value = static_cast<const TvbParamDef*>(d)->DefaultValue.get())
+        if (auto* value = static_cast<const TvbParamDef*>(d)->DefaultValue)
           Expr(value, "DefaultValue", depth + 1);
         break;
       case nkFunctionDef:
       case nkDllFunctionDef: {
         auto* fn = static_cast<const TvbFunctionDef*>(d);
-        Params(fn->Params.get(), depth + 1);
+        Params(fn->Params, depth + 1);
         for (const TvbConstDef* c : fn->Consts()) Def(c, "", depth + 1);
         for (const TvbVarDef* v : fn->Vars()) Def(v, "", depth + 1);
-        if (fn->Body) Block(fn->Body.get(), "Body", depth + 1);
+        if (fn->Body) Block(fn->Body, "Body", depth + 1);
         break;
       }
       case nkPropertyDef: {
         auto* p = static_cast<const TvbPropertyDef*>(d);
-        if (p->Getter) Def(p->Getter.get(), "Getter", depth + 1);
-        if (p->Setter) Def(p->Setter.get(), "Setter", depth + 1);
+        if (p->Getter) Def(p->Getter, "Getter", depth + 1);
+        if (p->Setter) Def(p->Setter, "Setter", depth + 1);
         break;
       }
       case nkEventDef:
-        Params(static_cast<const TvbEventDef*>(d)->Params.get(), depth + 1);
+        Params(static_cast<const TvbEventDef*>(d)->Params, depth + 1);
         break;
       case nkRecordDef:
       case nkEnumDef:
@@ -475,8 +479,8 @@ class TDumper {
         Each(m->Properties, depth + 1);
         if (d->Kind == nkClassModuleDef) {
           auto* c = static_cast<const TvbClassModuleDef*>(d);
-          if (c->InitializeRoutine) Def(c->InitializeRoutine.get(), "Initialize", depth + 1);
-          if (c->TerminateRoutine) Def(c->TerminateRoutine.get(), "Terminate", depth + 1);
+          if (c->InitializeRoutine) Def(c->InitializeRoutine, "Initialize", depth + 1);
+          if (c->TerminateRoutine) Def(c->TerminateRoutine, "Terminate", depth + 1);
         }
         break;
       }

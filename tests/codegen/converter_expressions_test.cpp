@@ -27,77 +27,72 @@ using enum TvbNodeFlag;
 using enum TvbParamFlag;
 namespace {
 
-using Expr = std::unique_ptr<TvbExpr>;
+using Expr = TvbExpr*;
 
 Expr Int(int32_t value, TvbIntegerRadix radix = irDecimal) {
-  auto lit = std::make_unique<TvbIntegerLit>(value, radix);
+  auto lit = New<TvbIntegerLit>(value, radix);
   TypeExpr(*lit, nullptr);
   return lit;
 }
 
-Expr Str(const std::string& value) { return std::make_unique<TvbStringLit>(value); }
+Expr Str(const std::string& value) { return New<TvbStringLit>(value); }
 
 // A name with its type set directly, for trees that need no scope.
 Expr Name(const std::string& name, IvbType type = nullptr) {
-  auto e = std::make_unique<TvbNameExpr>(name);
-  e->Type = std::move(type);
+  auto e = New<TvbNameExpr>(name);
+  e->Type = type;
   return e;
 }
 
 Expr Bin(TvbOperator op, Expr a, Expr b, bool parens = false) {
-  return std::make_unique<TvbBinaryExpr>(op, std::move(a), std::move(b), parens);
+  return New<TvbBinaryExpr>(op, a, b, parens);
 }
 
-Expr Un(TvbOperator op, Expr a) { return std::make_unique<TvbUnaryExpr>(op, std::move(a)); }
+Expr Un(TvbOperator op, Expr a) { return New<TvbUnaryExpr>(op, a); }
 
 Expr Parens(Expr e) {
   e->NeedsParens = true;
   return e;
 }
 
-Expr Intrinsic(TvbNodeKind kind, Expr operand) {
-  return std::make_unique<TvbIntrinsicExpr>(kind, std::move(operand));
-}
+Expr Intrinsic(TvbNodeKind kind, Expr operand) { return New<TvbIntrinsicExpr>(kind, operand); }
 
-Expr Mid(Expr s, Expr start, Expr length) {
-  return std::make_unique<TvbMidExpr>(std::move(s), std::move(start), std::move(length));
-}
+Expr Mid(Expr s, Expr start, Expr length) { return New<TvbMidExpr>(s, start, length); }
 
 Expr TypeOf(Expr object, const std::string& type_name) {
-  return std::make_unique<TvbTypeOfExpr>(std::move(object),
-                                         std::make_unique<TvbSimpleName>(type_name));
+  return New<TvbTypeOfExpr>(object, New<TvbSimpleName>(type_name));
 }
 
-std::unique_ptr<TvbArgList> Args(std::vector<Expr> positional,
-                                 std::vector<std::pair<std::string, Expr>> named = {}) {
-  auto list = std::make_unique<TvbArgList>();
-  for (auto& e : positional) list->Add(std::move(e));
-  for (auto& [name, e] : named) list->AddNamed(name, std::move(e));
+TvbArgList* Args(std::vector<Expr> positional,
+                 std::vector<std::pair<std::string, Expr>> named = {}) {
+  auto list = New<TvbArgList>();
+  for (auto& e : positional) list->Add(e);
+  for (auto& [name, e] : named) list->AddNamed(name, e);
   return list;
 }
 
-Expr Call(const std::string& callee, std::unique_ptr<TvbArgList> args) {
-  return std::make_unique<TvbCallOrIndexerExpr>(Name(callee), std::move(args));
+Expr Call(const std::string& callee, TvbArgList* args) {
+  return New<TvbCallOrIndexerExpr>(Name(callee), args);
 }
 
 std::vector<Expr> List(Expr a) {
   std::vector<Expr> v;
-  v.push_back(std::move(a));
+  v.push_back(a);
   return v;
 }
 std::vector<Expr> List(Expr a, Expr b) {
-  std::vector<Expr> v = List(std::move(a));
-  v.push_back(std::move(b));
+  std::vector<Expr> v = List(a);
+  v.push_back(b);
   return v;
 }
 std::vector<Expr> List(Expr a, Expr b, Expr c) {
-  std::vector<Expr> v = List(std::move(a), std::move(b));
-  v.push_back(std::move(c));
+  std::vector<Expr> v = List(a, b);
+  v.push_back(c);
   return v;
 }
 std::vector<Expr> List(Expr a, Expr b, Expr c, Expr d) {
-  std::vector<Expr> v = List(std::move(a), std::move(b), std::move(c));
-  v.push_back(std::move(d));
+  std::vector<Expr> v = List(a, b, c);
+  v.push_back(d);
   return v;
 }
 
@@ -110,9 +105,6 @@ class ExprWriterTest : public ::testing::Test {
     converter_.WriteExpr(e, parenthesise);
     writer_.Flush();
     return out_.str();
-  }
-  std::string Write(const Expr& e, bool parenthesise = false) {
-    return Write(e.get(), parenthesise);
   }
 
   TvbOptions options_;
@@ -149,13 +141,13 @@ TEST_F(ExprWriterTest, IntegerLiterals) {
 }
 
 TEST_F(ExprWriterTest, OtherLiterals) {
-  EXPECT_EQ(Write(std::make_unique<TvbFloatingLit>(1.5)), "1.5");
-  EXPECT_EQ(Write(std::make_unique<TvbFloatingLit>(0.1)), "0.1");
+  EXPECT_EQ(Write(New<TvbFloatingLit>(1.5)), "1.5");
+  EXPECT_EQ(Write(New<TvbFloatingLit>(0.1)), "0.1");
   EXPECT_EQ(Write(Str("it's")), "'it''s'");
   EXPECT_EQ(Write(Str("")), "''");
-  EXPECT_EQ(Write(std::make_unique<TvbBooleanLit>(true)), "true");
-  EXPECT_EQ(Write(std::make_unique<TvbBooleanLit>(false)), "false");
-  EXPECT_EQ(Write(std::make_unique<TvbNothingLit>()), "nil");
+  EXPECT_EQ(Write(New<TvbBooleanLit>(true)), "true");
+  EXPECT_EQ(Write(New<TvbBooleanLit>(false)), "false");
+  EXPECT_EQ(Write(New<TvbNothingLit>()), "nil");
 }
 
 TEST_F(ExprWriterTest, DateLiteralIsItsNumberWithTheDateAsComment) {
@@ -171,8 +163,7 @@ TEST_F(ExprWriterTest, DateLiteralIsItsNumberWithTheDateAsComment) {
       {-1.25, "-1.25{12/29/1899 06:00:00}"},
       {36585, "36585{2/29/2000}"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(Write(std::make_unique<TvbDateLit>(c.value)), c.expected) << c.value;
+  for (const Case& c : cases) EXPECT_EQ(Write(New<TvbDateLit>(c.value)), c.expected) << c.value;
 }
 
 // --- Operators and parentheses -------------------------------------------
@@ -283,7 +274,7 @@ TEST_F(ExprWriterTest, ParenthesesWhereDelphiWouldRegroup) {
 
 TEST_F(ExprWriterTest, ConversionsByOperandType) {
   const IvbType none;
-  const IvbType record = TvbTypeImpl::CreateNamed(std::make_unique<TvbSimpleName>("TPoint"));
+  const IvbType record = TvbTypeImpl::CreateNamed(New<TvbSimpleName>("TPoint"));
   const IvbType fixed = TvbTypeImpl::CreateFixedString(Int(10));
   struct Case {
     TvbCastKind kind;
@@ -345,17 +336,17 @@ TEST_F(ExprWriterTest, ConversionsByOperandType) {
       {ckVErr, vbLongType, "VarAsType( x, varError )"},
   };
   for (const Case& c : cases) {
-    Expr e = std::make_unique<TvbCastExpr>(Name("x", c.type), c.kind);
+    Expr e = New<TvbCastExpr>(Name("x", c.type), c.kind);
     EXPECT_EQ(Write(e), c.expected) << "cast " << int(c.kind);
   }
 }
 
 TEST_F(ExprWriterTest, ConversionOperandKeepsItsOwnParentheses) {
   // CStr of an integer literal, and of a sum written in parentheses.
-  EXPECT_EQ(Write(std::make_unique<TvbCastExpr>(Int(5), ckStr)), "IntToStr( 5 )");
+  EXPECT_EQ(Write(New<TvbCastExpr>(Int(5), ckStr)), "IntToStr( 5 )");
   Expr sum = Bin(opAdd, Name("a", vbLongType), Name("b", vbLongType), true);
   TypeExpr(*sum, nullptr);
-  EXPECT_EQ(Write(std::make_unique<TvbCastExpr>(std::move(sum), ckStr)), "IntToStr( a + b )");
+  EXPECT_EQ(Write(New<TvbCastExpr>(sum, ckStr)), "IntToStr( a + b )");
 }
 
 // --- Intrinsics ------------------------------------------------------------
@@ -374,7 +365,7 @@ TEST_F(ExprWriterTest, OneOperandIntrinsics) {
 }
 
 TEST_F(ExprWriterTest, LenAndLenBByOperandTypeAndUnicodeSetting) {
-  const IvbType record = TvbTypeImpl::CreateNamed(std::make_unique<TvbSimpleName>("TPoint"));
+  const IvbType record = TvbTypeImpl::CreateNamed(New<TvbSimpleName>("TPoint"));
   const IvbType fixed = TvbTypeImpl::CreateFixedString(Int(10));
   struct Case {
     TvbNodeKind kind;
@@ -413,56 +404,51 @@ TEST_F(ExprWriterTest, MidForms) {
 }
 
 TEST_F(ExprWriterTest, FileNumbers) {
-  auto seek = [](Expr file) { return Intrinsic(nkSeekExpr, std::move(file)); };
+  auto seek = [](Expr file) { return Intrinsic(nkSeekExpr, file); };
   EXPECT_EQ(Write(seek(Int(1))), "FilePos( file1 )");
   EXPECT_EQ(Write(seek(Name("hFile"))), "FilePos( hFile )");
   EXPECT_EQ(Write(seek(Bin(opAdd, Name("f"), Int(1)))), "FilePos( f + 1 )");
-  Expr member =
-      std::make_unique<TvbMemberAccessExpr>("hFile", std::make_unique<TvbMeExpr>(), nullptr);
-  EXPECT_EQ(Write(seek(std::move(member))), "FilePos( self.hFile )");
+  Expr member = New<TvbMemberAccessExpr>("hFile", New<TvbMeExpr>(), nullptr);
+  EXPECT_EQ(Write(seek(member)), "FilePos( self.hFile )");
 
   Expr lit = Int(3);
   Expr name = Name("f");
   Expr other = Bin(opAdd, Name("f"), Int(1));
-  EXPECT_EQ(converter_.FileNumberName(lit.get()), "file3");
-  EXPECT_EQ(converter_.FileNumberName(name.get()), "f");
-  EXPECT_EQ(converter_.FileNumberName(other.get()), "");
+  EXPECT_EQ(converter_.FileNumberName(lit), "file3");
+  EXPECT_EQ(converter_.FileNumberName(name), "f");
+  EXPECT_EQ(converter_.FileNumberName(other), "");
   EXPECT_EQ(converter_.FileNumberName(nullptr), "");
 }
 
 TEST_F(ExprWriterTest, OtherForms) {
-  EXPECT_EQ(Write(std::make_unique<TvbMeExpr>()), "self");
-  EXPECT_EQ(Write(std::make_unique<TvbFunctionResultExpr>(vbLongType)), "result");
-  EXPECT_EQ(Write(std::make_unique<TvbOmittedArgExpr>()), "Unassigned");
-  EXPECT_EQ(Write(std::make_unique<TvbDateExpr>()), "variant( Date )");
-  EXPECT_EQ(Write(std::make_unique<TvbNewExpr>(Name("Collection"))), "{UNIMPLEMENTED}");
-  EXPECT_EQ(Write(std::make_unique<TvbPrintStmtExpr>(piExpr, Name("x"))), "{UNIMPLEMENTED}");
-  EXPECT_EQ(Write(std::make_unique<TvbStringExpr>(Int(10), Str("*"))), "StringOfChar( '*', 10 )");
-  EXPECT_EQ(Write(std::make_unique<TvbInputExpr>(Int(5), Name("f"))), "Input( 5, f )");
-  EXPECT_EQ(Write(std::make_unique<TvbCircleCallExpr>()), "");
-  EXPECT_EQ(Write(std::make_unique<TvbLineCallExpr>(), true), "(  )");
+  EXPECT_EQ(Write(New<TvbMeExpr>()), "self");
+  EXPECT_EQ(Write(New<TvbFunctionResultExpr>(vbLongType)), "result");
+  EXPECT_EQ(Write(New<TvbOmittedArgExpr>()), "Unassigned");
+  EXPECT_EQ(Write(New<TvbDateExpr>()), "variant( Date )");
+  EXPECT_EQ(Write(New<TvbNewExpr>(Name("Collection"))), "{UNIMPLEMENTED}");
+  EXPECT_EQ(Write(New<TvbPrintStmtExpr>(piExpr, Name("x"))), "{UNIMPLEMENTED}");
+  EXPECT_EQ(Write(New<TvbStringExpr>(Int(10), Str("*"))), "StringOfChar( '*', 10 )");
+  EXPECT_EQ(Write(New<TvbInputExpr>(Int(5), Name("f"))), "Input( 5, f )");
+  EXPECT_EQ(Write(New<TvbCircleCallExpr>()), "");
+  EXPECT_EQ(Write(New<TvbLineCallExpr>(), true), "(  )");
 
-  auto array = std::make_unique<TvbArrayExpr>();
-  EXPECT_EQ(Write(array.get()), "VarArrayOf( [] )");
+  auto array = New<TvbArrayExpr>();
+  EXPECT_EQ(Write(array), "VarArrayOf( [] )");
   array->AddElement(Int(1));
   array->AddElement(Str("a"));
-  EXPECT_EQ(Write(array.get()), "VarArrayOf( [1, 'a'] )");
+  EXPECT_EQ(Write(array), "VarArrayOf( [1, 'a'] )");
 
   // Member and dictionary access, with an object and inside With.
-  EXPECT_EQ(Write(std::make_unique<TvbMemberAccessExpr>("X", Name("pt"), nullptr)), "pt.X");
-  EXPECT_EQ(Write(std::make_unique<TvbMemberAccessExpr>("X", nullptr, nullptr)), "X");
-  EXPECT_EQ(Write(std::make_unique<TvbDictAccessExpr>("Name", Name("rs"), nullptr)), "rs['Name']");
-  EXPECT_EQ(Write(std::make_unique<TvbDictAccessExpr>("Name", nullptr, nullptr)),
-            "DEFAULTPROPERTY['Name']");
+  EXPECT_EQ(Write(New<TvbMemberAccessExpr>("X", Name("pt"), nullptr)), "pt.X");
+  EXPECT_EQ(Write(New<TvbMemberAccessExpr>("X", nullptr, nullptr)), "X");
+  EXPECT_EQ(Write(New<TvbDictAccessExpr>("Name", Name("rs"), nullptr)), "rs['Name']");
+  EXPECT_EQ(Write(New<TvbDictAccessExpr>("Name", nullptr, nullptr)), "DEFAULTPROPERTY['Name']");
 
   // AddressOf and TypeOf write their names, qualified or not.
-  EXPECT_EQ(Write(std::make_unique<TvbAddressOfExpr>(std::make_unique<TvbSimpleName>("Proc"))),
-            "@Proc");
-  auto qualified = std::make_unique<TvbQualifiedName>(
-      "TPoint",
-      std::make_unique<TvbQualifiedName>("Module1", std::make_unique<TvbSimpleName>("Lib")));
-  EXPECT_EQ(Write(std::make_unique<TvbTypeOfExpr>(Name("o"), std::move(qualified))),
-            "o is Lib.Module1.TPoint");
+  EXPECT_EQ(Write(New<TvbAddressOfExpr>(New<TvbSimpleName>("Proc"))), "@Proc");
+  auto qualified =
+      New<TvbQualifiedName>("TPoint", New<TvbQualifiedName>("Module1", New<TvbSimpleName>("Lib")));
+  EXPECT_EQ(Write(New<TvbTypeOfExpr>(Name("o"), qualified)), "o is Lib.Module1.TPoint");
 }
 
 // --- Calls, indexing and arguments ----------------------------------------
@@ -470,10 +456,10 @@ TEST_F(ExprWriterTest, OtherForms) {
 class CallExprWriterTest : public ExprWriterTest {
  protected:
   CallExprWriterTest() {
-    module_.AddVar(std::make_unique<TvbVarDef>(nfDim, vbDoubleArrayType, "arr"));
-    module_.AddVar(std::make_unique<TvbVarDef>(nfDim, vbVariantType, "v"));
-    module_.AddVar(std::make_unique<TvbVarDef>(nfDim, vbStringType, "s"));
-    module_.AddVar(std::make_unique<TvbVarDef>(nfDim, vbLongType, "n"));
+    module_.AddVar(New<TvbVarDef>(nfDim, vbDoubleArrayType, "arr"));
+    module_.AddVar(New<TvbVarDef>(nfDim, vbVariantType, "v"));
+    module_.AddVar(New<TvbVarDef>(nfDim, vbStringType, "s"));
+    module_.AddVar(New<TvbVarDef>(nfDim, vbLongType, "n"));
 
     // Function Foo(a As Long, Optional b As Long = 5, Optional c, Optional d) As String
     auto foo = Routine("Foo", vbStringType);
@@ -481,13 +467,13 @@ class CallExprWriterTest : public ExprWriterTest {
     foo->AddParam(Param(pfByRef | pfOptional, "b", vbLongType, Int(5)));
     foo->AddParam(Param(pfByRef | pfOptional, "c", vbVariantType));
     foo->AddParam(Param(pfByRef | pfOptional, "d", vbVariantType));
-    module_.AddRoutine(std::move(foo));
+    module_.AddRoutine(foo);
 
     // Function Fmt(f As String, ParamArray rest()) As String
     auto fmt = Routine("Fmt", vbStringType);
     fmt->AddParam(Param(pfByRef, "f", vbStringType));
     fmt->AddParam(Param(pfParamArray, "rest", vbParamArrayType));
-    module_.AddRoutine(std::move(fmt));
+    module_.AddRoutine(fmt);
 
     // Sub Log(a, Optional b = 7, Optional c, ParamArray rest())
     auto log = Routine("Log", nullptr);
@@ -495,7 +481,7 @@ class CallExprWriterTest : public ExprWriterTest {
     log->AddParam(Param(pfByRef | pfOptional, "b", vbVariantType, Int(7)));
     log->AddParam(Param(pfByRef | pfOptional, "c", vbVariantType));
     log->AddParam(Param(pfParamArray, "rest", vbParamArrayType));
-    module_.AddRoutine(std::move(log));
+    module_.AddRoutine(log);
 
     // Sub Beep()
     module_.AddRoutine(Routine("Beep", nullptr));
@@ -504,31 +490,29 @@ class CallExprWriterTest : public ExprWriterTest {
     auto item = Routine("Item", vbStringType);
     item->PropertyKind = pkGet;
     item->AddParam(Param(pfByRef, "index", vbLongType));
-    module_.AddRoutine(std::move(item));
+    module_.AddRoutine(item);
 
     // Declare Function SetText Lib "user32" (ByVal text As String,
     //   ByVal data As Any, buffer As Any) As Long
-    auto dll =
-        std::make_unique<TvbDllFunctionDef>(nfPublic, "SetText", "user32", "", nullptr, vbLongType);
+    auto dll = New<TvbDllFunctionDef>(nfPublic, "SetText", "user32", "", nullptr, vbLongType);
     dll->AddParam(Param(pfByVal, "text", vbStringType));
     dll->AddParam(Param(pfByVal, "data", vbAnyType));
     dll->AddParam(Param(pfByRef, "buffer", vbAnyType));
-    module_.AddDeclare(std::move(dll));
+    module_.AddDeclare(dll);
   }
 
-  std::unique_ptr<TvbFunctionDef> Routine(const std::string& name, IvbType type) {
-    return std::make_unique<TvbFunctionDef>(module_.Scope.get(), nfPublic, name, nullptr,
-                                            std::move(type), nullptr);
+  TvbFunctionDef* Routine(const std::string& name, IvbType type) {
+    return New<TvbFunctionDef>(module_.Scope, nfPublic, name, nullptr, type, nullptr);
   }
-  static std::unique_ptr<TvbParamDef> Param(TvbParamFlags flags, const std::string& name,
-                                            IvbType type, Expr default_value = nullptr) {
-    return std::make_unique<TvbParamDef>(flags, name, std::move(type), std::move(default_value));
+  static TvbParamDef* Param(TvbParamFlags flags, const std::string& name, IvbType type,
+                            Expr default_value = nullptr) {
+    return New<TvbParamDef>(flags, name, type, default_value);
   }
 
   // Types the call in the module's scope, as the body pass would, then writes it.
-  std::string WriteCall(const std::string& callee, std::unique_ptr<TvbArgList> args) {
-    Expr call = Call(callee, std::move(args));
-    TypeExpr(*call, module_.Scope.get());
+  std::string WriteCall(const std::string& callee, TvbArgList* args) {
+    Expr call = Call(callee, args);
+    TypeExpr(*call, module_.Scope);
     return Write(call);
   }
 
@@ -542,22 +526,21 @@ TEST_F(CallExprWriterTest, BracketsFollowTheCallee) {
   EXPECT_EQ(WriteCall("Item", Args(List(Int(2)))), "Item[2]");
   EXPECT_EQ(WriteCall("Foo", Args(List(Int(1), Int(2)))), "Foo( 1, 2 )");
   // Something unknown is called with parentheses and its arguments as they are.
-  EXPECT_EQ(WriteCall("Unknown", Args(List(Int(1), std::make_unique<TvbOmittedArgExpr>()))),
+  EXPECT_EQ(WriteCall("Unknown", Args(List(Int(1), New<TvbOmittedArgExpr>()))),
             "Unknown( 1, Unassigned )");
 }
 
 TEST_F(CallExprWriterTest, OmittedArgumentsTakeTheDefault) {
-  EXPECT_EQ(WriteCall("Foo", Args(List(Int(1), std::make_unique<TvbOmittedArgExpr>(), Int(3)))),
+  EXPECT_EQ(WriteCall("Foo", Args(List(Int(1), New<TvbOmittedArgExpr>(), Int(3)))),
             "Foo( 1, 5, 3 )");
-  EXPECT_EQ(
-      WriteCall("Foo", Args(List(Int(1), Int(2), std::make_unique<TvbOmittedArgExpr>(), Int(4)))),
-      "Foo( 1, 2, Unassigned, 4 )");
+  EXPECT_EQ(WriteCall("Foo", Args(List(Int(1), Int(2), New<TvbOmittedArgExpr>(), Int(4)))),
+            "Foo( 1, 2, Unassigned, 4 )");
 }
 
 TEST_F(CallExprWriterTest, NamedArguments) {
   auto named = [](std::string n, Expr e) {
     std::vector<std::pair<std::string, Expr>> v;
-    v.emplace_back(std::move(n), std::move(e));
+    v.emplace_back(std::move(n), e);
     return v;
   };
   // A skipped parameter with a default shows it; one without, "Unassigned".
@@ -583,9 +566,7 @@ TEST_F(CallExprWriterTest, ParamArray) {
 }
 
 TEST_F(CallExprWriterTest, DllStringAndAnyParameters) {
-  auto addr = [] {
-    return std::make_unique<TvbAddressOfExpr>(std::make_unique<TvbSimpleName>("Proc"));
-  };
+  auto addr = [] { return New<TvbAddressOfExpr>(New<TvbSimpleName>("Proc")); };
   EXPECT_EQ(WriteCall("SetText", Args(List(Name("s"), Name("s"), Name("n")))),
             "SetText( pchar( s ), pchar( s ), n )");
   EXPECT_EQ(WriteCall("SetText", Args(List(Str("abc"), Name("n"), Name("s")))),

@@ -31,11 +31,11 @@ using enum TvbOperator;
 using enum TvbNodeFlag;
 namespace {
 
-using StmtPtr = std::unique_ptr<TvbStmt>;
+using StmtPtr = TvbStmt*;
 
-ExprPtr Name(const char* name) { return std::make_unique<TvbNameExpr>(name); }
-ExprPtr Int(int32_t value) { return std::make_unique<TvbIntegerLit>(value, irDecimal); }
-ExprPtr Str(const char* value) { return std::make_unique<TvbStringLit>(value); }
+TvbExpr* Name(const char* name) { return New<TvbNameExpr>(name); }
+TvbExpr* Int(int32_t value) { return New<TvbIntegerLit>(value, irDecimal); }
+TvbExpr* Str(const char* value) { return New<TvbStringLit>(value); }
 
 // Every line of the unit ends with CR LF.
 std::string Lines(std::initializer_list<std::string_view> lines) {
@@ -47,13 +47,13 @@ std::string Lines(std::initializer_list<std::string_view> lines) {
   return text;
 }
 
-StmtPtr Assign(const char* target, ExprPtr value) {
-  return std::make_unique<TvbAssignStmt>(akLet, Name(target), std::move(value));
+StmtPtr Assign(const char* target, TvbExpr* value) {
+  return New<TvbAssignStmt>(akLet, Name(target), value);
 }
 
 template <typename... Stmts>
-BlockPtr Block(Stmts... stmts) {
-  auto block = std::make_unique<TvbStmtBlock>();
+TvbStmtBlock* Block(Stmts... stmts) {
+  auto block = New<TvbStmtBlock>();
   (block->Append(std::move(stmts)), ...);
   return block;
 }
@@ -96,37 +96,30 @@ void CheckCases(const std::vector<StmtCase>& cases) {
   for (const StmtCase& c : cases) {
     SCOPED_TRACE(c.what);
     StmtPtr stmt = c.make();
-    EXPECT_EQ(Emit(stmt.get()), c.expected);
+    EXPECT_EQ(Emit(stmt), c.expected);
   }
 }
 
 TEST(StatementTranslation, SimpleStatements) {
   CheckCases({
-      {"call", [] { return std::make_unique<TvbCallStmt>(Name("DoIt")); }, Lines({"DoIt;"})},
+      {"call", [] { return New<TvbCallStmt>(Name("DoIt")); }, Lines({"DoIt;"})},
       {"graphics method leaves the semicolon alone",
-       [] { return std::make_unique<TvbCallStmt>(std::make_unique<TvbPSetCallExpr>()); },
-       Lines({";"})},
-      {"goto",
-       [] {
-         return std::make_unique<TvbGotoOrGosubStmt>(false,
-                                                     std::make_unique<TvbSimpleName>("Retry"));
-       },
+       [] { return New<TvbCallStmt>(New<TvbPSetCallExpr>()); }, Lines({";"})},
+      {"goto", [] { return New<TvbGotoOrGosubStmt>(false, New<TvbSimpleName>("Retry")); },
        Lines({"goto Retry;"})},
-      {"end", [] { return std::make_unique<TvbPlainStmt>(nkEndStmt); }, Lines({"Halt;"})},
-      {"stop", [] { return std::make_unique<TvbPlainStmt>(nkStopStmt); }, Lines({"DebugBreak;"})},
-      {"doevents", [] { return std::make_unique<TvbPlainStmt>(nkDoEventsStmt); },
+      {"end", [] { return New<TvbPlainStmt>(nkEndStmt); }, Lines({"Halt;"})},
+      {"stop", [] { return New<TvbPlainStmt>(nkStopStmt); }, Lines({"DebugBreak;"})},
+      {"doevents", [] { return New<TvbPlainStmt>(nkDoEventsStmt); },
        Lines({"Application.ProcessMessages;"})},
-      {"error", [] { return std::make_unique<TvbErrorStmt>(Int(5)); }, Lines({"RunError( 5 );"})},
-      {"date", [] { return std::make_unique<TvbDateStmt>(Name("d")); }, Lines({"SetDate( d );"})},
-      {"assert", [] { return std::make_unique<TvbDebugAssertStmt>(Name("ok")); },
-       Lines({"assert( ok );"})},
-      {"erase", [] { return std::make_unique<TvbEraseStmt>(Name("a")); },
-       Lines({"setlength( a, 0 );"})},
-      {"name", [] { return std::make_unique<TvbNameStmt>(Str("a.txt"), Str("b.txt")); },
+      {"error", [] { return New<TvbErrorStmt>(Int(5)); }, Lines({"RunError( 5 );"})},
+      {"date", [] { return New<TvbDateStmt>(Name("d")); }, Lines({"SetDate( d );"})},
+      {"assert", [] { return New<TvbDebugAssertStmt>(Name("ok")); }, Lines({"assert( ok );"})},
+      {"erase", [] { return New<TvbEraseStmt>(Name("a")); }, Lines({"setlength( a, 0 );"})},
+      {"name", [] { return New<TvbNameStmt>(Str("a.txt"), Str("b.txt")); },
        Lines({"RenameFile( 'a.txt', 'b.txt' );"})},
       {"mid assign with length",
        [] {
-         auto s = std::make_unique<TvbMidAssignStmt>();
+         auto s = New<TvbMidAssignStmt>();
          s->Target = Name("s");
          s->Start = Int(2);
          s->Length = Int(3);
@@ -136,7 +129,7 @@ TEST(StatementTranslation, SimpleStatements) {
        Lines({"s := StuffString( s, 2, 3, t );"})},
       {"mid assign without length",
        [] {
-         auto s = std::make_unique<TvbMidAssignStmt>();
+         auto s = New<TvbMidAssignStmt>();
          s->Target = Name("s");
          s->Start = Int(2);
          s->Value = Name("t");
@@ -145,17 +138,16 @@ TEST(StatementTranslation, SimpleStatements) {
        Lines({"s := StuffString( s, 2, length( t ), t );"})},
       {"raise event with arguments",
        [] {
-         auto args = std::make_unique<TvbArgList>();
+         auto args = New<TvbArgList>();
          args->Add(Int(1));
          args->Add(Name("x"));
-         return std::make_unique<TvbRaiseEventStmt>("Click", std::move(args));
+         return New<TvbRaiseEventStmt>("Click", args);
        },
        Lines({"DoClick( 1, x );"})},
-      {"raise event without arguments",
-       [] { return std::make_unique<TvbRaiseEventStmt>("Click", nullptr); }, Lines({"DoClick;"})},
-      {"raise event with empty parentheses",
-       [] { return std::make_unique<TvbRaiseEventStmt>("Click", std::make_unique<TvbArgList>()); },
+      {"raise event without arguments", [] { return New<TvbRaiseEventStmt>("Click", nullptr); },
        Lines({"DoClick;"})},
+      {"raise event with empty parentheses",
+       [] { return New<TvbRaiseEventStmt>("Click", New<TvbArgList>()); }, Lines({"DoClick;"})},
   });
 }
 
@@ -194,8 +186,8 @@ TEST(StatementTranslation, CommentsFrameTheStatementLine) {
 // negative lower bound keeps the count of VB's indexes.
 TEST(StatementTranslation, ReDimSizesReachTheUpperBound) {
   struct Dim {
-    std::function<ExprPtr()> lower;
-    std::function<ExprPtr()> upper;
+    std::function<TvbExpr*()> lower;
+    std::function<TvbExpr*()> upper;
   };
   const struct {
     const char* what;
@@ -209,8 +201,7 @@ TEST(StatementTranslation, ReDimSizesReachTheUpperBound) {
        {{[] { return Name("lo"); }, [] { return Name("hi"); }}},
        "setlength( a, hi + 1 );"},
       {"negative lower",
-       {{[] { return std::make_unique<TvbUnaryExpr>(opSubtract, Int(5)); },
-         [] { return Int(10); }}},
+       {{[] { return New<TvbUnaryExpr>(opSubtract, Int(5)); }, [] { return Int(10); }}},
        "setlength( a, 10 - -5 + 1 );"},
       {"two dimensions",
        {{[] { return Int(0); }, [] { return Name("n"); }},
@@ -219,11 +210,10 @@ TEST(StatementTranslation, ReDimSizesReachTheUpperBound) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    auto bounds = std::make_unique<TvbList<TvbArrayBounds>>();
-    for (const Dim& d : c.dims) bounds->Add(std::make_unique<TvbArrayBounds>(d.lower(), d.upper()));
-    auto var = std::make_unique<TvbVarDef>(
-        nfDim, TvbTypeImpl::CreateArray(vbIntegerType, std::move(bounds)), "a");
-    TvbReDimStmt stmt(std::move(var), /*preserve=*/true);
+    auto bounds = New<TvbList<TvbArrayBounds>>();
+    for (const Dim& d : c.dims) bounds->Add(New<TvbArrayBounds>(d.lower(), d.upper()));
+    auto var = New<TvbVarDef>(nfDim, TvbTypeImpl::CreateArray(vbIntegerType, bounds), "a");
+    TvbReDimStmt stmt(var, /*preserve=*/true);
     EXPECT_EQ(Emit(&stmt), Lines({c.expected}));
   }
 }
@@ -243,11 +233,10 @@ TEST(StatementTranslation, ReDimWithoutPreserveEmptiesFirst) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    auto bounds = std::make_unique<TvbList<TvbArrayBounds>>();
-    bounds->Add(std::make_unique<TvbArrayBounds>(Int(0), Name("n")));
-    auto var = std::make_unique<TvbVarDef>(
-        c.flags, TvbTypeImpl::CreateArray(vbIntegerType, std::move(bounds)), "a");
-    TvbReDimStmt stmt(std::move(var), c.preserve);
+    auto bounds = New<TvbList<TvbArrayBounds>>();
+    bounds->Add(New<TvbArrayBounds>(Int(0), Name("n")));
+    auto var = New<TvbVarDef>(c.flags, TvbTypeImpl::CreateArray(vbIntegerType, bounds), "a");
+    TvbReDimStmt stmt(var, c.preserve);
     stmt.SetLineComment(" grow");
     EXPECT_EQ(Emit(&stmt), c.expected);
   }
@@ -257,36 +246,28 @@ TEST(StatementTranslation, ReDimWithoutPreserveEmptiesFirst) {
 // the operands.
 TEST(StatementTranslation, MarkersLeaveOneCommentLine) {
   const std::vector<StmtCase> cases = {
-      {"gosub",
-       [] {
-         return std::make_unique<TvbGotoOrGosubStmt>(true, std::make_unique<TvbSimpleName>("Sub1"));
-       },
-       "GOSUB"},
+      {"gosub", [] { return New<TvbGotoOrGosubStmt>(true, New<TvbSimpleName>("Sub1")); }, "GOSUB"},
       {"on goto",
        [] {
-         auto s = std::make_unique<TvbOnGotoOrGosubStmt>(Name("i"), false);
-         s->AddTarget(std::make_unique<TvbSimpleName>("L1"));
+         auto s = New<TvbOnGotoOrGosubStmt>(Name("i"), false);
+         s->AddTarget(New<TvbSimpleName>("L1"));
          return s;
        },
        "ON GOSUB/GOTO"},
-      {"on error",
-       [] {
-         return std::make_unique<TvbOnErrorStmt>(std::make_unique<TvbSimpleName>("Fail"),
-                                                 oeGotoLabel);
-       },
+      {"on error", [] { return New<TvbOnErrorStmt>(New<TvbSimpleName>("Fail"), oeGotoLabel); },
        "ON ERROR"},
-      {"resume", [] { return std::make_unique<TvbResumeStmt>(rkNext, nullptr); }, "RESUME"},
-      {"return", [] { return std::make_unique<TvbReturnStmt>(); }, "RETURN"},
+      {"resume", [] { return New<TvbResumeStmt>(rkNext, nullptr); }, "RESUME"},
+      {"return", [] { return New<TvbReturnStmt>(); }, "RETURN"},
       {"debug print",
        [] {
-         auto s = std::make_unique<TvbDebugPrintStmt>();
-         s->AddItem(std::make_unique<TvbPrintStmtExpr>(piExpr, Name("x")));
+         auto s = New<TvbDebugPrintStmt>();
+         s->AddItem(New<TvbPrintStmtExpr>(piExpr, Name("x")));
          return s;
        },
        "Debug.Print"},
       {"lock",
        [] {
-         auto s = std::make_unique<TvbLockStmt>();
+         auto s = New<TvbLockStmt>();
          s->FileNumber = Int(1);
          s->FromRecord = Int(5);
          return s;
@@ -294,21 +275,21 @@ TEST(StatementTranslation, MarkersLeaveOneCommentLine) {
        "LOCK"},
       {"unlock",
        [] {
-         auto s = std::make_unique<TvbUnlockStmt>();
+         auto s = New<TvbUnlockStmt>();
          s->FileNumber = Int(1);
          return s;
        },
        "UNLOCK"},
-      {"width", [] { return std::make_unique<TvbWidthStmt>(Int(1), Int(80)); }, "WIDTH"},
+      {"width", [] { return New<TvbWidthStmt>(Int(1), Int(80)); }, "WIDTH"},
   };
   for (const StmtCase& c : cases) {
     SCOPED_TRACE(c.what);
     StmtPtr stmt = c.make();
     stmt->SetComments({" before"});
     stmt->SetLineComment(" kept");
-    EXPECT_EQ(Emit(stmt.get()), Lines({"// before", "//" + c.expected + " // kept"}));
+    EXPECT_EQ(Emit(stmt), Lines({"// before", "//" + c.expected + " // kept"}));
     stmt->SetLineComment({});
-    EXPECT_EQ(Emit(stmt.get()), Lines({"// before", "//" + c.expected}));
+    EXPECT_EQ(Emit(stmt), Lines({"// before", "//" + c.expected}));
   }
 }
 
@@ -326,10 +307,10 @@ TEST(StatementTranslation, ForEachIsAForInLoopAfterItsMarker) {
 }
 
 TEST(StatementTranslation, NestedBlockIsUnimplementedWithoutItsComments) {
-  BlockPtr inner = Block(Assign("x", Int(1)));
+  TvbStmtBlock* inner = Block(Assign("x", Int(1)));
   inner->SetComments({" lost"});
   inner->SetLineComment(" lost too");
-  EXPECT_EQ(Emit(inner.get()), Lines({"// UNIMPLEMENTED"}));
+  EXPECT_EQ(Emit(inner), Lines({"// UNIMPLEMENTED"}));
 }
 
 TEST(StatementTranslation, LabelsStandOnTheirOwnLines) {
@@ -354,24 +335,24 @@ TEST(StatementTranslation, LabelsStandOnTheirOwnLines) {
 }
 
 TEST(StatementTranslation, FileStatements) {
-  auto open = [](TvbOpenMode mode, ExprPtr file_number) {
-    auto s = std::make_unique<TvbOpenStmt>();
+  auto open = [](TvbOpenMode mode, TvbExpr* file_number) {
+    auto s = New<TvbOpenStmt>();
     s->FileName = Str("a.txt");
     s->Mode = mode;
-    s->FileNumber = std::move(file_number);
+    s->FileNumber = file_number;
     s->RecordLength = Int(128);
     return s;
   };
   auto print = [](bool new_line) {
-    auto s = std::make_unique<TvbPrintStmt>(Int(1));
+    auto s = New<TvbPrintStmt>(Int(1));
     s->NewLine = new_line;
-    s->AddItem(std::make_unique<TvbPrintStmtExpr>(piExpr, Str("a")));
-    s->AddItem(std::make_unique<TvbPrintStmtExpr>(piSpc, Int(3)));
-    s->AddItem(std::make_unique<TvbPrintStmtExpr>(piTab, nullptr));
+    s->AddItem(New<TvbPrintStmtExpr>(piExpr, Str("a")));
+    s->AddItem(New<TvbPrintStmtExpr>(piSpc, Int(3)));
+    s->AddItem(New<TvbPrintStmtExpr>(piTab, nullptr));
     return s;
   };
   auto record_io = [](StmtPtr s, bool with_record) {
-    auto* io = static_cast<TvbRecordIoStmt*>(s.get());
+    auto* io = static_cast<TvbRecordIoStmt*>(s);
     io->FileNumber = Int(1);
     if (with_record) io->RecordNumber = Name("n");
     io->Variable = Name("r");
@@ -395,19 +376,17 @@ TEST(StatementTranslation, FileStatements) {
          return s;
        },
        Lines({"Assign( file1, 'a.txt' );  // log", "Rewrite( file1 );"})},
-      {"close one", [] { return std::make_unique<TvbCloseStmt>(Int(1)); },
-       Lines({"CloseFile( file1 );"})},
-      {"close all", [] { return std::make_unique<TvbCloseStmt>(nullptr); },
+      {"close one", [] { return New<TvbCloseStmt>(Int(1)); }, Lines({"CloseFile( file1 );"})},
+      {"close all", [] { return New<TvbCloseStmt>(nullptr); },
        Lines({"CloseAllFiles{UNIMPLEMENTED};"})},
       {"print ending the line", [&] { return print(true); },
        Lines({"WriteLn( file1, 'a', StringOfChar( #32, 3 ), #9 );"})},
       {"print keeping the line open", [&] { return print(false); },
        Lines({"Write( file1, 'a', StringOfChar( #32, 3 ), #9 );"})},
-      {"print of nothing", [] { return std::make_unique<TvbPrintStmt>(Name("f")); },
-       Lines({"WriteLn( f );"})},
+      {"print of nothing", [] { return New<TvbPrintStmt>(Name("f")); }, Lines({"WriteLn( f );"})},
       {"write",
        [] {
-         auto s = std::make_unique<TvbWriteStmt>(Int(1));
+         auto s = New<TvbWriteStmt>(Int(1));
          s->AddItem(Name("a"));
          s->AddItem(Int(2));
          return s;
@@ -415,25 +394,24 @@ TEST(StatementTranslation, FileStatements) {
        Lines({"WriteLn( file1, a, 2 );"})},
       {"input",
        [] {
-         auto s = std::make_unique<TvbInputStmt>(Int(1));
+         auto s = New<TvbInputStmt>(Int(1));
          s->AddItem(Name("a"));
          s->AddItem(Name("b"));
          return s;
        },
        Lines({"Read( file1, a, b );"})},
-      {"line input", [] { return std::make_unique<TvbLineInputStmt>(Int(1), Name("s")); },
+      {"line input", [] { return New<TvbLineInputStmt>(Int(1), Name("s")); },
        Lines({"ReadLn( file1, s );"})},
-      {"seek", [] { return std::make_unique<TvbSeekStmt>(Int(1), Int(10)); },
-       Lines({"seek( file1, 10 );"})},
-      {"get with record", [&] { return record_io(std::make_unique<TvbGetStmt>(), true); },
+      {"seek", [] { return New<TvbSeekStmt>(Int(1), Int(10)); }, Lines({"seek( file1, 10 );"})},
+      {"get with record", [&] { return record_io(New<TvbGetStmt>(), true); },
        Lines({"Seek( file1, n );", "Read( file1, r );"})},
-      {"get without record", [&] { return record_io(std::make_unique<TvbGetStmt>(), false); },
+      {"get without record", [&] { return record_io(New<TvbGetStmt>(), false); },
        Lines({"Read( file1, r );"})},
-      {"put with record", [&] { return record_io(std::make_unique<TvbPutStmt>(), true); },
+      {"put with record", [&] { return record_io(New<TvbPutStmt>(), true); },
        Lines({"Seek( file1, n );", "Write( file1, r );"})},
       {"get with a line comment",
        [&] {
-         StmtPtr s = record_io(std::make_unique<TvbGetStmt>(), false);
+         StmtPtr s = record_io(New<TvbGetStmt>(), false);
          s->SetLineComment(" c");
          return s;
        },
@@ -460,36 +438,36 @@ TEST(StatementTranslation, SemicolonRequestOffOnlyAffectsOrdinaryStatements) {
 }
 
 TEST(StatementTranslation, BlockWritesBeginEndOneLevelIn) {
-  BlockPtr block = Block(Assign("x", Int(1)), Assign("y", Int(2)));
+  TvbStmtBlock* block = Block(Assign("x", Int(1)), Assign("y", Int(2)));
   block->SetEndComments({" done"});
-  EXPECT_EQ(Emitter().Block(block.get(), "", true),
+  EXPECT_EQ(Emitter().Block(block, "", true),
             Lines({"  begin", "    x := 1;", "    y := 2;", "    // done", "  end;"}));
 
   // A block of comments alone keeps them: they are what makes it content.
-  BlockPtr empty = Block();
+  TvbStmtBlock* empty = Block();
   empty->SetEndComments({" TODO"});
-  EXPECT_EQ(Emitter().Block(empty.get(), " tail", false),
+  EXPECT_EQ(Emitter().Block(empty, " tail", false),
             Lines({"  begin", "    // TODO", "  end // tail"}));
   EXPECT_EQ(Emitter().Block(nullptr, "", true), Lines({"  begin", "  end;"}));
 }
 
 TEST(StatementTranslation, HasBlockContent) {
-  BlockPtr empty = Block();
-  BlockPtr with_stmt = Block(Assign("x", Int(1)));
-  BlockPtr with_comments = Block();
+  TvbStmtBlock* empty = Block();
+  TvbStmtBlock* with_stmt = Block(Assign("x", Int(1)));
+  TvbStmtBlock* with_comments = Block();
   with_comments->SetEndComments({" c"});
   Emitter e;
   TvbDelphiConverter& conv = e.Converter();
   EXPECT_FALSE(conv.HasBlockContent(nullptr, ""));
   EXPECT_TRUE(conv.HasBlockContent(nullptr, " c"));
-  EXPECT_FALSE(conv.HasBlockContent(empty.get(), ""));
-  EXPECT_TRUE(conv.HasBlockContent(empty.get(), " c"));
-  EXPECT_TRUE(conv.HasBlockContent(with_stmt.get(), ""));
-  EXPECT_TRUE(conv.HasBlockContent(with_comments.get(), ""));
+  EXPECT_FALSE(conv.HasBlockContent(empty, ""));
+  EXPECT_TRUE(conv.HasBlockContent(empty, " c"));
+  EXPECT_TRUE(conv.HasBlockContent(with_stmt, ""));
+  EXPECT_TRUE(conv.HasBlockContent(with_comments, ""));
 }
 
-std::unique_ptr<TvbIfStmt> If(const char* condition, BlockPtr then_block) {
-  return std::make_unique<TvbIfStmt>(Name(condition), std::move(then_block));
+TvbIfStmt* If(const char* condition, TvbStmtBlock* then_block) {
+  return New<TvbIfStmt>(Name(condition), then_block);
 }
 
 // Delphi allows no ";" before "else": only the last branch carries one.
@@ -499,27 +477,27 @@ TEST(StatementTranslation, IfWithElseIfAndElse) {
   stmt->SetLineComment(" first");
   auto else_if = If("b", Block(Assign("x", Int(2))));
   else_if->SetComments({" second"});
-  stmt->AddElseIf(std::move(else_if));
+  stmt->AddElseIf(else_if);
   stmt->ElseBlock = Block(Assign("x", Int(3)));
-  EXPECT_EQ(Emit(stmt.get()), Lines({
-                                  "// choose",
-                                  "if a // first",
-                                  "  then",
-                                  "    begin",
-                                  "      x := 1;",
-                                  "    end",
-                                  "  else",
-                                  "// second",
-                                  "if b",
-                                  "  then",
-                                  "    begin",
-                                  "      x := 2;",
-                                  "    end",
-                                  "  else",
-                                  "    begin",
-                                  "      x := 3;",
-                                  "    end;",
-                              }));
+  EXPECT_EQ(Emit(stmt), Lines({
+                            "// choose",
+                            "if a // first",
+                            "  then",
+                            "    begin",
+                            "      x := 1;",
+                            "    end",
+                            "  else",
+                            "// second",
+                            "if b",
+                            "  then",
+                            "    begin",
+                            "      x := 2;",
+                            "    end",
+                            "  else",
+                            "    begin",
+                            "      x := 3;",
+                            "    end;",
+                        }));
 }
 
 TEST(StatementTranslation, IfWithElseIfsOnlyEndsOnTheLastBranch) {
@@ -528,74 +506,73 @@ TEST(StatementTranslation, IfWithElseIfsOnlyEndsOnTheLastBranch) {
   stmt->AddElseIf(If("c", Block(Assign("x", Int(3)))));
   // An Else block with nothing in it is no else part.
   stmt->ElseBlock = Block();
-  EXPECT_EQ(Emitter(1).Stmt(stmt.get()), Lines({
-                                             "  if a",
-                                             "    then",
-                                             "      begin",
-                                             "        x := 1;",
-                                             "      end",
-                                             "    else",
-                                             "  if b",
-                                             "    then",
-                                             "    else",
-                                             "  if c",
-                                             "    then",
-                                             "      begin",
-                                             "        x := 3;",
-                                             "      end;",
-                                         }));
+  EXPECT_EQ(Emitter(1).Stmt(stmt), Lines({
+                                       "  if a",
+                                       "    then",
+                                       "      begin",
+                                       "        x := 1;",
+                                       "      end",
+                                       "    else",
+                                       "  if b",
+                                       "    then",
+                                       "    else",
+                                       "  if c",
+                                       "    then",
+                                       "      begin",
+                                       "        x := 3;",
+                                       "      end;",
+                                   }));
 }
 
 TEST(StatementTranslation, IfWithEmptyBranches) {
   // Then part empty, else part present: no ";" after "then".
   auto with_else = If("a", Block());
   with_else->ElseBlock = Block(Assign("x", Int(1)));
-  EXPECT_EQ(Emit(with_else.get()),
+  EXPECT_EQ(Emit(with_else),
             Lines({"if a", "  then", "  else", "    begin", "      x := 1;", "    end;"}));
 
   // Nothing at all: "then;".
   auto bare = If("a", Block());
-  EXPECT_EQ(Emit(bare.get()), Lines({"if a", "  then;"}));
+  EXPECT_EQ(Emit(bare), Lines({"if a", "  then;"}));
 
   // An Else holding only its End If comment still counts as an else part.
   auto commented_else = If("a", Block(Assign("x", Int(1))));
   commented_else->ElseBlock = Block();
   commented_else->ElseBlock->SetEndLineComment(" end");
-  EXPECT_EQ(Emit(commented_else.get()),
-            Lines({"if a", "  then", "    begin", "      x := 1;", "    end", "  else", "    begin",
-                   "    end; // end"}));
+  EXPECT_EQ(Emit(commented_else), Lines({"if a", "  then", "    begin", "      x := 1;", "    end",
+                                         "  else", "    begin", "    end; // end"}));
 }
 
 TEST(StatementTranslation, EndIfCommentFollowsTheThenBlock) {
   auto stmt = If("a", Block(Assign("x", Int(1))));
   stmt->SetEndLineComment(" end if");
-  EXPECT_EQ(Emit(stmt.get()),
+  EXPECT_EQ(Emit(stmt),
             Lines({"if a", "  then", "    begin", "      x := 1;", "    end; // end if"}));
 
   // The comment alone is enough to write the (empty) block.
   auto empty = If("a", Block());
   empty->SetEndLineComment(" end if");
-  EXPECT_EQ(Emit(empty.get()), Lines({"if a", "  then", "    begin", "    end; // end if"}));
+  EXPECT_EQ(Emit(empty), Lines({"if a", "  then", "    begin", "    end; // end if"}));
 }
 
-StmtPtr For(bool down_to, BlockPtr body) {
-  auto s = std::make_unique<TvbForStmt>();
+StmtPtr For(bool down_to, TvbStmtBlock* body) {
+  auto s = New<TvbForStmt>();
   s->Counter = Name("i");
   s->Start = Int(down_to ? 10 : 1);
   s->Finish = Int(down_to ? 1 : 10);
   s->Step = Int(down_to ? -1 : 1);
   s->DownTo = down_to;
-  s->Body = std::move(body);
+  s->Body = body;
   return s;
 }
 
-StmtPtr Loop(TvbLoopCondKind kind, bool at_top, BlockPtr body) {
-  return std::make_unique<TvbDoLoopStmt>(kind, at_top, Name("a"), std::move(body));
+StmtPtr Loop(TvbLoopCondKind kind, bool at_top, TvbStmtBlock* body) {
+  return New<TvbDoLoopStmt>(kind, at_top, Name("a"), body);
 }
 
-StmtPtr With(BlockPtr body) {
-  auto s = std::make_unique<TvbWithStmt>(Name("r"));
-  s->Body = std::move(body);
+StmtPtr With(TvbStmtBlock* body) {
+  auto s = New<TvbWithStmt>(Name("r"));
+  s->Body = body;
   return s;
 }
 
@@ -614,18 +591,15 @@ TEST(StatementTranslation, Loops) {
       {"loop while", [&] { return Loop(lcWhile, false, body()); },
        Lines({"repeat", "  x := 1;", "until not ( a );"})},
       {"endless",
-       [&] {
-         return std::make_unique<TvbDoLoopStmt>(lcWhile, false,
-                                                std::make_unique<TvbBooleanLit>(true), body());
-       },
+       [&] { return New<TvbDoLoopStmt>(lcWhile, false, New<TvbBooleanLit>(true), body()); },
        Lines({"repeat", "  x := 1;", "until not ( true );"})},
       {"repeat, empty", [] { return Loop(lcUntil, false, Block()); },
        Lines({"repeat", "until a;"})},
       {"repeat of comments alone",
        [] {
-         BlockPtr body = Block();
+         TvbStmtBlock* body = Block();
          body->SetEndComments({" TODO"});
-         return Loop(lcUntil, false, std::move(body));
+         return Loop(lcUntil, false, body);
        },
        Lines({"repeat", "  // TODO", "until a;"})},
       {"with", [&] { return With(body()); }, Lines({"with r do"}) + block_body},
@@ -640,10 +614,10 @@ TEST(StatementTranslation, LoopComments) {
     TvbStmtBlock* body = nullptr;
     switch (s->Kind) {
       case nkDoLoopStmt:
-        body = static_cast<TvbDoLoopStmt*>(s.get())->Body.get();
+        body = static_cast<TvbDoLoopStmt*>(s)->Body;
         break;
       case nkForStmt:
-        body = static_cast<TvbForStmt*>(s.get())->Body.get();
+        body = static_cast<TvbForStmt*>(s)->Body;
         break;
       default:
         break;
@@ -670,40 +644,40 @@ TEST(StatementTranslation, LoopComments) {
 }
 
 TEST(StatementTranslation, NestedBlocksIndentTwoSpacesPerLevel) {
-  auto get = std::make_unique<TvbGetStmt>();
+  auto get = New<TvbGetStmt>();
   get->FileNumber = Int(1);
   get->RecordNumber = Name("i");
   get->Variable = Name("x");
 
-  auto loop = std::make_unique<TvbForStmt>();
+  auto loop = New<TvbForStmt>();
   loop->Counter = Name("i");
   loop->Start = Int(1);
   loop->Finish = Name("n");
-  loop->Body = Block(With(Block(std::move(get))));
+  loop->Body = Block(With(Block(get)));
 
   TvbLabelDef done("Done");
-  auto halt = std::make_unique<TvbPlainStmt>(nkEndStmt);
+  auto halt = New<TvbPlainStmt>(nkEndStmt);
   halt->SetLabel(&done);
 
-  BlockPtr body = Block(If("a", Block(std::move(loop))), std::move(halt));
-  EXPECT_EQ(Emitter().Block(body.get(), "", true), Lines({
-                                                       "  begin",
-                                                       "    if a",
-                                                       "      then",
-                                                       "        begin",
-                                                       "          for i := 1 to n do",
-                                                       "            begin",
-                                                       "              with r do",
-                                                       "                begin",
-                                                       "                  Seek( file1, i );",
-                                                       "                  Read( file1, x );",
-                                                       "                end;",
-                                                       "            end;",
-                                                       "        end;",
-                                                       "    Done:",
-                                                       "    Halt;",
-                                                       "  end;",
-                                                   }));
+  TvbStmtBlock* body = Block(If("a", Block(loop)), halt);
+  EXPECT_EQ(Emitter().Block(body, "", true), Lines({
+                                                 "  begin",
+                                                 "    if a",
+                                                 "      then",
+                                                 "        begin",
+                                                 "          for i := 1 to n do",
+                                                 "            begin",
+                                                 "              with r do",
+                                                 "                begin",
+                                                 "                  Seek( file1, i );",
+                                                 "                  Read( file1, x );",
+                                                 "                end;",
+                                                 "            end;",
+                                                 "        end;",
+                                                 "    Done:",
+                                                 "    Halt;",
+                                                 "  end;",
+                                             }));
 }
 
 }  // namespace

@@ -26,26 +26,23 @@ inline std::string ExprText(const TvbOptions& options, TvbExpr* expr) {
   return out.str();
 }
 
-inline std::unique_ptr<TvbExpr> Int(int32_t value) {
-  return std::make_unique<TvbIntegerLit>(value, TvbIntegerRadix::irDecimal);
-}
+inline TvbExpr* Int(int32_t value) { return New<TvbIntegerLit>(value, TvbIntegerRadix::irDecimal); }
 
 inline IvbType Named(const std::string& name) {
-  return TvbTypeImpl::CreateNamed(std::make_unique<TvbSimpleName>(name));
+  return TvbTypeImpl::CreateNamed(New<TvbSimpleName>(name));
 }
 
-inline std::unique_ptr<TvbParamDef> Param(TvbParamFlags flags, const std::string& name,
-                                          IvbType type,
-                                          std::unique_ptr<TvbExpr> default_value = nullptr) {
-  return std::make_unique<TvbParamDef>(flags, name, std::move(type), std::move(default_value));
+inline TvbParamDef* Param(TvbParamFlags flags, const std::string& name, IvbType type,
+                          TvbExpr* default_value = nullptr) {
+  return New<TvbParamDef>(flags, name, type, default_value);
 }
 
 // A routine of `module` with an empty body, not yet added to it.
-inline std::unique_ptr<TvbFunctionDef> NewRoutine(
-    TvbModuleDef& module, TvbNodeFlags flags, const std::string& name, IvbType result = nullptr,
-    TvbPropertyKind property_kind = TvbPropertyKind::pkNone, const std::string& delphi_name = {}) {
-  auto fn = std::make_unique<TvbFunctionDef>(module.Scope.get(), flags, name, nullptr,
-                                             std::move(result), std::make_unique<TvbStmtBlock>());
+inline TvbFunctionDef* NewRoutine(TvbModuleDef& module, TvbNodeFlags flags, const std::string& name,
+                                  IvbType result = nullptr,
+                                  TvbPropertyKind property_kind = TvbPropertyKind::pkNone,
+                                  const std::string& delphi_name = {}) {
+  auto fn = New<TvbFunctionDef>(module.Scope, flags, name, nullptr, result, New<TvbStmtBlock>());
   fn->PropertyKind = property_kind;
   if (!delphi_name.empty()) fn->DelphiName = delphi_name;
   return fn;
@@ -56,9 +53,9 @@ inline TvbFunctionDef* AddRoutine(TvbModuleDef& module, TvbNodeFlags flags, cons
                                   IvbType result = nullptr,
                                   TvbPropertyKind property_kind = TvbPropertyKind::pkNone,
                                   const std::string& delphi_name = {}) {
-  auto fn = NewRoutine(module, flags, name, std::move(result), property_kind, delphi_name);
-  TvbFunctionDef* raw = fn.get();
-  module.AddRoutine(std::move(fn));
+  auto fn = NewRoutine(module, flags, name, result, property_kind, delphi_name);
+  TvbFunctionDef* raw = fn;
+  module.AddRoutine(fn);
   return raw;
 }
 

@@ -38,14 +38,11 @@ class ConverterTypesTest : public ::testing::Test {
   std::string Expr(TvbExpr* expr) { return ExprText(options_, expr); }
 
   static IvbType Array(IvbType element, std::initializer_list<std::pair<int, int>> dims) {
-    auto bounds = std::make_unique<TvbList<TvbArrayBounds>>();
-    for (auto [lower, upper] : dims)
-      bounds->Add(std::make_unique<TvbArrayBounds>(Int(lower), Int(upper)));
-    return TvbTypeImpl::CreateArray(std::move(element), std::move(bounds));
+    auto bounds = New<TvbList<TvbArrayBounds>>();
+    for (auto [lower, upper] : dims) bounds->Add(New<TvbArrayBounds>(Int(lower), Int(upper)));
+    return TvbTypeImpl::CreateArray(element, bounds);
   }
-  static IvbType Dynamic(IvbType element) {
-    return TvbTypeImpl::CreateArray(std::move(element), nullptr);
-  }
+  static IvbType Dynamic(IvbType element) { return TvbTypeImpl::CreateArray(element, nullptr); }
 
   TvbOptions options_;
   std::ostringstream out_;
@@ -54,9 +51,8 @@ class ConverterTypesTest : public ::testing::Test {
 };
 
 TEST_F(ConverterTypesTest, ScalarAndNamedTypes) {
-  auto qualified = TvbTypeImpl::CreateNamed(std::make_unique<TvbQualifiedName>(
-      "TPoint",
-      std::make_unique<TvbQualifiedName>("Module1", std::make_unique<TvbSimpleName>("Lib"))));
+  auto qualified = TvbTypeImpl::CreateNamed(
+      New<TvbQualifiedName>("TPoint", New<TvbQualifiedName>("Module1", New<TvbSimpleName>("Lib"))));
   const struct {
     IvbType type;
     const char* text;
@@ -113,23 +109,23 @@ TEST_F(ConverterTypesTest, ArraysWithBoundsWriteEveryDimension) {
   IvbType grid = Array(vbByteType, {{1, 5}, {0, 2}});
   auto b = [&](int dim, bool upper) {
     TvbArrayBounds* bounds = grid->GetBounds(dim);
-    return Expr(upper ? bounds->Upper.get() : bounds->Lower.get());
+    return Expr(upper ? bounds->Upper : bounds->Lower);
   };
   EXPECT_EQ(Type(grid), "array[" + b(0, false) + ".." + b(0, true) + ", " + b(1, false) + ".." +
                             b(1, true) + "] of byte");
 
   IvbType nested = Array(vbBooleanArrayType, {{0, 9}});
   TvbArrayBounds* bounds = nested->GetBounds(0);
-  EXPECT_EQ(Type(nested), "array[" + Expr(bounds->Lower.get()) + ".." + Expr(bounds->Upper.get()) +
-                              "] of TBooleanDynArray");
+  EXPECT_EQ(Type(nested),
+            "array[" + Expr(bounds->Lower) + ".." + Expr(bounds->Upper) + "] of TBooleanDynArray");
 }
 
 TEST_F(ConverterTypesTest, RecordFieldForms) {
   IvbType fixed = TvbTypeImpl::CreateFixedString(Int(10));
   const std::string n = Expr(fixed->GetLength());
   IvbType flags = Array(vbBooleanType, {{0, 3}});
-  const std::string lower = Expr(flags->GetBounds(0)->Lower.get());
-  const std::string upper = Expr(flags->GetBounds(0)->Upper.get());
+  const std::string lower = Expr(flags->GetBounds(0)->Lower);
+  const std::string upper = Expr(flags->GetBounds(0)->Upper);
 
   EXPECT_EQ(Type(fixed), "string[" + n + "]");
   EXPECT_EQ(Type(vbBooleanType), "boolean");
@@ -147,13 +143,12 @@ TEST_F(ConverterTypesTest, RecordFieldForms) {
 }
 
 TEST_F(ConverterTypesTest, ReDimDeclaredVariableIsAnOpenArrayPerDimension) {
-  auto implicit =
-      std::make_unique<TvbVarDef>(nfImplicit, Array(vbLongType, {{0, 1}, {0, 2}, {1, 3}}), "cube");
-  converter_.WriteVarDecl(implicit.get());
+  auto implicit = New<TvbVarDef>(nfImplicit, Array(vbLongType, {{0, 1}, {0, 2}, {1, 3}}), "cube");
+  converter_.WriteVarDecl(implicit);
   EXPECT_EQ(Take(), "cube : array of array of array of longint; \r\n");
 
-  auto declared = std::make_unique<TvbVarDef>(nfDim, Array(vbLongType, {{0, 1}}), "row");
-  converter_.WriteVarDecl(declared.get());
+  auto declared = New<TvbVarDef>(nfDim, Array(vbLongType, {{0, 1}}), "row");
+  converter_.WriteVarDecl(declared);
   EXPECT_EQ(Take().substr(0, 12), "row : array[");
 }
 
@@ -207,33 +202,33 @@ TEST_F(ConverterTypesTest, ParameterForms) {
   };
   for (const auto& c : cases) {
     auto param = Param(c.flags, "p", c.type);
-    converter_.WriteParam(param.get(), c.with_defaults);
+    converter_.WriteParam(param, c.with_defaults);
     EXPECT_EQ(Take(), c.text) << c.text;
   }
 }
 
 TEST_F(ConverterTypesTest, ParameterExplicitDefaults) {
   auto by_ref = Param(pfByRef | pfOptional, "n", vbLongType, Int(5));
-  const std::string five = Expr(by_ref->DefaultValue.get());
-  converter_.WriteParam(by_ref.get(), true);
+  const std::string five = Expr(by_ref->DefaultValue);
+  converter_.WriteParam(by_ref, true);
   EXPECT_EQ(Take(), "var n : longint{ = " + five + "}");
 
   // An explicit default wins over the literal of the kind, also for Variant.
   auto by_val = Param(pfByVal | pfOptional, "v", vbVariantType, Int(5));
-  converter_.WriteParam(by_val.get(), true);
+  converter_.WriteParam(by_val, true);
   EXPECT_EQ(Take(), "v : olevariant = " + five);
-  converter_.WriteParam(by_val.get(), false);
+  converter_.WriteParam(by_val, false);
   EXPECT_EQ(Take(), "v : olevariant");
 }
 
 TEST_F(ConverterTypesTest, ParameterListsSeparateAndSkipEmptyLists) {
-  TvbParamList params(true);
-  params.Add(Param(pfByVal, "a", vbLongType).release());
-  params.Add(Param(pfByRef | pfOptional, "b", vbIntegerType).release());
+  TvbParamList params;
+  params.Add(Param(pfByVal, "a", vbLongType));
+  params.Add(Param(pfByRef | pfOptional, "b", vbIntegerType));
   converter_.WriteParamList(&params, true);
   EXPECT_EQ(Take(), "( a : longint; var b : smallint{ = 0} )");
 
-  TvbParamList empty(true);
+  TvbParamList empty;
   converter_.WriteParamList(&empty, true);
   converter_.WriteParamList(nullptr, true);
   EXPECT_EQ(Take(), "");

@@ -78,43 +78,43 @@ TEST_F(ConverterUnitTest, EmptyClassModuleTakesUnitAndClassNameFromTheFile) {
 TEST_F(ConverterUnitTest, StandardModuleSectionsByVisibility) {
   TvbStdModuleDef module("Geometry", nullptr);
 
-  auto pi = std::make_unique<TvbConstDef>(nfPublic, Int(3), vbDoubleType, "Pi");
+  auto pi = New<TvbConstDef>(nfPublic, Int(3), vbDoubleType, "Pi");
   pi->SetLineComment("circle");
-  TvbExpr* pi_value = pi->Value.get();
-  module.AddConst(std::move(pi));
-  auto secret = std::make_unique<TvbConstDef>(nfPrivate, Int(7), nullptr, "Secret");
-  TvbExpr* secret_value = secret->Value.get();
-  module.AddConst(std::move(secret));
+  TvbExpr* pi_value = pi->Value;
+  module.AddConst(pi);
+  auto secret = New<TvbConstDef>(nfPrivate, Int(7), nullptr, "Secret");
+  TvbExpr* secret_value = secret->Value;
+  module.AddConst(secret);
 
-  auto color = std::make_unique<TvbEnumDef>(module.Scope.get(), "Color", nfPublic);
+  auto color = New<TvbEnumDef>(module.Scope, "Color", nfPublic);
   color->SetComments({" colours"});
   color->SetEndComments({" more later"});
   color->SetEndLineComment("end enum");
-  color->AddMember(std::make_unique<TvbConstDef>(nullptr, nullptr, vbLongType, "Red"));
-  auto green = std::make_unique<TvbConstDef>(nullptr, Int(5), vbLongType, "Green");
+  color->AddMember(New<TvbConstDef>(nullptr, nullptr, vbLongType, "Red"));
+  auto green = New<TvbConstDef>(nullptr, Int(5), vbLongType, "Green");
   green->SetLineComment("g");
-  TvbExpr* green_value = green->Value.get();
-  color->AddMember(std::move(green));
-  color->AddMember(std::make_unique<TvbConstDef>(nullptr, nullptr, vbLongType, "Blue"));
-  module.AddEnum(std::move(color));
+  TvbExpr* green_value = green->Value;
+  color->AddMember(green);
+  color->AddMember(New<TvbConstDef>(nullptr, nullptr, vbLongType, "Blue"));
+  module.AddEnum(color);
 
-  auto point = std::make_unique<TvbRecordDef>(module.Scope.get(), "Point", nfPublic);
+  auto point = New<TvbRecordDef>(module.Scope, "Point", nfPublic);
   point->DelphiName = "TPoint";  // the record is still declared under its own name
-  point->AddMember(std::make_unique<TvbVarDef>(nullptr, vbLongType, "X"));
-  point->AddMember(std::make_unique<TvbVarDef>(nullptr, vbBooleanType, "Visible"));
-  module.AddRecord(std::move(point));
-  auto hidden = std::make_unique<TvbRecordDef>(module.Scope.get(), "Hidden", nfPrivate);
-  hidden->AddMember(std::make_unique<TvbVarDef>(nullptr, vbByteType, "A"));
-  module.AddRecord(std::move(hidden));
+  point->AddMember(New<TvbVarDef>(nullptr, vbLongType, "X"));
+  point->AddMember(New<TvbVarDef>(nullptr, vbBooleanType, "Visible"));
+  module.AddRecord(point);
+  auto hidden = New<TvbRecordDef>(module.Scope, "Hidden", nfPrivate);
+  hidden->AddMember(New<TvbVarDef>(nullptr, vbByteType, "A"));
+  module.AddRecord(hidden);
 
-  auto origin = std::make_unique<TvbVarDef>(nfPublic, Named("Point"), "Origin");
+  auto origin = New<TvbVarDef>(nfPublic, Named("Point"), "Origin");
   origin->SetComments({" the origin"});
-  module.AddVar(std::move(origin));
-  auto counter = std::make_unique<TvbVarDef>(nfPrivate, vbIntegerType, "Counter");
+  module.AddVar(origin);
+  auto counter = New<TvbVarDef>(nfPrivate, vbIntegerType, "Counter");
   counter->SetLineComment("count");
-  module.AddVar(std::move(counter));
+  module.AddVar(counter);
   // Neither Public nor Private: written nowhere.
-  module.AddVar(std::make_unique<TvbVarDef>(nullptr, vbIntegerType, "Orphan"));
+  module.AddVar(New<TvbVarDef>(nullptr, vbIntegerType, "Orphan"));
 
   TvbFunctionDef* draw = AddRoutine(module, nfPublic, "Draw");
   draw->SetComments({" draws"});
@@ -125,13 +125,12 @@ TEST_F(ConverterUnitTest, StandardModuleSectionsByVisibility) {
   helper->SetLineComment("inner");
   helper->AddParam(Param(pfByVal | pfOptional, "k", vbBooleanType));
 
-  module.AddDeclare(std::make_unique<TvbDllFunctionDef>(nfPublic, "GetTickCount", "kernel32", "",
-                                                        nullptr, vbLongType));
-  auto sleep = std::make_unique<TvbDllFunctionDef>(nfPrivate, "Sleep", "kernel32", "SleepEx",
-                                                   nullptr, nullptr);
+  module.AddDeclare(
+      New<TvbDllFunctionDef>(nfPublic, "GetTickCount", "kernel32", "", nullptr, vbLongType));
+  auto sleep = New<TvbDllFunctionDef>(nfPrivate, "Sleep", "kernel32", "SleepEx", nullptr, nullptr);
   sleep->AddParam(Param(pfByVal, "ms", vbLongType));
   sleep->SetLineComment("wait");
-  module.AddDeclare(std::move(sleep));
+  module.AddDeclare(sleep);
 
   module.SetEndComments({" end of module"});
 
@@ -171,7 +170,7 @@ TEST_F(ConverterUnitTest, StandardModulePropertyAccessorsFollowTheRoutines) {
   setter->AddParam(Param(pfByVal, "v", vbLongType));
   AddRoutine(module, nfPublic, "Reset");
   // VB has no events in standard modules; one in the tree is not written.
-  module.AddEvent(std::make_unique<TvbEventDef>("Changed", nullptr));
+  module.AddEvent(New<TvbEventDef>("Changed", nullptr));
 
   EXPECT_EQ(Std(module), Head("Config") + L("interface") + L("") + L("  procedure Reset;") +
                              L("  // read") + L("  function GetValue : longint;") + L("") +
@@ -187,34 +186,34 @@ TEST_F(ConverterUnitTest, StandardModulePropertyAccessorsFollowTheRoutines) {
 // ordinary locals, then the labels, each one level below the header.
 TEST_F(ConverterUnitTest, RoutineBodyDeclarationSections) {
   // A ReDim-declared variable belongs to its ReDim statement, not the routine.
-  auto redim_var = std::make_unique<TvbVarDef>(
-      nfImplicit,
-      TvbTypeImpl::CreateArray(vbLongType,
-                               [] {
-                                 auto bounds = std::make_unique<TvbList<TvbArrayBounds>>();
-                                 bounds->Add(std::make_unique<TvbArrayBounds>(Int(0), Int(3)));
-                                 bounds->Add(std::make_unique<TvbArrayBounds>(Int(0), Int(4)));
-                                 return bounds;
-                               }()),
-      "arr");
+  auto redim_var =
+      New<TvbVarDef>(nfImplicit,
+                     TvbTypeImpl::CreateArray(vbLongType,
+                                              [] {
+                                                auto bounds = New<TvbList<TvbArrayBounds>>();
+                                                bounds->Add(New<TvbArrayBounds>(Int(0), Int(3)));
+                                                bounds->Add(New<TvbArrayBounds>(Int(0), Int(4)));
+                                                return bounds;
+                                              }()),
+                     "arr");
   TvbStdModuleDef module("Work", nullptr);
   TvbFunctionDef* run = AddRoutine(module, nfPrivate, "Run");
   run->SetEndLineComment("done");
-  auto limit = std::make_unique<TvbConstDef>(nullptr, Int(3), nullptr, "Limit");
-  TvbExpr* limit_value = limit->Value.get();
-  run->AddConst(std::move(limit));
-  auto count = std::make_unique<TvbVarDef>(nfStatic, vbStringType, "Count");
+  auto limit = New<TvbConstDef>(nullptr, Int(3), nullptr, "Limit");
+  TvbExpr* limit_value = limit->Value;
+  run->AddConst(limit);
+  auto count = New<TvbVarDef>(nfStatic, vbStringType, "Count");
   count->DelphiName = "Count_";  // static locals are written under Name
   count->SetComments({" kept"});
   count->SetLineComment(" counter");
-  run->AddVar(std::move(count));
-  auto i = std::make_unique<TvbVarDef>(nfDim, vbLongType, "i");
+  run->AddVar(count);
+  auto i = New<TvbVarDef>(nfDim, vbLongType, "i");
   i->SetLineComment("idx");
-  run->AddVar(std::move(i));
-  run->AddVar(std::make_unique<TvbVarDef>(nfStatic, Named("Point"), "Pt"));
-  run->ListVar(redim_var.get());
-  run->AddLabel(std::make_unique<TvbLabelDef>("10"));
-  run->AddLabel(std::make_unique<TvbLabelDef>("Done"));
+  run->AddVar(i);
+  run->AddVar(New<TvbVarDef>(nfStatic, Named("Point"), "Pt"));
+  run->AddVar(redim_var);
+  run->AddLabel(New<TvbLabelDef>("10"));
+  run->AddLabel(New<TvbLabelDef>("Done"));
 
   EXPECT_EQ(Std(module),
             Head("Work") + L("interface") + L("") + L("implementation") + L("") +
@@ -231,8 +230,8 @@ TEST_F(ConverterUnitTest, RoutineBodyDeclarationSections) {
 TEST_F(ConverterUnitTest, RoutineBodyWithOnlyStaticLocalsHasNoVarSection) {
   TvbStdModuleDef module("Work", nullptr);
   TvbFunctionDef* tick = AddRoutine(module, nfPrivate, "Tick");
-  tick->AddVar(std::make_unique<TvbVarDef>(nfStatic, vbBooleanType, "Seen"));
-  tick->AddVar(std::make_unique<TvbVarDef>(nfStatic, vbVariantType, "Last"));
+  tick->AddVar(New<TvbVarDef>(nfStatic, vbBooleanType, "Seen"));
+  tick->AddVar(New<TvbVarDef>(nfStatic, vbVariantType, "Last"));
   EXPECT_EQ(Std(module), Head("Work") + L("interface") + L("") + L("implementation") + L("") +
                              L("  procedure Tick;") + L("    const") +
                              L("      {$WRITEABLECONST ON}") + L("      Seen : boolean = false;") +
@@ -245,23 +244,23 @@ TEST_F(ConverterUnitTest, ClassModuleMembersEventsAndLifetime) {
   TvbClassModuleDef module("Shapes", nullptr);
   module.DelphiName = "TShapes";
 
-  auto max_sides = std::make_unique<TvbConstDef>(nfPublic, Int(12), nullptr, "MaxSides");
-  TvbExpr* max_sides_value = max_sides->Value.get();
-  module.AddConst(std::move(max_sides));
+  auto max_sides = New<TvbConstDef>(nfPublic, Int(12), nullptr, "MaxSides");
+  TvbExpr* max_sides_value = max_sides->Value;
+  module.AddConst(max_sides);
 
-  auto count = std::make_unique<TvbVarDef>(nfPrivate, vbLongType, "mCount");
+  auto count = New<TvbVarDef>(nfPrivate, vbLongType, "mCount");
   count->SetLineComment("n");
-  module.AddVar(std::move(count));
-  auto color = std::make_unique<TvbVarDef>(nfPublic, vbLongType, "Color");
+  module.AddVar(count);
+  auto color = New<TvbVarDef>(nfPublic, vbLongType, "Color");
   color->SetComments({" colour"});
   color->SetLineComment("c");
-  module.AddVar(std::move(color));
+  module.AddVar(color);
 
-  module.AddEvent(std::make_unique<TvbEventDef>("Changed", nullptr));
-  auto moved = std::make_unique<TvbEventDef>("Moved", nullptr);
+  module.AddEvent(New<TvbEventDef>("Changed", nullptr));
+  auto moved = New<TvbEventDef>("Moved", nullptr);
   moved->AddParam(Param(pfByVal, "X", vbLongType));
   moved->AddParam(Param(pfByRef, "Y", vbLongType));
-  module.AddEvent(std::move(moved));
+  module.AddEvent(moved);
 
   TvbFunctionDef* recalc = AddRoutine(module, nfPrivate, "Recalc");
   recalc->SetComments({" recalc"});
@@ -276,20 +275,19 @@ TEST_F(ConverterUnitTest, ClassModuleMembersEventsAndLifetime) {
   // The first accessor brings the property's index parameters.
   auto get_item = NewRoutine(module, nfPublic, "Item", vbStringType, pkGet, "GetItem");
   get_item->AddParam(Param(pfByVal, "Index", vbLongType));
-  module.AddRoutine(std::move(get_item));
+  module.AddRoutine(get_item);
   AddRoutine(module, nfPrivate, "Secret", vbLongType, pkGet, "GetSecret");
 
   TvbFunctionDef* init = AddRoutine(module, nfPrivate, "CLASS_initialize");
   init->SetComments({" setup"});
-  init->AddVar(std::make_unique<TvbVarDef>(nfDim, vbLongType, "i"));
+  init->AddVar(New<TvbVarDef>(nfDim, vbLongType, "i"));
   TvbFunctionDef* term = AddRoutine(module, nfPrivate, "Class_Terminate");
   term->SetComments({" teardown"});
-  ASSERT_EQ(module.InitializeRoutine.get(), init);
+  ASSERT_EQ(module.InitializeRoutine, init);
 
-  auto beep =
-      std::make_unique<TvbDllFunctionDef>(nfPublic, "MessageBeep", "user32", "", nullptr, nullptr);
+  auto beep = New<TvbDllFunctionDef>(nfPublic, "MessageBeep", "user32", "", nullptr, nullptr);
   beep->AddParam(Param(pfByVal, "t", vbLongType));
-  module.AddDeclare(std::move(beep));
+  module.AddDeclare(beep);
   module.SetEndComments({" bye"});
 
   EXPECT_EQ(
@@ -337,17 +335,16 @@ TEST_F(ConverterUnitTest, ClassModuleMembersEventsAndLifetime) {
 TEST_F(ConverterUnitTest, ClassModulePrivateDeclarationsGoToTheImplementation) {
   TvbClassModuleDef module("Stack", nullptr);
   module.DelphiName = "TStack";
-  auto depth = std::make_unique<TvbConstDef>(nfPrivate, Int(8), vbLongType, "Depth");
-  TvbExpr* depth_value = depth->Value.get();
-  module.AddConst(std::move(depth));
-  auto node = std::make_unique<TvbRecordDef>(module.Scope.get(), "Node", nfPrivate);
-  node->AddMember(std::make_unique<TvbVarDef>(nullptr, vbVariantType, "Item"));
-  module.AddRecord(std::move(node));
-  module.AddDeclare(std::make_unique<TvbDllFunctionDef>(nfPrivate, "GetLastError", "kernel32", "",
-                                                        nullptr, vbLongType));
-  // The library name is a Delphi string literal, whatever it holds.
+  auto depth = New<TvbConstDef>(nfPrivate, Int(8), vbLongType, "Depth");
+  TvbExpr* depth_value = depth->Value;
+  module.AddConst(depth);
+  auto node = New<TvbRecordDef>(module.Scope, "Node", nfPrivate);
+  node->AddMember(New<TvbVarDef>(nullptr, vbVariantType, "Item"));
+  module.AddRecord(node);
   module.AddDeclare(
-      std::make_unique<TvbDllFunctionDef>(nfPrivate, "Ping", "odd'lib", "", nullptr, nullptr));
+      New<TvbDllFunctionDef>(nfPrivate, "GetLastError", "kernel32", "", nullptr, vbLongType));
+  // The library name is a Delphi string literal, whatever it holds.
+  module.AddDeclare(New<TvbDllFunctionDef>(nfPrivate, "Ping", "odd'lib", "", nullptr, nullptr));
   EXPECT_EQ(Cls(module), Head("Stack") + L("interface") + L("") + L("  type") + L("    TStack =") +
                              L("      class") + L("        private") + L("        public") +
                              L("      end;") + L("") + L("implementation") + L("") + L("  const") +
@@ -362,31 +359,29 @@ TEST_F(ConverterUnitTest, ClassModulePrivateDeclarationsGoToTheImplementation) {
 TEST_F(ConverterUnitTest, EnumerationsAsConstantsNumberMembersWithoutValues) {
   options_.SetFlag(ofEnumsAsConstants);
   TvbStdModuleDef module("Codes", nullptr);
-  auto level = std::make_unique<TvbEnumDef>(module.Scope.get(), "Level", nfPublic);
+  auto level = New<TvbEnumDef>(module.Scope, "Level", nfPublic);
   level->SetLineComment("levels");
   level->SetEndComments({" last"});
-  auto low = std::make_unique<TvbConstDef>(
-      nullptr, std::make_unique<TvbUnaryExpr>(opSubtract, Int(1)), vbLongType, "Low");
-  TvbExpr* low_value = low->Value.get();
-  level->AddMember(std::move(low));
-  auto mid = std::make_unique<TvbConstDef>(nullptr, nullptr, vbLongType, "Mid");
+  auto low = New<TvbConstDef>(nullptr, New<TvbUnaryExpr>(opSubtract, Int(1)), vbLongType, "Low");
+  TvbExpr* low_value = low->Value;
+  level->AddMember(low);
+  auto mid = New<TvbConstDef>(nullptr, nullptr, vbLongType, "Mid");
   mid->SetComments({" middle"});
   mid->SetLineComment("m");
-  level->AddMember(std::move(mid));
-  level->AddMember(std::make_unique<TvbConstDef>(nullptr, nullptr, vbLongType, "High"));
-  auto top = std::make_unique<TvbConstDef>(nullptr, std::make_unique<TvbNameExpr>("MaxLevel"),
-                                           vbLongType, "Top");
-  TvbExpr* top_value = top->Value.get();
-  level->AddMember(std::move(top));
-  level->AddMember(std::make_unique<TvbConstDef>(nullptr, nullptr, vbLongType, "Over"));
-  level->AddMember(std::make_unique<TvbConstDef>(nullptr, nullptr, vbLongType, "Beyond"));
-  module.AddEnum(std::move(level));
-  auto plain = std::make_unique<TvbEnumDef>(module.Scope.get(), "Flag", nfPublic);
-  plain->AddMember(std::make_unique<TvbConstDef>(nullptr, nullptr, vbLongType, "Off"));
-  plain->AddMember(std::make_unique<TvbConstDef>(nullptr, nullptr, vbLongType, "On"));
-  module.AddEnum(std::move(plain));
+  level->AddMember(mid);
+  level->AddMember(New<TvbConstDef>(nullptr, nullptr, vbLongType, "High"));
+  auto top = New<TvbConstDef>(nullptr, New<TvbNameExpr>("MaxLevel"), vbLongType, "Top");
+  TvbExpr* top_value = top->Value;
+  level->AddMember(top);
+  level->AddMember(New<TvbConstDef>(nullptr, nullptr, vbLongType, "Over"));
+  level->AddMember(New<TvbConstDef>(nullptr, nullptr, vbLongType, "Beyond"));
+  module.AddEnum(level);
+  auto plain = New<TvbEnumDef>(module.Scope, "Flag", nfPublic);
+  plain->AddMember(New<TvbConstDef>(nullptr, nullptr, vbLongType, "Off"));
+  plain->AddMember(New<TvbConstDef>(nullptr, nullptr, vbLongType, "On"));
+  module.AddEnum(plain);
   // No members: no "const" block, only the type.
-  module.AddEnum(std::make_unique<TvbEnumDef>(module.Scope.get(), "Empty", nfPublic));
+  module.AddEnum(New<TvbEnumDef>(module.Scope, "Empty", nfPublic));
 
   EXPECT_EQ(Std(module),
             Head("Codes") + L("interface") + L("") + L("  const") + L("    // Level constants") +

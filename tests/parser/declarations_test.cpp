@@ -25,7 +25,7 @@ std::string BoundsOf(const IvbType& type) {
   std::string s;
   for (int i = 0; i < type->DimensionCount(); ++i) {
     const TvbArrayBounds* b = type->GetBounds(i);
-    s += (i ? ", " : "") + Render(b->Lower.get()) + " To " + Render(b->Upper.get());
+    s += (i ? ", " : "") + Render(b->Lower) + " To " + Render(b->Upper);
   }
   return s;
 }
@@ -192,7 +192,7 @@ TEST(ParserDeclarations, Visibility) {
   }
   EXPECT_EQ(module->GetConst(1)->Type, vbLongType);
   EXPECT_EQ(module->GetConst(0)->Type, nullptr);
-  EXPECT_EQ(Render(module->GetConst(1)->Value.get()), "2");
+  EXPECT_EQ(Render(module->GetConst(1)->Value), "2");
   EXPECT_EQ(module->GetConst(3)->Flags & (nfPublic | nfPrivate), nfPrivate);
   EXPECT_TRUE(module->GetRoutine(0)->Flags & nfPublic);
   EXPECT_EQ(module->GetRoutine(1)->Flags & (nfPublic | nfPrivate), nfPrivate);
@@ -212,7 +212,7 @@ TEST(ParserDeclarations, Parameters) {
   EXPECT_EQ(p->GetParam(1)->Type, vbVariantType);
   EXPECT_EQ(p->GetParam(2)->ParamFlags, pfOptional | pfByRef);
   EXPECT_EQ(p->GetParam(2)->Type, vbIntegerType);
-  EXPECT_EQ(Render(p->GetParam(2)->DefaultValue.get()), "(1 + 2)");
+  EXPECT_EQ(Render(p->GetParam(2)->DefaultValue), "(1 + 2)");
   EXPECT_EQ(p->GetParam(3)->ParamFlags, pfByRef | pfOptional);
   EXPECT_EQ(p->GetParam(4)->ParamFlags, pfParamArray);
   EXPECT_EQ(p->GetParam(4)->Type, vbParamArrayType);
@@ -337,7 +337,7 @@ TEST(ParserDeclarations, DeclareEventTypeAndEnum) {
   ASSERT_EQ(e->MemberCount(), 2);
   auto* a = static_cast<TvbConstDef*>(e->GetMember(0));
   auto* b = static_cast<TvbConstDef*>(e->GetMember(1));
-  EXPECT_EQ(Render(a->Value.get()), "5");
+  EXPECT_EQ(Render(a->Value), "5");
   EXPECT_EQ(b->Value, nullptr);
   EXPECT_EQ(b->LineComment(), " bee");
   EXPECT_EQ(a->Flags, nfPublic);

@@ -22,7 +22,7 @@ using parser_test::Stmts;
 struct Assigned {
   parser_test::TParsedModule module;
   TvbAssignStmt* assign = nullptr;
-  TvbExpr* value() const { return assign->Value.get(); }
+  TvbExpr* value() const { return assign->Value; }
 };
 
 Assigned ValueOf(const std::string& expr, const std::string& decls = "",
@@ -112,8 +112,8 @@ TEST(ParserExpressions, AdditiveLevelIncludesConcatenation) {
       "Sub S(Optional t As String = P & \"b\", Optional n As Long = 1 + 2)\n"
       "End Sub\n");
   TvbFunctionDef* s = module->GetRoutine(0);
-  EXPECT_EQ(Render(s->GetParam(0)->DefaultValue.get()), "(P & \"b\")");
-  EXPECT_EQ(Render(s->GetParam(1)->DefaultValue.get()), "(1 + 2)");
+  EXPECT_EQ(Render(s->GetParam(0)->DefaultValue), "(P & \"b\")");
+  EXPECT_EQ(Render(s->GetParam(1)->DefaultValue), "(1 + 2)");
 }
 
 TEST(ParserExpressions, OperatorCodes) {
@@ -232,14 +232,14 @@ TEST(ParserExpressions, PostfixChainsAndArguments) {
 TEST(ParserExpressions, NamedArgumentsKeepTheirPositions) {
   Assigned a = ValueOf("f(x, b:=2, c:=3)");
   ASSERT_EQ(a.value()->Kind, nkCallOrIndexerExpr);
-  const TvbArgList* args = static_cast<TvbCallOrIndexerExpr*>(a.value())->Args.get();
+  const TvbArgList* args = static_cast<TvbCallOrIndexerExpr*>(a.value())->Args;
   ASSERT_NE(args, nullptr);
   EXPECT_EQ(args->Count(), 3);
   EXPECT_EQ(args->FirstNamedIndex, 1);
   EXPECT_EQ(args->FindNamed("B"), args->GetArg(1));
 
   Assigned omitted = ValueOf("f(1, , 3)");
-  const TvbArgList* plain = static_cast<TvbCallOrIndexerExpr*>(omitted.value())->Args.get();
+  const TvbArgList* plain = static_cast<TvbCallOrIndexerExpr*>(omitted.value())->Args;
   EXPECT_EQ(plain->FirstNamedIndex, -1);
   EXPECT_EQ(plain->GetArg(1)->Kind, nkOmittedArgExpr);
   EXPECT_EQ(plain->FindNamed("x"), nullptr);
@@ -264,7 +264,7 @@ TEST(ParserExpressions, FunctionResultInsideItsOwnBody) {
       "Pv = \"a\"\n"
       "x = Pv\n"
       "End Property\n");
-  std::vector<TvbStmt*> body = Stmts(module->GetRoutine(0)->Body.get());
+  std::vector<TvbStmt*> body = Stmts(module->GetRoutine(0)->Body);
   ASSERT_EQ(body.size(), 3u);
   EXPECT_EQ(RenderStmt(body[0]), "<result> = 5");
   EXPECT_EQ(static_cast<TvbAssignStmt*>(body[0])->Target->Type, vbLongType);
@@ -273,7 +273,7 @@ TEST(ParserExpressions, FunctionResultInsideItsOwnBody) {
   EXPECT_EQ(RenderStmt(body[2]), "x = Fn(3)");
 
   ASSERT_EQ(module->PropertyCount(), 1);
-  std::vector<TvbStmt*> getter = Stmts(module->GetProperty(0)->Getter->Body.get());
+  std::vector<TvbStmt*> getter = Stmts(module->GetProperty(0)->Getter->Body);
   ASSERT_EQ(getter.size(), 2u);
   EXPECT_EQ(RenderStmt(getter[0]), "<result> = \"a\"");
   EXPECT_EQ(RenderStmt(getter[1]), "x = <result>");
@@ -283,7 +283,7 @@ TEST(ParserExpressions, FunctionResultInsideItsOwnBody) {
   auto other = ParseStd(
       "Function Fn() As Long\nEnd Function\n"
       "Sub S()\nx = Fn\nEnd Sub\n");
-  std::vector<TvbStmt*> s = Stmts(other->GetRoutine(1)->Body.get());
+  std::vector<TvbStmt*> s = Stmts(other->GetRoutine(1)->Body);
   ASSERT_EQ(s.size(), 1u);
   EXPECT_EQ(RenderStmt(s[0]), "x = Fn");
 }
@@ -298,29 +298,28 @@ TEST(ParserExpressions, WithTargets) {
                      "  .y = 2\n"
                      "End With\n"
                      ".z = 3\n"));
-  std::vector<TvbStmt*> body = Stmts(module->GetRoutine(0)->Body.get());
+  std::vector<TvbStmt*> body = Stmts(module->GetRoutine(0)->Body);
   ASSERT_EQ(body.size(), 2u);
   ASSERT_EQ(body[0]->Kind, nkWithStmt);
   auto* outer = static_cast<TvbWithStmt*>(body[0]);
-  std::vector<TvbStmt*> inside = Stmts(outer->Body.get());
+  std::vector<TvbStmt*> inside = Stmts(outer->Body);
   ASSERT_EQ(inside.size(), 3u);
   EXPECT_EQ(RenderStmt(inside[0]), "<with>.Caption = <with>!Key");
   auto* caption = static_cast<TvbAssignStmt*>(inside[0]);
-  EXPECT_EQ(static_cast<TvbMemberAccessExpr*>(caption->Target.get())->WithTarget,
-            outer->Target.get());
+  EXPECT_EQ(static_cast<TvbMemberAccessExpr*>(caption->Target)->WithTarget, outer->Target);
   EXPECT_EQ(caption->Target->Compound()->Left, nullptr);
-  EXPECT_EQ(static_cast<TvbDictAccessExpr*>(caption->Value.get())->WithTarget, outer->Target.get());
+  EXPECT_EQ(static_cast<TvbDictAccessExpr*>(caption->Value)->WithTarget, outer->Target);
 
   auto* inner = static_cast<TvbWithStmt*>(inside[1]);
   auto* x = static_cast<TvbAssignStmt*>(inner->Body->First);
-  EXPECT_EQ(static_cast<TvbMemberAccessExpr*>(x->Target.get())->WithTarget, inner->Target.get());
+  EXPECT_EQ(static_cast<TvbMemberAccessExpr*>(x->Target)->WithTarget, inner->Target);
   // After the inner End With the outer target is in force again.
   auto* y = static_cast<TvbAssignStmt*>(inside[2]);
-  EXPECT_EQ(static_cast<TvbMemberAccessExpr*>(y->Target.get())->WithTarget, outer->Target.get());
+  EXPECT_EQ(static_cast<TvbMemberAccessExpr*>(y->Target)->WithTarget, outer->Target);
   // Outside any With there is neither object nor target.
   auto* z = static_cast<TvbAssignStmt*>(body[1]);
   EXPECT_EQ(RenderStmt(z), ".z = 3");
-  EXPECT_EQ(static_cast<TvbMemberAccessExpr*>(z->Target.get())->WithTarget, nullptr);
+  EXPECT_EQ(static_cast<TvbMemberAccessExpr*>(z->Target)->WithTarget, nullptr);
 }
 
 // Inside With, a blank before the dot after a routine name starts the first
@@ -334,9 +333,9 @@ TEST(ParserExpressions, BlankBeforeWithDotStartsTheArguments) {
                      "  b = c .d\n"
                      "End With\n"
                      "Foo .x\n"));
-  std::vector<TvbStmt*> body = Stmts(module->GetRoutine(0)->Body.get());
+  std::vector<TvbStmt*> body = Stmts(module->GetRoutine(0)->Body);
   ASSERT_EQ(body.size(), 2u);
-  std::vector<TvbStmt*> inside = Stmts(static_cast<TvbWithStmt*>(body[0])->Body.get());
+  std::vector<TvbStmt*> inside = Stmts(static_cast<TvbWithStmt*>(body[0])->Body);
   ASSERT_EQ(inside.size(), 4u);
   EXPECT_EQ(RenderStmt(inside[0]), "Call Foo(<with>.x, <with>.y)");
   EXPECT_EQ(RenderStmt(inside[1]), "Call <with>.Add(<with>.Count)");
@@ -361,10 +360,10 @@ TEST(ParserExpressions, GraphicsMethods) {
   };
   for (const auto& c : cases) {
     auto module = ParseStd(InSub(std::string(c.source) + "\n"));
-    std::vector<TvbStmt*> body = Stmts(module->GetRoutine(0)->Body.get());
+    std::vector<TvbStmt*> body = Stmts(module->GetRoutine(0)->Body);
     ASSERT_EQ(body.size(), 1u) << c.source;
     ASSERT_EQ(body[0]->Kind, nkCallStmt) << c.source;
-    EXPECT_EQ(Render(static_cast<TvbCallStmt*>(body[0])->Call.get()), c.shape) << c.source;
+    EXPECT_EQ(Render(static_cast<TvbCallStmt*>(body[0])->Call), c.shape) << c.source;
   }
   // Inside an expression ".Circle" is an ordinary member.
   EXPECT_EQ(Shape("p.Circle"), "p.Circle");
@@ -427,7 +426,7 @@ TEST(ParserExpressions, WithMemberIsTypedFromTheTarget) {
       "Dim pt As TPoint\n" +
       InSub("With pt\n  y = .X\n  z = .Name\nEnd With\n"));
   auto* with = static_cast<TvbWithStmt*>(module->GetRoutine(0)->Body->First);
-  std::vector<TvbStmt*> body = Stmts(with->Body.get());
+  std::vector<TvbStmt*> body = Stmts(with->Body);
   ASSERT_EQ(body.size(), 2u);
   EXPECT_EQ(static_cast<TvbAssignStmt*>(body[0])->Value->Type, vbLongType);
   EXPECT_EQ(static_cast<TvbAssignStmt*>(body[1])->Value->Type, vbStringType);
@@ -457,7 +456,7 @@ TEST(ParserExpressions, DollarNameResolvesToTheBareDefinition) {
 
   Assigned left = ValueOf("Left$(s, 1)", "Dim s\n");
   ASSERT_EQ(left.value()->Kind, nkCallOrIndexerExpr);
-  EXPECT_EQ(static_cast<const TvbNameExpr*>(left.value()->Compound()->Left.get())->Name, "Left$");
+  EXPECT_EQ(static_cast<const TvbNameExpr*>(left.value()->Compound()->Left)->Name, "Left$");
 
   // A definition spelled with the "$" is found as written.
   Assigned exact = ValueOf("t$", "Dim t$\n");

@@ -28,7 +28,7 @@ struct Parsed {
 Parsed BodyOf(const std::string& body) {
   Parsed p;
   p.module = ParseStd(InSub(body));
-  p.body = Stmts(p.module->GetRoutine(0)->Body.get());
+  p.body = Stmts(p.module->GetRoutine(0)->Body);
   return p;
 }
 
@@ -64,12 +64,12 @@ TEST(ParserFileStatements, OpenClausesAndDefaults) {
     ASSERT_EQ(p.body.size(), 1u);
     auto* open = As<TvbOpenStmt>(p.body[0], nkOpenStmt);
     ASSERT_NE(open, nullptr);
-    EXPECT_EQ(Render(open->FileName.get()), "f");
+    EXPECT_EQ(Render(open->FileName), "f");
     EXPECT_EQ(open->Mode, c.mode);
     EXPECT_EQ(open->Access, c.access);
     EXPECT_EQ(open->Lock, c.lock);
-    EXPECT_EQ(Render(open->FileNumber.get()), c.number);
-    EXPECT_EQ(Render(open->RecordLength.get()), c.length);
+    EXPECT_EQ(Render(open->FileNumber), c.number);
+    EXPECT_EQ(Render(open->RecordLength), c.length);
   }
 }
 
@@ -77,7 +77,7 @@ TEST(ParserFileStatements, OpenKeepsCommentsAndLabel) {
   Parsed p = BodyOf("' lead\nL:\nOpen \"a\" & b For Input As #1 ' trailing\n");
   ASSERT_EQ(p.body.size(), 1u);
   auto* open = As<TvbOpenStmt>(p.body[0], nkOpenStmt);
-  EXPECT_EQ(Render(open->FileName.get()), "(\"a\" & b)");
+  EXPECT_EQ(Render(open->FileName), "(\"a\" & b)");
   ASSERT_NE(open->Label(), nullptr);
   EXPECT_EQ(open->Label()->Name, "L");
   EXPECT_EQ(open->LineComment(), " trailing");

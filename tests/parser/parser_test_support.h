@@ -54,11 +54,11 @@ class TParsedModule {
     TvbNodeArena::Use use(*parsed.arena_);
     TvbParser parser;
     TvbModuleInfoImpl source(is_class ? "C" : "M", text.data(), text.size());
-    std::unique_ptr<TvbModuleDef> module =
+    TvbModuleDef* module =
         is_class ? parser.ParseClassModule(source) : parser.ParseStdModule(source);
     ResolveModule(*module);
     NameModule(*module, Options(), is_class ? "C" : "");
-    parsed.module_ = module.release();
+    parsed.module_ = module;
     return parsed;
   }
 
@@ -91,7 +91,7 @@ inline std::vector<TvbStmt*> Stmts(const TvbStmtBlock* block) {
 inline std::string NameText(const TvbName* name) {
   if (name == nullptr) return "<none>";
   if (name->Kind == TvbNodeKind::nkQualifiedName)
-    return NameText(static_cast<const TvbQualifiedName*>(name)->Qualifier.get()) + "." + name->Name;
+    return NameText(static_cast<const TvbQualifiedName*>(name)->Qualifier) + "." + name->Name;
   return name->Name.str();
 }
 
@@ -146,62 +146,62 @@ inline std::string RenderBare(const TvbExpr* e) {
       return static_cast<const TvbNameExpr*>(e)->Name.str();
     case TvbNodeKind::nkBinaryExpr: {
       auto* b = static_cast<const TvbBinaryExpr*>(e);
-      return "(" + opt(b->Left.get()) + " " + OperatorName(b->Op) + " " + opt(b->Right.get()) + ")";
+      return "(" + opt(b->Left) + " " + OperatorName(b->Op) + " " + opt(b->Right) + ")";
     }
     case TvbNodeKind::nkUnaryExpr: {
       auto* u = static_cast<const TvbUnaryExpr*>(e);
       std::string op = u->Op == TvbOperator::opNot ? "Not " : OperatorName(u->Op);
-      return "(" + op + opt(u->Left.get()) + ")";
+      return "(" + op + opt(u->Left) + ")";
     }
     case TvbNodeKind::nkMemberAccessExpr: {
       auto* m = static_cast<const TvbMemberAccessExpr*>(e);
-      std::string object = m->Left ? Render(m->Left.get()) : m->WithTarget ? "<with>" : "";
+      std::string object = m->Left ? Render(m->Left) : m->WithTarget ? "<with>" : "";
       return object + "." + m->Member;
     }
     case TvbNodeKind::nkDictAccessExpr: {
       auto* d = static_cast<const TvbDictAccessExpr*>(e);
-      std::string object = d->Left ? Render(d->Left.get()) : d->WithTarget ? "<with>" : "";
+      std::string object = d->Left ? Render(d->Left) : d->WithTarget ? "<with>" : "";
       return object + "!" + d->Key;
     }
     case TvbNodeKind::nkCallOrIndexerExpr: {
       auto* c = static_cast<const TvbCallOrIndexerExpr*>(e);
-      return opt(c->Left.get()) + "(" + RenderArgs(c->Args.get()) + ")";
+      return opt(c->Left) + "(" + RenderArgs(c->Args) + ")";
     }
     case TvbNodeKind::nkCastExpr: {
       static const char* const kNames[] = {"CBool", "CByte", "CCur", "CDate", "CDec",
                                            "CDbl",  "CInt",  "CLng", "CSng",  "CStr",
                                            "CVar",  "?",     "CVErr"};
       auto* c = static_cast<const TvbCastExpr*>(e);
-      return std::string(kNames[EnumIndex(c->CastKind)]) + "(" + opt(c->Left.get()) + ")";
+      return std::string(kNames[EnumIndex(c->CastKind)]) + "(" + opt(c->Left) + ")";
     }
     case TvbNodeKind::nkAbsExpr:
-      return "Abs(" + opt(operands->Left.get()) + ")";
+      return "Abs(" + opt(operands->Left) + ")";
     case TvbNodeKind::nkFixExpr:
-      return "Fix(" + opt(operands->Left.get()) + ")";
+      return "Fix(" + opt(operands->Left) + ")";
     case TvbNodeKind::nkIntExpr:
-      return "Int(" + opt(operands->Left.get()) + ")";
+      return "Int(" + opt(operands->Left) + ")";
     case TvbNodeKind::nkLenExpr:
-      return "Len(" + opt(operands->Left.get()) + ")";
+      return "Len(" + opt(operands->Left) + ")";
     case TvbNodeKind::nkLenBExpr:
-      return "LenB(" + opt(operands->Left.get()) + ")";
+      return "LenB(" + opt(operands->Left) + ")";
     case TvbNodeKind::nkSgnExpr:
-      return "Sgn(" + opt(operands->Left.get()) + ")";
+      return "Sgn(" + opt(operands->Left) + ")";
     case TvbNodeKind::nkSeekExpr:
-      return "Seek(" + opt(operands->Left.get()) + ")";
+      return "Seek(" + opt(operands->Left) + ")";
     case TvbNodeKind::nkLBoundExpr:
-      return "LBound(" + opt(operands->Left.get()) + ")";
+      return "LBound(" + opt(operands->Left) + ")";
     case TvbNodeKind::nkUBoundExpr:
-      return "UBound(" + opt(operands->Left.get()) + ")";
+      return "UBound(" + opt(operands->Left) + ")";
     case TvbNodeKind::nkMidExpr: {
       auto* m = static_cast<const TvbMidExpr*>(e);
-      std::string s = "Mid$(" + opt(m->Left.get()) + ", " + opt(m->Right.get());
-      if (m->Length) s += ", " + Render(m->Length.get());
+      std::string s = "Mid$(" + opt(m->Left) + ", " + opt(m->Right);
+      if (m->Length) s += ", " + Render(m->Length);
       return s + ")";
     }
     case TvbNodeKind::nkStringExpr:
-      return "String$(" + opt(operands->Left.get()) + ", " + opt(operands->Right.get()) + ")";
+      return "String$(" + opt(operands->Left) + ", " + opt(operands->Right) + ")";
     case TvbNodeKind::nkInputExpr:
-      return "Input(" + opt(operands->Left.get()) + ", " + opt(operands->Right.get()) + ")";
+      return "Input(" + opt(operands->Left) + ", " + opt(operands->Right) + ")";
     case TvbNodeKind::nkArrayExpr: {
       auto* a = static_cast<const TvbArrayExpr*>(e);
       std::string s = "Array(";
@@ -210,36 +210,35 @@ inline std::string RenderBare(const TvbExpr* e) {
     }
     case TvbNodeKind::nkTypeOfExpr: {
       auto* t = static_cast<const TvbTypeOfExpr*>(e);
-      return "TypeOf " + opt(t->Left.get()) + " Is " + NameText(t->TypeName.get());
+      return "TypeOf " + opt(t->Left) + " Is " + NameText(t->TypeName);
     }
     case TvbNodeKind::nkAddressOfExpr:
-      return "AddressOf " + NameText(static_cast<const TvbAddressOfExpr*>(e)->Target.get());
+      return "AddressOf " + NameText(static_cast<const TvbAddressOfExpr*>(e)->Target);
     case TvbNodeKind::nkNewExpr:
-      return "New " + opt(operands->Left.get());
+      return "New " + opt(operands->Left);
     case TvbNodeKind::nkPrintStmtExpr: {
       auto* p = static_cast<const TvbPrintStmtExpr*>(e);
       const char* kind = p->ItemKind == TvbPrintItemKind::piSpc   ? "Spc"
                          : p->ItemKind == TvbPrintItemKind::piTab ? "Tab"
                                                                   : "Expr";
-      return std::string(kind) + "(" + (p->Left ? Render(p->Left.get()) : "") + ")";
+      return std::string(kind) + "(" + (p->Left ? Render(p->Left) : "") + ")";
     }
     case TvbNodeKind::nkCircleCallExpr: {
       auto* c = static_cast<const TvbCircleCallExpr*>(e);
-      return "Circle[" + opt(c->Target.get()) + (c->Step ? " Step" : "") + " (" + opt(c->X.get()) +
-             ", " + opt(c->Y.get()) + "), " + opt(c->Radius.get()) + ", " + opt(c->Color.get()) +
-             ", " + opt(c->StartAngle.get()) + ", " + opt(c->EndAngle.get()) + ", " +
-             opt(c->Aspect.get()) + "]";
+      return "Circle[" + opt(c->Target) + (c->Step ? " Step" : "") + " (" + opt(c->X) + ", " +
+             opt(c->Y) + "), " + opt(c->Radius) + ", " + opt(c->Color) + ", " + opt(c->StartAngle) +
+             ", " + opt(c->EndAngle) + ", " + opt(c->Aspect) + "]";
     }
     case TvbNodeKind::nkLineCallExpr: {
       auto* l = static_cast<const TvbLineCallExpr*>(e);
-      return "Line[" + opt(l->Target.get()) + " (" + opt(l->X1.get()) + ", " + opt(l->Y1.get()) +
-             ")-" + (l->Step ? "Step " : "") + "(" + opt(l->X2.get()) + ", " + opt(l->Y2.get()) +
-             "), " + opt(l->Color.get()) + (l->Box ? " B" : "") + (l->Filled ? "F" : "") + "]";
+      return "Line[" + opt(l->Target) + " (" + opt(l->X1) + ", " + opt(l->Y1) + ")-" +
+             (l->Step ? "Step " : "") + "(" + opt(l->X2) + ", " + opt(l->Y2) + "), " +
+             opt(l->Color) + (l->Box ? " B" : "") + (l->Filled ? "F" : "") + "]";
     }
     case TvbNodeKind::nkPSetCallExpr: {
       auto* p = static_cast<const TvbPSetCallExpr*>(e);
-      return "PSet[" + opt(p->Target.get()) + " (" + opt(p->X.get()) + ", " + opt(p->Y.get()) +
-             "), " + opt(p->Color.get()) + "]";
+      return "PSet[" + opt(p->Target) + " (" + opt(p->X) + ", " + opt(p->Y) + "), " +
+             opt(p->Color) + "]";
     }
     default:
       return "<kind " + std::to_string(EnumIndex(e->Kind)) + ">";
@@ -258,7 +257,7 @@ inline std::string RenderBlock(const TvbStmtBlock* block);
 
 // One statement, with its nested blocks in braces.
 inline std::string RenderStmt(const TvbStmt* s) {
-  auto r = [](const std::unique_ptr<TvbExpr>& e) { return e ? Render(e.get()) : "~"; };
+  auto r = [](const TvbExpr* e) { return e ? Render(e) : "~"; };
   switch (s->Kind) {
     case TvbNodeKind::nkAssignStmt: {
       auto* a = static_cast<const TvbAssignStmt*>(s);
@@ -269,35 +268,35 @@ inline std::string RenderStmt(const TvbStmt* s) {
       return "Call " + r(static_cast<const TvbCallStmt*>(s)->Call);
     case TvbNodeKind::nkIfStmt: {
       auto* i = static_cast<const TvbIfStmt*>(s);
-      std::string t = "If " + r(i->Condition) + " Then " + RenderBlock(i->ThenBlock.get());
+      std::string t = "If " + r(i->Condition) + " Then " + RenderBlock(i->ThenBlock);
       for (int k = 0; k < i->ElseIfCount(); ++k) {
         const TvbIfStmt* e = i->GetElseIf(k);
-        t += " ElseIf " + r(e->Condition) + " Then " + RenderBlock(e->ThenBlock.get());
+        t += " ElseIf " + r(e->Condition) + " Then " + RenderBlock(e->ThenBlock);
       }
-      if (i->ElseBlock) t += " Else " + RenderBlock(i->ElseBlock.get());
+      if (i->ElseBlock) t += " Else " + RenderBlock(i->ElseBlock);
       return t;
     }
     case TvbNodeKind::nkDoLoopStmt: {
       auto* d = static_cast<const TvbDoLoopStmt*>(s);
       std::string cond =
           (d->CondKind == TvbLoopCondKind::lcWhile ? "While " : "Until ") + r(d->Condition);
-      return d->TestAtTop ? "Do " + cond + " " + RenderBlock(d->Body.get())
-                          : "Do " + RenderBlock(d->Body.get()) + " Loop " + cond;
+      return d->TestAtTop ? "Do " + cond + " " + RenderBlock(d->Body)
+                          : "Do " + RenderBlock(d->Body) + " Loop " + cond;
     }
     case TvbNodeKind::nkForStmt: {
       auto* f = static_cast<const TvbForStmt*>(s);
       std::string t = "For " + r(f->Counter) + " = " + r(f->Start) +
                       (f->DownTo ? " DownTo " : " To ") + r(f->Finish);
       if (f->Step) t += " Step " + r(f->Step);
-      return t + " " + RenderBlock(f->Body.get());
+      return t + " " + RenderBlock(f->Body);
     }
     case TvbNodeKind::nkForeachStmt: {
       auto* f = static_cast<const TvbForeachStmt*>(s);
-      return "For Each " + r(f->Element) + " In " + r(f->Group) + " " + RenderBlock(f->Body.get());
+      return "For Each " + r(f->Element) + " In " + r(f->Group) + " " + RenderBlock(f->Body);
     }
     case TvbNodeKind::nkWithStmt: {
       auto* w = static_cast<const TvbWithStmt*>(s);
-      return "With " + r(w->Target) + " " + RenderBlock(w->Body.get());
+      return "With " + r(w->Target) + " " + RenderBlock(w->Body);
     }
     case TvbNodeKind::nkExitStmt: {
       static const char* const kKinds[] = {"Do", "For", "Sub", "Function", "Property"};
@@ -337,7 +336,7 @@ inline std::string RenderStmt(const TvbStmt* s) {
       return "DoEvents";
     case TvbNodeKind::nkRaiseEventStmt: {
       auto* e = static_cast<const TvbRaiseEventStmt*>(s);
-      return "RaiseEvent " + e->EventName + "(" + RenderArgs(e->Args.get()) + ")";
+      return "RaiseEvent " + e->EventName + "(" + RenderArgs(e->Args) + ")";
     }
     case TvbNodeKind::nkReDimStmt: {
       auto* d = static_cast<const TvbReDimStmt*>(s);
@@ -394,7 +393,7 @@ inline std::string InSub(const std::string& body, const std::string& decls = "")
 inline std::string DumpBody(const std::string& body, const std::string& decls = "") {
   auto module = ParseStd(InSub(body, decls));
   std::string text;
-  for (const TvbStmt* s : Stmts(module->GetRoutine(module->RoutineCount() - 1)->Body.get()))
+  for (const TvbStmt* s : Stmts(module->GetRoutine(module->RoutineCount() - 1)->Body))
     text += DumpTree(s);
   return text;
 }

@@ -25,7 +25,7 @@ using parser_test::Stmts;
 // The rendered body of Sub S holding `body`.
 std::string Body(const std::string& body, const std::string& decls = "") {
   auto module = ParseStd(InSub(body, decls));
-  return RenderBlock(module->GetRoutine(module->RoutineCount() - 1)->Body.get());
+  return RenderBlock(module->GetRoutine(module->RoutineCount() - 1)->Body);
 }
 
 struct BodyCase {
@@ -168,7 +168,7 @@ TEST(ParserStatements, LabelsNameTheNextStatement) {
                      "w = 4\n"
                      "Last:\n"));
   TvbFunctionDef* s = module->GetRoutine(0);
-  std::vector<TvbStmt*> body = Stmts(s->Body.get());
+  std::vector<TvbStmt*> body = Stmts(s->Body);
   ASSERT_EQ(body.size(), 5u);
   ASSERT_NE(body[0]->Label(), nullptr);
   EXPECT_EQ(body[0]->Label()->Name, "10");
@@ -205,7 +205,7 @@ TEST(ParserStatements, CommentsOfStatements) {
                      "y = 2\n"
                      "' end of body\n"));
   TvbFunctionDef* s = module->GetRoutine(0);
-  std::vector<TvbStmt*> body = Stmts(s->Body.get());
+  std::vector<TvbStmt*> body = Stmts(s->Body);
   ASSERT_EQ(body.size(), 2u);
   EXPECT_EQ(body[0]->Comments(), std::vector<std::string>{" one"});
   EXPECT_EQ(body[0]->LineComment(), " trailing");
@@ -221,7 +221,7 @@ TEST(ParserStatements, ReDimDeclaresUnknownArrays) {
                                "ReDim known(3), m(2)\n") +
                          "Static Sub T()\nReDim t(1)\nEnd Sub\n");
   TvbFunctionDef* s = module->GetRoutine(0);
-  std::vector<TvbStmt*> body = Stmts(s->Body.get());
+  std::vector<TvbStmt*> body = Stmts(s->Body);
   ASSERT_EQ(body.size(), 4u);
   auto* a = static_cast<TvbReDimStmt*>(body[0]);
   auto* b = static_cast<TvbReDimStmt*>(body[1]);
@@ -237,7 +237,7 @@ TEST(ParserStatements, ReDimDeclaresUnknownArrays) {
   // line left behind, and listed among the routine's variables.
   EXPECT_EQ(a->Var->Flags, nfPrivate | nfImplicit);
   EXPECT_EQ(b->Var->Flags, nfPrivate | nfImplicit);
-  EXPECT_EQ(s->Scope->Lookup(nsValues, "a", false), a->Var.get());
+  EXPECT_EQ(s->Scope->Lookup(nsValues, "a", false), a->Var);
   EXPECT_EQ(s->VarCount(), 4);
   ASSERT_EQ(a->Var->Type->DimensionCount(), 1);
   // Declared locally or in the module: not implicit, not listed again.
@@ -248,7 +248,7 @@ TEST(ParserStatements, ReDimDeclaresUnknownArrays) {
   EXPECT_EQ(t->Var->Flags, nfPrivate | nfStatic | nfImplicit);
 
   auto erase = ParseStd(InSub("E: Erase a, b\n"));
-  std::vector<TvbStmt*> erased = Stmts(erase->GetRoutine(0)->Body.get());
+  std::vector<TvbStmt*> erased = Stmts(erase->GetRoutine(0)->Body);
   ASSERT_EQ(erased.size(), 2u);
   ASSERT_NE(erased[0]->Label(), nullptr);
   EXPECT_EQ(erased[1]->Label(), nullptr);
@@ -286,7 +286,7 @@ TEST(ParserStatements, IfComments) {
                      "If c Then\n"
                      "Else ' else part\n"
                      "End If ' end else\n"));
-  std::vector<TvbStmt*> body = Stmts(module->GetRoutine(0)->Body.get());
+  std::vector<TvbStmt*> body = Stmts(module->GetRoutine(0)->Body);
   ASSERT_EQ(body.size(), 2u);
   auto* first = static_cast<TvbIfStmt*>(body[0]);
   EXPECT_EQ(first->Comments(), std::vector<std::string>{" lead"});
@@ -353,7 +353,7 @@ TEST(ParserStatements, SelectCaseTemporaryAndComments) {
   // The count of temporaries starts again in every routine.
   EXPECT_EQ(module->GetRoutine(1)->GetVar(0)->Name, "var1");
 
-  std::vector<TvbStmt*> body = Stmts(s->Body.get());
+  std::vector<TvbStmt*> body = Stmts(s->Body);
   ASSERT_EQ(body.size(), 3u);
   EXPECT_EQ(body[0]->Comments(), std::vector<std::string>{" before select"});
   // A GoTo to the Select line evaluates the selector again.
@@ -461,13 +461,13 @@ TEST(ParserStatements, RewrittenForLoopOwnsSeparateCounters) {
                      "For i = 0 To n Step 2 ' top\n"
                      "Next ' bottom\n"));
   TvbFunctionDef* s = module->GetRoutine(0);
-  std::vector<TvbStmt*> body = Stmts(s->Body.get());
+  std::vector<TvbStmt*> body = Stmts(s->Body);
   ASSERT_EQ(body.size(), 3u);
   auto* init = static_cast<TvbAssignStmt*>(body[0]);
   auto* loop = static_cast<TvbDoLoopStmt*>(body[2]);
   auto* step = static_cast<TvbAssignStmt*>(loop->Body->Last);
-  std::vector<const TvbExpr*> uses = {init->Target.get(), loop->Condition->Compound()->Left.get(),
-                                      step->Target.get(), step->Value->Compound()->Left.get()};
+  std::vector<const TvbExpr*> uses = {init->Target, loop->Condition->Compound()->Left, step->Target,
+                                      step->Value->Compound()->Left};
   for (size_t i = 0; i < uses.size(); ++i)
     for (size_t j = i + 1; j < uses.size(); ++j) EXPECT_NE(uses[i], uses[j]) << i << " " << j;
 
@@ -496,7 +496,7 @@ TEST(ParserStatements, ForClosingComments) {
                      "' line after next\n"
                      "For Each e In c\n"
                      "Next ' each\n"));
-  std::vector<TvbStmt*> body = Stmts(module->GetRoutine(0)->Body.get());
+  std::vector<TvbStmt*> body = Stmts(module->GetRoutine(0)->Body);
   ASSERT_EQ(body.size(), 3u);
   EXPECT_EQ(body[0]->EndLineComment(), " named");
   // "Next" alone takes its line break, so the comment line after it closes it.
@@ -507,11 +507,10 @@ TEST(ParserStatements, ForClosingComments) {
 
 TEST(ParserStatements, NestedBlocksAtEndOfFile) {
   EXPECT_EQ(parser_test::RenderBlock(
-                ParseStd("Sub S()\nFor i = 1 To 2\nNext i\nEnd Sub")->GetRoutine(0)->Body.get()),
+                ParseStd("Sub S()\nFor i = 1 To 2\nNext i\nEnd Sub")->GetRoutine(0)->Body),
             "{ For i = 1 To 2 { } }");
-  EXPECT_EQ(
-      parser_test::RenderBlock(ParseStd("Sub S()\nFoo 1, 2\nEnd Sub")->GetRoutine(0)->Body.get()),
-      "{ Call Foo(1, 2) }");
+  EXPECT_EQ(parser_test::RenderBlock(ParseStd("Sub S()\nFoo 1, 2\nEnd Sub")->GetRoutine(0)->Body),
+            "{ Call Foo(1, 2) }");
 }
 
 }  // namespace

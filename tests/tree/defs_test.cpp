@@ -2,7 +2,6 @@
 
 #include <iterator>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,55 +24,25 @@ namespace {
 // operator+ on a literal and a temporary at -O2, for no reason.
 std::string Numbered(std::string prefix, int n) { return prefix += std::to_string(n); }
 
-// Nodes that record whether they are still alive, to check who frees what.
-std::set<const void*>& Live() {
-  static std::set<const void*> live;
-  return live;
-}
-bool IsLive(const void* p) { return Live().count(p) != 0; }
-
+// An expression of any kind with nothing in it.
 struct FakeExpr : TvbExpr {
-  explicit FakeExpr(TvbNodeKind kind = nkIntegerLit) : TvbExpr(kind) { Live().insert(this); }
-  ~FakeExpr() override { Live().erase(this); }
-};
-
-struct TrackedParam : TvbParamDef {
-  TrackedParam(TvbParamFlags flags, std::string name, IvbType type)
-      : TvbParamDef(flags, std::move(name), std::move(type), nullptr) {
-    Live().insert(this);
-  }
-  ~TrackedParam() override { Live().erase(this); }
-};
-
-struct TrackedSimpleName : TvbSimpleName {
-  explicit TrackedSimpleName(std::string name) : TvbSimpleName(std::move(name)) {
-    Live().insert(this);
-  }
-  ~TrackedSimpleName() override { Live().erase(this); }
-};
-
-struct TrackedQualifiedName : TvbQualifiedName {
-  TrackedQualifiedName(std::string name, std::unique_ptr<TvbName> qualifier)
-      : TvbQualifiedName(std::move(name), std::move(qualifier)) {
-    Live().insert(this);
-  }
-  ~TrackedQualifiedName() override { Live().erase(this); }
+  explicit FakeExpr(TvbNodeKind kind = nkIntegerLit) : TvbExpr(kind) {}
 };
 
 // A body of one statement per expression; the body pass types each.
-std::unique_ptr<TvbStmtBlock> BodyOf(std::vector<TvbExpr*> exprs) {
-  auto body = std::make_unique<TvbStmtBlock>();
-  for (TvbExpr* e : exprs) body->Append(std::make_unique<TvbCallStmt>(std::unique_ptr<TvbExpr>(e)));
+TvbStmtBlock* BodyOf(std::vector<TvbExpr*> exprs) {
+  auto body = New<TvbStmtBlock>();
+  for (TvbExpr* e : exprs) body->Append(New<TvbCallStmt>(e));
   return body;
 }
 
 // obj.Member, with its own object expression.
-TvbExpr* Member(std::unique_ptr<TvbExpr> object, const char* member) {
-  return new TvbMemberAccessExpr(member, std::move(object), nullptr);
+TvbExpr* Member(TvbExpr* object, const char* member) {
+  return New<TvbMemberAccessExpr>(member, object, nullptr);
 }
 
-std::unique_ptr<TvbParamDef> Param(TvbParamFlags flags, std::string name, IvbType type) {
-  return std::make_unique<TrackedParam>(flags, std::move(name), std::move(type));
+TvbParamDef* Param(TvbParamFlags flags, std::string name, IvbType type) {
+  return New<TvbParamDef>(flags, name, type, nullptr);
 }
 
 // --- Parameters and locals ---------------------------------------------------
@@ -85,7 +54,6 @@ TEST(ParamListDefTest, OptionalCountAndParamArrayIndex) {
   fn.AddParam(Param(pfByVal | pfOptional, "c", vbVariantType));
   fn.AddParam(Param(pfByRef | pfParamArray, "rest", vbParamArrayType));
   ASSERT_NE(fn.Params, nullptr);
-  EXPECT_TRUE(fn.Params->OwnsParams);
   EXPECT_EQ(fn.ParamCount(), 4);
   EXPECT_EQ(fn.Params->OptionalCount, 2);
   EXPECT_EQ(fn.Params->ParamArrayIndex, 3);
@@ -118,7 +86,7 @@ TEST(DllFunctionDefTest, DeclareMarksParametersForTheCall) {
   EXPECT_EQ(fn.Scope->Parent, nullptr);
   EXPECT_EQ(fn.Body, nullptr);
 
-  const IvbType fixed = TvbTypeImpl::CreateFixedString(std::make_unique<FakeExpr>());
+  const IvbType fixed = TvbTypeImpl::CreateFixedString(New<FakeExpr>());
   struct Case {
     const char* name;
     TvbParamFlags flags;
@@ -146,13 +114,13 @@ TEST(DllFunctionDefTest, DeclareMarksParametersForTheCall) {
 
 TEST(FunctionDefTest, LocalsAreListedBoundAndCounted) {
   TvbStdModuleDef m("Module1", nullptr);
-  TvbFunctionDef fn(m.Scope.get(), nfStatic | nfPublic, "Tally", nullptr, nullptr, nullptr);
-  fn.AddVar(std::make_unique<TvbVarDef>(nfDim | nfStatic, vbLongType, "a"));
-  fn.AddVar(std::make_unique<TvbVarDef>(nfDim | nfStatic, vbLongType, "b"));
-  fn.AddConst(std::make_unique<TvbConstDef>(nfConst, nullptr, nullptr, "k"));
-  fn.AddVar(std::make_unique<TvbVarDef>(nfDim | nfStatic, vbLongType, "c"));
-  fn.AddVar(std::make_unique<TvbVarDef>(nfDim, vbLongType, "d"));
-  fn.AddLabel(std::make_unique<TvbLabelDef>("Retry"));
+  TvbFunctionDef fn(m.Scope, nfStatic | nfPublic, "Tally", nullptr, nullptr, nullptr);
+  fn.AddVar(New<TvbVarDef>(nfDim | nfStatic, vbLongType, "a"));
+  fn.AddVar(New<TvbVarDef>(nfDim | nfStatic, vbLongType, "b"));
+  fn.AddConst(New<TvbConstDef>(nfConst, nullptr, nullptr, "k"));
+  fn.AddVar(New<TvbVarDef>(nfDim | nfStatic, vbLongType, "c"));
+  fn.AddVar(New<TvbVarDef>(nfDim, vbLongType, "d"));
+  fn.AddLabel(New<TvbLabelDef>("Retry"));
   EXPECT_EQ(fn.StaticVarCount, 3);
   ASSERT_EQ(fn.VarCount(), 4);
   EXPECT_EQ(fn.GetVar(2)->Name, "c");
@@ -164,18 +132,15 @@ TEST(FunctionDefTest, LocalsAreListedBoundAndCounted) {
   EXPECT_EQ(fn.Scope->Lookup(nsValues, "retry", false), nullptr);
 }
 
-TEST(FunctionDefTest, ListedVariableIsBoundButNotFreed) {
-  // A ReDim statement owns the variable it introduced.
-  auto redimmed = std::make_unique<TvbVarDef>(nfImplicit | nfStatic, vbVariantType, "buf");
-  {
-    TvbFunctionDef fn(nullptr, nfPublic, "Load", nullptr, nullptr, nullptr);
-    fn.ListVar(redimmed.get());
-    EXPECT_EQ(fn.VarCount(), 1);
-    EXPECT_EQ(fn.GetVar(0), redimmed.get());
-    EXPECT_EQ(fn.StaticVarCount, 1);
-    EXPECT_EQ(fn.Scope->Lookup(nsValues, "BUF", false), redimmed.get());
-  }
-  EXPECT_EQ(redimmed->Name, "buf");  // still usable; a double free would show here
+TEST(FunctionDefTest, ReDimVariableIsListedAndBound) {
+  // The ReDim statement that introduced it links to it as well.
+  auto redimmed = New<TvbVarDef>(nfImplicit | nfStatic, vbVariantType, "buf");
+  TvbFunctionDef fn(nullptr, nfPublic, "Load", nullptr, nullptr, nullptr);
+  fn.AddVar(redimmed);
+  EXPECT_EQ(fn.VarCount(), 1);
+  EXPECT_EQ(fn.GetVar(0), redimmed);
+  EXPECT_EQ(fn.StaticVarCount, 1);
+  EXPECT_EQ(fn.Scope->Lookup(nsValues, "BUF", false), redimmed);
 }
 
 TEST(FunctionDefTest, ImplicitVariableHasNoFlags) {
@@ -196,19 +161,12 @@ class PropertyDefTest : public ::testing::Test {
  protected:
   TvbFunctionDef* Add(TvbPropertyKind kind, TvbNodeFlags flags, const std::string& name,
                       IvbType returns, std::vector<std::pair<std::string, IvbType>> params) {
-    auto fn = std::make_unique<TvbFunctionDef>(module_.Scope.get(), flags, name, nullptr,
-                                               std::move(returns), nullptr);
+    auto fn = New<TvbFunctionDef>(module_.Scope, flags, name, nullptr, returns, nullptr);
     fn->PropertyKind = kind;
     for (auto& [pname, ptype] : params) fn->AddParam(Param(pfByRef, pname, ptype));
-    TvbFunctionDef* raw = fn.get();
-    module_.AddRoutine(std::move(fn));
+    TvbFunctionDef* raw = fn;
+    module_.AddRoutine(fn);
     return raw;
-  }
-
-  // Every parameter the property indexes must still be alive.
-  void ExpectParamsAlive(const TvbPropertyDef* prop) {
-    for (int i = 0; i < prop->ParamCount(); ++i)
-      EXPECT_TRUE(IsLive(prop->GetParam(i))) << "index parameter " << i << " was freed";
   }
 
   TvbStdModuleDef module_{"Module1", nullptr};
@@ -221,12 +179,11 @@ TEST_F(PropertyDefTest, GetThenLetMeetInOneProperty) {
   EXPECT_EQ(module_.RoutineCount(), 0);
   ASSERT_EQ(module_.PropertyCount(), 1);
   TvbPropertyDef* prop = module_.GetProperty(0);
-  EXPECT_EQ(prop->Getter.get(), get);
-  EXPECT_EQ(prop->Setter.get(), let);
+  EXPECT_EQ(prop->Getter, get);
+  EXPECT_EQ(prop->Setter, let);
   EXPECT_EQ(prop->Type, vbStringType);
   ASSERT_EQ(prop->ParamCount(), 1);
   EXPECT_EQ(prop->GetParam(0), get->GetParam(0));
-  EXPECT_FALSE(prop->Params.OwnsParams);
   EXPECT_EQ(prop->Flags, nfPrivate);
   EXPECT_EQ(module_.Scope->Lookup(nsValues, "item", false), prop);
 }
@@ -237,7 +194,7 @@ TEST_F(PropertyDefTest, LetFirstFixesTypeAndParameters) {
   TvbFunctionDef* get = Add(pkGet, nfPublic, "Item", vbStringType, {{"Key", vbStringType}});
   ASSERT_EQ(module_.PropertyCount(), 1);
   TvbPropertyDef* prop = module_.GetProperty(0);
-  EXPECT_EQ(prop->Getter.get(), get);
+  EXPECT_EQ(prop->Getter, get);
   EXPECT_EQ(prop->Type, vbDoubleType);
   ASSERT_EQ(prop->ParamCount(), 1);
   EXPECT_EQ(prop->GetParam(0), let->GetParam(0));
@@ -294,14 +251,13 @@ TEST_F(PropertyDefTest, PrivateGetAloneGivesAPrivateReadOnlyProperty) {
 TEST_F(PropertyDefTest, LaterSetterReplacesLetButIndexParametersStayValid) {
   TvbFunctionDef* let =
       Add(pkLet, nfPublic, "Item", nullptr, {{"Index", vbLongType}, {"Value", vbVariantType}});
-  TrackedParam* index = static_cast<TrackedParam*>(let->GetParam(0));
+  TvbParamDef* index = let->GetParam(0);
   TvbFunctionDef* set =
       Add(pkSet, nfPublic, "Item", nullptr, {{"Key", vbLongType}, {"Value", vbObjectType}});
   TvbPropertyDef* prop = module_.GetProperty(0);
-  EXPECT_EQ(prop->Setter.get(), set);
+  EXPECT_EQ(prop->Setter, set);
   EXPECT_EQ(prop->Type, vbVariantType);
   ASSERT_EQ(prop->ParamCount(), 1);
-  ExpectParamsAlive(prop);
   EXPECT_EQ(prop->GetParam(0), index);
 }
 
@@ -310,9 +266,8 @@ TEST_F(PropertyDefTest, LaterGetterReplacesGetterButIndexParametersStayValid) {
   TvbParamDef* index = first->GetParam(0);
   TvbFunctionDef* second = Add(pkGet, nfPublic, "Item", vbStringType, {{"Key", vbLongType}});
   TvbPropertyDef* prop = module_.GetProperty(0);
-  EXPECT_EQ(prop->Getter.get(), second);
+  EXPECT_EQ(prop->Getter, second);
   ASSERT_EQ(prop->ParamCount(), 1);
-  ExpectParamsAlive(prop);
   // The first accessor met fixes the index parameters.
   EXPECT_EQ(prop->GetParam(0), index);
 }
@@ -321,15 +276,15 @@ TEST_F(PropertyDefTest, LaterGetterReplacesGetterButIndexParametersStayValid) {
 
 TEST(TypeDefTest, EnumMembersAreModuleValuesButRecordMembersAreNot) {
   TvbStdModuleDef m("Module1", nullptr);
-  auto colors = std::make_unique<TvbEnumDef>(m.Scope.get(), "Colors", nfPublic);
-  colors->AddMember(std::make_unique<TvbConstDef>(nullptr, nullptr, vbLongType, "Red"));
-  colors->AddMember(std::make_unique<TvbConstDef>(nullptr, nullptr, vbLongType, "Green"));
-  auto point = std::make_unique<TvbRecordDef>(m.Scope.get(), "TPoint", nfPublic);
-  point->AddMember(std::make_unique<TvbVarDef>(nullptr, vbLongType, "X"));
-  TvbEnumDef* e = colors.get();
-  TvbRecordDef* r = point.get();
-  EXPECT_TRUE(m.AddEnum(std::move(colors)));
-  EXPECT_TRUE(m.AddRecord(std::move(point)));
+  auto colors = New<TvbEnumDef>(m.Scope, "Colors", nfPublic);
+  colors->AddMember(New<TvbConstDef>(nullptr, nullptr, vbLongType, "Red"));
+  colors->AddMember(New<TvbConstDef>(nullptr, nullptr, vbLongType, "Green"));
+  auto point = New<TvbRecordDef>(m.Scope, "TPoint", nfPublic);
+  point->AddMember(New<TvbVarDef>(nullptr, vbLongType, "X"));
+  TvbEnumDef* e = colors;
+  TvbRecordDef* r = point;
+  EXPECT_TRUE(m.AddEnum(colors));
+  EXPECT_TRUE(m.AddRecord(point));
 
   EXPECT_EQ(e->MemberCount(), 2);
   EXPECT_EQ(m.Scope->Lookup(nsValues, "GREEN", false), e->GetMember(1));
@@ -338,22 +293,22 @@ TEST(TypeDefTest, EnumMembersAreModuleValuesButRecordMembersAreNot) {
 
   EXPECT_EQ(m.Scope->Lookup(nsValues, "X", true), nullptr);
   EXPECT_EQ(r->Scope->Lookup(nsValues, "x", false), r->GetMember(0));
-  EXPECT_EQ(r->Scope->Parent, m.Scope.get());
+  EXPECT_EQ(r->Scope->Parent, m.Scope);
 }
 
 TEST(TypeDefTest, EnumWithoutParentScopeBindsOnlyInItself) {
   TvbEnumDef e(nullptr, "Loose", nfPublic);
-  e.AddMember(std::make_unique<TvbConstDef>(nullptr, nullptr, vbLongType, "One"));
+  e.AddMember(New<TvbConstDef>(nullptr, nullptr, vbLongType, "One"));
   EXPECT_EQ(e.Scope->Lookup(nsValues, "one", true), e.GetMember(0));
 }
 
 TEST(ModuleDefTest, ClassInitializeAndTerminateAreSetApartInAClassModuleOnly) {
   auto sub = [](TvbScope* scope, const char* name) {
-    return std::make_unique<TvbFunctionDef>(scope, nfPrivate, name, nullptr, nullptr, nullptr);
+    return New<TvbFunctionDef>(scope, nfPrivate, name, nullptr, nullptr, nullptr);
   };
   TvbClassModuleDef cls("Class1", nullptr);
   for (const char* name : {"CLASS_INITIALIZE", "class_Terminate"}) {
-    EXPECT_FALSE(cls.AddRoutine(sub(cls.Scope.get(), name))) << name;
+    EXPECT_FALSE(cls.AddRoutine(sub(cls.Scope, name))) << name;
     EXPECT_EQ(cls.Scope->Lookup(nsValues, name, false), nullptr) << name;
   }
   EXPECT_EQ(cls.RoutineCount(), 0);
@@ -361,20 +316,20 @@ TEST(ModuleDefTest, ClassInitializeAndTerminateAreSetApartInAClassModuleOnly) {
   EXPECT_EQ(cls.InitializeRoutine->Name, "CLASS_INITIALIZE");
   ASSERT_NE(cls.TerminateRoutine, nullptr);
   // A second one replaces the first.
-  cls.AddRoutine(sub(cls.Scope.get(), "Class_Initialize"));
+  cls.AddRoutine(sub(cls.Scope, "Class_Initialize"));
   EXPECT_EQ(cls.InitializeRoutine->Name, "Class_Initialize");
   // Near misses and property accessors are ordinary members.
-  cls.AddRoutine(sub(cls.Scope.get(), "Class_Initialize2"));
-  auto get = sub(cls.Scope.get(), "Class_Terminate");
+  cls.AddRoutine(sub(cls.Scope, "Class_Initialize2"));
+  auto get = sub(cls.Scope, "Class_Terminate");
   get->PropertyKind = pkGet;
   get->Type = vbLongType;
-  cls.AddRoutine(std::move(get));
+  cls.AddRoutine(get);
   EXPECT_EQ(cls.RoutineCount(), 1);
   EXPECT_EQ(cls.PropertyCount(), 1);
   EXPECT_EQ(cls.TerminateRoutine->Name, "class_Terminate");
 
   TvbStdModuleDef std_module("Module1", nullptr);
-  EXPECT_TRUE(std_module.AddRoutine(sub(std_module.Scope.get(), "CLASS_INITIALIZE")));
+  EXPECT_TRUE(std_module.AddRoutine(sub(std_module.Scope, "CLASS_INITIALIZE")));
   EXPECT_EQ(std_module.RoutineCount(), 1);
   EXPECT_EQ(std_module.Scope->Lookup(nsValues, "class_initialize", false),
             std_module.GetRoutine(0));
@@ -386,25 +341,21 @@ TEST(ModuleDefTest, AllDeclarationsAreTypedBeforeAnyBody) {
   // function declared after Main: each member is typed only if that type
   // was bound before Main's body.
   TvbStdModuleDef m("Module1", nullptr);
-  auto named = [](const char* name) {
-    return TvbTypeImpl::CreateNamed(std::make_unique<TvbSimpleName>(name));
-  };
-  m.AddVar(std::make_unique<TvbVarDef>(nfPrivate, named("TPoint"), "p"));
-  m.AddConst(std::make_unique<TvbConstDef>(nfConst, nullptr, named("Colors"), "c"));
-  TvbExpr* viaVar = Member(std::make_unique<TvbNameExpr>("p"), "X");
-  TvbExpr* viaConst = Member(std::make_unique<TvbNameExpr>("c"), "Red");
-  TvbExpr* viaCall = Member(
-      std::make_unique<TvbCallOrIndexerExpr>(std::make_unique<TvbNameExpr>("Later"), nullptr), "X");
-  m.AddRoutine(std::make_unique<TvbFunctionDef>(m.Scope.get(), nfPublic, "Main", nullptr, nullptr,
-                                                BodyOf({viaVar, viaConst, viaCall})));
-  m.AddRoutine(std::make_unique<TvbFunctionDef>(m.Scope.get(), nfPublic, "Later", nullptr,
-                                                named("TPoint"), nullptr));
-  auto point = std::make_unique<TvbRecordDef>(m.Scope.get(), "TPoint", nfPublic);
-  point->AddMember(std::make_unique<TvbVarDef>(nullptr, vbIntegerType, "X"));
-  m.AddRecord(std::move(point));
-  auto colors = std::make_unique<TvbEnumDef>(m.Scope.get(), "Colors", nfPublic);
-  colors->AddMember(std::make_unique<TvbConstDef>(nullptr, nullptr, vbLongType, "Red"));
-  m.AddEnum(std::move(colors));
+  auto named = [](const char* name) { return TvbTypeImpl::CreateNamed(New<TvbSimpleName>(name)); };
+  m.AddVar(New<TvbVarDef>(nfPrivate, named("TPoint"), "p"));
+  m.AddConst(New<TvbConstDef>(nfConst, nullptr, named("Colors"), "c"));
+  TvbExpr* viaVar = Member(New<TvbNameExpr>("p"), "X");
+  TvbExpr* viaConst = Member(New<TvbNameExpr>("c"), "Red");
+  TvbExpr* viaCall = Member(New<TvbCallOrIndexerExpr>(New<TvbNameExpr>("Later"), nullptr), "X");
+  m.AddRoutine(New<TvbFunctionDef>(m.Scope, nfPublic, "Main", nullptr, nullptr,
+                                   BodyOf({viaVar, viaConst, viaCall})));
+  m.AddRoutine(New<TvbFunctionDef>(m.Scope, nfPublic, "Later", nullptr, named("TPoint"), nullptr));
+  auto point = New<TvbRecordDef>(m.Scope, "TPoint", nfPublic);
+  point->AddMember(New<TvbVarDef>(nullptr, vbIntegerType, "X"));
+  m.AddRecord(point);
+  auto colors = New<TvbEnumDef>(m.Scope, "Colors", nfPublic);
+  colors->AddMember(New<TvbConstDef>(nullptr, nullptr, vbLongType, "Red"));
+  m.AddEnum(colors);
 
   ResolveModuleTypes(m);
   EXPECT_EQ(m.GetVar(0)->Type->GetDef(), m.GetRecord(0));
@@ -418,29 +369,28 @@ TEST(ModuleDefTest, AllDeclarationsAreTypedBeforeAnyBody) {
 
 TEST(ModuleDefTest, PassesSkipEventsDeclaresAndClassRoutines) {
   TvbClassModuleDef cls("Class1", nullptr);
-  cls.AddRecord(std::make_unique<TvbRecordDef>(cls.Scope.get(), "TPoint", nfPublic));
-  auto named = [] { return TvbTypeImpl::CreateNamed(std::make_unique<TvbSimpleName>("TPoint")); };
+  cls.AddRecord(New<TvbRecordDef>(cls.Scope, "TPoint", nfPublic));
+  auto named = [] { return TvbTypeImpl::CreateNamed(New<TvbSimpleName>("TPoint")); };
 
-  auto dll =
-      std::make_unique<TvbDllFunctionDef>(nfPrivate, "GetPos", "user32", "", nullptr, vbLongType);
+  auto dll = New<TvbDllFunctionDef>(nfPrivate, "GetPos", "user32", "", nullptr, vbLongType);
   dll->AddParam(Param(pfByRef, "pt", named()));
   IvbType dllParamType = dll->GetParam(0)->Type;
-  cls.AddDeclare(std::move(dll));
+  cls.AddDeclare(dll);
 
-  auto ev = std::make_unique<TvbEventDef>("Moved", nullptr);
+  auto ev = New<TvbEventDef>("Moved", nullptr);
   ev->AddParam(Param(pfByRef, "pt", named()));
   IvbType eventParamType = ev->Params->GetParam(0)->Type;
-  cls.AddEvent(std::move(ev));
+  cls.AddEvent(ev);
 
-  TvbExpr* initUse = new TvbNameExpr("p");
-  auto init = std::make_unique<TvbFunctionDef>(cls.Scope.get(), nfPrivate, "Class_Initialize",
-                                               nullptr, nullptr, BodyOf({initUse}));
+  TvbExpr* initUse = New<TvbNameExpr>("p");
+  auto init = New<TvbFunctionDef>(cls.Scope, nfPrivate, "Class_Initialize", nullptr, nullptr,
+                                  BodyOf({initUse}));
   IvbType initLocalType = named();
-  init->AddVar(std::make_unique<TvbVarDef>(nfDim, initLocalType, "p"));
-  cls.AddRoutine(std::move(init));
+  init->AddVar(New<TvbVarDef>(nfDim, initLocalType, "p"));
+  cls.AddRoutine(init);
 
   IvbType fieldType = named();
-  cls.AddVar(std::make_unique<TvbVarDef>(nfPrivate, fieldType, "pos"));
+  cls.AddVar(New<TvbVarDef>(nfPrivate, fieldType, "pos"));
 
   ResolveModule(cls);
   EXPECT_EQ(fieldType->GetDef(), cls.GetRecord(0));
@@ -452,41 +402,22 @@ TEST(ModuleDefTest, PassesSkipEventsDeclaresAndClassRoutines) {
 
 // --- Names, argument lists, node lists -----------------------------------------
 
-TEST(NameTest, FreeingAQualifiedNameFreesEveryPart) {
-  auto a = std::make_unique<TrackedSimpleName>("A");
-  const void* pa = a.get();
-  auto b = std::make_unique<TrackedQualifiedName>("B", std::move(a));
-  const void* pb = b.get();
-  auto c = std::make_unique<TrackedQualifiedName>("C", std::move(b));
-  const void* pc = c.get();
+TEST(NameTest, QualifiedNameChainsItsParts) {
+  auto c = New<TvbQualifiedName>("C", New<TvbQualifiedName>("B", New<TvbSimpleName>("A")));
   EXPECT_EQ(c->Kind, nkQualifiedName);
   EXPECT_EQ(c->DelphiName, "C");
   ASSERT_EQ(c->Qualifier->Kind, nkQualifiedName);
-  auto* qb = static_cast<TvbQualifiedName*>(c->Qualifier.get());
+  auto* qb = static_cast<TvbQualifiedName*>(c->Qualifier);
   EXPECT_EQ(qb->Name, "B");
   EXPECT_EQ(qb->Qualifier->Kind, nkSimpleName);
   EXPECT_EQ(qb->Qualifier->DelphiName, "A");
-  c.reset();
-  EXPECT_FALSE(IsLive(pa));
-  EXPECT_FALSE(IsLive(pb));
-  EXPECT_FALSE(IsLive(pc));
-}
-
-TEST(NameTest, FreeingAVeryLongQualifiedNameDoesNotRecurse) {
-  constexpr int kParts = 100000;
-  std::unique_ptr<TvbName> name = std::make_unique<TrackedSimpleName>("P0");
-  for (int i = 1; i < kParts; ++i)
-    name = std::make_unique<TrackedQualifiedName>(Numbered("P", i), std::move(name));
-  size_t before = Live().size();
-  name.reset();
-  EXPECT_EQ(before - Live().size(), static_cast<size_t>(kParts));
 }
 
 TEST(ArgListTest, OmittedArgumentsArePositional) {
   TvbArgList args;
-  args.Add(std::make_unique<FakeExpr>());
-  args.Add(std::make_unique<FakeExpr>(nkOmittedArgExpr));
-  args.Add(std::make_unique<FakeExpr>());
+  args.Add(New<FakeExpr>());
+  args.Add(New<FakeExpr>(nkOmittedArgExpr));
+  args.Add(New<FakeExpr>());
   EXPECT_EQ(args.Count(), 3);
   ASSERT_NE(args.GetArg(1), nullptr);
   EXPECT_EQ(args.GetArg(1)->Kind, nkOmittedArgExpr);
@@ -499,9 +430,9 @@ TEST(ArgListTest, OmittedArgumentsArePositional) {
 
 TEST(ArgListTest, NamedArgumentsAreFoundIgnoringCase) {
   TvbArgList args;
-  args.Add(std::make_unique<FakeExpr>());
-  args.AddNamed("b", std::make_unique<FakeExpr>());
-  args.AddNamed("c", std::make_unique<FakeExpr>());
+  args.Add(New<FakeExpr>());
+  args.AddNamed("b", New<FakeExpr>());
+  args.AddNamed("c", New<FakeExpr>());
   EXPECT_EQ(args.Count(), 3);
   EXPECT_EQ(args.FirstNamedIndex, 1);
   EXPECT_EQ(args.FindNamed("B"), args.GetArg(1));
@@ -509,48 +440,42 @@ TEST(ArgListTest, NamedArgumentsAreFoundIgnoringCase) {
   EXPECT_EQ(args.FindNamed("x"), nullptr);
   EXPECT_EQ(args.FindNamed(""), nullptr);  // a positional argument has no name
   // A positional argument after named ones is appended like any other.
-  args.Add(std::make_unique<FakeExpr>());
+  args.Add(New<FakeExpr>());
   EXPECT_EQ(args.Count(), 4);
   EXPECT_EQ(args.FirstNamedIndex, 1);
 }
 
 TEST(ArgListTest, FirstNamedArgumentMayComeFirst) {
   TvbArgList args;
-  args.AddNamed("Key", std::make_unique<FakeExpr>());
+  args.AddNamed("Key", New<FakeExpr>());
   EXPECT_EQ(args.FirstNamedIndex, 0);
   EXPECT_EQ(args.FindNamed("KEY"), args.GetArg(0));
 }
 
-TEST(ArgListTest, DuplicateNamedArgumentRaisesAndIsStillOwned) {
-  const void* duplicate = nullptr;
-  {
-    TvbArgList args;
-    args.AddNamed("b", std::make_unique<FakeExpr>());
-    auto second = std::make_unique<FakeExpr>();
-    duplicate = second.get();
-    try {
-      args.AddNamed("B", std::move(second));
-      FAIL() << "no exception";
-    } catch (const EvbError&) {
-      FAIL() << "must not be an input error";
-    } catch (const Exception& e) {
-      EXPECT_STREQ(e.what(), "String list does not allow duplicates");
-    }
-    EXPECT_EQ(args.Count(), 2);
-    EXPECT_EQ(args.GetArg(1), duplicate);
-    EXPECT_TRUE(IsLive(duplicate));
-    EXPECT_EQ(args.FindNamed("b"), args.GetArg(0));
-    EXPECT_EQ(args.FirstNamedIndex, 0);
-    // The list stays usable.
-    args.AddNamed("c", std::make_unique<FakeExpr>());
-    EXPECT_EQ(args.FindNamed("C"), args.GetArg(2));
+TEST(ArgListTest, DuplicateNamedArgumentRaisesAndIsStillListed) {
+  TvbArgList args;
+  args.AddNamed("b", New<FakeExpr>());
+  auto duplicate = New<FakeExpr>();
+  try {
+    args.AddNamed("B", duplicate);
+    FAIL() << "no exception";
+  } catch (const EvbError&) {
+    FAIL() << "must not be an input error";
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "String list does not allow duplicates");
   }
-  EXPECT_FALSE(IsLive(duplicate));
+  EXPECT_EQ(args.Count(), 2);
+  EXPECT_EQ(args.GetArg(1), duplicate);
+  EXPECT_EQ(args.FindNamed("b"), args.GetArg(0));
+  EXPECT_EQ(args.FirstNamedIndex, 0);
+  // The list stays usable.
+  args.AddNamed("c", New<FakeExpr>());
+  EXPECT_EQ(args.FindNamed("C"), args.GetArg(2));
 }
 
 TEST(ListTest, GetItemRaisesOutsideTheList) {
   TvbExpressionList list;
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(list.Add(std::make_unique<FakeExpr>()), i);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(list.Add(New<FakeExpr>()), i);
   EXPECT_EQ(list.Count(), 5);
   EXPECT_EQ(list.GetItem(4), list[4]);
   for (int bad : {5, -1}) {

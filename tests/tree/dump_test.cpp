@@ -16,13 +16,13 @@ using enum TvbNodeFlag;
 using enum TvbParamFlag;
 namespace {
 
-std::unique_ptr<TvbExpr> Name(const char* name) { return std::make_unique<TvbNameExpr>(name); }
-std::unique_ptr<TvbExpr> Int(int32_t value, TvbIntegerRadix radix = irDecimal) {
-  return std::make_unique<TvbIntegerLit>(value, radix);
+TvbExpr* Name(const char* name) { return New<TvbNameExpr>(name); }
+TvbExpr* Int(int32_t value, TvbIntegerRadix radix = irDecimal) {
+  return New<TvbIntegerLit>(value, radix);
 }
-std::unique_ptr<TvbStmtBlock> BlockOf(std::unique_ptr<TvbStmt> stmt) {
-  auto block = std::make_unique<TvbStmtBlock>();
-  block->Append(std::move(stmt));
+TvbStmtBlock* BlockOf(TvbStmt* stmt) {
+  auto block = New<TvbStmtBlock>();
+  block->Append(stmt);
   return block;
 }
 
@@ -40,32 +40,29 @@ std::unique_ptr<TvbStmtBlock> BlockOf(std::unique_ptr<TvbStmt> stmt) {
 // End Function
 TEST(TreeDumpTest, NestingSlotsAndFacts) {
   TvbFunctionDef fn(nullptr, nfPublic, "Pick", nullptr, vbStringType, nullptr);
-  fn.AddParam(std::make_unique<TvbParamDef>(pfByRef | pfOptional, "n", vbLongType, Int(2)));
-  fn.AddLabel(std::make_unique<TvbLabelDef>("Again"));
+  fn.AddParam(New<TvbParamDef>(pfByRef | pfOptional, "n", vbLongType, Int(2)));
+  fn.AddLabel(New<TvbLabelDef>("Again"));
 
-  auto args = std::make_unique<TvbArgList>();
+  auto args = New<TvbArgList>();
   args->Add(Name("i"));
   args->GetArg(0)->Flags |= nfByValArg;
   args->AddNamed("Level", Int(16, irHex));
-  auto loop = std::make_unique<TvbForStmt>();
+  auto loop = New<TvbForStmt>();
   loop->Counter = Name("i");
   loop->Start = Name("n");
   loop->Finish = Int(1);
-  loop->Step = std::make_unique<TvbUnaryExpr>(opSubtract, Int(1));
+  loop->Step = New<TvbUnaryExpr>(opSubtract, Int(1));
   loop->DownTo = true;
   loop->SetLabel(fn.GetLabel(0));
-  loop->Body = BlockOf(std::make_unique<TvbCallStmt>(
-      std::make_unique<TvbCallOrIndexerExpr>(Name("Log"), std::move(args))));
+  loop->Body = BlockOf(New<TvbCallStmt>(New<TvbCallOrIndexerExpr>(Name("Log"), args)));
 
-  auto branch = std::make_unique<TvbIfStmt>(
-      std::make_unique<TvbBinaryExpr>(opEqual, Name("n"), Int(1), true),
-      BlockOf(std::make_unique<TvbAssignStmt>(akLet, Name("Pick"),
-                                              std::make_unique<TvbStringLit>("say \"one\""))));
-  branch->AddElseIf(std::make_unique<TvbIfStmt>(
-      std::make_unique<TvbBinaryExpr>(opGreater, Name("n"), Int(1), false),
-      BlockOf(std::move(loop))));
-  branch->ElseBlock = BlockOf(std::make_unique<TvbExitStmt>(ekFunction));
-  fn.Body = BlockOf(std::move(branch));
+  auto branch = New<TvbIfStmt>(
+      New<TvbBinaryExpr>(opEqual, Name("n"), Int(1), true),
+      BlockOf(New<TvbAssignStmt>(akLet, Name("Pick"), New<TvbStringLit>("say \"one\""))));
+  branch->AddElseIf(
+      New<TvbIfStmt>(New<TvbBinaryExpr>(opGreater, Name("n"), Int(1), false), BlockOf(loop)));
+  branch->ElseBlock = BlockOf(New<TvbExitStmt>(ekFunction));
+  fn.Body = BlockOf(branch);
 
   EXPECT_EQ(DumpTree(&fn),
             "FunctionDef Pick Public As String\n"

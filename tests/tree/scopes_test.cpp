@@ -12,8 +12,8 @@ namespace {
 
 TEST(ScopeTest, FirstBindingWinsAcrossACaseChange) {
   TvbStdModuleDef m("Module1", nullptr);
-  EXPECT_TRUE(m.AddVar(std::make_unique<TvbVarDef>(nfDim, vbLongType, "Total")));
-  EXPECT_FALSE(m.AddConst(std::make_unique<TvbConstDef>(nfConst, nullptr, nullptr, "TOTAL")));
+  EXPECT_TRUE(m.AddVar(New<TvbVarDef>(nfDim, vbLongType, "Total")));
+  EXPECT_FALSE(m.AddConst(New<TvbConstDef>(nfConst, nullptr, nullptr, "TOTAL")));
   EXPECT_EQ(m.Scope->Lookup(nsValues, "total", false), m.GetVar(0));
   // The loser is still listed and converted.
   EXPECT_EQ(m.VarCount(), 1);
@@ -22,7 +22,7 @@ TEST(ScopeTest, FirstBindingWinsAcrossACaseChange) {
 }
 
 TEST(ScopeTest, DeclareAnswersFalseAndChangesNothingForABoundSlot) {
-  TvbScope scope(nullptr);
+  TvbScope& scope = *New<TvbScope>(nullptr);
   TvbVarDef first(0, vbLongType, "x");
   TvbVarDef second(0, vbLongType, "X");
   TvbLabelDef label("x");
@@ -39,9 +39,9 @@ TEST(ScopeTest, DeclareAnswersFalseAndChangesNothingForABoundSlot) {
 
 TEST(ScopeTest, NameSpacesAreIndependent) {
   TvbStdModuleDef m("Module1", nullptr);
-  EXPECT_TRUE(m.AddRecord(std::make_unique<TvbRecordDef>(m.Scope.get(), "Point", nfPublic)));
-  EXPECT_TRUE(m.AddVar(std::make_unique<TvbVarDef>(nfDim, vbLongType, "point")));
-  EXPECT_TRUE(m.AddEvent(std::make_unique<TvbEventDef>("POINT", nullptr)));
+  EXPECT_TRUE(m.AddRecord(New<TvbRecordDef>(m.Scope, "Point", nfPublic)));
+  EXPECT_TRUE(m.AddVar(New<TvbVarDef>(nfDim, vbLongType, "point")));
+  EXPECT_TRUE(m.AddEvent(New<TvbEventDef>("POINT", nullptr)));
 
   TvbDef* def = nullptr;
   EXPECT_TRUE(m.Scope->Find(nsTypes, "Point", false, def));
@@ -60,14 +60,13 @@ TEST(ScopeTest, NameSpacesAreIndependent) {
 class ScopeParentTest : public ::testing::Test {
  protected:
   ScopeParentTest() {
-    module_.AddVar(std::make_unique<TvbVarDef>(nfPrivate, vbLongType, "Count"));
-    module_.AddVar(std::make_unique<TvbVarDef>(nfPrivate, vbLongType, "Total"));
-    auto fn = std::make_unique<TvbFunctionDef>(module_.Scope.get(), nfPublic, "Main", nullptr,
-                                               nullptr, nullptr);
-    fn->AddVar(std::make_unique<TvbVarDef>(nfDim, vbStringType, "count"));
-    fn->AddLabel(std::make_unique<TvbLabelDef>("Total"));
-    fn_ = fn.get();
-    module_.AddRoutine(std::move(fn));
+    module_.AddVar(New<TvbVarDef>(nfPrivate, vbLongType, "Count"));
+    module_.AddVar(New<TvbVarDef>(nfPrivate, vbLongType, "Total"));
+    auto fn = New<TvbFunctionDef>(module_.Scope, nfPublic, "Main", nullptr, nullptr, nullptr);
+    fn->AddVar(New<TvbVarDef>(nfDim, vbStringType, "count"));
+    fn->AddLabel(New<TvbLabelDef>("Total"));
+    fn_ = fn;
+    module_.AddRoutine(fn);
   }
 
   TvbStdModuleDef module_{"Module1", nullptr};
@@ -75,20 +74,20 @@ class ScopeParentTest : public ::testing::Test {
 };
 
 TEST_F(ScopeParentTest, InnerBindingHidesOuterOne) {
-  TvbScope* inner = fn_->Scope.get();
-  EXPECT_EQ(inner->Parent, module_.Scope.get());
+  TvbScope* inner = fn_->Scope;
+  EXPECT_EQ(inner->Parent, module_.Scope);
   EXPECT_EQ(inner->Lookup(nsValues, "COUNT", true), fn_->GetVar(0));
   EXPECT_EQ(module_.Scope->Lookup(nsValues, "COUNT", true), module_.GetVar(0));
 }
 
 TEST_F(ScopeParentTest, BindingInAnotherNameSpaceDoesNotHide) {
-  TvbScope* inner = fn_->Scope.get();
+  TvbScope* inner = fn_->Scope;
   EXPECT_EQ(inner->Lookup(nsValues, "Total", true), module_.GetVar(1));
   EXPECT_EQ(inner->Lookup(nsLabels, "Total", true), fn_->GetLabel(0));
 }
 
 TEST_F(ScopeParentTest, WithoutParentsOnlyTheScopeItselfIsSearched) {
-  TvbScope* inner = fn_->Scope.get();
+  TvbScope* inner = fn_->Scope;
   TvbDef* def = fn_;  // must be cleared on a miss
   EXPECT_FALSE(inner->Find(nsValues, "Total", false, def));
   EXPECT_EQ(def, nullptr);
@@ -101,8 +100,8 @@ TEST_F(ScopeParentTest, WithoutParentsOnlyTheScopeItselfIsSearched) {
 TEST(ScopeTest, NeverUsedNameSpaceIsNotSearched) {
   // A binding planted without Declare is invisible while its name space has
   // never been declared into: the lookup does not consult the hash list.
-  TvbScope parent(nullptr);
-  TvbScope child(&parent);
+  TvbScope& parent = *New<TvbScope>(nullptr);
+  TvbScope& child = *New<TvbScope>(&parent);
   TvbEventDef ghost("Ghost", nullptr);
   parent.GetBindings("Ghost")->Defs[nsEvents] = &ghost;
   child.GetBindings("Ghost")->Defs[nsEvents] = &ghost;
@@ -117,8 +116,8 @@ TEST(ScopeTest, NeverUsedNameSpaceIsNotSearched) {
 }
 
 TEST(ScopeTest, LookupInAnEmptyScopeChainFails) {
-  TvbScope parent(nullptr);
-  TvbScope child(&parent);
+  TvbScope& parent = *New<TvbScope>(nullptr);
+  TvbScope& child = *New<TvbScope>(&parent);
   for (TvbNamespace ns : {nsTypes, nsLabels, nsValues, nsEvents, nsModules})
     EXPECT_EQ(child.Lookup(ns, "x", true), nullptr) << int(ns);
   EXPECT_EQ(child.Bindings.Count(), 0u);

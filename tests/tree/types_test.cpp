@@ -22,17 +22,16 @@ struct FakeExpr : TvbExpr {
   FakeExpr() : TvbExpr(nkIntegerLit) {}
 };
 
-IvbType FixedString() { return TvbTypeImpl::CreateFixedString(std::make_unique<FakeExpr>()); }
+IvbType FixedString() { return TvbTypeImpl::CreateFixedString(New<FakeExpr>()); }
 
 IvbType Named(const std::string& name) {
-  return TvbTypeImpl::CreateNamed(std::make_unique<TvbSimpleName>(name));
+  return TvbTypeImpl::CreateNamed(New<TvbSimpleName>(name));
 }
 
 // Builds A.B.C from {"A", "B", "C"}.
-std::unique_ptr<TvbName> Dotted(const std::vector<std::string>& parts) {
-  std::unique_ptr<TvbName> name = std::make_unique<TvbSimpleName>(parts[0]);
-  for (size_t i = 1; i < parts.size(); ++i)
-    name = std::make_unique<TvbQualifiedName>(parts[i], std::move(name));
+TvbName* Dotted(const std::vector<std::string>& parts) {
+  TvbName* name = New<TvbSimpleName>(parts[0]);
+  for (size_t i = 1; i < parts.size(); ++i) name = New<TvbQualifiedName>(parts[i], name);
   return name;
 }
 
@@ -263,13 +262,11 @@ TEST(TypesTest, ParamArrayTypeIsADistinctBoundlessVariantArray) {
 }
 
 TEST(TypesTest, ArrayWithBoundsCountsItsDimensions) {
-  auto bounds = std::make_unique<TvbList<TvbArrayBounds>>();
-  bounds->Add(
-      std::make_unique<TvbArrayBounds>(std::make_unique<FakeExpr>(), std::make_unique<FakeExpr>()));
-  bounds->Add(
-      std::make_unique<TvbArrayBounds>(std::make_unique<FakeExpr>(), std::make_unique<FakeExpr>()));
+  auto bounds = New<TvbList<TvbArrayBounds>>();
+  bounds->Add(New<TvbArrayBounds>(New<FakeExpr>(), New<FakeExpr>()));
+  bounds->Add(New<TvbArrayBounds>(New<FakeExpr>(), New<FakeExpr>()));
   TvbArrayBounds* second = (*bounds)[1];
-  IvbType t = TvbTypeImpl::CreateArray(vbLongType, std::move(bounds));
+  IvbType t = TvbTypeImpl::CreateArray(vbLongType, bounds);
   EXPECT_EQ(t->DimensionCount(), 2);
   EXPECT_EQ(t->GetBounds(1), second);
   EXPECT_EQ(t->GetElementType(), vbLongType);
@@ -278,7 +275,7 @@ TEST(TypesTest, ArrayWithBoundsCountsItsDimensions) {
 
 // Built-in types are constants every thread shares: a module converted on a
 // worker compares its types with the same objects as any other thread, and
-// taking references there touches no count another thread could see.
+// a reference to one is a pointer, with no count another thread could see.
 TEST(TypesTest, BuiltInTypesAreOneObjectForEveryThread) {
   const TvbTypeImpl* here = vbLongType.get();
   const TvbTypeImpl* there = nullptr;
@@ -291,8 +288,6 @@ TEST(TypesTest, BuiltInTypesAreOneObjectForEveryThread) {
   worker.join();
   EXPECT_EQ(there, here);
   EXPECT_EQ(element_there, here);
-  // References come and go without ever freeing a built-in type.
-  { IvbType copy = vbLongType; }
   EXPECT_EQ(vbLongType->GetKind(), vtLong);
 }
 
@@ -329,13 +324,13 @@ TEST(TypesTest, DynamicArrayOfScalarsIsTheSharedSingleton) {
 class TypeResolutionTest : public ::testing::Test {
  protected:
   TypeResolutionTest() {
-    module_.AddRecord(std::make_unique<TvbRecordDef>(module_.Scope.get(), "TPoint", nfPublic));
+    module_.AddRecord(New<TvbRecordDef>(module_.Scope, "TPoint", nfPublic));
     record_ = module_.GetRecord(0);
   }
 
   // A module-level variable of the given type; the type after the pass.
   IvbType ResolvedVar(IvbType type) {
-    module_.AddVar(std::make_unique<TvbVarDef>(nfDim, type, "v" + std::to_string(count_++)));
+    module_.AddVar(New<TvbVarDef>(nfDim, type, "v" + std::to_string(count_++)));
     ResolveModuleTypes(module_);
     return type;
   }
@@ -377,13 +372,12 @@ TEST_F(TypeResolutionTest, NamedAndQualifiedNames) {
 }
 
 TEST_F(TypeResolutionTest, QualifiedNameInsideARoutineFindsTheModuleRecord) {
-  auto fn = std::make_unique<TvbFunctionDef>(module_.Scope.get(), nfPublic, "Main", nullptr,
-                                             nullptr, nullptr);
+  auto fn = New<TvbFunctionDef>(module_.Scope, nfPublic, "Main", nullptr, nullptr, nullptr);
   IvbType local = TvbTypeImpl::CreateNamed(Dotted({"Module1", "TPoint"}));
   IvbType result = TvbTypeImpl::CreateNamed(Dotted({"TPoint"}));
   fn->Type = result;
-  fn->AddVar(std::make_unique<TvbVarDef>(nfDim, local, "p"));
-  module_.AddRoutine(std::move(fn));
+  fn->AddVar(New<TvbVarDef>(nfDim, local, "p"));
+  module_.AddRoutine(fn);
   ResolveModuleTypes(module_);
   EXPECT_EQ(local->GetDef(), record_);
   EXPECT_EQ(result->GetDef(), record_);
@@ -396,11 +390,11 @@ TEST_F(TypeResolutionTest, ArrayResolvesItsElementType) {
 }
 
 TEST_F(TypeResolutionTest, RecordMemberFindsAModuleTypeDeclaredLater) {
-  auto line = std::make_unique<TvbRecordDef>(module_.Scope.get(), "TLine", nfPublic);
+  auto line = New<TvbRecordDef>(module_.Scope, "TLine", nfPublic);
   IvbType start = Named("TEnd");
-  line->AddMember(std::make_unique<TvbVarDef>(nullptr, start, "Start"));
-  module_.AddRecord(std::move(line));
-  module_.AddEnum(std::make_unique<TvbEnumDef>(module_.Scope.get(), "TEnd", nfPublic));
+  line->AddMember(New<TvbVarDef>(nullptr, start, "Start"));
+  module_.AddRecord(line);
+  module_.AddEnum(New<TvbEnumDef>(module_.Scope, "TEnd", nfPublic));
   ResolveModuleTypes(module_);
   EXPECT_EQ(start->GetDef(), module_.GetEnum(0));
 }
@@ -409,8 +403,8 @@ TEST(TypeResolutionClassTest, NamingTheClassModuleResolvesToIt) {
   TvbClassModuleDef cls("Class1", nullptr);
   IvbType self = Named("class1");
   IvbType qualified = TvbTypeImpl::CreateNamed(Dotted({"Class1", "Class1"}));
-  cls.AddVar(std::make_unique<TvbVarDef>(nfPrivate, self, "Self"));
-  cls.AddVar(std::make_unique<TvbVarDef>(nfPrivate, qualified, "Other"));
+  cls.AddVar(New<TvbVarDef>(nfPrivate, self, "Self"));
+  cls.AddVar(New<TvbVarDef>(nfPrivate, qualified, "Other"));
   ResolveModuleTypes(cls);
   EXPECT_EQ(self->GetDef(), &cls);
   EXPECT_EQ(qualified->GetDef(), &cls);
@@ -419,9 +413,9 @@ TEST(TypeResolutionClassTest, NamingTheClassModuleResolvesToIt) {
 TEST(TypeResolutionClassTest, TypeNameShadowsTheModuleName) {
   // nsTypes is searched before nsModules.
   TvbClassModuleDef cls("Shape", nullptr);
-  cls.AddEnum(std::make_unique<TvbEnumDef>(cls.Scope.get(), "Shape", nfPublic));
+  cls.AddEnum(New<TvbEnumDef>(cls.Scope, "Shape", nfPublic));
   IvbType t = Named("Shape");
-  cls.AddVar(std::make_unique<TvbVarDef>(nfPrivate, t, "s"));
+  cls.AddVar(New<TvbVarDef>(nfPrivate, t, "s"));
   ResolveModuleTypes(cls);
   EXPECT_EQ(t->GetDef(), cls.GetEnum(0));
 }
@@ -429,14 +423,14 @@ TEST(TypeResolutionClassTest, TypeNameShadowsTheModuleName) {
 TEST(TypeResolutionScopesTest, QualifiedLookupStaysInsideTheNamedModule) {
   // Outer holds a type and the module Lib; Module1 sits below Lib's scope
   // and is also bound there, so Lib.Module1 names it.
-  TvbScope outer(nullptr);
+  TvbScope& outer = *New<TvbScope>(nullptr);
   TvbRecordDef outerType(&outer, "TOuter", nfPublic);
   outer.Declare(&outerType, nsTypes);
   TvbStdModuleDef lib("Lib", &outer);
   outer.Declare(&lib, nsModules);
-  TvbStdModuleDef m1("Module1", lib.Scope.get());
+  TvbStdModuleDef m1("Module1", lib.Scope);
   lib.Scope->Declare(&m1, nsModules);
-  m1.AddRecord(std::make_unique<TvbRecordDef>(m1.Scope.get(), "TPoint", nfPublic));
+  m1.AddRecord(New<TvbRecordDef>(m1.Scope, "TPoint", nfPublic));
 
   struct Case {
     std::vector<std::string> name;
@@ -450,7 +444,7 @@ TEST(TypeResolutionScopesTest, QualifiedLookupStaysInsideTheNamedModule) {
   std::vector<IvbType> types;
   for (const Case& c : cases) {
     types.push_back(TvbTypeImpl::CreateNamed(Dotted(c.name)));
-    m1.AddVar(std::make_unique<TvbVarDef>(nfDim, types.back(), "v"));
+    m1.AddVar(New<TvbVarDef>(nfDim, types.back(), "v"));
   }
   ResolveModuleTypes(m1);
   for (size_t i = 0; i < types.size(); ++i)
@@ -461,7 +455,7 @@ TEST(TypeResolutionScopesTest, VeryLongQualifiedNameStaysUnresolved) {
   std::vector<std::string> parts(100000, "Part");
   TvbStdModuleDef m("Module1", nullptr);
   IvbType t = TvbTypeImpl::CreateNamed(Dotted(parts));
-  m.AddVar(std::make_unique<TvbVarDef>(nfDim, t, "v"));
+  m.AddVar(New<TvbVarDef>(nfDim, t, "v"));
   ResolveModuleTypes(m);
   EXPECT_EQ(t->GetDef(), nullptr);
 }
@@ -471,23 +465,23 @@ TEST(TypeResolutionScopesTest, VeryLongQualifierIsWalkedWithoutRecursion) {
   std::vector<std::string> parts(500000, "Module1");
   parts.push_back("TPoint");
   TvbStdModuleDef m("Module1", nullptr);
-  m.AddRecord(std::make_unique<TvbRecordDef>(m.Scope.get(), "TPoint", nfPublic));
+  m.AddRecord(New<TvbRecordDef>(m.Scope, "TPoint", nfPublic));
   IvbType t = TvbTypeImpl::CreateNamed(Dotted(parts));
-  m.AddVar(std::make_unique<TvbVarDef>(nfDim, t, "v"));
+  m.AddVar(New<TvbVarDef>(nfDim, t, "v"));
   ResolveModuleTypes(m);
   EXPECT_EQ(t->GetDef(), m.GetRecord(0));
 }
 
 TEST(TypeResolutionScopesTest, OtherKindsAndAbsentScopeAreLeftAlone) {
   TvbStdModuleDef m("Module1", nullptr);
-  m.AddRecord(std::make_unique<TvbRecordDef>(m.Scope.get(), "TPoint", nfPublic));
+  m.AddRecord(New<TvbRecordDef>(m.Scope, "TPoint", nfPublic));
   IvbType t = Named("TPoint");
   ResolveType(*t, nullptr);
   EXPECT_EQ(t->GetDef(), nullptr);
   IvbType fixed = FixedString();
-  ResolveType(*fixed, m.Scope.get());
+  ResolveType(*fixed, m.Scope);
   EXPECT_EQ(fixed->GetDef(), nullptr);
-  ResolveType(*vbLongType, m.Scope.get());
+  ResolveType(*vbLongType, m.Scope);
   EXPECT_EQ(vbLongType->GetDef(), nullptr);
 }
 
