@@ -647,6 +647,11 @@ bool TvbLexer::ScanConditionalLine(TvbToken& token) {
     }
     return false;
   }
+  return ScanDirectiveLine(token, p);
+}
+
+bool TvbLexer::ScanDirectiveLine(TvbToken& token, char* p) {
+  TvbSourceBuffer& src = *source_;
   // The line feed sentinel bounds the line.
   char* end = p;
   while (*end != '\r' && *end != '\n') ++end;

@@ -50,6 +50,9 @@ class TvbLexer {
   void ScanHash(TvbToken& token);
   // A directive line or a line of an inactive branch becomes one comment.
   bool ScanConditionalLine(TvbToken& token);
+  // The rare rest of it, out of line: its message and line kind would cost
+  // every token the registers they take. `p` is after the indentation.
+  [[gnu::noinline]] bool ScanDirectiveLine(TvbToken& token, char* p);
 
   TvbSourceBuffer* source_ = nullptr;
   TvbToken peeked_;  // empty while its Kind is tkUnknown
