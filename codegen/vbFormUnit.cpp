@@ -449,7 +449,7 @@ void TDfmBuilder::CollectNames(const TvbFormObject& object) {
   TVbName& entry = names_[AsciiLowered(object.Name)];
   entry.Objects.push_back(&object);
   if (object.Index() >= 0) entry.IsArray = true;
-  std::string name = object.Name;
+  std::string name = object.Name.str();
   if (object.Index() >= 0) name += "_" + std::to_string(object.Index());
   components_[&object] = {name, VclClassOf(object)};
   for (const auto& child : object.Children) CollectNames(*child);
@@ -549,7 +549,7 @@ void TDfmBuilder::Line(int level, const std::string& text) {
 
 std::string TDfmBuilder::VbName(const TvbFormObject& object) const {
   long index = object.Index();
-  return index >= 0 ? object.Name + "(" + std::to_string(index) + ")" : object.Name;
+  return index >= 0 ? object.Name + "(" + std::to_string(index) + ")" : object.Name.str();
 }
 
 void TDfmBuilder::Drop(const TvbFormObject& object, const TvbFormProperty& p) {
@@ -563,7 +563,7 @@ void TDfmBuilder::Write() {
   WriteEvents(root, 1);
   std::vector<const TvbFormObject*> menus;
   for (const auto& child : root.Children)
-    if (KindOf(*child) == kMenu) menus.push_back(child.get());
+    if (KindOf(*child) == kMenu) menus.push_back(child);
   bool menu_written = false;
   for (const auto& child : root.Children) {
     if (KindOf(*child) == kMenu) {
@@ -647,12 +647,15 @@ TTraits TraitsOf(TControlKind kind, bool container_picture) {
 
 void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level) {
   const TControlKind kind = KindOf(object);
-  const bool root = &object == header_.Root.get();
+  const bool root = &object == header_.Root;
   const std::string vcl = root ? unit_.BaseClass : components_[&object].Class;
   const TTraits traits = TraitsOf(kind, vcl == "TPanel");
   std::vector<std::string> out;  // property lines in the order of the VB file
-  auto put = [&](const std::string& name, const std::string& value) {
-    out.push_back(name + " = " + value);
+  auto put = [&](std::string_view name, std::string_view value) {
+    std::string line(name);
+    line += " = ";
+    line += value;
+    out.push_back(std::move(line));
   };
 
   // Font parts, gathered from a Font group or the older FontXxx properties.
@@ -786,7 +789,7 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level) {
                (n == "min" || n == "max" || n == "value" || n == "smallchange" ||
                 n == "largechange")) {
       if ((ok = ParseInteger(p.Value, l)))
-        put(n == "value" ? "Position" : p.Name, std::to_string(l));
+        put(n == "value" ? std::string_view("Position") : p.Name.view(), std::to_string(l));
     } else if (kind == kTimer && n == "interval") {
       if ((ok = ParseInteger(p.Value, l) && l >= 0)) put("Interval", std::to_string(l));
     } else if (kind == kLabel && (n == "autosize" || n == "wordwrap")) {

@@ -96,8 +96,8 @@ void ConvertModule(TModuleKind kind, const std::shared_ptr<TvbModuleInfoImpl>& s
   // 1. Load: the caller has read the file into `source`.
   // 2. Parse: a form's designer part first, then the code, which is a class
   //    module's after it.
-  std::optional<TvbFormHeader> header;
-  if (kind == TModuleKind::Form) header = ParseFormHeader(*source->GetBuffer());
+  TvbFormHeader* header =
+      kind == TModuleKind::Form ? ParseFormHeader(*source->GetBuffer()) : nullptr;
   TvbParser parser(TvbParserSettings{options.DefaultOptionBase});
   TvbModuleDef* module = kind == TModuleKind::Standard ? parser.ParseStdModule(*source)
                                                        : parser.ParseClassModule(*source);

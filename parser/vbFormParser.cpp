@@ -27,7 +27,7 @@ class THeaderReader {
  public:
   explicit THeaderReader(TvbSourceBuffer& buffer) : buf_(buffer), pos_(buffer.Data) {}
 
-  TvbFormHeader Read();
+  TvbFormHeader* Read();
 
  private:
   // Moves to the next line; false at the end of the text.
@@ -51,9 +51,9 @@ class THeaderReader {
   }
   void ReadObject(TvbFormObject& object);
   void ReadProperty(std::string_view name, const std::string& group, TvbFormObject& object);
-  void AddProperty(TvbFormObject& object, std::string name, const char* value,
+  void AddProperty(TvbFormObject& object, std::string_view name, const char* value,
                    const char* value_end);
-  std::unique_ptr<TvbFormObject> ReadBeginLine();
+  TvbFormObject* ReadBeginLine();
   void CheckName(const TvbFormObject& object, int32_t line, int32_t column);
 
   TvbSourceBuffer& buf_;
@@ -91,8 +91,8 @@ std::string_view THeaderReader::Word() {
   return std::string_view(b, static_cast<size_t>(at_ - b));
 }
 
-TvbFormHeader THeaderReader::Read() {
-  TvbFormHeader header;
+TvbFormHeader* THeaderReader::Read() {
+  TvbFormHeader* header = New<TvbFormHeader>();
   auto next_content_line = [this] {
     while (NextLine()) {
       if (!AtLineEnd()) return true;
@@ -108,19 +108,19 @@ TvbFormHeader THeaderReader::Read() {
   while (SameName(word, "Object")) {
     SkipBlanks();
     if (at_ == end_ || *at_ != '=') Error("invalid \"Object\" line");
-    header.ObjectRefs.emplace_back(start_, end_);
+    header->ObjectRefs.emplace_back(std::string_view(start_, static_cast<size_t>(end_ - start_)));
     if (!next_content_line()) ErrorAtEnd("expected \"Begin\"");
     word = Word();
   }
   if (!SameName(word, "Begin")) Error("expected \"Begin\"");
-  header.Root = ReadBeginLine();
-  const std::string& cls = header.Root->ClassName;
+  header->Root = ReadBeginLine();
+  std::string_view cls = header->Root->ClassName;
   if (!SameName(cls, "VB.Form") && !SameName(cls, "VB.MDIForm") &&
       !SameName(cls, "VB.UserControl")) {
     at_ = start_ + class_column_;
     Error("expected \"VB.Form\" or \"VB.UserControl\"");
   }
-  ReadObject(*header.Root);
+  ReadObject(*header->Root);
 
   // The code starts on the next line; the lexer counts on from here.
   buf_.Cur = const_cast<char*>(pos_);
@@ -130,8 +130,8 @@ TvbFormHeader THeaderReader::Read() {
 }
 
 // "Begin" has been read: the class and the name follow.
-std::unique_ptr<TvbFormObject> THeaderReader::ReadBeginLine() {
-  auto object = std::make_unique<TvbFormObject>();
+TvbFormObject* THeaderReader::ReadBeginLine() {
+  TvbFormObject* object = New<TvbFormObject>();
   object->Line = line_;
   SkipBlanks();
   if (at_ < end_ && *at_ == '{') {
@@ -140,9 +140,9 @@ std::unique_ptr<TvbFormObject> THeaderReader::ReadBeginLine() {
     while (at_ < end_ && *at_ != '}') ++at_;
     if (at_ == end_) Error("control class expected");
     ++at_;
-    object->ClassName.assign(b, at_);
+    object->ClassName = std::string_view(b, static_cast<size_t>(at_ - b));
   } else {
-    object->ClassName = std::string(Word());
+    object->ClassName = Word();
   }
   class_column_ = static_cast<int32_t>(at_ - start_);
   if (object->ClassName.empty()) Error("control class expected");
@@ -152,7 +152,7 @@ std::unique_ptr<TvbFormObject> THeaderReader::ReadBeginLine() {
   bool plain = !name.empty() && !(name[0] >= '0' && name[0] <= '9');
   for (char c : name) plain = plain && IsNameChar(c) && static_cast<unsigned char>(c) < 0x80;
   if (!plain || !AtLineEnd()) Error("control name expected");
-  object->Name = std::string(name);
+  object->Name = name;
   return object;
 }
 
@@ -185,10 +185,9 @@ void THeaderReader::ReadObject(TvbFormObject& root) {
     } else if (SameName(word, "Begin")) {
       if (!top.Groups.empty()) Error("expected \"EndProperty\"");
       if (open.size() >= static_cast<size_t>(kMaxNestingDepth)) Error("nesting too deep");
-      std::unique_ptr<TvbFormObject> child = ReadBeginLine();
-      TvbFormObject* raw = child.get();
-      top.Object->Children.push_back(std::move(child));
-      open.push_back({raw, {}, line_, name_column_});
+      TvbFormObject* child = ReadBeginLine();
+      top.Object->Children.push_back(child);
+      open.push_back({child, {}, line_, name_column_});
     } else if (SameName(word, "BeginProperty")) {
       std::string_view group = Word();
       if (group.empty()) Error("property name expected");
@@ -262,19 +261,20 @@ void THeaderReader::ReadProperty(std::string_view name, const std::string& group
 }
 
 // A control array element's Index names its component: a whole number.
-void THeaderReader::AddProperty(TvbFormObject& object, std::string name, const char* value,
+void THeaderReader::AddProperty(TvbFormObject& object, std::string_view name, const char* value,
                                 const char* value_end) {
   if (SameName(name, "Index")) {
     bool number = value < value_end && value_end - value <= 5;
     for (const char* p = value; p < value_end; ++p) number = number && *p >= '0' && *p <= '9';
     if (!number) Error("invalid \"Index\"");
   }
-  object.Properties.push_back({std::move(name), std::string(value, value_end), line_});
+  object.Properties.push_back(
+      {name, std::string_view(value, static_cast<size_t>(value_end - value)), line_});
 }
 
 }  // namespace
 
-TvbFormHeader ParseFormHeader(TvbSourceBuffer& buffer) {
+TvbFormHeader* ParseFormHeader(TvbSourceBuffer& buffer) {
   THeaderReader reader(buffer);
   return reader.Read();
 }

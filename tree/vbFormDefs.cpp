@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "base/AsciiFold.h"
-#include "tree/vbNodes.h"
 
 namespace kestrel {
 

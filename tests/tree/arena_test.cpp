@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "parser/vbFormParser.h"
 #include "tree/vbNodes_all.h"
 
 namespace kestrel {
@@ -78,6 +79,40 @@ TEST(ArenaTest, CommentLinesShareTheirLinesAndVectorsGrowInTheArena) {
   node->SetLineComment({});
   EXPECT_EQ(node->Comments().size(), 5u);
   EXPECT_TRUE(node->LineComment().empty());
+}
+
+// A form's designer tree is part of its module's tree: without an arena it
+// cannot be made at all, and with one its texts and lists, the large ones
+// included, go back with the arena alone.
+TEST(ArenaTest, FormHeadersComeOnlyFromAnArena) {
+  const std::string tip(TvbNodeArena::kMaxPiece + 1, 't');
+  std::string text =
+      "VERSION 5.00\r\nObject = \"{00}#1.0#0\"; \"x.ocx\"\r\nBegin VB.Form frmMain\r\n"
+      "   BeginProperty Font\r\n      Name = \"Tahoma\"\r\n   EndProperty\r\n";
+  // Enough controls that the form's list of them outgrows the shared blocks.
+  const int controls = static_cast<int>(TvbNodeArena::kMaxPiece / sizeof(void*)) + 1;
+  for (int i = 0; i < controls; ++i) {
+    text += "   Begin VB.Label lbl" + std::to_string(i) + "\r\n      ToolTipText = \"" +
+            (i == 0 ? tip : "") + "\"\r\n   End\r\n";
+  }
+  text += "End\r\nAttribute VB_Name = \"frmMain\"\r\n";
+  TvbSourceBuffer buffer;
+  buffer.SetText(text.data(), text.size());
+  EXPECT_THROW(ParseFormHeader(buffer), std::logic_error);
+
+  buffer.SetText(text.data(), text.size());
+  TvbNodeArena arena;
+  TvbNodeArena::Use use(arena);
+  const TvbFormHeader* header = ParseFormHeader(buffer);
+  ASSERT_EQ(header->ObjectRefs.size(), 1u);
+  EXPECT_EQ(header->ObjectRefs[0], "Object = \"{00}#1.0#0\"; \"x.ocx\"");
+  EXPECT_EQ(header->Root->Find("font.name")->Value, "\"Tahoma\"");
+  ASSERT_EQ(header->Root->Children.size(), static_cast<size_t>(controls));
+  const TvbFormObject& first = *header->Root->Children.front();
+  EXPECT_EQ(first.Name, "lbl0");
+  EXPECT_EQ(first.Find("ToolTipText")->Value, '"' + tip + '"');
+  EXPECT_EQ(header->Root->Children.back()->Find("ToolTipText")->Value, "\"\"");
+  // The sanitizer build reports a leak if a piece of the tree lived outside the arena.
 }
 
 // A tree is dropped with its arena, never node by node: what a scope holds
