@@ -1,14 +1,17 @@
-# Runs the instrumented program over copies of our own test inputs (the
-# golden modules and the examples), so that the optimised build knows which
-# branches a conversion takes. Run with cmake -P; the variables are:
+# Runs the instrumented program over copies of our own test inputs, so that
+# the optimised build knows which branches a conversion takes. Run with cmake -P; the variables are:
 #   TRAINER  the instrumented kestrel program
 #   SOURCE   the source tree
+#   FOLDERS  the folders of the source tree to train on, separated by ","
 #   WORK     a directory of the build to copy the inputs into
 #   DATA     where the instrumented program writes its profile
 #   STAMP    touched when the profile is complete
 file(REMOVE_RECURSE "${WORK}" "${DATA}")
 file(MAKE_DIRECTORY "${WORK}")
-file(COPY "${SOURCE}/tests/golden" "${SOURCE}/examples" DESTINATION "${WORK}")
+string(REPLACE "," ";" folders "${FOLDERS}")
+foreach(folder IN LISTS folders)
+  file(COPY "${SOURCE}/${folder}" DESTINATION "${WORK}")
+endforeach()
 file(GLOB_RECURSE inputs "${WORK}/*.bas" "${WORK}/*.cls" "${WORK}/*.frm" "${WORK}/*.ctl")
 list(SORT inputs)
 # Modules with faults are among the inputs: a run that reports them still

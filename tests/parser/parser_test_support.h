@@ -175,23 +175,19 @@ inline std::string RenderBare(const TvbExpr* e) {
       return std::string(kNames[EnumIndex(c->CastKind)]) + "(" + opt(c->Left) + ")";
     }
     case TvbNodeKind::nkAbsExpr:
-      return "Abs(" + opt(operands->Left) + ")";
     case TvbNodeKind::nkFixExpr:
-      return "Fix(" + opt(operands->Left) + ")";
     case TvbNodeKind::nkIntExpr:
-      return "Int(" + opt(operands->Left) + ")";
     case TvbNodeKind::nkLenExpr:
-      return "Len(" + opt(operands->Left) + ")";
     case TvbNodeKind::nkLenBExpr:
-      return "LenB(" + opt(operands->Left) + ")";
     case TvbNodeKind::nkSgnExpr:
-      return "Sgn(" + opt(operands->Left) + ")";
     case TvbNodeKind::nkSeekExpr:
-      return "Seek(" + opt(operands->Left) + ")";
     case TvbNodeKind::nkLBoundExpr:
-      return "LBound(" + opt(operands->Left) + ")";
-    case TvbNodeKind::nkUBoundExpr:
-      return "UBound(" + opt(operands->Left) + ")";
+    case TvbNodeKind::nkUBoundExpr: {
+      // The function's name is its kind's, without "Expr": "LenB(s)".
+      std::string_view name = NodeKindName(e->Kind);
+      name.remove_suffix(4);
+      return std::string(name) + "(" + opt(operands->Left) + ")";
+    }
     case TvbNodeKind::nkMidExpr: {
       auto* m = static_cast<const TvbMidExpr*>(e);
       std::string s = "Mid$(" + opt(m->Left) + ", " + opt(m->Right);
