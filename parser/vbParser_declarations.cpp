@@ -259,10 +259,13 @@ TvbFunctionDef* TvbParser::ParseRoutine() {
   {
     // The routine's own body is no level of nesting: 200 nested blocks fit in it.
     DepthGuard body(*this, -1);
-    fn->Body = ParseBlock({closing});
+    // Any routine's closing line ends the body: no routine nests in another,
+    // so a Function left closed by "End Sub" (as work in progress often is)
+    // still has one meaning.
+    fn->Body = ParseBlock({tkEndSub, tkEndFunction, tkEndProperty});
   }
   CurrentRoutine = nullptr;
-  Expect(closing);
+  if (!Accept(tkEndSub) && !Accept(tkEndFunction) && !Accept(tkEndProperty)) Expect(closing);
   // A comment after "End Property" stays for the next declaration.
   if (!is_property) fn->SetEndLineComment(ParseTrailingComment());
   return fn;

@@ -1,0 +1,4 @@
+Sub S(ByVal x As Long)
+  If x > 0 Then
+    x = 1
+End Sub
