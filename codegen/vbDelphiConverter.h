@@ -41,6 +41,9 @@ class TvbDelphiConverter {
   bool InImplementation = false;
   bool InClassMember = false;
   bool InRecord = false;
+  // How many loops enclose the statement being written: a ReDim in a loop
+  // runs more than once.
+  int LoopDepth = 0;
 
   // --- unit assembly ---
   void WriteDisclaimer();

@@ -82,7 +82,10 @@ void TvbDelphiConverter::WriteReDimTarget(TvbReDimStmt* stmt) {
 void TvbDelphiConverter::WriteLoopBody(TvbStmt* stmt, TvbStmtBlock* body, bool semicolon) {
   if (HasBlockContent(body, stmt->EndLineComment())) {
     WriteTrailingComment(stmt->LineComment());
+    const bool loop = stmt->Kind != nkWithStmt;
+    LoopDepth += loop;
     WriteBlock(body, stmt->EndLineComment(), semicolon);
+    LoopDepth -= loop;
   } else {
     // Nothing to enclose: the loop stays on its one line.
     if (semicolon) Writer->Write(";");
@@ -98,7 +101,9 @@ void TvbDelphiConverter::WriteRepeat(TvbDoLoopStmt* stmt, bool semicolon) {
   // of comments alone keeps them, as WriteBlock does.
   if (body != nullptr && (body->First != nullptr || !body->EndComments().empty())) {
     Writer->Indent();
+    ++LoopDepth;
     for (TvbStmt* s = body->First; s != nullptr; s = s->Next) WriteStmt(s, true);
+    --LoopDepth;
     WriteComments(body->EndComments());
     Writer->Outdent();
   }
@@ -659,8 +664,10 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
     case nkReDimStmt: {
       auto* s = static_cast<TvbReDimStmt*>(stmt);
       // VB empties the array; SetLength would keep the old elements. Only a
-      // ReDim that declares its variable knows the array holds nothing yet.
-      if (!s->Preserve && (s->Target != nullptr || !(s->Var->Flags & nfImplicit))) {
+      // ReDim that declares its variable, and runs once, knows the array
+      // holds nothing yet.
+      if (!s->Preserve &&
+          (s->Target != nullptr || !(s->Var->Flags & nfImplicit) || LoopDepth > 0)) {
         Writer->Write("setlength( ");
         WriteReDimTarget(s);
         Writer->WriteLine(", 0 )", true);

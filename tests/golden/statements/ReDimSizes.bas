@@ -16,3 +16,16 @@ Public Sub Sizes(ByVal n As Long, ByVal lo As Long)
     ReDim fresh(1 To 4) As String
     ReDim mCache(n)
 End Sub
+
+Public Sub InLoops(ByVal n As Long)
+    Dim i As Long
+    ReDim once(1 To n) As Long ' runs once: nothing to empty
+    For i = 1 To n
+        ReDim row(1 To i) As Long ' a new, empty row each time
+        row(i) = i
+    Next
+    Do
+        ReDim buf(0 To i) As Byte
+        i = i - 1
+    Loop Until i = 0
+End Sub

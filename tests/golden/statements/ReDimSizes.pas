@@ -12,6 +12,7 @@ unit ReDimSizes;
 interface
 
   procedure Sizes( n : longint; lo : longint );
+  procedure InLoops( n : longint );
 
 implementation
 
@@ -43,6 +44,27 @@ implementation
       setlength( fresh, 4 + 1 );
       setlength( mCache, 0 );
       setlength( mCache, n + 1 );
+    end;
+
+  procedure InLoops( n : longint );
+    var
+      i : longint; 
+      once : array of longint; 
+      row : array of longint; 
+      buf : array of byte; 
+    begin
+      setlength( once, n + 1 ); // runs once: nothing to empty
+      for i := 1 to n do
+        begin
+          setlength( row, 0 );
+          setlength( row, i + 1 ); // a new, empty row each time
+          row[i] := i;
+        end;
+      repeat
+        setlength( buf, 0 );
+        setlength( buf, i + 1 );
+        i := i - 1;
+      until ( i = 0 );
     end;
 
 end.
