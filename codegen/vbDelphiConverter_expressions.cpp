@@ -429,6 +429,22 @@ void TvbDelphiConverter::WriteBinary(TvbBinaryExpr* bin) {
       Writer->Write(form.Text);
       WriteTextOperand(b, form.Level, true);
       return;
+    case opIntDivide:
+    case opMod: {
+      // VB rounds a fractional operand to a whole number first, a half to
+      // the even one, as Round does; div and mod take whole numbers only.
+      auto whole = [&](TvbExpr* operand, bool right) {
+        if (operand != nullptr && IsReal(operand->Type)) {
+          WriteFunctionCall("Round", operand);
+        } else {
+          WriteOperand(operand, form.Level, right);
+        }
+      };
+      whole(a, false);
+      Writer->Write(form.Text);
+      whole(b, true);
+      return;
+    }
     default:
       break;
   }

@@ -28,6 +28,8 @@ Public Sub Arithmetic()
     c = (a + b) * c
     c = a - b / c
     b = a \ b Mod 3
+    b = c \ 2 + d Mod b + b \ 2.5 + m Mod 7 ' fractions are rounded first
+    b = (c + 1) \ (d * 2) + t Mod 7 + v \ 2
     c = 2 ^ 3 * 4
     c = c ^ 2
     s = s & "x" & a

@@ -65,6 +65,8 @@ implementation
       c := ( a + b ) * c;
       c := a - b / c;
       b := a div b mod 3;
+      b := Round( c ) div 2 + Round( d ) mod b + b div Round( 2.5 ) + Round( m ) mod 7; // fractions are rounded first
+      b := Round( c + 1 ) div Round( d * 2 ) + Round( t ) mod 7 + v div 2;
       c := Power( 2, 3 ) * 4;
       c := sqr( c );
       s := s + 'x' + IntToStr( a );
