@@ -392,6 +392,19 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
   if (parens) Writer->Write(" )");
 }
 
+namespace {
+
+// VB compares as texts two Strings, or a String and a Variant (whatever the
+// Variant holds, Null aside).
+bool ComparesText(const TvbExpr* a, const TvbExpr* b) {
+  if (a == nullptr || b == nullptr) return false;
+  auto is_variant = [](const IvbType& t) { return t && t->Kind == vtVariant; };
+  return (IsString(a->Type) && (IsString(b->Type) || is_variant(b->Type))) ||
+         (IsString(b->Type) && is_variant(a->Type));
+}
+
+}  // namespace
+
 void TvbDelphiConverter::WriteBinary(TvbBinaryExpr* bin) {
   TvbExpr* a = bin->Left;
   TvbExpr* b = bin->Right;
@@ -445,6 +458,25 @@ void TvbDelphiConverter::WriteBinary(TvbBinaryExpr* bin) {
       whole(b, true);
       return;
     }
+    case opEqual:
+    case opNotEqual:
+    case opLess:
+    case opGreater:
+    case opLessEqual:
+    case opGreaterEqual:
+      if (Module != nullptr && Module->TextCompare && ComparesText(a, b)) {
+        // Under "Option Compare Text" VB compares texts without regard to
+        // case, by the system's collation; Delphi's operators compare codes.
+        Writer->Write("AnsiCompareText( ");
+        WriteExpr(a);
+        Writer->Write(", ");
+        WriteExpr(b);
+        Writer->Write(" )");
+        Writer->Write(form.Text);
+        Writer->Write("0");
+        return;
+      }
+      break;
     default:
       break;
   }

@@ -399,6 +399,7 @@ void TvbParser::ParseOption() {
     } else {
       Error("invalid \"Option Compare\"");
     }
+    Module->TextCompare = ModuleOptions.OptionCompare != 0;
     NextToken();
   } else {
     Error("invalid \"Option\"");

@@ -267,6 +267,9 @@ class TvbModuleDef : public TvbDef {
                      TvbArenaAllocator<std::pair<const std::string_view, TvbPropertyDef*>>>
       PropertyIndex;
   TvbList<TvbPropertyDef> Properties;
+  // "Option Compare Text" (or Database): the module's string comparisons
+  // ignore case.
+  bool TextCompare = false;
 
  protected:
   // Files an accessor under its property, creating the property on first sight.
