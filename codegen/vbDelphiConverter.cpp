@@ -41,7 +41,9 @@ void TvbDelphiConverter::ClearContext() {
 
 // The unit line, the disclaimer and the start of the interface section.
 void TvbDelphiConverter::BeginUnit(std::string_view unit_name) {
-  Writer->WriteLine("unit " + std::string(unit_name), true);
+  Writer->Write("unit ");
+  WriteName(unit_name);
+  Writer->EndLine(true);
   Writer->NewLine();
   WriteDisclaimer();
 
@@ -194,7 +196,8 @@ bool TvbDelphiConverter::IsInterfaceModule() const {
 
 // Other modules name the interface by the module's name, so it keeps it.
 void TvbDelphiConverter::WriteInterfaceType() {
-  Writer->WriteLine(Module->Name + " =", false);
+  WriteName(Module->Name);
+  Writer->WriteLine(" =", false);
   Writer->Indent();
   Writer->WriteLine("interface", false);
   Writer->Indent();
@@ -250,9 +253,13 @@ void TvbDelphiConverter::WriteMemberTail(TvbFunctionDef* fn) {
   } else if (fn->PropertyKind != pkNone) {
     target = Options->FormatName(member, ntPropertySetter);
   }
-  Writer->WriteLine(std::string(fn->Type ? "function " : "procedure ") + iface + "." + target +
-                        " = " + fn->DelphiName.str(),
-                    true);
+  Writer->Write(fn->Type ? "function " : "procedure ");
+  WriteName(iface);
+  Writer->Write(".");
+  WriteName(target);
+  Writer->Write(" = ");
+  WriteName(fn->DelphiName);
+  Writer->EndLine(true);
 }
 
 void TvbDelphiConverter::WriteDisclaimer() {

@@ -100,6 +100,8 @@ class TvbDelphiConverter {
 
   // --- expressions ---
   void WriteExpr(TvbExpr* expr, bool parenthesise = false);
+  // A VB name as a Delphi identifier: a word Delphi reserves gets "&".
+  void WriteName(std::string_view name);
   void WriteFunctionCall(const char* name, TvbExpr* operand);
   void WriteBound(TvbExpr* expr);
   void WriteArgs(const TvbArgList* args, const TvbParamList* params);

@@ -72,7 +72,8 @@ void TvbDelphiConverter::WriteEnumConstants(TvbEnumDef* def) {
     if (m->Kind != nkConstDef) continue;
     auto* member = static_cast<TvbConstDef*>(m);
     WriteComments(member->Comments());
-    Writer->Write(member->Name + " = ");
+    WriteName(member->Name);
+    Writer->Write(" = ");
     if (member->Value) {
       WriteExpr(member->Value);
       next = LiteralValue(member->Value);
@@ -119,18 +120,20 @@ void TvbDelphiConverter::WriteTypes(TvbNodeFlags selector) {
 void TvbDelphiConverter::WriteEnumType(TvbEnumDef* def) {
   WriteComments(def->Comments());
   if (Options->HasFlag(ofEnumsAsConstants)) {
-    Writer->Write(def->Name + " = longint; ");
+    WriteName(def->Name);
+    Writer->Write(" = longint; ");
     WriteTrailingComment(def->LineComment());
     return;
   }
-  Writer->Write(def->Name + " = (");
+  WriteName(def->Name);
+  Writer->Write(" = (");
   WriteTrailingComment(def->LineComment());
   Writer->Indent();
   const int count = def->MemberCount();
   for (int i = 0; i < count; ++i) {
     TvbDef* member = def->GetMember(i);
     WriteComments(member->Comments());
-    Writer->Write(member->Name);
+    WriteName(member->Name);
     if (member->Kind == nkConstDef && static_cast<TvbConstDef*>(member)->Value) {
       Writer->Write(" = ");
       WriteExpr(static_cast<TvbConstDef*>(member)->Value);
@@ -146,7 +149,8 @@ void TvbDelphiConverter::WriteEnumType(TvbEnumDef* def) {
 
 void TvbDelphiConverter::WriteRecordType(TvbRecordDef* def) {
   WriteComments(def->Comments());
-  Writer->Write(def->Name + " = ");
+  WriteName(def->Name);
+  Writer->Write(" = ");
   WriteTrailingComment(def->LineComment());
   Writer->Indent();
   Writer->WriteLine("packed record", false);
@@ -185,7 +189,7 @@ void TvbDelphiConverter::WriteDllDeclares(TvbNodeFlags selector) {
     if (!Matches(*d, selector)) continue;
     WriteComments(d->Comments());
     Writer->Write(d->Type ? "function " : "procedure ");
-    Writer->Write(d->Name);
+    WriteName(d->Name);
     WriteParamList(d->Params, true);
     if (d->Type) {
       Writer->Write(" : ");
@@ -216,7 +220,7 @@ void TvbDelphiConverter::WriteRoutines(TvbNodeFlags selector) {
 
 void TvbDelphiConverter::WriteConstDecl(TvbConstDef* def) {
   WriteComments(def->Comments());
-  Writer->Write(def->Name);
+  WriteName(def->Name);
   if (def->Type) {
     Writer->Write(" : ");
     WriteType(def->Type);
@@ -229,7 +233,8 @@ void TvbDelphiConverter::WriteConstDecl(TvbConstDef* def) {
 
 void TvbDelphiConverter::WriteVarDecl(TvbVarDef* def) {
   WriteComments(def->Comments());
-  Writer->Write(def->DelphiName + " : ");
+  WriteName(def->DelphiName);
+  Writer->Write(" : ");
   WriteVarType(def);
   Writer->Write("; ");
   WriteTrailingComment(def->LineComment());
@@ -257,7 +262,7 @@ void TvbDelphiConverter::WriteRoutine(TvbFunctionDef* fn, std::string_view name)
   Writer->Write(fn->Type ? "function " : "procedure ");
   if (InImplementation && InClassMember) Writer->Write(ClassName() + ".");
   if (name.empty()) {
-    Writer->Write(fn->DelphiName);
+    WriteName(fn->DelphiName);
   } else {
     Writer->Write(name);
   }
@@ -295,15 +300,18 @@ void TvbDelphiConverter::WriteParamList(const TvbParamList* params, bool with_de
 void TvbDelphiConverter::WriteParam(const TvbParamDef* param, bool with_defaults) {
   const TvbParamFlags flags = param->ParamFlags;
   if (flags & pfAnyByRef) {
-    Writer->Write("var " + param->Name);
+    Writer->Write("var ");
+    WriteName(param->Name);
     return;
   }
   if (flags & (pfAnyByVal | pfAddressOf)) {
-    Writer->Write(param->Name + " : pointer");
+    WriteName(param->Name);
+    Writer->Write(" : pointer");
     return;
   }
   if (flags & pfByRef) Writer->Write("var ");
-  Writer->Write(param->Name + " : ");
+  WriteName(param->Name);
+  Writer->Write(" : ");
   if (param->Type == vbParamArrayType) {
     Writer->Write("array of const");
     return;
@@ -363,7 +371,7 @@ void TvbDelphiConverter::WriteRoutineBody(TvbFunctionDef* fn) {
       const std::string_view name =
           i < fn->LabelCount() ? fn->GetLabelName(i).view()
                                : exit_label_order_[static_cast<size_t>(i - fn->LabelCount())];
-      Writer->Write(name);
+      WriteName(name);
       Writer->WriteLine(i < labels - 1 ? "," : ";", false);
     }
     Writer->Outdent();
@@ -380,7 +388,8 @@ void TvbDelphiConverter::WriteRoutineBody(TvbFunctionDef* fn) {
 void TvbDelphiConverter::WriteStaticLocal(TvbVarDef* def) {
   WriteComments(def->Comments());
   Writer->WriteLine("{$WRITEABLECONST ON}", false);
-  Writer->Write(def->Name + " : ");
+  WriteName(def->Name);
+  Writer->Write(" : ");
   WriteVarType(def);
   if (def->Type && HasDefaultValue(def->Type->GetKind())) {
     Writer->Write(" = ");
@@ -398,14 +407,17 @@ void TvbDelphiConverter::WriteProperties() {
     if (!(v->Flags & nfPublic)) continue;
     const std::string field = Options->FormatName(v->Name, ntPropertyField);
     WriteComments(v->Comments());
-    Writer->Write("property " + v->DelphiName + " : ");
+    Writer->Write("property ");
+    WriteName(v->DelphiName);
+    Writer->Write(" : ");
     WriteVarType(v);
     Writer->Write(" read " + field + " write " + field + "; ");
     WriteTrailingComment(v->LineComment());
   }
   for (const auto& p : Module->Properties) {
     if (!(p->Flags & nfPublic)) continue;
-    Writer->Write("property " + p->DelphiName);
+    Writer->Write("property ");
+    WriteName(p->DelphiName);
     if (p->ParamCount() > 0) {
       Writer->Write("[");
       for (int i = 0; i < p->ParamCount(); ++i) {
@@ -464,7 +476,7 @@ void TvbDelphiConverter::WriteEventDispatchers() {
       Writer->Write("( ");
       for (int i = 0; i < e->ParamCount(); ++i) {
         if (i > 0) Writer->Write(", ");
-        Writer->Write(e->Params->GetParam(i)->Name);
+        WriteName(e->Params->GetParam(i)->Name);
       }
       Writer->Write(" )");
     }

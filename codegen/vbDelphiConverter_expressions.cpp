@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "codegen/vbDelphiConverter.h"
+#include "codegen/vbNaming.h"
 #include "source/NumBaseUtils.h"
 
 namespace kestrel {
@@ -223,7 +224,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
         if (handler->Wired) Writer->Write("( self )");
         break;
       }
-      Writer->Write(static_cast<TvbNameExpr*>(expr)->Name);
+      WriteName(static_cast<TvbNameExpr*>(expr)->Name);
       break;
     case nkMemberAccessExpr: {
       auto* access = static_cast<TvbMemberAccessExpr*>(expr);
@@ -232,7 +233,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
         WriteExpr(object);
         Writer->Write(".");
       }
-      Writer->Write(access->Member);
+      WriteName(access->Member);
       break;
     }
     case nkDictAccessExpr: {
@@ -404,6 +405,11 @@ bool ComparesText(const TvbExpr* a, const TvbExpr* b) {
 }
 
 }  // namespace
+
+void TvbDelphiConverter::WriteName(std::string_view name) {
+  if (IsDelphiReserved(name)) Writer->Write("&");
+  Writer->Write(name);
+}
 
 void TvbDelphiConverter::WriteBinary(TvbBinaryExpr* bin) {
   TvbExpr* a = bin->Left;
@@ -780,7 +786,7 @@ void TvbDelphiConverter::WriteNamedArg(const TvbArgList* args, int index) {
   // other call the porter sees an error, not a value in the wrong place.
   const TvbText& name = args->NameAt(index);
   if (!name.empty()) {
-    Writer->Write(name);
+    WriteName(name);
     Writer->Write(" := ");
   }
   WriteArg(args->GetArg(index), nullptr);
@@ -852,9 +858,9 @@ void TvbDelphiConverter::WriteTypeName(const TvbNode* name) {
     auto* qualified = static_cast<const TvbQualifiedName*>(name);
     WriteTypeName(qualified->Qualifier);
     Writer->Write(".");
-    Writer->Write(qualified->DelphiName);
+    WriteName(qualified->DelphiName);
   } else if (name->Kind == nkSimpleName) {
-    Writer->Write(static_cast<const TvbSimpleName*>(name)->DelphiName);
+    WriteName(static_cast<const TvbSimpleName*>(name)->DelphiName);
   }
 }
 

@@ -42,7 +42,7 @@ bool TvbDelphiConverter::HasBlockContent(TvbStmtBlock* block,
 void TvbDelphiConverter::WriteLabels(TvbLabelDef* first) {
   for (TvbLabelDef* label = first; label != nullptr; label = label->NextLabel) {
     WriteComments(label->Comments());
-    Writer->Write(label->Name);
+    WriteName(label->Name);
     Writer->Write(":");
     WriteTrailingComment(label->LineComment());
   }
@@ -75,7 +75,7 @@ void TvbDelphiConverter::WriteReDimTarget(TvbReDimStmt* stmt) {
   if (stmt->Target != nullptr) {
     WriteExpr(stmt->Target);
   } else {
-    Writer->Write(stmt->Var->Name);
+    WriteName(stmt->Var->Name);
   }
 }
 
@@ -600,7 +600,7 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
     case nkGotoOrGosubStmt: {
       auto* s = static_cast<TvbGotoOrGosubStmt*>(stmt);
       Writer->Write("goto ");
-      if (s->Target != nullptr) Writer->Write(s->Target->Name);
+      if (s->Target != nullptr) WriteName(s->Target->Name);
       break;
     }
     case nkEndStmt:

@@ -15,4 +15,8 @@ namespace kestrel {
 // record type.
 void NameModule(TvbModuleDef& module, const TvbOptions& options, std::string_view class_name);
 
+// A word Delphi reserves (begin, type, object, file, ...), in any case. VB
+// allows many of them as names; Delphi takes them escaped with "&".
+bool IsDelphiReserved(std::string_view name);
+
 }  // namespace kestrel

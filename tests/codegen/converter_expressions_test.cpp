@@ -186,6 +186,39 @@ TEST_F(ExprWriterTest, BinaryOperators) {
     EXPECT_EQ(Write(Bin(c.op, Name("a"), Name("b"))), c.expected) << int(c.op);
 }
 
+TEST_F(ExprWriterTest, NamesDelphiReservesAreEscaped) {
+  struct Case {
+    const char* name;
+    const char* expected;
+  };
+  // Any case of a reserved word, the longest ones included; words that only
+  // begin or end like one, and directives Delphi allows as names, stay.
+  const Case cases[] = {
+      {"Type", "&Type"},
+      {"OBJECT", "&OBJECT"},
+      {"of", "&of"},
+      {"resourcestring", "&resourcestring"},
+      {"Initialization", "&Initialization"},
+      {"Objects", "Objects"},
+      {"Typ", "Typ"},
+      {"a", "a"},
+      {"Read", "Read"},
+      {"Result", "Result"},
+      {"Begin_", "Begin_"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Write(Name(c.name)), c.expected) << c.name;
+  auto* member = New<TvbMemberAccessExpr>(TvbText("Raise"), Name("Err"), nullptr);
+  EXPECT_EQ(Write(member), "Err.&Raise");
+}
+
+TEST_F(ExprWriterTest, WholeNumberOperandsOfIntDivideAndMod) {
+  // VB rounds a fraction (to even on a half) before \ and Mod; Round does too.
+  EXPECT_EQ(Write(Bin(opIntDivide, Name("d", vbDoubleType), Int(2))), "Round( d ) div 2");
+  EXPECT_EQ(Write(Bin(opMod, Name("n", vbLongType), Name("c", vbCurrencyType))),
+            "n mod Round( c )");
+  EXPECT_EQ(Write(Bin(opIntDivide, Name("v", vbVariantType), Name("n", vbLongType))), "v div n");
+}
+
 TEST_F(ExprWriterTest, PowerOfTwoIsSqr) {
   EXPECT_EQ(Write(Bin(opPower, Name("x"), Int(2))), "sqr( x )");
   EXPECT_EQ(Write(Bin(opPower, Name("x"), Int(3))), "Power( x, 3 )");

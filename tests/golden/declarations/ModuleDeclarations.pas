@@ -33,7 +33,7 @@ interface
         Name : string[20]; 
         Flags : array[1..3] of byte; 
         Visible : wordbool; 
-        Type : smallint; 
+        &Type : smallint; 
       end;
 
   var
@@ -99,7 +99,7 @@ implementation
       calls : longint = 0;
       {$WRITEABLECONST OFF}
       {$WRITEABLECONST ON}
-      label : string = '';
+      &label : string = '';
       {$WRITEABLECONST OFF}
       {$WRITEABLECONST ON}
       pt : Point3D;

@@ -21,7 +21,7 @@ interface
           procedure Open( path : string );
           function Next : longint;
           function GetObject : olevariant;
-          property Object : olevariant read GetObject;
+          property &Object : olevariant read GetObject;
       end;
 
 implementation
@@ -29,7 +29,7 @@ implementation
   type
     EKind = (
       Module = 1, 
-      Object = 2
+      &Object = 2
       );
     EKey = (
       VK_A = $00000041, 
@@ -46,11 +46,11 @@ implementation
 
   procedure TNameWords.Open( path : string );
     var
-      property : olevariant; 
+      &property : olevariant; 
     begin
-      property := rs.Fields.Item( 1 );
+      &property := rs.Fields.Item( 1 );
       rs.Open( path );
-      rs['Name'].Value := x.Type + self.Line + Größe;
+      rs['Name'].Value := x.&Type + self.Line + Größe;
       Señor := sb.Sheet 1;
       Application.ProcessMessages;
       //Printer.Print
@@ -63,7 +63,7 @@ implementation
       if ( result > 0 )
         then
           begin
-            Object := nil;
+            &Object := nil;
           end;
     end;
 

@@ -75,7 +75,7 @@ implementation
       if ( NewLimit < 0 )
         then
           begin
-            Err.Raise( 5 );
+            Err.&Raise( 5 );
           end;
       mLimit := NewLimit;
     end;

@@ -65,7 +65,7 @@ implementation
       20,
       Retry,
       Handler,
-      Finally;
+      &Finally;
     begin
       //ON ERROR
       //ON ERROR
@@ -87,7 +87,7 @@ implementation
       //RESUME
       //RESUME
       exit;
-      Finally:
+      &Finally:
     end;
 
   procedure Compound( a : longint; b : longint );

@@ -21,7 +21,7 @@ interface
     IShape =
       interface
         // The surface, in square units
-        function Area( unit : EUnit ) : double;
+        function Area( &unit : EUnit ) : double;
           // each shape computes its own
         procedure Draw;
         function GetName : string;

@@ -19,7 +19,7 @@ interface
           // drawn by the canvas
           mName : string; 
           mSide : double; 
-          function IShape_Area( unit : EUnit ) : double;
+          function IShape_Area( &unit : EUnit ) : double;
           function IShape.Area = IShape_Area;
           procedure IShape_Draw;
           procedure IShape.Draw = IShape_Draw;
@@ -35,7 +35,7 @@ interface
 
 implementation
 
-  function TSquare.IShape_Area( unit : EUnit ) : double;
+  function TSquare.IShape_Area( &unit : EUnit ) : double;
     begin
       result := mSide * mSide;
     end;
