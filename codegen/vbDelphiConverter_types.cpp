@@ -117,7 +117,13 @@ void TvbDelphiConverter::WriteType(const IvbType& type) {
       }
       break;
     case vtNamed:
-      if (type->GetName() != nullptr) WriteTypeName(type->GetName());
+      if (type->Def != nullptr && type->Def == Module && Module->DelphiName != Module->Name &&
+          !IsInterfaceModule()) {
+        // The class's own name: inside its unit the module's name is the unit.
+        Writer->Write(ClassName());
+      } else if (type->GetName() != nullptr) {
+        WriteTypeName(type->GetName());
+      }
       break;
     case vtVariant:
       Writer->Write("olevariant");
