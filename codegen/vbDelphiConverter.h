@@ -12,6 +12,7 @@
 
 #include "codegen/DelphiCodeWriter.h"
 #include "codegen/vbFormUnit.h"
+#include "codegen/vbNaming.h"
 #include "codegen/vbOptions.h"
 #include "tree/vbNodes_all.h"
 
@@ -101,7 +102,10 @@ class TvbDelphiConverter {
   // --- expressions ---
   void WriteExpr(TvbExpr* expr, bool parenthesise = false);
   // A VB name as a Delphi identifier: a word Delphi reserves gets "&".
-  void WriteName(std::string_view name);
+  void WriteName(std::string_view name) {
+    if (IsDelphiReserved(name)) Writer->Write("&");
+    Writer->Write(name);
+  }
   void WriteFunctionCall(const char* name, TvbExpr* operand);
   void WriteBound(TvbExpr* expr);
   void WriteArgs(const TvbArgList* args, const TvbParamList* params);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "codegen/vbDelphiConverter.h"
-#include "codegen/vbNaming.h"
 #include "source/NumBaseUtils.h"
 
 namespace kestrel {
@@ -405,11 +404,6 @@ bool ComparesText(const TvbExpr* a, const TvbExpr* b) {
 }
 
 }  // namespace
-
-void TvbDelphiConverter::WriteName(std::string_view name) {
-  if (IsDelphiReserved(name)) Writer->Write("&");
-  Writer->Write(name);
-}
 
 void TvbDelphiConverter::WriteBinary(TvbBinaryExpr* bin) {
   TvbExpr* a = bin->Left;

@@ -3,8 +3,11 @@
 // templates. Other definitions keep their VB name.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
+#include "base/AsciiFold.h"
 #include "codegen/vbOptions.h"
 #include "tree/vbNodes_all.h"
 
@@ -15,8 +18,47 @@ namespace kestrel {
 // record type.
 void NameModule(TvbModuleDef& module, const TvbOptions& options, std::string_view class_name);
 
+// Delphi's reserved words, in lower case.
+// clang-format off
+inline constexpr std::string_view kDelphiReserved[] = {
+    "and", "array", "as", "asm", "begin", "case", "class", "const", "constructor",
+    "destructor", "dispinterface", "div", "do", "downto", "else", "end", "except",
+    "exports", "file", "finalization", "finally", "for", "function", "goto", "if",
+    "implementation", "in", "inherited", "initialization", "inline", "interface", "is",
+    "label", "library", "mod", "nil", "not", "object", "of", "or", "out", "packed",
+    "procedure", "program", "property", "raise", "record", "repeat", "resourcestring",
+    "set", "shl", "shr", "string", "then", "threadvar", "to", "try", "type", "unit",
+    "until", "uses", "var", "while", "with", "xor",
+};
+// clang-format on
+
+namespace detail {
+
+// The reserved words by length and first letter: at most three share both.
+inline constexpr auto kReservedByStart = [] {
+  std::array<std::array<std::array<std::string_view, 3>, 26>, 15> table{};
+  for (std::string_view word : kDelphiReserved) {
+    auto& slots = table[word.size()][word[0] - 'a'];
+    size_t i = 0;
+    while (!slots[i].empty()) ++i;  // a fourth word would not compile
+    slots[i] = word;
+  }
+  return table;
+}();
+
+}  // namespace detail
+
 // A word Delphi reserves (begin, type, object, file, ...), in any case. VB
 // allows many of them as names; Delphi takes them escaped with "&".
-bool IsDelphiReserved(std::string_view name);
+inline bool IsDelphiReserved(std::string_view name) {
+  if (name.size() < 2 || name.size() >= detail::kReservedByStart.size()) return false;
+  const unsigned letter = static_cast<unsigned char>(name[0] | 0x20) - 'a';
+  if (letter >= 26) return false;
+  for (std::string_view word : detail::kReservedByStart[name.size()][letter]) {
+    if (word.empty()) return false;
+    if (SameName(name, word)) return true;
+  }
+  return false;
+}
 
 }  // namespace kestrel
