@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -91,9 +92,19 @@ class TvbDelphiConverter {
   void WriteType(const IvbType& type);
   void WriteDefaultValue(TvbTypeKind kind);
   bool HasDefaultValue(TvbTypeKind kind) const;
+  // A value a routine's body must start by setting to its kind's default:
+  // VB starts results and locals at 0 or False, Delphi leaves them undefined.
+  struct TStart {
+    std::string_view name;
+    TvbTypeKind kind;
+  };
+  // The result and the locals that some path could read before setting.
+  std::vector<TStart> Starts(const TvbFunctionDef* fn) const;
 
   // --- statements ---
-  void WriteBlock(TvbStmtBlock* block, std::string_view closing_comment, bool semicolon);
+  // `starts` are set to their defaults first.
+  void WriteBlock(TvbStmtBlock* block, std::string_view closing_comment, bool semicolon,
+                  std::span<const TStart> starts = {});
   bool HasBlockContent(TvbStmtBlock* block, std::string_view closing_comment) const;
   void WriteLabels(TvbLabelDef* first);
   // The statement, then the label an Exit of another loop jumps to.

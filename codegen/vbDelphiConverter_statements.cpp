@@ -17,11 +17,18 @@ using enum TvbOpenMode;
 using enum TvbNodeKind;
 using enum TvbPrintItemKind;
 using enum TvbNodeFlag;
+using enum TvbTypeKind;
 
 void TvbDelphiConverter::WriteBlock(TvbStmtBlock* block, std::string_view closing_comment,
-                                    bool semicolon) {
+                                    bool semicolon, std::span<const TStart> starts) {
   Writer->Indent();
   Writer->WriteBegin();
+  for (const TStart& start : starts) {
+    WriteName(start.name);
+    Writer->Write(" := ");
+    WriteDefaultValue(start.kind);
+    Writer->EndLine(true);
+  }
   if (block != nullptr) {
     for (TvbStmt* s = block->First; s != nullptr; s = s->Next) WriteStmt(s, true);
     // Also for a block without statements: its comments are what made it

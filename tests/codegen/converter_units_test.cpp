@@ -157,7 +157,8 @@ TEST_F(ConverterUnitTest, StandardModuleSectionsByVisibility) {
                 L("  procedure Draw( n : smallint );") + L("    begin") + L("    end;") + L("") +
                 // ...a private one only here, with both.
                 L("  // helps") + L("  function Helper( k : boolean = false ) : longint; //inner") +
-                L("    begin") + L("    end;") + L("") + L("end."));
+                // VB's result starts at 0; Delphi's is undefined until set.
+                L("    begin") + L("      result := 0;") + L("    end;") + L("") + L("end."));
 }
 
 TEST_F(ConverterUnitTest, StandardModulePropertyAccessorsFollowTheRoutines) {
@@ -177,9 +178,10 @@ TEST_F(ConverterUnitTest, StandardModulePropertyAccessorsFollowTheRoutines) {
                              L("implementation") + L("") + L("  procedure Check;") +
                              L("    begin") + L("    end;") + L("") + L("  procedure Reset;") +
                              L("    begin") + L("    end;") + L("") +
-                             L("  function GetValue : longint;") + L("    begin") + L("    end;") +
-                             L("") + L("  // store") + L("  procedure SetValue( v : longint );") +
-                             L("    begin") + L("    end;") + L("") + L("end."));
+                             L("  function GetValue : longint;") + L("    begin") +
+                             L("      result := 0;") + L("    end;") + L("") + L("  // store") +
+                             L("  procedure SetValue( v : longint );") + L("    begin") +
+                             L("    end;") + L("") + L("end."));
 }
 
 // Local constants and Static locals share one "const" section, then the
@@ -320,13 +322,15 @@ TEST_F(ConverterUnitTest, ClassModuleMembersEventsAndLifetime) {
           L("    var") + L("      i : longint; ") + L("    begin") + L("    end;") + L("") +
           L("  destructor TShapes.Destroy;") + L("    begin") + L("    end;") + L("") +
           L("  procedure TShapes.Recalc( k : smallint = 0 );") + L("    begin") + L("    end;") +
-          L("") + L("  function TShapes.Area : double;") + L("    begin") + L("    end;") + L("") +
+          L("") + L("  function TShapes.Area : double;") + L("    begin") +
+          L("      result := 0;") + L("    end;") + L("") +
           L("  function TShapes.GetName : string;") + L("    begin") + L("    end;") + L("") +
           L("  procedure TShapes.SetName( v : string );") + L("    begin") + L("    end;") + L("") +
           L("  function TShapes.GetItem( Index : longint ) : string;") + L("    begin") +
           L("    end;") + L("") + L("  function TShapes.GetSecret : longint;") + L("    begin") +
-          L("    end;") + L("") + L("  procedure TShapes.DoChanged;") + L("    begin") +
-          L("      if fOnChanged <> nil") + L("        then fOnChanged;") + L("    end;") + L("") +
+          L("      result := 0;") + L("    end;") + L("") + L("  procedure TShapes.DoChanged;") +
+          L("    begin") + L("      if fOnChanged <> nil") + L("        then fOnChanged;") +
+          L("    end;") + L("") +
           L("  procedure TShapes.DoMoved( X : longint; var Y : longint );") + L("    begin") +
           L("      if fOnMoved <> nil") + L("        then fOnMoved( X, Y );") + L("    end;") +
           L("") + L("end."));

@@ -84,10 +84,12 @@ implementation
 
   function TClassMembers.Find( Key : string; var Start : longint{ = 1} ) : longint;
     begin
+      result := 0;
     end;
 
   function TClassMembers.GetCount : longint;
     begin
+      result := 0;
     end;
 
   procedure TClassMembers.SetCount( NewCount : longint );

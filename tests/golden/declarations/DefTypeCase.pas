@@ -22,6 +22,7 @@ implementation
 
   function total( var x : longint ) : longint;
     begin
+      result := 0;
     end;
 
 end.

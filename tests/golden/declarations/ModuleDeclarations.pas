@@ -83,6 +83,7 @@ implementation
       tmp : longint; 
       other : olevariant;  // two locals
     begin
+      result := 0;
     end;
 
   procedure Helper( Rest : array of const );
@@ -105,6 +106,7 @@ implementation
       pt : Point3D;
       {$WRITEABLECONST OFF}
     begin
+      result := 0;
     end;
 
   function Grid( var a : TSmallIntDynArray; var s : string ) : TSingleDynArray;
@@ -113,6 +115,7 @@ implementation
 
   function Mixed( var x : double; var y : single ) : smallint;
     begin
+      result := 0;
     end;
 
 end.

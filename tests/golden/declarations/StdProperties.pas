@@ -32,6 +32,7 @@ implementation
 
   function GetHidden : longint;
     begin
+      result := 0;
     end;
 
 end.

@@ -51,6 +51,7 @@ implementation
     var
       i : smallint; 
     begin
+      result := false;
       for i := 1 to mItemCount do
         begin
           if ( Trim$( mItems[i].Name ) = ItemName )
@@ -105,6 +106,7 @@ implementation
       i : smallint; 
       Total : double; 
     begin
+      Total := 0;
       i := 1;
       while ( i <= mItemCount ) do
         begin
@@ -121,6 +123,8 @@ implementation
     label
       Failed;
     begin
+      f := 0;
+      i := 0;
       //ON ERROR
       f := FreeFile;
       Assign( f, FileName ); 
@@ -144,6 +148,11 @@ implementation
       i : longint; 
       var1 : longint; 
     begin
+      result := 0;
+      f := 0;
+      n := 0;
+      i := 0;
+      var1 := 0;
       //ON ERROR
       f := FreeFile;
       Assign( f, FileName ); 

@@ -43,6 +43,7 @@ implementation
 
   function Sum( First : longint; Rest : array of const ) : longint;
     begin
+      result := 0;
     end;
 
   procedure Arithmetic;
@@ -61,6 +62,12 @@ implementation
       pt : TPoint; 
       o : olevariant; 
     begin
+      a := 0;
+      b := 0;
+      c := 0;
+      d := 0;
+      t := 0;
+      m := 0;
       b := a + b * c;
       c := ( a + b ) * c;
       c := a - b / c;
@@ -121,6 +128,12 @@ implementation
       f : boolean; 
       o : olevariant; 
     begin
+      a := 0;
+      b := 0;
+      c := 0;
+      d := 0;
+      m := 0;
+      f := false;
       f := boolean( a ) + StrToBool( s ) + boolean( variant( f ) ) + boolean( variant( c ) );
       by := StrToInt( s ) + byte( a ) + byte( variant( c ) );
       t := TDateTime( v ) + StrToDate( s ) + VarToDateTime( c );
@@ -136,6 +149,7 @@ implementation
 
   function Recurse( n : longint ) : longint;
     begin
+      result := 0;
       if ( n > 0 )
         then
           begin

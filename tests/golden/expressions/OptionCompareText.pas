@@ -20,6 +20,7 @@ implementation
     var
       var1 : olevariant; 
     begin
+      result := 0;
       var1 := s;
       if ( AnsiCompareText( var1, 'blur' ) = 0 ) or ( AnsiCompareText( var1, 'Sharpen' ) = 0 )
         then

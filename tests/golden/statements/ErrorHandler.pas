@@ -26,6 +26,7 @@ implementation
     label
       Failed;
     begin
+      f := 0;
       //ON ERROR
       f := FreeFile;
       Assign( f, FileName ); 
@@ -53,6 +54,8 @@ implementation
       ch : string; 
       var1 : olevariant; 
     begin
+      result := 0;
+      inWord := false;
       for i := 1 to length( Text ) do
         begin
           ch := Text[i];
@@ -80,6 +83,7 @@ implementation
     label
       Again;
     begin
+      attempts := 0;
       Again:
       attempts := attempts + 1;
       if ( attempts < 3 )

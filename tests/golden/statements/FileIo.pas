@@ -28,6 +28,7 @@ implementation
       r : Rec; 
       n : longint; 
     begin
+      n := 0;
       f := FreeFile;
       Assign( file1, Path ); 
       Reset( file1 );

@@ -20,6 +20,7 @@ implementation
     var
       n : olevariant; 
     begin
+      result := false;
       // every name
       //FOREACH
       for n in names do // each one

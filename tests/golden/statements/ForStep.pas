@@ -23,6 +23,7 @@ implementation
       lim : double; 
       var2 : double; 
     begin
+      result := 0;
       i := first;
       var1 := last;
       while ( ( s >= 0 ) and ( i <= var1 ) ) or ( ( s < 0 ) and ( i >= var1 ) ) do // either way

@@ -26,6 +26,10 @@ implementation
       Restart,
       10;
     begin
+      result := 0;
+      i := 0;
+      var2 := 0;
+      var3 := 0;
       Again:
       var1 := n;
       // one

@@ -67,6 +67,7 @@ implementation
       Handler,
       &Finally;
     begin
+      result := 0;
       //ON ERROR
       //ON ERROR
       //ON ERROR

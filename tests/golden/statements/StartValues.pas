@@ -1,0 +1,112 @@
+unit StartValues;
+
+// DISCLAIMER!
+// ==================================================================
+// This source code has been automatically generated.
+// It still requires extensive manual fixing, debugging and testing.
+// IT IS NOT GUARANTEED TO COMPILE
+// AND MUCH LESS TO BEHAVE EXACTLY LIKE THE ORIGINAL SOURCE CODE.
+// Use it at your sole risk and discretion.
+//
+
+interface
+
+  // VB starts a function's result and its locals at 0 or False; Delphi leaves
+  // them undefined until set. Only what some path may read unset is set first.
+  function SetFirst( n : longint ) : longint;
+  function SetAfterPlainWork( n : longint ) : double;
+  function Found( var items : TIntegerDynArray; x : longint ) : boolean;
+  function Accumulate( n : longint ) : currency;
+  function Never : TDateTime;
+  function Text : string;
+  function Anything : olevariant;
+  procedure Locals( n : longint );
+
+implementation
+
+  function SetFirst( n : longint ) : longint;
+    begin
+      result := n * 2;
+    end;
+
+  function SetAfterPlainWork( n : longint ) : double;
+    var
+      i : longint; 
+      t : double; 
+    begin
+      t := 0;
+      for i := 1 to n do
+        begin
+          t := t + i;
+        end;
+      result := t;
+    end;
+
+  function Found( var items : TIntegerDynArray; x : longint ) : boolean;
+    var
+      i : longint; 
+    begin
+      result := false;
+      for i := low( items ) to high( items ) do
+        begin
+          if ( items[i] = x )
+            then
+              begin
+                result := true;
+                exit;
+              end;
+        end;
+    end;
+
+  function Accumulate( n : longint ) : currency;
+    begin
+      result := 0;
+      result := result + n;
+    end;
+
+  function Never : TDateTime;
+    begin
+      result := 0;
+    end;
+
+  function Text : string;
+    begin
+    end;
+
+  function Anything : olevariant;
+    begin
+    end;
+
+  procedure Locals( n : longint );
+    var
+      seen : boolean; 
+      count : smallint; 
+      last : longint; 
+      tries : byte; 
+      name : string; 
+    begin
+      seen := false;
+      last := 0;
+      tries := 0;
+      if ( n > 0 )
+        then
+          begin
+            last := n;
+          end;
+      //Debug.Print
+      repeat
+        tries := tries + 1;
+      until ( tries > 3 );
+      repeat
+        count := 0;
+        count := count + 1;
+      until not ( ( count < n ) );
+      if seen
+        then
+          begin
+            exit;
+          end;
+      name := name + 'x';
+    end;
+
+end.
