@@ -15,6 +15,7 @@
 #include "codegen/vbFormUnit.h"
 #include "codegen/vbNaming.h"
 #include "codegen/vbOptions.h"
+#include "codegen/vbStartValues.h"
 #include "tree/vbNodes_all.h"
 
 namespace kestrel {
@@ -99,7 +100,10 @@ class TvbDelphiConverter {
     TvbTypeKind kind;
   };
   // The result and the locals that some path could read before setting.
-  std::vector<TStart> Starts(const TvbFunctionDef* fn) const;
+  std::span<const TStart> Starts(const TvbFunctionDef* fn);
+  TvbStartFinder start_finder_;
+  std::vector<const TvbVarDef*> start_locals_;
+  std::vector<TStart> starts_;
 
   // --- statements ---
   // `starts` are set to their defaults first.

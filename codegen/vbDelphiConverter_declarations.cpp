@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "codegen/vbDelphiConverter.h"
-#include "tree/vbNodes_walk.h"
+#include "codegen/vbStartValues.h"
 
 namespace kestrel {
 
@@ -343,113 +343,6 @@ void TvbDelphiConverter::WriteParam(const TvbParamDef* param, bool with_defaults
 
 namespace {
 
-// A routine's result (no name) or one of its local variables (by name), as
-// the expressions of its body stand for it.
-struct TStartedValue {
-  std::string_view local;
-  // The expressions a routine's values may still look at, shared by all of
-  // them: a routine of many locals and many lines must not cost their product.
-  // With none left, every expression counts as reading the value, which only
-  // adds a line that sets it.
-  size_t* budget;
-  bool Is(const TvbExpr* e) const {
-    if (local.empty()) return e->Kind == nkFunctionResultExpr;
-    return e->Kind == nkNameExpr && SameName(static_cast<const TvbNameExpr*>(e)->Name, local);
-  }
-  bool IsIn(const TvbExpr* expr) const {
-    bool found = false;
-    VisitExprTree(expr, [&](const TvbExpr* e) {
-      if (*budget == 0) {
-        found = true;
-        return;
-      }
-      --*budget;
-      found = found || Is(e);
-    });
-    return found;
-  }
-};
-
-// Whether `stmt` sets the value as a whole without reading it first: an
-// assignment to it, or a For loop counting with it (the counter is set even
-// when the loop never runs; its body runs after).
-bool SetsUnread(const TvbStmt* stmt, const TStartedValue& value) {
-  if (stmt->Kind == nkAssignStmt) {
-    auto* s = static_cast<const TvbAssignStmt*>(stmt);
-    return s->Target != nullptr && value.Is(s->Target) && !value.IsIn(s->Value);
-  }
-  if (stmt->Kind == nkForStmt) {
-    auto* s = static_cast<const TvbForStmt*>(stmt);
-    return s->Counter != nullptr && value.Is(s->Counter) && !value.IsIn(s->Start) &&
-           !value.IsIn(s->Finish) && (s->Step == nullptr || !value.IsIn(s->Step));
-  }
-  return false;
-}
-
-// What running statements does to the value, as far as can be told without
-// following their paths.
-enum class TMeet : uint8_t {
-  kNone,    // neither reads nor sets it
-  kSet,     // sets it before anything could read it
-  kUnsafe,  // may read it before setting it, jump, or (the result) return unset
-};
-
-TMeet Meet(const TvbStmtBlock* block, const TStartedValue& value);
-
-TMeet Meet(const TvbStmt* stmt, const TStartedValue& value) {
-  if (*value.budget == 0) return TMeet::kUnsafe;
-  --*value.budget;
-  switch (stmt->Kind) {
-    case nkExitStmt: {
-      const TvbExitKind kind = static_cast<const TvbExitStmt*>(stmt)->ExitKind;
-      const bool leaves = kind != TvbExitKind::ekDo && kind != TvbExitKind::ekFor;
-      return leaves && value.local.empty() ? TMeet::kUnsafe : TMeet::kNone;
-    }
-    case nkGotoOrGosubStmt:
-    case nkOnGotoOrGosubStmt:
-    case nkOnErrorStmt:
-    case nkResumeStmt:
-    case nkReturnStmt:
-    case nkEndStmt:
-      return TMeet::kUnsafe;
-    default:
-      break;
-  }
-  if (SetsUnread(stmt, value)) return TMeet::kSet;
-  if (stmt->Kind == nkDoLoopStmt && !static_cast<const TvbDoLoopStmt*>(stmt)->TestAtTop) {
-    // The body runs before the condition is read. (Its setting may still be
-    // skipped by an Exit Do, so the loop as a whole sets nothing.)
-    auto* s = static_cast<const TvbDoLoopStmt*>(stmt);
-    const TMeet body = Meet(s->Body, value);
-    if (body == TMeet::kUnsafe) return body;
-    return body == TMeet::kNone && value.IsIn(s->Condition) ? TMeet::kUnsafe : TMeet::kNone;
-  }
-  bool reads = false;
-  auto own = [&](std::string_view role, const TvbExpr* e) {
-    // Setting the value reads nothing.
-    if ((role == "Target" || role == "Counter") && value.Is(e)) return;
-    reads = reads || value.IsIn(e);
-  };
-  ForEachOwnExpr(stmt, own);
-  if (stmt->Kind == nkIfStmt) {
-    auto* s = static_cast<const TvbIfStmt*>(stmt);
-    for (int i = 0; i < s->ElseIfCount(); ++i) ForEachOwnExpr(s->GetElseIf(i), own);
-  }
-  // A block that sets the value sets it on its own path only.
-  ForEachChildBlock(stmt, [&](const TvbStmtBlock* block) {
-    reads = reads || Meet(block, value) == TMeet::kUnsafe;
-  });
-  return reads ? TMeet::kUnsafe : TMeet::kNone;
-}
-
-TMeet Meet(const TvbStmtBlock* block, const TStartedValue& value) {
-  for (const TvbStmt* s = block != nullptr ? block->First : nullptr; s != nullptr; s = s->Next) {
-    const TMeet meet = Meet(s, value);
-    if (meet != TMeet::kNone) return meet;
-  }
-  return TMeet::kNone;
-}
-
 // The kinds that Delphi leaves undefined in a routine until set, and VB starts
 // at 0 or False. Texts, variants, objects and dynamic arrays start empty in
 // both.
@@ -474,18 +367,21 @@ bool StartsUndefined(const IvbType& type) {
 
 }  // namespace
 
-std::vector<TvbDelphiConverter::TStart> TvbDelphiConverter::Starts(const TvbFunctionDef* fn) const {
-  std::vector<TStart> starts;
-  size_t budget = size_t{1} << 22;
-  // A result must be set on every path; a local only before it is read.
-  if (StartsUndefined(fn->Type) && Meet(fn->Body, TStartedValue{{}, &budget}) != TMeet::kSet)
-    starts.push_back({"result", fn->Type->GetKind()});
+std::span<const TvbDelphiConverter::TStart> TvbDelphiConverter::Starts(const TvbFunctionDef* fn) {
+  start_locals_.clear();
   for (const TvbVarDef* v : fn->Vars()) {
-    if ((v->Flags & nfStatic) || !StartsUndefined(v->Type)) continue;
-    if (Meet(fn->Body, TStartedValue{v->Name, &budget}) == TMeet::kUnsafe)
-      starts.push_back({v->Name, v->Type->GetKind()});
+    if (!(v->Flags & nfStatic) && StartsUndefined(v->Type)) start_locals_.push_back(v);
   }
-  return starts;
+  starts_.clear();
+  const bool result = StartsUndefined(fn->Type);
+  if (!result && start_locals_.empty()) return starts_;
+  start_finder_.Find(*fn, result, start_locals_);
+  if (start_finder_.ResultNeeded()) starts_.push_back({"result", fn->Type->GetKind()});
+  for (size_t i = 0; i < start_locals_.size(); ++i) {
+    if (start_finder_.LocalNeeded(i))
+      starts_.push_back({start_locals_[i]->Name, start_locals_[i]->Type->GetKind()});
+  }
+  return starts_;
 }
 
 void TvbDelphiConverter::WriteRoutineBody(TvbFunctionDef* fn) {
