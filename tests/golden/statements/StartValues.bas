@@ -52,3 +52,16 @@ Public Sub Locals(ByVal n As Long)
     If seen Then Exit Sub
     name = name & "x"
 End Sub
+Public Function InWith(p As Variant) As Long
+    With p ' a With body always runs
+        InWith = .Count
+    End With
+End Function
+
+Public Function AfterJump(ByVal n As Long) As Long
+    Dim k As Long
+    If n < 0 Then GoTo Done ' paths are not followed through jumps
+    k = n
+    AfterJump = k
+Done:
+End Function

@@ -21,6 +21,8 @@ interface
   function Text : string;
   function Anything : olevariant;
   procedure Locals( n : longint );
+  function InWith( var p : olevariant ) : longint;
+  function AfterJump( n : longint ) : longint;
 
 implementation
 
@@ -107,6 +109,32 @@ implementation
             exit;
           end;
       name := name + 'x';
+    end;
+
+  function InWith( var p : olevariant ) : longint;
+    begin
+      with p do // a With body always runs
+        begin
+          result := Count;
+        end;
+    end;
+
+  function AfterJump( n : longint ) : longint;
+    var
+      k : longint; 
+    label
+      Done;
+    begin
+      result := 0;
+      k := 0;
+      if ( n < 0 )
+        then
+          begin
+            goto Done; // paths are not followed through jumps
+          end;
+      k := n;
+      result := k;
+      Done:
     end;
 
 end.
