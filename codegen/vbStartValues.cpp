@@ -14,6 +14,8 @@ using enum TvbNodeKind;
 namespace {
 
 size_t LengthBit(size_t length) { return std::min<size_t>(length, 63); }
+// The same bit for a letter in either case.
+unsigned FirstBit(std::string_view name) { return static_cast<unsigned char>(name[0]) & 31; }
 
 }  // namespace
 
@@ -26,8 +28,11 @@ void TvbStartFinder::Find(const TvbFunctionDef& fn, bool result,
   open_ = static_cast<int>(locals.size()) + (result ? 1 : 0);
   marks_.clear();
   depth_ = 0;
-  lengths_ = 0;
-  for (const TvbVarDef* local : locals) lengths_ |= uint64_t{1} << LengthBit(local->Name.size());
+  starts_.fill(0);
+  for (const TvbVarDef* local : locals) {
+    const std::string_view name = local->Name.view();
+    starts_[LengthBit(name.size())] |= uint32_t{1} << FirstBit(name);
+  }
   // Twice as many slots as names, a power of two.
   size_t size = 16;
   while (size < 2 * locals.size()) size *= 2;
@@ -51,8 +56,8 @@ int TvbStartFinder::FindValue(const TvbExpr* e) const {
   if (e->Kind == nkFunctionResultExpr) return values_[0].asked ? 0 : -1;
   if (e->Kind != nkNameExpr) return -1;
   const std::string_view name = static_cast<const TvbNameExpr*>(e)->Name.view();
-  // Most names are of a length no local has.
-  if (!((lengths_ >> LengthBit(name.size())) & 1)) return -1;
+  // Most names differ from every local in length or first letter.
+  if (name.empty() || !((starts_[LengthBit(name.size())] >> FirstBit(name)) & 1)) return -1;
   const size_t mask = slots_.size() - 1;
   for (size_t slot = TCaseInsensitiveTraits::Hash(name) & mask; slots_[slot] != 0;
        slot = (slot + 1) & mask) {

@@ -5,6 +5,7 @@
 // read it unset (or, for the result, return it unset).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -50,8 +51,10 @@ class TvbStartFinder {
   std::vector<TValue> values_;  // the result first, then the locals
   std::vector<int> slots_;      // open addressing by name: a value's index, or 0
   std::vector<int> marks_;      // the values set, innermost block last
-  uint64_t lengths_ = 0;        // bit n: a local's name has n letters (63: more)
-  int open_ = 0;                // asked values not yet final
+  // Bit c of entry n: a local's name has n letters (63: more) and begins
+  // with a letter whose code is c modulo 32.
+  std::array<uint32_t, 64> starts_{};
+  int open_ = 0;  // asked values not yet final
   int depth_ = 0;
 };
 
