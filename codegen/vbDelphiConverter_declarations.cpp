@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "codegen/vbDelphiConverter.h"
-#include "codegen/vbStartValues.h"
 
 namespace kestrel {
 
@@ -341,39 +340,20 @@ void TvbDelphiConverter::WriteParam(const TvbParamDef* param, bool with_defaults
   if (commented) Writer->Write("}");
 }
 
-namespace {
-
-// The kinds that Delphi leaves undefined in a routine until set, and VB starts
-// at 0 or False. Texts, variants, objects and dynamic arrays start empty in
-// both.
-bool StartsUndefined(const IvbType& type) {
-  if (!type) return false;
-  switch (type->GetKind()) {
-    case vtBoolean:
-    case vtByte:
-    case vtCurrency:
-    case vtDate:
-    case vtDouble:
-    case vtInteger:
-    case vtLong:
-    case vtLongLong:
-    case vtLongPtr:
-    case vtSingle:
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
-
 std::span<const TvbDelphiConverter::TStart> TvbDelphiConverter::Starts(const TvbFunctionDef* fn) {
+  // The kinds with a default literal that Delphi leaves undefined in a
+  // routine until set; texts and objects (variants) start empty in both.
+  auto starts_undefined = [this](const IvbType& type) {
+    if (!type) return false;
+    const TvbTypeKind kind = type->GetKind();
+    return kind != vtString && kind != vtObject && HasDefaultValue(kind);
+  };
   start_locals_.clear();
   for (const TvbVarDef* v : fn->Vars()) {
-    if (!(v->Flags & nfStatic) && StartsUndefined(v->Type)) start_locals_.push_back(v);
+    if (!(v->Flags & nfStatic) && starts_undefined(v->Type)) start_locals_.push_back(v);
   }
   starts_.clear();
-  const bool result = StartsUndefined(fn->Type);
+  const bool result = starts_undefined(fn->Type);
   if (!result && start_locals_.empty()) return starts_;
   start_finder_.Find(*fn, result, start_locals_);
   if (start_finder_.ResultNeeded()) starts_.push_back({"result", fn->Type->GetKind()});

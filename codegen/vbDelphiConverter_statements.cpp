@@ -2,6 +2,7 @@
 // Delphi counterpart leave a "//" marker line so the porter can find them.
 #include <algorithm>
 
+#include "base/ScopeGuard.h"
 #include "codegen/vbDelphiConverter.h"
 #include "tree/vbNodes_walk.h"
 
@@ -17,7 +18,6 @@ using enum TvbOpenMode;
 using enum TvbNodeKind;
 using enum TvbPrintItemKind;
 using enum TvbNodeFlag;
-using enum TvbTypeKind;
 
 void TvbDelphiConverter::WriteBlock(TvbStmtBlock* block, std::string_view closing_comment,
                                     bool semicolon, std::span<const TStart> starts) {
@@ -89,10 +89,7 @@ void TvbDelphiConverter::WriteReDimTarget(TvbReDimStmt* stmt) {
 void TvbDelphiConverter::WriteLoopBody(TvbStmt* stmt, TvbStmtBlock* body, bool semicolon) {
   if (HasBlockContent(body, stmt->EndLineComment())) {
     WriteTrailingComment(stmt->LineComment());
-    const bool loop = stmt->Kind != nkWithStmt;
-    LoopDepth += loop;
     WriteBlock(body, stmt->EndLineComment(), semicolon);
-    LoopDepth -= loop;
   } else {
     // Nothing to enclose: the loop stays on its one line.
     if (semicolon) Writer->Write(";");
@@ -108,9 +105,7 @@ void TvbDelphiConverter::WriteRepeat(TvbDoLoopStmt* stmt, bool semicolon) {
   // of comments alone keeps them, as WriteBlock does.
   if (body != nullptr && (body->First != nullptr || !body->EndComments().empty())) {
     Writer->Indent();
-    ++LoopDepth;
     for (TvbStmt* s = body->First; s != nullptr; s = s->Next) WriteStmt(s, true);
-    --LoopDepth;
     WriteComments(body->EndComments());
     Writer->Outdent();
   }
@@ -705,6 +700,7 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
       WriteWith(static_cast<TvbWithStmt*>(stmt), semicolon);
       return;
     case nkForStmt: {
+      TRestore<int> in_loop(LoopDepth, LoopDepth + 1);
       auto* s = static_cast<TvbForStmt*>(stmt);
       Writer->Write("for ");
       WriteExpr(s->Counter);
@@ -719,6 +715,7 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
     case nkForeachStmt: {
       // The marker stays so that porters can still find every such loop: the
       // element's type and the collection's enumerator need checking.
+      TRestore<int> in_loop(LoopDepth, LoopDepth + 1);
       auto* s = static_cast<TvbForeachStmt*>(stmt);
       Writer->WriteLineComment("FOREACH");
       Writer->Write("for ");
@@ -730,6 +727,7 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
       return;
     }
     case nkDoLoopStmt: {
+      TRestore<int> in_loop(LoopDepth, LoopDepth + 1);
       auto* s = static_cast<TvbDoLoopStmt*>(stmt);
       if (!s->TestAtTop) {
         WriteRepeat(s, semicolon);
