@@ -33,6 +33,7 @@ void TvbDelphiConverter::WithWriter(TvbModuleDef* module, std::ostream& stream, 
 }
 
 void TvbDelphiConverter::ClearContext() {
+  interface_module_ = -1;
   InInterface = false;
   InImplementation = false;
   InClassMember = false;
@@ -66,11 +67,13 @@ void TvbDelphiConverter::EndInterfaceBeginImplementation() {
   Writer->WriteLine("implementation", false);
   Writer->NewLine();
   Writer->Indent();
+  WriteImplementationUses();
 }
 
 void TvbDelphiConverter::ConvertStdModule(TvbModuleDef* module, std::ostream& stream) {
   WithWriter(module, stream, [this] {
-    BeginUnit(Module->Name);
+    BeginUnit(Module->Unit());
+    WriteInterfaceUses();
     WriteConstants(nfPublic);
     WriteTypes(nfPublic);
     WriteVariables(nfPublic);
@@ -90,8 +93,8 @@ void TvbDelphiConverter::ConvertStdModule(TvbModuleDef* module, std::ostream& st
 
 void TvbDelphiConverter::ConvertClassModule(TvbModuleDef* module, std::ostream& stream) {
   WithWriter(module, stream, [this] {
-    BeginUnit(Options->FormatName(Module->Name, ntClassUnit));
-    WriteFormUses();
+    BeginUnit(Options->FormatName(Module->Unit(), ntClassUnit));
+    WriteInterfaceUses();
     WriteConstants(nfPublic);
     WriteTypes(nfPublic);
 
@@ -175,23 +178,9 @@ void TvbDelphiConverter::WriteClassType() {
 }
 
 bool TvbDelphiConverter::IsInterfaceModule() const {
-  // A form is a class whatever its code: its controls are its state.
-  const auto* cls =
-      Module->Kind == nkClassModuleDef ? static_cast<const TvbClassModuleDef*>(Module) : nullptr;
-  if (cls == nullptr || Form != nullptr || Module->VarCount() > 0 || Module->EventCount() > 0 ||
-      cls->InitializeRoutine || cls->TerminateRoutine)
-    return false;
-  int routines = 0;
-  const auto empty = [&routines](const TvbFunctionDef* fn) {
-    ++routines;
-    return fn->Body == nullptr || fn->Body->IsEmpty();
-  };
-  for (const auto& fn : Module->Routines)
-    if (!empty(fn)) return false;
-  for (const auto& prop : Module->Properties)
-    for (const TvbFunctionDef* accessor : {prop->Getter, prop->Setter})
-      if (accessor != nullptr && !empty(accessor)) return false;
-  return routines > 0;
+  if (interface_module_ == -1)
+    interface_module_ = Form == nullptr && kestrel::IsInterfaceModule(*Module);
+  return interface_module_ == 1;
 }
 
 // Other modules name the interface by the module's name, so it keeps it.
@@ -262,7 +251,7 @@ void TvbDelphiConverter::WriteMemberTail(TvbFunctionDef* fn) {
   Writer->EndLine(true);
 }
 
-void TvbDelphiConverter::WriteDisclaimer() {
+void WriteDisclaimer(TDelphiCodeWriter& writer) {
   static const char* const kLines[] = {
       " DISCLAIMER!",
       " ==================================================================",
@@ -273,9 +262,11 @@ void TvbDelphiConverter::WriteDisclaimer() {
       " Use it at your sole risk and discretion.",
       "",
   };
-  for (const char* line : kLines) Writer->WriteLineComment(line);
-  Writer->NewLine();
+  for (const char* line : kLines) writer.WriteLineComment(line);
+  writer.NewLine();
 }
+
+void TvbDelphiConverter::WriteDisclaimer() { kestrel::WriteDisclaimer(*Writer); }
 
 void TvbDelphiConverter::WriteComments(const TvbCommentLines& lines) {
   for (const TvbText& line : lines) Writer->WriteLineComment(line);

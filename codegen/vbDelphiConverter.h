@@ -25,6 +25,9 @@ namespace kestrel {
 std::optional<int64_t> LiteralValue(const TvbExpr* expr);
 // Whether a call-or-index expression is written as an index ("a[i]").
 bool IsIndexing(const TvbCallOrIndexerExpr* call);
+// The comment every file kestrel writes opens with: the text is a starting
+// point for a port.
+void WriteDisclaimer(TDelphiCodeWriter& writer);
 
 class TvbDelphiConverter {
  public:
@@ -58,8 +61,18 @@ class TvbDelphiConverter {
   void BeginUnit(std::string_view unit_name);
   void EndInterfaceBeginImplementation();
 
+  // The uses clauses: the library units a form needs and the project's
+  // units the interface names; the project's units only the
+  // implementation names.
+  void WriteInterfaceUses();
+  void WriteImplementationUses();
+  void WriteUses(const std::string& units);
+  // The project's units the module's interface and implementation name (in
+  // the project's order), set by the caller.
+  std::vector<std::string> InterfaceUnits;
+  std::vector<std::string> ImplementationUnits;
+
   // --- forms; each writes nothing for other modules ---
-  void WriteFormUses();
   void WriteFormFields();
   void WriteFormVariable();
   void WriteFormResources();
@@ -153,8 +166,10 @@ class TvbDelphiConverter {
   // clause of an implemented interface's member, or, in an interface, the
   // comments of its empty body.
   void WriteMemberTail(TvbFunctionDef* fn);
-  // A class module without state or code: a Delphi interface.
+  // A class module without state or code: a Delphi interface. Asked for
+  // every member, so answered once per module.
   bool IsInterfaceModule() const;
+  mutable int interface_module_ = -1;  // not yet known
   void WriteInterfaceType();
   void WriteClassType();
 

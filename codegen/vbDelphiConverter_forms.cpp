@@ -3,6 +3,7 @@
 // variable, the .dfm resource and the list of what the .dfm left out.
 #include "base/ScopeGuard.h"
 #include "codegen/vbDelphiConverter.h"
+#include "codegen/vbLibraryUnits.h"
 
 namespace kestrel {
 
@@ -32,10 +33,29 @@ const TvbEventHandler* TvbDelphiConverter::FormHandlerNamed(const TvbExpr* expr)
   return nullptr;
 }
 
-void TvbDelphiConverter::WriteFormUses() {
-  if (Form == nullptr) return;
-  std::string units = "Windows, Messages, SysUtils, Classes, Graphics, Controls, Forms, Dialogs";
-  for (const std::string& unit : Form->Units) units += ", " + unit;
+void TvbDelphiConverter::WriteInterfaceUses() {
+  std::string units;
+  const auto add = [&units](std::string_view unit) {
+    if (!units.empty()) units += ", ";
+    units += unit;
+  };
+  if (Form != nullptr) {
+    for (const TvbLibraryUnit& unit : kLibraryUnits)
+      if (unit.EveryForm) add(unit.Name);
+    for (const std::string& unit : Form->Units) add(unit);
+  }
+  for (const std::string& unit : InterfaceUnits) add(unit);
+  WriteUses(units);
+}
+
+void TvbDelphiConverter::WriteImplementationUses() {
+  std::string units;
+  for (const std::string& unit : ImplementationUnits) units += (units.empty() ? "" : ", ") + unit;
+  WriteUses(units);
+}
+
+void TvbDelphiConverter::WriteUses(const std::string& units) {
+  if (units.empty()) return;
   Writer->WriteLine("uses", false);
   Writer->Indent();
   Writer->WriteLine(units, true);

@@ -5,8 +5,30 @@ namespace kestrel {
 using enum TvbNameTemplate;
 using enum TvbPropertyKind;
 
-void NameModule(TvbModuleDef& module, const TvbOptions& options, std::string_view class_name) {
+bool IsInterfaceModule(const TvbModuleDef& module) {
+  const auto* cls = module.Kind == TvbNodeKind::nkClassModuleDef
+                        ? static_cast<const TvbClassModuleDef*>(&module)
+                        : nullptr;
+  if (cls == nullptr || module.VarCount() > 0 || module.EventCount() > 0 ||
+      cls->InitializeRoutine || cls->TerminateRoutine)
+    return false;
+  int routines = 0;
+  const auto empty = [&routines](const TvbFunctionDef* fn) {
+    ++routines;
+    return fn->Body == nullptr || fn->Body->IsEmpty();
+  };
+  for (const auto& fn : module.Routines)
+    if (!empty(fn)) return false;
+  for (const auto& prop : module.Properties)
+    for (const TvbFunctionDef* accessor : {prop->Getter, prop->Setter})
+      if (accessor != nullptr && !empty(accessor)) return false;
+  return routines > 0;
+}
+
+void NameModule(TvbModuleDef& module, const TvbOptions& options, std::string_view class_name,
+                bool is_form) {
   if (!class_name.empty()) module.DelphiName = options.FormatName(class_name, ntClassType);
+  if (!is_form && IsInterfaceModule(module)) module.DelphiName = module.Name;
   const auto name_accessor = [&options](TvbFunctionDef* fn) {
     if (fn == nullptr) return;
     fn->DelphiName = options.FormatName(

@@ -15,8 +15,15 @@ namespace kestrel {
 
 // Names the class a class module or form declares after `class_name` (none
 // for a standard module), each property's getter and setters, and each
-// record type.
-void NameModule(TvbModuleDef& module, const TvbOptions& options, std::string_view class_name);
+// record type. A class module that becomes a Delphi interface is named by
+// its own name, as other modules name it.
+void NameModule(TvbModuleDef& module, const TvbOptions& options, std::string_view class_name,
+                bool is_form = false);
+
+// A class module without state or code (no variables, events, Class_Initialize
+// or Class_Terminate, and only empty routines): a Delphi interface. A form
+// is a class whatever its code, for its controls are its state.
+bool IsInterfaceModule(const TvbModuleDef& module);
 
 // Delphi's reserved words, in lower case.
 // clang-format off

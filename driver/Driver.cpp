@@ -2,28 +2,28 @@
 
 #include <pthread.h>
 #include <sched.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <new>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <system_error>
 #include <thread>
-#include <unordered_map>
 
+#include "base/AsciiFold.h"
 #include "base/LargePages.h"
-#include "codegen/vbDelphiConverter.h"
-#include "codegen/vbNaming.h"
-#include "codegen/vbOptions.h"
+#include "codegen/vbProgramFile.h"
 #include "driver/OutputFile.h"
 #include "driver/Wildcard.h"
-#include "parser/vbFormParser.h"
-#include "parser/vbParser.h"
-#include "resolve/vbResolver.h"
+#include "source/vbProjectFile.h"
 
 namespace kestrel {
 
@@ -83,74 +83,6 @@ void RunOnConversionThread(Work& work) {
   }
 }
 
-}  // namespace
-
-void ConvertModule(TModuleKind kind, const std::shared_ptr<TvbModuleInfoImpl>& source,
-                   std::ostream& out, std::string* dfm) {
-  // Declared first: the tree (nodes, texts, lists, scopes, types) lives in it
-  // and goes with it, whichever way the conversion ends.
-  TvbNodeArena arena;
-  TvbNodeArena::Use use_arena(arena);
-  TvbOptions options;
-
-  // 1. Load: the caller has read the file into `source`.
-  // 2. Parse: a form's designer part first, then the code, which is a class
-  //    module's after it.
-  TvbFormHeader* header =
-      kind == TModuleKind::Form ? ParseFormHeader(*source->GetBuffer()) : nullptr;
-  TvbParser parser(TvbParserSettings{options.DefaultOptionBase});
-  TvbModuleDef* module = kind == TModuleKind::Standard ? parser.ParseStdModule(*source)
-                                                       : parser.ParseClassModule(*source);
-  // 3. Resolve: names to definitions, expressions to types.
-  ResolveModule(*module);
-  // 4. Name: the Delphi names of the class, accessors and records; a form's
-  //    plan names its event handlers and components.
-  std::string_view class_name;
-  if (kind == TModuleKind::Form) {
-    class_name = header->Root->Name;
-  } else if (kind == TModuleKind::Class) {
-    class_name = source->GetName();
-  }
-  NameModule(*module, options, class_name);
-  std::optional<TvbFormUnit> form;
-  if (header) form.emplace(*header, *module);
-  // 5. Write the unit (and a form's .dfm).
-  TvbDelphiConverter converter(&options);
-  switch (kind) {
-    case TModuleKind::Standard:
-      converter.ConvertStdModule(module, out);
-      break;
-    case TModuleKind::Class:
-      converter.ConvertClassModule(module, out);
-      break;
-    case TModuleKind::Form:
-      converter.ConvertFormModule(module, *form, out);
-      if (dfm != nullptr) *dfm = std::move(form->Dfm);
-      break;
-  }
-  // The tree goes whole with the arena, here as on a conversion that fails
-  // part way.
-}
-
-std::string ConvertSource(const std::string& file_name, TModuleKind kind,
-                          const std::shared_ptr<TvbModuleInfoImpl>& source, std::ostream& out,
-                          const std::string& unreadable_reason, std::string* dfm) {
-  try {
-    if (!source)
-      throw Exception("Could not read file " + file_name + " (" + unreadable_reason + ")");
-    ConvertModule(kind, source, out, dfm);
-    return std::string();
-  } catch (const EvbError& e) {
-    return "[Error] " + file_name + "(" + std::to_string(e.Line) + ":" + std::to_string(e.Column) +
-           "): " + e.Message();
-  } catch (const std::bad_alloc&) {
-    return "INTERNAL ERROR: Out of memory";
-  } catch (const std::exception& e) {
-    // Library failures are reported like our own: one line, and the run goes on.
-    return std::string("INTERNAL ERROR: ") + e.what();
-  }
-}
-
 // Standard module for ".bas", class module for ".cls", form for ".frm" and
 // ".ctl" (in any case), else none.
 std::optional<TModuleKind> ModuleKindOf(const std::string& file_name) {
@@ -163,28 +95,60 @@ std::optional<TModuleKind> ModuleKindOf(const std::string& file_name) {
   return std::nullopt;
 }
 
-TConversionResult ConvertText(const std::string& file_name, std::string_view text) {
-  TConversionResult result;
-  std::optional<TModuleKind> kind = ModuleKindOf(file_name);
-  if (!kind) {
-    result.Report = "Unrecognized VB source file!!";
-    return result;
-  }
-  std::ostringstream out;
-  std::shared_ptr<TvbModuleInfoImpl> source;
-  try {
-    source = std::make_shared<TvbModuleInfoImpl>(ModuleNameOf(file_name), text.data(), text.size());
-  } catch (const std::bad_alloc&) {
-    // Reported below as a source that could not be read.
+bool IsProjectFile(const std::string& file_name) {
+  size_t dot = ExtensionStart(file_name);
+  return dot != std::string::npos && SameName(std::string_view(file_name).substr(dot), ".vbp");
+}
+
+}  // namespace
+
+TProjectResult ConvertTexts(const std::vector<std::pair<std::string, std::string>>& files) {
+  TProjectResult result;
+  result.Modules.resize(files.size());
+  std::vector<TProjectModule> modules;
+  std::vector<size_t> module_of_file(files.size(), SIZE_MAX);
+  for (size_t f = 0; f < files.size(); ++f) {
+    const auto& [file_name, text] = files[f];
+    std::optional<TModuleKind> kind = ModuleKindOf(file_name);
+    if (!kind) {
+      result.Modules[f].Report = "Unrecognized VB source file!!";
+      continue;
+    }
+    TProjectModule m;
+    m.FileName = file_name;
+    m.Kind = *kind;
+    try {
+      m.Source =
+          std::make_shared<TvbModuleInfoImpl>(ModuleNameOf(file_name), text.data(), text.size());
+    } catch (const std::bad_alloc&) {
+      m.Unreadable = "out of memory";
+    }
+    module_of_file[f] = modules.size();
+    modules.push_back(std::move(m));
   }
   // On a thread of its own, with the stack every conversion gets: the
   // caller's may be much smaller than the deepest accepted input needs.
   auto convert = [&] {
-    result.Report = ConvertSource(file_name, *kind, source, out, "out of memory", &result.Dfm);
+    TProject project(std::move(modules));
+    for (size_t i = 0; i < project.Count(); ++i) project.Parse(i);
+    project.Link([](const std::string&) { return false; });
+    for (size_t f = 0; f < files.size(); ++f) {
+      if (module_of_file[f] == SIZE_MAX) continue;
+      const size_t i = module_of_file[f];
+      std::ostringstream out;
+      TConversionResult& r = result.Modules[f];
+      r.Report = project.Write(i, out, &r.Dfm);
+      r.Unit = out.str();
+      r.UnitName = project.Module(i).UnitName;
+    }
+    result.Notes = project.Notes();
   };
   RunOnConversionThread(convert);
-  result.Unit = out.str();
   return result;
+}
+
+TConversionResult ConvertText(const std::string& file_name, std::string_view text) {
+  return std::move(ConvertTexts({{file_name, std::string(text)}}).Modules.front());
 }
 
 std::string OutputNameOf(const std::string& file_name, const char* extension) {
@@ -194,14 +158,17 @@ std::string OutputNameOf(const std::string& file_name, const char* extension) {
 
 namespace {
 
-// One match of a pattern: its console lines and, for a module, the unit file
-// opened for it. Matches are shown in the order they were found, whichever
-// thread converts them.
+// A line of the console, or a module of a project with its console lines and
+// its unit file. Matches are shown in the order they were submitted,
+// whichever thread converts them.
 struct TMatch {
-  std::string FileName;
-  std::optional<TModuleKind> Kind;
+  // Writes the unit (and a form's .dfm text) and returns the report line;
+  // none for a match that is only lines.
+  std::function<std::string(std::ostream& unit, std::string* dfm)> Convert;
+  std::string UnitFile;
+  std::string DfmFile;  // empty but for a form
   TOutputFile Out;
-  std::string Header;   // "Converting ..." or a pattern's error line
+  std::string Header;   // "Converting ..." or a line of the run's own
   std::string Report;   // the line after it, if any
   bool Failed = false;  // a run with a failed module ends with status 2
   bool HeaderShown = false;
@@ -212,13 +179,8 @@ struct TMatch {
 // would end the program.
 void ConvertMatch(TMatch& match) noexcept {
   try {
-    // Loading reports an unreadable file as no source, and ConvertSource turns
-    // every fault of the conversion into its report line.
-    std::string unreadable;
-    std::shared_ptr<TvbModuleInfoImpl> source = LoadModuleSource(match.FileName, &unreadable);
     std::string dfm;
-    std::string report =
-        ConvertSource(match.FileName, *match.Kind, source, match.Out, unreadable, &dfm);
+    std::string report = match.Convert(match.Out, match.DfmFile.empty() ? nullptr : &dfm);
     // A module with an error in it leaves an empty unit; any other failure
     // (unreadable, out of memory, a failed write) leaves the old one.
     const bool module_error = report.rfind("[Error] ", 0) == 0;
@@ -229,21 +191,20 @@ void ConvertMatch(TMatch& match) noexcept {
       // A full disk is what the user must hear of, whatever it made the
       // conversion report; it may also show only when the file is closed.
       if (!match.Out.Commit())
-        report = "INTERNAL ERROR: Write error: could not write " + OutputNameOf(match.FileName) +
-                 " (" + match.Out.Reason() + ")";
+        report = "INTERNAL ERROR: Write error: could not write " + match.UnitFile + " (" +
+                 match.Out.Reason() + ")";
     }
     // A form's .dfm goes beside its unit, replaced whole like it, and only
     // for a form that converted.
-    if (report.empty() && *match.Kind == TModuleKind::Form) {
-      const std::string dfm_name = OutputNameOf(match.FileName, ".dfm");
+    if (report.empty() && !match.DfmFile.empty()) {
       TOutputFile dfm_file;
-      bool written = dfm_file.Open(dfm_name);
+      bool written = dfm_file.Open(match.DfmFile);
       if (written) {
         dfm_file.write(dfm.data(), static_cast<std::streamsize>(dfm.size()));
         written = dfm_file.Commit();
       }
       if (!written)
-        report = "INTERNAL ERROR: Write error: could not write " + dfm_name + " (" +
+        report = "INTERNAL ERROR: Write error: could not write " + match.DfmFile + " (" +
                  dfm_file.Reason() + ")";
     }
     if (!report.empty()) {
@@ -258,9 +219,10 @@ void ConvertMatch(TMatch& match) noexcept {
   }
 }
 
-// Converts modules on worker threads while the driver goes on finding and
-// opening the next ones, and shows every match's lines in the order found.
-// Without workers each module is converted as it is submitted.
+// Converts modules on worker threads while the driver goes on submitting
+// the next ones, and shows every match's lines in the order submitted.
+// Without workers each module is converted as it is submitted. The same
+// workers also run the steps of a project that show nothing (RunEach).
 class TConversionQueue {
  public:
   TConversionQueue(std::FILE* console, unsigned workers) : console_(console) {
@@ -278,8 +240,8 @@ class TConversionQueue {
     }
     // Bounds the matches in flight and so the unit files they hold open; the
     // driver may run well ahead of the workers, so neither waits on the other
-    // for every module. (A module's memory is only ever held by its worker.)
-    // A single worker converts one module at a time while the driver waits.
+    // for every module. A single worker converts one module at a time while
+    // the driver waits.
     limit_ = threads_.size() <= 1 ? 1 : 64;
   }
 
@@ -293,13 +255,14 @@ class TConversionQueue {
     for (pthread_t t : threads_) ::pthread_join(t, nullptr);
   }
 
-  // Takes a match found by the driver; one without a kind is already complete.
+  // Takes a match; one without work is complete already.
   void Submit(std::unique_ptr<TMatch> match) {
     TMatch* m = match.get();
+    const bool has_work = bool(m->Convert);
     // Decided before a worker can see the match (and mark it done).
-    const bool to_workers = m->Kind && !threads_.empty();
-    const bool convert_here = m->Kind && threads_.empty();
-    if (!m->Kind) m->Done = true;
+    const bool to_workers = has_work && !threads_.empty();
+    const bool convert_here = has_work && threads_.empty();
+    if (!has_work) m->Done = true;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       shown_.push_back(std::move(match));
@@ -319,9 +282,41 @@ class TConversionQueue {
     while (shown_.size() >= limit_) WaitForFirst((limit_ - 1) / 2 + 1);
   }
 
+  // A line of the run's own (and the one after it, if any).
+  void SubmitLines(std::string header, std::string report = {}, bool failed = false) {
+    auto match = std::make_unique<TMatch>();
+    match->Header = std::move(header);
+    match->Report = std::move(report);
+    match->Failed = failed;
+    Submit(std::move(match));
+  }
+
   // Waits for every match submitted and shows them all.
   void Drain() {
     while (!shown_.empty()) WaitForFirst(shown_.size());
+  }
+
+  // Runs `task`(0) ... `task`(count - 1) on the workers (or here, without
+  // any) and waits for them all; the matches submitted are shown first.
+  void RunEach(size_t count, const std::function<void(size_t)>& task) {
+    Drain();
+    if (threads_.empty()) {
+      for (size_t i = 0; i < count; ++i) task(i);
+      return;
+    }
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      task_ = &task;
+      task_count_ = count;
+      next_task_ = 0;
+      tasks_done_ = 0;
+    }
+    work_ready_.notify_all();
+    std::unique_lock<std::mutex> lock(mutex_);
+    tasks_finished_.wait(lock, [this] { return tasks_done_ == task_count_; });
+    task_ = nullptr;
+    task_count_ = 0;
+    next_task_ = 0;
   }
 
   bool AnyFailed() const { return any_failed_; }
@@ -333,12 +328,27 @@ class TConversionQueue {
     UseLargePagesForThreadHeap();
     for (;;) {
       TMatch* m = nullptr;
+      size_t task = 0;
+      const std::function<void(size_t)>* task_fn = nullptr;
       {
         std::unique_lock<std::mutex> lock(mutex_);
-        work_ready_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-        if (waiting_.empty()) return;
-        m = waiting_.front();
-        waiting_.pop_front();
+        work_ready_.wait(
+            lock, [this] { return stopping_ || !waiting_.empty() || next_task_ < task_count_; });
+        if (next_task_ < task_count_) {
+          task = next_task_++;
+          task_fn = task_;
+        } else if (!waiting_.empty()) {
+          m = waiting_.front();
+          waiting_.pop_front();
+        } else {
+          return;
+        }
+      }
+      if (task_fn != nullptr) {
+        (*task_fn)(task);
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (++tasks_done_ == task_count_) tasks_finished_.notify_all();
+        continue;
       }
       ConvertMatch(*m);
       bool awaited = false;
@@ -409,9 +419,14 @@ class TConversionQueue {
   std::mutex mutex_;
   std::condition_variable work_ready_;
   std::condition_variable done_;
-  std::deque<std::unique_ptr<TMatch>> shown_;  // submitted, lines not all shown; in order
-  std::deque<TMatch*> waiting_;                // not yet taken by a worker
-  TMatch* awaited_ = nullptr;                  // the match the driver waits for
+  std::condition_variable tasks_finished_;
+  std::deque<std::unique_ptr<TMatch>> shown_;          // submitted, lines not all shown; in order
+  std::deque<TMatch*> waiting_;                        // not yet taken by a worker
+  TMatch* awaited_ = nullptr;                          // the match the driver waits for
+  const std::function<void(size_t)>* task_ = nullptr;  // RunEach's
+  size_t task_count_ = 0;
+  size_t next_task_ = 0;
+  size_t tasks_done_ = 0;
   bool stopping_ = false;
 };
 
@@ -431,6 +446,242 @@ unsigned WorkerCount() {
   return n < 8 ? n : 8;
 }
 
+// What stands at the run's arguments, in their order: lines of their own (a
+// pattern that matched nothing, a file of no VB kind) or a project. The
+// module files given directly make one project, at the place of the first.
+struct TRunItem {
+  std::string Header;  // a line of its own
+  std::string Report;
+  bool Failed = false;
+  bool IsProject = false;
+  std::string ProjectFile;  // a .vbp; empty for the project of the module files given
+  std::vector<std::pair<std::string, std::string>> Modules;  // name as matched, path
+};
+
+// A file's identity: the same file named twice (or by two projects) is one
+// module.
+std::string FileIdentity(const std::string& path) {
+  struct stat st;
+  if (::stat(path.empty() ? "." : path.c_str(), &st) != 0) return "path:" + path;
+  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+}
+
+class TRun {
+ public:
+  TRun(std::FILE* console, std::FILE* errors)
+      : console_(console), errors_(errors), queue_(console, WorkerCount()) {}
+
+  TConversionQueue& Queue() { return queue_; }
+  TDirectoryCache& Directories() { return directories_; }
+
+  // Converts a project; returns false when the run must stop (an output
+  // file could not be created: the reason is on standard error).
+  bool Convert(const TRunItem& item);
+
+ private:
+  struct TListed {
+    std::string Name;    // as the project lists it
+    std::string Path;    // as found on disk
+    std::string Listed;  // the project file's own spelling of the path
+    std::string ListedName;
+  };
+  bool ReadProject(const TRunItem& item, TvbProjectFile& project);
+  // The file a project file's path names, matched without regard to case as
+  // Windows does; empty when it is not there.
+  std::string Find(const std::string& directory, const std::string& path);
+  bool ConvertModules(const std::string& label, std::vector<TListed>& listed,
+                      const TvbProjectFile* project_file, const std::string& program_file);
+
+  std::FILE* console_;
+  std::FILE* errors_;
+  TConversionQueue queue_;
+  TDirectoryCache directories_;
+  // The modules converted so far (by file identity), with the project that
+  // converted them; the unit files written so far.
+  std::map<std::string, std::string> converted_;
+  std::set<std::string> unit_files_;
+};
+
+std::string DirectoryPart(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string TRun::Find(const std::string& directory, const std::string& path) {
+  std::string found = directory;
+  for (const std::string& part : ProjectPathParts(path)) {
+    if (part == "." || part == "..") {
+      found += part + "/";
+      continue;
+    }
+    auto matches = directories_.Matches(found, part);
+    if (!matches) return std::string();
+    const std::string* pick = nullptr;
+    for (const std::string& name : *matches) {
+      if (!SameName(name, part)) continue;  // a part with * or ? names no pattern here
+      if (pick == nullptr || name == part) pick = &name;
+    }
+    if (pick == nullptr) return std::string();
+    found += *pick + "/";
+  }
+  found.pop_back();
+  return found;
+}
+
+bool TRun::ReadProject(const TRunItem& item, TvbProjectFile& project) {
+  const std::string& file = item.ProjectFile;
+  std::string reason;
+  std::shared_ptr<TvbModuleInfoImpl> text = LoadModuleSource(file, &reason);
+  const std::string name_part = NamePart(file);
+  if (!text) {
+    queue_.SubmitLines("Converting " + name_part,
+                       "INTERNAL ERROR: Could not read file " + file + " (" + reason + ")", true);
+    return false;
+  }
+  const TvbSourceBuffer& buffer = *text->GetBuffer();
+  if (!ReadProjectFile(std::string_view(buffer.Data, buffer.Size), project)) {
+    queue_.SubmitLines("Converting " + name_part,
+                       "[Error] " + file + ": not a VB project file (binary data)", true);
+    return false;
+  }
+  return true;
+}
+
+bool TRun::Convert(const TRunItem& item) {
+  std::vector<TListed> listed;
+  if (item.ProjectFile.empty()) {
+    for (const auto& [name, path] : item.Modules) listed.push_back({name, path, "", ""});
+    return ConvertModules("", listed, nullptr, "");
+  }
+  TvbProjectFile project;
+  if (!ReadProject(item, project)) return true;
+  const std::string& file = item.ProjectFile;
+  const std::string directory = DirectoryPart(file);
+  // Only an executable has a program file.
+  const bool executable = project.Type.empty() || SameName(project.Type, "Exe");
+  const std::string program_name = project.Name.empty() ? ModuleNameOf(file) : project.Name;
+  const std::string program_file = directory + program_name + ".dpr";
+  if (executable) {
+    queue_.SubmitLines("Converting " + NamePart(file) + " to " + NamePart(program_file));
+  } else {
+    queue_.SubmitLines("Converting " + NamePart(file) + " (Type=" + project.Type +
+                       ": no program file)");
+  }
+  for (const TvbProjectFile::TProblem& problem : project.Problems)
+    queue_.SubmitLines(
+        "[Error] " + file + "(" + std::to_string(problem.Line) + "): " + problem.Message, {}, true);
+  // VB refuses a project that lists two modules of one name.
+  std::set<std::string> names;
+  for (const TvbProjectEntry& entry : project.Entries) {
+    if (!entry.Name.empty() && !names.insert(AsciiLowered(entry.Name)).second)
+      queue_.SubmitLines("[Error] " + file + "(" + std::to_string(entry.Line) +
+                             "): module name already used: " + entry.Name,
+                         {}, true);
+    std::string path = Find(directory, entry.Path);
+    if (path.empty()) {
+      queue_.SubmitLines("[Error] " + file + "(" + std::to_string(entry.Line) +
+                             "): module file not found: " + entry.Path,
+                         {}, true);
+      continue;
+    }
+    listed.push_back({NamePart(path), path, entry.Path, entry.Name});
+  }
+  return ConvertModules(file, listed, &project, executable ? program_file : std::string());
+}
+
+bool TRun::ConvertModules(const std::string& label, std::vector<TListed>& listed,
+                          const TvbProjectFile* project_file, const std::string& program_file) {
+  std::vector<TProjectModule> modules;
+  std::vector<const TListed*> sources;
+  std::vector<std::string> notes;
+  std::set<std::string> own;
+  for (const TListed& l : listed) {
+    std::optional<TModuleKind> kind = ModuleKindOf(l.Path);
+    if (!kind) {
+      queue_.SubmitLines("Converting " + l.Name + " to " + NamePart(OutputNameOf(l.Name)),
+                         "Unrecognized VB source file!!");
+      continue;
+    }
+    const std::string identity = FileIdentity(l.Path);
+    if (!own.insert(identity).second) continue;  // named twice: one module
+    auto [earlier, first] = converted_.try_emplace(identity, label);
+    if (!first) {
+      notes.push_back(
+          l.Path + " is converted with " +
+          (earlier->second.empty() ? std::string("the modules given") : earlier->second) +
+          (label.empty() ? std::string(", not again") : ", not again with " + label));
+      continue;
+    }
+    TProjectModule m;
+    m.FileName = l.Path;
+    m.Kind = *kind;
+    m.ListedName = l.ListedName;
+    modules.push_back(std::move(m));
+    sources.push_back(&l);
+  }
+
+  TProject project(std::move(modules));
+  queue_.RunEach(project.Count(), [&project](size_t i) { project.Parse(i); });
+  project.Link([this](const std::string& path) { return unit_files_.count(path) != 0; });
+
+  std::vector<std::string> unit_paths(project.Count());
+  for (size_t i = 0; i < project.Count(); ++i) {
+    auto match = std::make_unique<TMatch>();
+    match->UnitFile = project.UnitFile(i);
+    if (project.Module(i).Kind == TModuleKind::Form) match->DfmFile = project.UnitFile(i, ".dfm");
+    match->Header = "Converting " + sources[i]->Name + " to " + NamePart(match->UnitFile);
+    // Opened here, in order: a unit that cannot be created stops the run
+    // before any later module is touched.
+    if (!match->Out.Open(match->UnitFile)) {
+      std::string reason = match->Out.Reason();
+      queue_.Drain();
+      std::fflush(console_);
+      std::fprintf(errors_, "kestrel: cannot create output file \"%s\": %s\n",
+                   match->UnitFile.c_str(), reason.c_str());
+      return false;
+    }
+    unit_files_.insert(match->UnitFile);
+    const std::string directory = DirectoryPart(match->UnitFile);
+    directories_.Added(directory, NamePart(match->UnitFile));
+    if (!match->DfmFile.empty()) directories_.Added(directory, NamePart(match->DfmFile));
+    // The program file names the unit as the project file names the module.
+    if (!sources[i]->Listed.empty()) {
+      std::string path = sources[i]->Listed;
+      const size_t cut = path.find_last_of("\\/");
+      path = (cut == std::string::npos ? std::string() : path.substr(0, cut + 1)) +
+             project.Module(i).UnitName + ".pas";
+      for (char& c : path)
+        if (c == '/') c = '\\';
+      unit_paths[i] = path;
+    }
+    match->Convert = [&project, i](std::ostream& unit, std::string* dfm) {
+      return project.Write(i, unit, dfm);
+    };
+    // No flush per file: a terminal sees each line anyway, a pipe or file
+    // gets whole blocks instead of a write per module.
+    queue_.Submit(std::move(match));
+    if (queue_.ConsoleError() != 0) break;
+  }
+  queue_.Drain();
+
+  if (!program_file.empty() && project_file != nullptr) {
+    TOutputFile out;
+    bool written = out.Open(program_file);
+    if (written) {
+      WriteProgramFile(
+          project.Program(ModuleNameOf(program_file), project_file->Startup, unit_paths), out);
+      written = out.Commit();
+    }
+    if (!written)
+      queue_.SubmitLines("INTERNAL ERROR: Write error: could not write " + program_file + " (" +
+                             out.Reason() + ")",
+                         {}, true);
+  }
+  for (const std::string& note : project.Notes()) queue_.SubmitLines(note);
+  for (const std::string& note : notes) queue_.SubmitLines(note);
+  return true;
+}
+
 int RunDriver(const std::vector<std::string>& args, std::FILE* console, std::FILE* errors) {
   int console_error = 0;
   auto show = [&](const std::string& line) {
@@ -439,7 +690,7 @@ int RunDriver(const std::vector<std::string>& args, std::FILE* console, std::FIL
   };
   show("");
   show(std::string(kProgramName) + " - Convert VB6 modules to Delphi units");
-  show("Writes a Delphi unit beside each VB6 .bas and .cls module");
+  show("Writes a Delphi unit beside each VB6 module, form and user control");
   show("");
   // A console that cannot take the lines ends the run: its user would not
   // learn what was converted.
@@ -461,65 +712,59 @@ int RunDriver(const std::vector<std::string>& args, std::FILE* console, std::FIL
   }
 
   int status = 0;
-  TDirectoryCache directories;
-  // The module that owns each unit path of the run: a later module with the
-  // same unit (A.bas and A.BAS, X.bas and X.cls) is refused, whichever
-  // processor gets to it first.
-  std::unordered_map<std::string, std::string> unit_owners;
-  TConversionQueue queue(console, WorkerCount());
+  TRun run(console, errors);
   // Once the workers are on their way: they need not wait for it.
   UseLargePagesForThreadHeap();
   // A POSIX shell expands unquoted wildcards itself, so every argument is a
   // pattern, used as given: names may begin or end with blanks.
+  std::vector<TRunItem> items;
+  size_t modules_item = SIZE_MAX;
   for (const std::string& pattern : args) {
-    if (console_error != 0 || queue.ConsoleError() != 0) break;
     size_t slash = pattern.rfind('/');
     std::string prefix = slash == std::string::npos ? std::string() : pattern.substr(0, slash + 1);
-    auto matches = directories.Matches(prefix, std::string_view(pattern).substr(prefix.size()));
+    auto matches =
+        run.Directories().Matches(prefix, std::string_view(pattern).substr(prefix.size()));
     if (!matches || matches->empty()) {
-      auto error = std::make_unique<TMatch>();
-      error->Header = "[Error] Could not open file!";
-      queue.Submit(std::move(error));
+      TRunItem item;
+      item.Header = "[Error] Could not open file!";
+      item.Failed = true;
+      items.push_back(std::move(item));
       status = 2;
       continue;
     }
     for (const std::string& name : *matches) {
-      if (queue.ConsoleError() != 0) break;
-      auto match = std::make_unique<TMatch>();
-      match->FileName = prefix + name;
-      match->Kind = ModuleKindOf(match->FileName);
-      std::string output_name = OutputNameOf(match->FileName);
-      match->Header = "Converting " + name + " to " + NamePart(output_name);
-      if (!match->Kind) {
-        match->Report = "Unrecognized VB source file!!";
-      } else if (auto [owner, first] = unit_owners.try_emplace(output_name, match->FileName);
-                 !first && owner->second != match->FileName) {
-        match->Kind.reset();
-        match->Report = "[Error] " + match->FileName + ": unit name clash: " + output_name +
-                        " is the unit of " + owner->second + "; nothing written";
-        match->Failed = true;
-      } else {
-        // Opened here, in order: a unit that cannot be created stops the run
-        // before any later module is touched.
-        if (!match->Out.Open(output_name)) {
-          std::string reason = match->Out.Reason();
-          queue.Drain();
-          std::fflush(console);
-          std::fprintf(errors, "kestrel: cannot create output file \"%s\": %s\n",
-                       output_name.c_str(), reason.c_str());
-          return 1;
+      const std::string path = prefix + name;
+      if (IsProjectFile(path)) {
+        TRunItem item;
+        item.IsProject = true;
+        item.ProjectFile = path;
+        items.push_back(std::move(item));
+      } else if (ModuleKindOf(path)) {
+        if (modules_item == SIZE_MAX) {
+          modules_item = items.size();
+          TRunItem item;
+          item.IsProject = true;
+          items.push_back(std::move(item));
         }
-        directories.Added(prefix, NamePart(output_name));
-        if (*match->Kind == TModuleKind::Form)
-          directories.Added(prefix, NamePart(OutputNameOf(match->FileName, ".dfm")));
+        items[modules_item].Modules.emplace_back(name, path);
+      } else {
+        TRunItem item;
+        item.Header = "Converting " + name + " to " + NamePart(OutputNameOf(path));
+        item.Report = "Unrecognized VB source file!!";
+        items.push_back(std::move(item));
       }
-      // No flush per file: a terminal sees each line anyway, a pipe or file
-      // gets whole blocks instead of a write per module.
-      queue.Submit(std::move(match));
     }
   }
-  if (console_failed(&queue)) return 1;
-  if (queue.AnyFailed()) status = 2;
+  for (const TRunItem& item : items) {
+    if (console_error != 0 || run.Queue().ConsoleError() != 0) break;
+    if (!item.IsProject) {
+      run.Queue().SubmitLines(item.Header, item.Report, item.Failed);
+    } else if (!run.Convert(item)) {
+      return 1;
+    }
+  }
+  if (console_failed(&run.Queue())) return 1;
+  if (run.Queue().AnyFailed()) status = 2;
   return status;
 }
 

@@ -344,6 +344,13 @@ void TvbParser::ParseModuleBody() {
         NextToken();
         break;
       case tkAttribute:
+        NextToken();
+        // The name other modules know this one by; other attributes are dropped.
+        if (Is(tkIdentifier) && SameName(Token.Text, "VB_Name") && PeekToken().Kind == tkEqual) {
+          NextToken();
+          NextToken();
+          if (Is(tkStringLit) && Module->VBName.empty()) Module->VBName = Token.Text;
+        }
         while (!Is(tkEndOfLine) && !Is(tkEndOfFile)) NextToken();
         break;
       case tkDefBool:
@@ -427,6 +434,7 @@ void TvbParser::ParseModifiers() {
     Modifiers |= TokenEqvs(Token.Kind).ModifierBits;
     NextToken();
   }
+  WrittenModifiers = Modifiers;
 }
 
 // Modifiers ( Declare | Enum | Event | Sub | Function | Property | Type

@@ -235,6 +235,7 @@ class TvbParser {
 
   TvbStmtBlock* Block = nullptr;
   TvbNodeFlags Modifiers;
+  TvbNodeFlags WrittenModifiers;  // before the defaults were applied
   TvbFunctionDef* CurrentRoutine = nullptr;
   std::string ResultName;
   TvbModuleDef* Module = nullptr;

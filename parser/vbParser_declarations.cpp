@@ -129,6 +129,8 @@ void TvbParser::FinishVarDef(TvbVarDef& var, int suffix, bool is_array,
 TvbConstDef* TvbParser::ParseConstDef(bool allow_keywords) {
   ApplyPublicDefault();
   auto def = New<TvbConstDef>(Modifiers, nullptr, nullptr, std::string());
+  if (CurrentRoutine == nullptr && !(WrittenModifiers & (nfPublic | nfGlobal)))
+    def->Flags |= nfModuleConst;
   def->SetComments(TakeComments());
   int suffix;
   def->SetName(ParseIdentifier(allow_keywords, suffix));

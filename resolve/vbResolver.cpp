@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "resolve/vbProject.h"
 #include "resolve/vbResolver_internal.h"
 
 namespace kestrel {
@@ -11,8 +12,12 @@ namespace kestrel {
 using enum TvbNamespace;
 using enum TvbNodeKind;
 using enum TvbTypeKind;
+using enum TvbNodeFlag;
 
 namespace {
+
+constexpr TvbNamespace kModules = nsModules;
+constexpr TvbNamespace kTypes = nsTypes;
 
 // The scope in which the qualifier of a dotted type name declares its members:
 // the own scope of the module it names, or none. The leftmost part is looked
@@ -26,7 +31,13 @@ TvbScope* MemberScopeOf(TvbName* qualifier, TvbScope* scope) {
   }
   bool search_parents = true;
   for (auto it = parts.rbegin(); it != parts.rend() && scope != nullptr; ++it) {
-    TvbDef* def = scope->Lookup(nsModules, (*it)->Name, search_parents);
+    size_t which;
+    const TvbScope* found_in = nullptr;
+    TvbDef* def = scope->LookupFirst((*it)->Name, &kModules, 1, which, search_parents, &found_in);
+    if (def != nullptr) {
+      (*it)->Def = def;
+      NoteUse(def, found_in);
+    }
     scope = def != nullptr && (def->Kind == nkClassModuleDef || def->Kind == nkStdModuleDef)
                 ? static_cast<TvbModuleDef*>(def)->Scope
                 : nullptr;
@@ -36,32 +47,78 @@ TvbScope* MemberScopeOf(TvbName* qualifier, TvbScope* scope) {
 }
 
 void ResolveDeclaredType(const TvbDef& def, TvbScope* scope) {
-  if (def.Type) ResolveType(*def.Type, scope);
+  if (!def.Type) return;
+  ResolveType(*def.Type, scope);
+  BindTypeNames(def.Type, scope);
 }
 
 // A record's members are variables and an enumeration's constants: each
-// names its type in the record's or enumeration's own scope.
+// names its type (and a constant its value) in the record's or
+// enumeration's own scope.
 void ResolveMemberTypes(const TvbTypeDef& def) {
   TvbScope* scope = def.Scope;
-  for (const auto& member : def.Members) ResolveDeclaredType(*member, scope);
+  for (const auto& member : def.Members) {
+    ResolveDeclaredType(*member, scope);
+    if (member->Kind == nkConstDef) BindNames(static_cast<TvbConstDef*>(member)->Value, scope);
+  }
+}
+
+void ResolveConst(const TvbConstDef& c, TvbScope* scope) {
+  ResolveDeclaredType(c, scope);
+  BindNames(c.Value, scope);
+}
+
+// The section of the unit that a declaration of the module stands in: a
+// class declares all its fields and methods in its interface.
+void EnterSection(const TvbModuleDef& module, const TvbDef& def, bool class_member) {
+  TvbUnitUses* uses = TvbNotingUses::Current();
+  if (uses == nullptr) return;
+  const bool in_interface =
+      (class_member && module.Kind != nkStdModuleDef) || bool(def.Flags & (nfPublic | nfGlobal));
+  uses->SetSection(in_interface ? TvbUnitUse::uuInterface : TvbUnitUse::uuImplementation);
+}
+
+void EnterImplementation() {
+  if (TvbUnitUses* uses = TvbNotingUses::Current()) uses->SetSection(TvbUnitUse::uuImplementation);
 }
 
 // A routine's declarations name their types in the routine's scope, which
-// sees its locals and then the module.
-void ResolveRoutineTypes(const TvbFunctionDef& fn) {
+// sees its locals and then the module: the result and parameters (with
+// their default values) where the routine's header stands, the locals in
+// the implementation.
+void ResolveRoutineTypes(const TvbModuleDef& module, const TvbFunctionDef& fn) {
   TvbScope* scope = fn.Scope;
+  EnterSection(module, fn, true);
   ResolveDeclaredType(fn, scope);
-  for (int i = 0; i < fn.ParamCount(); ++i) ResolveDeclaredType(*fn.GetParam(i), scope);
+  for (int i = 0; i < fn.ParamCount(); ++i) {
+    const TvbParamDef* param = fn.GetParam(i);
+    ResolveDeclaredType(*param, scope);
+    TypeExprIfAny(param->DefaultValue, scope);
+  }
+  EnterImplementation();
   for (const TvbVarDef* v : fn.Vars()) ResolveDeclaredType(*v, scope);
-  for (const TvbConstDef* c : fn.Consts()) ResolveDeclaredType(*c, scope);
+  for (const TvbConstDef* c : fn.Consts()) ResolveConst(*c, scope);
 }
 
-// Of a routine's declarations only the parameters' default values are
-// typed; constants keep their values untyped.
 void ResolveRoutineBody(const TvbFunctionDef& fn) {
-  TvbScope* scope = fn.Scope;
-  for (int i = 0; i < fn.ParamCount(); ++i) TypeExprIfAny(fn.GetParam(i)->DefaultValue, scope);
-  if (fn.Body) ResolveBlock(*fn.Body, scope);
+  if (fn.Body) ResolveBlock(*fn.Body, fn.Scope);
+}
+
+// Each routine of the module with a body: its routines, its property
+// accessors, and a class's Class_Initialize and Class_Terminate.
+template <typename Visit>
+void ForEachRoutine(const TvbModuleDef& module, Visit visit) {
+  for (const auto& fn : module.Routines) visit(*fn);
+  for (const auto& p : module.Properties) {
+    if (p->Getter) visit(*p->Getter);
+    if (p->Setter) visit(*p->Setter);
+    for (const auto& displaced : p->Displaced()) visit(*displaced);
+  }
+  if (module.Kind == nkClassModuleDef) {
+    const auto& cls = static_cast<const TvbClassModuleDef&>(module);
+    if (cls.InitializeRoutine) visit(*cls.InitializeRoutine);
+    if (cls.TerminateRoutine) visit(*cls.TerminateRoutine);
+  }
 }
 
 }  // namespace
@@ -79,34 +136,56 @@ void ResolveType(TvbTypeImpl& type, TvbScope* scope) {
     search_parents = false;
   }
   if (scope == nullptr) return;
-  type.Def = scope->Lookup(nsTypes, name.Name, search_parents);
-  if (type.Def == nullptr) {
-    TvbDef* module = scope->Lookup(nsModules, name.Name, search_parents);
-    if (module != nullptr && module->Kind == nkClassModuleDef) type.Def = module;
+  type.Def = LookupTypeName(name.Name, scope, search_parents);
+}
+
+TvbDef* LookupTypeName(std::string_view name, TvbScope* scope, bool search_parents) {
+  size_t which;
+  const TvbScope* found_in = nullptr;
+  TvbDef* def = scope->LookupFirst(name, &kTypes, 1, which, search_parents, &found_in);
+  if (def == nullptr) {
+    def = scope->LookupFirst(name, &kModules, 1, which, search_parents, &found_in);
+    if (def != nullptr && def->Kind != nkClassModuleDef) def = nullptr;
   }
+  if (def != nullptr) NoteUse(def, found_in);
+  return def;
 }
 
 void ResolveModuleTypes(TvbModuleDef& module) {
   TvbScope* scope = module.Scope;
-  for (const auto& r : module.Records) ResolveMemberTypes(*r);
-  for (const auto& e : module.Enums) ResolveMemberTypes(*e);
-  for (const auto& v : module.Vars) ResolveDeclaredType(*v, scope);
-  for (const auto& c : module.Consts) ResolveDeclaredType(*c, scope);
-  for (const auto& fn : module.Routines) ResolveRoutineTypes(*fn);
-  for (const auto& p : module.Properties) {
-    if (p->Getter) ResolveRoutineTypes(*p->Getter);
-    if (p->Setter) ResolveRoutineTypes(*p->Setter);
+  for (const auto& r : module.Records) {
+    EnterSection(module, *r, false);
+    ResolveMemberTypes(*r);
   }
+  for (const auto& e : module.Enums) {
+    EnterSection(module, *e, false);
+    ResolveMemberTypes(*e);
+  }
+  for (const auto& v : module.Vars) {
+    EnterSection(module, *v, true);
+    ResolveDeclaredType(*v, scope);
+  }
+  for (const auto& c : module.Consts) {
+    EnterSection(module, *c, false);
+    ResolveConst(*c, scope);
+  }
+  for (const auto& d : module.Declares) {
+    EnterSection(module, *d, false);
+    ResolveDeclaredType(*d, scope);
+    for (int i = 0; i < d->ParamCount(); ++i) ResolveDeclaredType(*d->GetParam(i), scope);
+  }
+  for (const auto& event : module.Events) {
+    EnterSection(module, *event, true);
+    for (int i = 0; i < event->ParamCount(); ++i)
+      ResolveDeclaredType(*event->Params->GetParam(i), scope);
+  }
+  ForEachRoutine(module, [&module](const TvbFunctionDef& fn) { ResolveRoutineTypes(module, fn); });
+  EnterImplementation();
 }
 
 void ResolveModuleBodies(TvbModuleDef& module) {
-  // Variables, constants and the members of records and enumerations hold
-  // nothing this pass types: only routines and property accessors do.
-  for (const auto& fn : module.Routines) ResolveRoutineBody(*fn);
-  for (const auto& p : module.Properties) {
-    if (p->Getter) ResolveRoutineBody(*p->Getter);
-    if (p->Setter) ResolveRoutineBody(*p->Setter);
-  }
+  EnterImplementation();
+  ForEachRoutine(module, [](const TvbFunctionDef& fn) { ResolveRoutineBody(fn); });
 }
 
 void ResolveModule(TvbModuleDef& module) {

@@ -1,6 +1,8 @@
 // Typing expressions: literals and operators by VB's rules, names by the
 // definitions they bind to, members by the scope of their object's type.
+#include "resolve/vbProject.h"
 #include "resolve/vbResolver_internal.h"
+#include "tree/vbNodes_walk.h"
 
 namespace kestrel {
 
@@ -41,18 +43,20 @@ void TypeName(TvbNameExpr& e, TvbScope* scope) {
   // A value first, then a type, then a module: one walk finds the first.
   static constexpr TvbNamespace kWanted[] = {nsValues, nsTypes, nsModules};
   size_t which;
-  TvbDef* def = scope->LookupFirst(e.Name, kWanted, 3, which);
+  const TvbScope* found_in = nullptr;
+  TvbDef* def = scope->LookupFirst(e.Name, kWanted, 3, which, true, &found_in);
   // s$ and s are one name in VB: a "$" name that is unknown as written but
   // known without the "$" is that definition, and is written without it.
   if (which != 0 && e.Name.size() > 1 && e.Name.back() == '$') {
     std::string_view bare = e.Name.view().substr(0, e.Name.size() - 1);
-    if (TvbDef* value = scope->Lookup(nsValues, bare, true)) {
+    if (TvbDef* value = scope->LookupFirst(bare, kWanted, 1, which, true, &found_in)) {
       e.Name = TvbText(bare);  // copied before the old text goes
       def = value;
-      which = 0;
     }
   }
   if (def == nullptr) return;
+  e.Def = def;
+  NoteUse(def, found_in);
   if (which == 0) {
     if (IsValueLike(def)) {
       e.Type = def->Type;
@@ -157,6 +161,26 @@ void TypeExpr(TvbExpr& expr, TvbScope* scope) {
     case nkArrayExpr:
       TypeEach(static_cast<TvbArrayExpr&>(expr).Elements, scope);
       break;
+    case nkTypeOfExpr: {
+      // The class or interface a TypeOf tests for, by its plain name.
+      auto& e = static_cast<TvbTypeOfExpr&>(expr);
+      TypeOperands(e, scope);
+      if (scope != nullptr && e.TypeName != nullptr && e.TypeName->Kind == nkSimpleName)
+        e.TypeName->Def = LookupTypeName(e.TypeName->Name, scope, true);
+      break;
+    }
+    case nkAddressOfExpr: {
+      // The routine whose address is taken.
+      auto& e = static_cast<TvbAddressOfExpr&>(expr);
+      if (scope != nullptr && e.Target != nullptr && e.Target->Kind == nkSimpleName) {
+        size_t which;
+        const TvbScope* found_in = nullptr;
+        static constexpr TvbNamespace kValues[] = {nsValues};
+        e.Target->Def = scope->LookupFirst(e.Target->Name, kValues, 1, which, true, &found_in);
+        if (e.Target->Def != nullptr) NoteUse(e.Target->Def, found_in);
+      }
+      break;
+    }
     case nkMidExpr: {
       auto& e = static_cast<TvbMidExpr&>(expr);
       TypeOperands(e, scope);
@@ -176,6 +200,33 @@ void TypeExpr(TvbExpr& expr, TvbScope* scope) {
       // calls, are left as they are.
       if (expr.Compound() != nullptr) TypeOperands(static_cast<TvbCompoundExpr&>(expr), scope);
       break;
+  }
+}
+
+void BindNames(TvbExpr* expr, TvbScope* scope) {
+  if (expr == nullptr || scope == nullptr) return;
+  if (expr->Kind == nkNameExpr) {
+    auto* e = static_cast<TvbNameExpr*>(expr);
+    if (e->Def != nullptr) return;
+    static constexpr TvbNamespace kWanted[] = {nsValues, nsTypes, nsModules};
+    size_t which;
+    const TvbScope* found_in = nullptr;
+    e->Def = scope->LookupFirst(e->Name, kWanted, 3, which, true, &found_in);
+    if (e->Def != nullptr) NoteUse(e->Def, found_in);
+    return;
+  }
+  ForEachChildExpr(expr, [scope](std::string_view, const TvbExpr* child) {
+    BindNames(const_cast<TvbExpr*>(child), scope);
+  });
+}
+
+void BindTypeNames(const IvbType& type, TvbScope* scope) {
+  for (TvbTypeImpl* t = type.get(); t != nullptr; t = t->ElementType.get()) {
+    for (int i = 0; i < t->DimensionCount(); ++i) {
+      BindNames(t->GetBounds(i)->Lower, scope);
+      BindNames(t->GetBounds(i)->Upper, scope);
+    }
+    BindNames(t->LengthExpr, scope);
   }
 }
 

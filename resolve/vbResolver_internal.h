@@ -20,4 +20,16 @@ inline void TypeEach(const TvbExpressionList& list, TvbScope* scope) {
 // Resolves the statements of a routine body or nested block, in order.
 void ResolveBlock(const TvbStmtBlock& block, TvbScope* scope);
 
+// Binds the names of an expression the resolver leaves untyped (a
+// constant's value, an array bound, a fixed string's length) to what they
+// denote, without typing anything: how such an expression is written stays
+// as it was.
+void BindNames(TvbExpr* expr, TvbScope* scope);
+// The same for the expressions of a declared type: its bounds and lengths.
+void BindTypeNames(const IvbType& type, TvbScope* scope);
+
+// The record, enumeration or class module a type name denotes in `scope`, or
+// none.
+TvbDef* LookupTypeName(std::string_view name, TvbScope* scope, bool search_parents);
+
 }  // namespace kestrel

@@ -75,6 +75,9 @@ enum class TvbNodeFlag : uint16_t {
   // A routine whose body holds an Exit For or Exit Do: only such a body needs
   // the search for exits that leave another kind of loop than the innermost.
   nfLoopExits = 0x2000,
+  // A module's Const written without Public or Global: VB keeps it to its
+  // module, though the unit declares it in its interface.
+  nfModuleConst = 0x4000,
 };
 KESTREL_FLAG_OPERATORS(TvbNodeFlag)
 using TvbNodeFlags = TFlags<TvbNodeFlag>;
@@ -440,11 +443,16 @@ T* TvbList<T>::GetItem(int index) const {
 using TvbNodeList = TvbList<TvbNode>;
 using TvbExpressionList = TvbList<TvbExpr>;
 
+class TvbDef;
+
 class TvbName : public TvbNode {
  public:
   TvbName(TvbNodeKind kind, TvbText name) : TvbNode(kind), Name(name) { DelphiName = Name; }
   TvbText DelphiName;
   TvbText Name;
+  // What a resolved name denotes (the type of TypeOf ... Is, the routine of
+  // AddressOf), or none.
+  TvbDef* Def = nullptr;
 };
 
 class TvbSimpleName : public TvbName {

@@ -267,9 +267,19 @@ class TvbModuleDef : public TvbDef {
                      TvbArenaAllocator<std::pair<const std::string_view, TvbPropertyDef*>>>
       PropertyIndex;
   TvbList<TvbPropertyDef> Properties;
+  // The name other modules know the module by: its VB_Name attribute (or the
+  // name a project file gives it); empty when the file names none, and then
+  // it is the file's base name, Name.
+  TvbText VBName;
+  // The Delphi unit the module becomes; empty until the project names it,
+  // and then Name is the unit's name too.
+  TvbText UnitName;
   // "Option Compare Text" (or Database): the module's string comparisons
   // ignore case.
   bool TextCompare = false;
+
+  const TvbText& KnownName() const { return VBName.empty() ? Name : VBName; }
+  const TvbText& Unit() const { return UnitName.empty() ? Name : UnitName; }
 
  protected:
   // Files an accessor under its property, creating the property on first sight.

@@ -124,6 +124,8 @@ class TvbNameExpr : public TvbExpr {
  public:
   explicit TvbNameExpr(TvbText name) : TvbExpr(TvbNodeKind::nkNameExpr), Name(name) {}
   TvbText Name;
+  // What the name denotes, once resolved: a variable, routine, type, module...
+  TvbDef* Def = nullptr;
 };
 
 // obj.Member, or .Member inside With (then Left is none and WithTarget set).

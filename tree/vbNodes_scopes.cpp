@@ -26,8 +26,10 @@ TvbNameBindings* TvbScope::GetBindings(std::string_view name) {
   return bindings;
 }
 
-bool TvbScope::Declare(TvbDef* def, TvbNamespace ns) {
-  TvbNameBindings* bindings = GetBindings(def->Name);
+bool TvbScope::Declare(TvbDef* def, TvbNamespace ns) { return Declare(def, ns, def->Name); }
+
+bool TvbScope::Declare(TvbDef* def, TvbNamespace ns, std::string_view name) {
+  TvbNameBindings* bindings = GetBindings(name);
   if (bindings->Defs[ns] != nullptr) return false;
   bindings->Defs[ns] = def;
   NamespaceBits |= static_cast<uint8_t>(NamespaceBit(ns));
@@ -42,7 +44,7 @@ bool TvbScope::Find(TvbNamespace ns, std::string_view name, bool search_parents,
 }
 
 TvbDef* TvbScope::LookupFirst(std::string_view name, const TvbNamespace* namespaces, size_t count,
-                              size_t& which, bool search_parents) const {
+                              size_t& which, bool search_parents, const TvbScope** found_in) const {
   // Walk outwards without recursion; the name is hashed once for all the
   // scopes it is looked up in. Only the namespaces before the best one found
   // so far are still of use.
@@ -68,6 +70,7 @@ TvbDef* TvbScope::LookupFirst(std::string_view name, const TvbNamespace* namespa
       if (bindings->Defs[namespaces[i]] != nullptr) {
         best = bindings->Defs[namespaces[i]];
         which = i;
+        if (found_in != nullptr) *found_in = s;
         wanted = bits_before(i);
         break;
       }

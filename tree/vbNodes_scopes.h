@@ -34,16 +34,20 @@ class TvbScope : public TvbArenaObject {
   ~TvbScope() = delete;
 
   TvbNameBindings* GetBindings(std::string_view name);
-  // Binds def under its name; the first definition of a name stays bound.
+  // Binds def under its name (or `name`); the first definition of a name
+  // stays bound.
   bool Declare(TvbDef* def, TvbNamespace ns);
+  bool Declare(TvbDef* def, TvbNamespace ns, std::string_view name);
   // The innermost binding of `name` in `ns`, or none.
   bool Find(TvbNamespace ns, std::string_view name, bool search_parents, TvbDef*& def) const;
   // The innermost binding of `name` in the first of `namespaces` that binds
   // it anywhere, found in one walk outwards; `which` is that namespace's
   // index. None when no namespace binds it. Without `search_parents`, only
   // this scope is searched.
+  // `found_in`, when given, gets the scope that binds it.
   TvbDef* LookupFirst(std::string_view name, const TvbNamespace* namespaces, size_t count,
-                      size_t& which, bool search_parents = true) const;
+                      size_t& which, bool search_parents = true,
+                      const TvbScope** found_in = nullptr) const;
   TvbDef* Lookup(TvbNamespace ns, std::string_view name, bool search_parents) const {
     TvbDef* def;
     Find(ns, name, search_parents, def);

@@ -134,7 +134,7 @@ void AddFlags(TFacts& facts, TvbNodeFlags flags) {
       {nfStatic, "Static"},     {nfGlobal, "Global"},         {nfConst, "Const"},
       {nfDim, "Dim"},           {nfWithEvents, "WithEvents"}, {nfNew, "New"},
       {nfImplicit, "Implicit"}, {nfByRefArg, "ByRef"},        {nfByValArg, "ByVal"},
-      {nfCalled, "Called"},     {nfLoopExits, "LoopExits"},
+      {nfCalled, "Called"},     {nfLoopExits, "LoopExits"},   {nfModuleConst, "ModuleConst"},
   };
   for (const auto& [flag, name] : kNames)
     if (flags & flag) facts << name;

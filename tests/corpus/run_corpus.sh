@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Converts every module, form and user control of the real-code corpus in one
-# kestrel run, on a copy (the corpus itself is read-only), and fails when a
-# file lacks its report line, when the process crashes, or when it takes far
-# too long (a hang). With DFMCHECK set to the .dfm checker, every .dfm
-# written must also be readable. It reports, per project folder, how many
-# modules (.bas, .cls) and how many forms (.frm, .ctl) converted, lists every
-# failure with its reason, and fails when a folder converts fewer of either
-# than corpus_baseline.txt (beside this script) records.
+# Converts every module, form and user control of the real-code corpus, on a
+# copy (the corpus itself is read-only): each top folder in one kestrel run,
+# as one project, with its project files (.vbp) first, so that the modules
+# they list convert with their project and the rest with the folder's. Fails
+# when a module is not converted exactly once, when a report line stands
+# alone, when the process crashes or takes far too long (a hang), or when an
+# INTERNAL ERROR names no file. With DFMCHECK set to the .dfm checker, every
+# .dfm written must also be readable. It reports, per project folder, how
+# many modules (.bas, .cls) and how many forms (.frm, .ctl) converted, lists
+# every failure with its reason, and fails when a folder converts fewer of
+# either than corpus_baseline.txt (beside this script) records.
 # Usage: run_corpus.sh KESTREL_BINARY CORPUS_DIR
 set -u
 kestrel=$1
@@ -23,27 +26,44 @@ chmod -R u+w "$work"
 cd "$work"
 mapfile -d '' files < <(find . -type f \( -iname '*.bas' -o -iname '*.cls' -o -iname '*.frm' -o -iname '*.ctl' \) -print0 | sort -z)
 total=${#files[@]}
+printf '%s\n' "${files[@]}" >files.txt
 
-timeout 1200 "$kestrel" "${files[@]}" >out.txt 2>err.txt
-status=$?
-if [ "$status" -ne 0 ] && [ "$status" -ne 2 ]; then
-  echo "FAIL: kestrel ended with status $status (124 is the time bound)"
-  tail -5 err.txt
-  exit 1
-fi
+: >out.txt
+for folder in $(find . -mindepth 1 -maxdepth 1 -type d | sort); do
+  mapfile -d '' projects < <(find "$folder" -type f -iname '*.vbp' -print0 | sort -z)
+  mapfile -d '' modules < <(find "$folder" -type f \( -iname '*.bas' -o -iname '*.cls' -o -iname '*.frm' -o -iname '*.ctl' \) -print0 | sort -z)
+  [ "${#modules[@]}" -eq 0 ] && continue
+  timeout 1200 "$kestrel" "${projects[@]}" "${modules[@]}" >run.txt 2>err.txt
+  status=$?
+  if [ "$status" -ne 0 ] && [ "$status" -ne 2 ]; then
+    echo "FAIL: kestrel ended with status $status on $folder (124 is the time bound)"
+    tail -5 err.txt
+    exit 1
+  fi
+  tail -n +5 run.txt >>out.txt
+done
 
-# Each "Converting" line is followed by at most one report line.
+# A module's "Converting" line comes once, whichever project converts it; a
+# report line follows the line of its module or names a project file.
 awk -v total="$total" '
+  /^Converting [^ ]*\.vbp( |$)/ || /^Converting .*\.vbp to / || /^Converting .*\.vbp \(/ { pending = 0; next }
   /^Converting / { conv++; pending = 1; next }
+  /^Unrecognized VB source file!!$/ { if (!pending) bad++; conv--; pending = 0; next }
+  /^\[Error\] .*\.vbp(\(|:)/ { project++; pending = 0; next }
   /^\[Error\] / { if (!pending) bad++; err++; pending = 0; next }
-  /^INTERNAL ERROR: / { if (!pending) bad++; internal++; pending = 0; next }
-  NR > 4 && NF > 0 { other++ }
+  /^INTERNAL ERROR: / {
+    if (!pending) bad++
+    if ($0 !~ /(read file|could not write) \./) nameless++
+    internal++; pending = 0; next
+  }
+  /^Ambiguous name / || / is converted with / { notes++; next }
+  NF > 0 { other++ }
   END {
-    printf "corpus: %d files, %d converted, %d [Error], %d INTERNAL ERROR\n",
-           total, conv - err - internal, err, internal
-    if (conv != total || bad > 0 || other > 0) {
-      printf "FAIL: %d Converting lines for %d files, %d stray reports, %d other lines\n",
-             conv, total, bad, other
+    printf "corpus: %d files, %d converted, %d [Error], %d INTERNAL ERROR; %d project file errors, %d notes\n",
+           total, conv - err - internal, err, internal, project, notes
+    if (conv != total || bad > 0 || other > 0 || nameless > 0) {
+      printf "FAIL: %d Converting lines for %d files, %d stray reports, %d other lines, %d INTERNAL ERRORs without a file\n",
+             conv, total, bad, other, nameless
       exit 1
     }
   }' out.txt
@@ -59,18 +79,23 @@ if [ -n "${DFMCHECK:-}" ]; then
   echo "corpus: ${#dfms[@]} .dfm files read"
 fi
 
-# Per folder. The report lines come in the order of the files, each after its
-# "Converting" line, so the n-th "Converting" line is the n-th file.
-printf '%s\n' "${files[@]}" >files.txt
+# Per folder. Every report line names its module's file.
 awk '
   NR == FNR { file[NR] = $0; next }
-  /^Converting / { n++; next }
-  /^(\[Error\] |INTERNAL ERROR: )/ { failed[n] = $0 }
+  /^\[Error\] / && !/\.vbp(\(|:)/ {
+    path = substr($0, 9); sub(/\([0-9]+:[0-9]+\): .*$/, "", path); failed[path] = $0; next
+  }
+  /^INTERNAL ERROR: .*(read file|could not write) \./ {
+    path = $0; sub(/^.*(read file|could not write) /, "", path); sub(/ \([^(]*\)$/, "", path)
+    sub(/\.(pas|dfm)$/, "", path)
+    for (i in file) if (index(file[i], path ".") == 1) failed[file[i]] = $0
+    next
+  }
   END {
     for (i = 1; i in file; i++) {
       folder = file[i]; sub(/^\.\//, "", folder); sub(/\/.*/, "", folder)
       folder = folder (tolower(file[i]) ~ /\.(frm|ctl)$/ ? " forms" : " modules")
-      print folder "\t" (i in failed ? "F" : "C") "\t" file[i] "\t" failed[i]
+      print folder "\t" (file[i] in failed ? "F" : "C") "\t" file[i] "\t" failed[file[i]]
     }
   }' files.txt out.txt >status.txt
 echo "converted per folder (converted / files):"
@@ -97,8 +122,9 @@ awk -F'\t' '
     printf "real projects: %d of %d modules converted (%.1f%%); with forms and user controls, %d of %d (%.1f%%)\n",
            mc, m, 100 * mc / m, c, n, 100 * c / n
   }' status.txt
-if grep -q $'\tF\t' status.txt; then
+if grep -q $'\tF\t' status.txt || grep -q '^\[Error\] .*\.vbp' out.txt; then
   echo "failures:"
+  grep '^\[Error\] .*\.vbp' out.txt | sed 's/^/  /'
   awk -F'\t' '$2 == "F" { print "  " ($4 ~ /^\[Error\] / ? $4 : $3 ": " $4) }' status.txt
 fi
 exit "$fail"

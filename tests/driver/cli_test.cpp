@@ -62,12 +62,14 @@ TEST_F(CliTest, ShellExpandedArgumentsAreEachConverted) {
   EXPECT_EQ(r.status, 0);
 }
 
-TEST_F(CliTest, LaterPatternsSeeTheUnitsEarlierOnesWrote) {
+// Every pattern is matched before any module is converted: the modules
+// given make one project. A module named twice is one module.
+TEST_F(CliTest, PatternsAreMatchedBeforeAnyModuleIsConverted) {
   Write("One.bas", "");
   RunResult r = Run("'*.bas' '*.pas' One.bas");
   EXPECT_EQ(r.out, std::string(kBanner) + "Converting One.bas to One.pas\n" +
-                       "Converting One.pas to One.pas\nUnrecognized VB source file!!\n" +
-                       "Converting One.bas to One.pas\n");
+                       "[Error] Could not open file!\n");
+  EXPECT_EQ(r.status, 2);
 }
 
 TEST_F(CliTest, FileNamesWithBlanks) {

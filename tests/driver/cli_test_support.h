@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 inline const char kBanner[] =
     "\nkestrel v0.30 - Convert VB6 modules to Delphi units\n"
-    "Writes a Delphi unit beside each VB6 .bas and .cls module\n\n";
+    "Writes a Delphi unit beside each VB6 module, form and user control\n\n";
 
 struct RunResult {
   std::string out;

@@ -24,30 +24,35 @@ using namespace cli_test;
 
 const char kOld[] = "old unit\r\n";
 
-TEST_F(CliTest, ModulesSharingAUnitAreRefusedAfterTheFirst) {
+// Two modules whose units would have one name: the later one's unit gets
+// "Unit" added, and both convert; their one VB name is ambiguous.
+TEST_F(CliTest, ModulesSharingAUnitNameGetUnitsOfTheirOwn) {
   Write("A.BAS", "Public Sub Upper()\r\nEnd Sub\r\n");
   Write("A.bas", "Public Sub Lower()\r\nEnd Sub\r\n");
   Write("X.bas", "Dim x\r\n");
   Write("X.cls", "Dim y\r\n");
   const std::string expected =
-      std::string(kBanner) + "Converting A.BAS to A.pas\n" + "Converting A.bas to A.pas\n" +
-      "[Error] A.bas: unit name clash: A.pas is the unit of A.BAS; nothing written\n" +
-      "Converting X.bas to X.pas\n" + "Converting X.cls to X.pas\n" +
-      "[Error] X.cls: unit name clash: X.pas is the unit of X.bas; nothing written\n";
+      std::string(kBanner) + "Converting A.BAS to A.pas\n" + "Converting A.bas to AUnit.pas\n" +
+      "Converting X.bas to X.pas\n" + "Converting X.cls to XUnit.pas\n" +
+      "Ambiguous name \"A\": declared by A.BAS and A.bas; written as it stands\n" +
+      "Ambiguous name \"X\": declared by X.bas and X.cls; written as it stands\n";
   // The same on one processor as on several.
   for (const char* prefix : {"", "taskset -c 0"}) {
-    fs::remove(dir_ / "A.pas");
-    fs::remove(dir_ / "X.pas");
+    for (const char* unit : {"A.pas", "AUnit.pas", "X.pas", "XUnit.pas"}) fs::remove(dir_ / unit);
     RunResult r = Run("'*.bas' '*.cls'", prefix);
     EXPECT_EQ(r.out, expected) << prefix;
-    EXPECT_EQ(r.status, 2) << prefix;
+    EXPECT_EQ(r.status, 0) << prefix;
     std::string unit = ReadFile(dir_ / "A.pas");
     EXPECT_NE(unit.find("procedure Upper;"), std::string::npos) << prefix;
     EXPECT_EQ(unit.find("Lower"), std::string::npos) << prefix;
+    EXPECT_NE(ReadFile(dir_ / "AUnit.pas").find("unit AUnit;"), std::string::npos) << prefix;
+    EXPECT_NE(ReadFile(dir_ / "AUnit.pas").find("procedure Lower;"), std::string::npos) << prefix;
     EXPECT_NE(ReadFile(dir_ / "X.pas").find("x : olevariant"), std::string::npos) << prefix;
+    EXPECT_NE(ReadFile(dir_ / "XUnit.pas").find("y : olevariant"), std::string::npos) << prefix;
   }
-  // The same module named twice is no clash.
+  // The same module named twice is one module, and no clash.
   RunResult r = Run("X.bas X.bas");
+  EXPECT_EQ(r.out, std::string(kBanner) + "Converting X.bas to X.pas\n");
   EXPECT_EQ(r.status, 0) << r.out;
 }
 

@@ -97,7 +97,16 @@ std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Modules, GoldenTest, ::testing::ValuesIn(GoldenCases()), CaseName);
 
-// Every case in one run of the program, which converts modules side by side on
+// The unit's name, from its first line ("unit Name;").
+std::string UnitNameOf(const std::string& unit) {
+  const size_t start = unit.find(' ') + 1;
+  std::string name = unit.substr(start, unit.find(';') - start);
+  if (!name.empty() && name[0] == '&') name.erase(0, 1);
+  return name;
+}
+
+// Every case in one run of the program, each as a project of its own (a
+// project file that lists it alone), which converts modules side by side on
 // several threads (or one by one, given one processor): each unit must be the
 // one converted alone, and the console must list the modules in the order given.
 void RunEveryCase(const std::string& launcher) {
@@ -107,18 +116,32 @@ void RunEveryCase(const std::string& launcher) {
   std::string args;
   std::string expected_console =
       "\nkestrel v0.30 - Convert VB6 modules to Delphi units\n"
-      "Writes a Delphi unit beside each VB6 .bas and .cls module\n\n";
+      "Writes a Delphi unit beside each VB6 module, form and user control\n\n";
   std::vector<std::string> cases = GoldenCases();
-  for (const std::string& name : cases) {
+  std::vector<fs::path> units(cases.size());
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const std::string& name = cases[i];
     fs::create_directories((dir / name).parent_path());
     fs::copy_file(InputOf(name), dir / name);
-    args += " '" + name + "'";
     fs::path file(name);
-    expected_console +=
-        "Converting " + file.filename().string() + " to " + file.stem().string() + ".pas\n";
+    const std::string extension = file.extension().string();
+    const std::string key = extension == ".bas"   ? "Module=" + file.stem().string() + "; "
+                            : extension == ".cls" ? "Class=" + file.stem().string() + "; "
+                            : extension == ".ctl" ? "UserControl="
+                                                  : "Form=";
+    fs::path project = fs::path(name).replace_extension(".vbp");
+    WriteBytes(dir / project, "Type=OleDll\r\n" + key + file.filename().string() + "\r\n");
+    args += " '" + project.string() + "'";
+    fs::path unit_file = (GoldenDir() / name).replace_extension(".pas");
+    const std::string unit_name =
+        fs::exists(unit_file) ? UnitNameOf(ReadBytes(unit_file)) : file.stem().string();
+    units[i] = (dir / name).parent_path() / (unit_name + ".pas");
+    expected_console += "Converting " + project.filename().string() +
+                        " (Type=OleDll: no program file)\nConverting " + file.filename().string() +
+                        " to " + unit_name + ".pas\n";
     fs::path error_file = (GoldenDir() / name).replace_extension(".err");
     if (fs::exists(error_file)) {
-      // The report names the file as it was given: with its directory.
+      // The report names the file as the project file leads to it.
       std::string line = ReadBytes(error_file);
       std::string bare = "] " + file.filename().string() + "(";
       size_t at = line.find(bare);
@@ -130,15 +153,18 @@ void RunEveryCase(const std::string& launcher) {
                     " >.stdout 2>&1";
   (void)std::system(cmd.c_str());
   EXPECT_EQ(ReadBytes(dir / ".stdout"), expected_console);
-  for (const std::string& name : cases) {
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const std::string& name = cases[i];
     fs::path unit_file = (GoldenDir() / name).replace_extension(".pas");
     fs::path dfm_file = (GoldenDir() / name).replace_extension(".dfm");
     // A form gets its .dfm when it converts, and only then.
-    EXPECT_EQ(fs::exists((dir / name).replace_extension(".dfm")), fs::exists(dfm_file)) << name;
+    EXPECT_EQ(fs::exists(fs::path(units[i]).replace_extension(".dfm")), fs::exists(dfm_file))
+        << name;
     if (!fs::exists(unit_file)) continue;
-    EXPECT_EQ(ReadBytes((dir / name).replace_extension(".pas")), ReadBytes(unit_file)) << name;
+    EXPECT_EQ(ReadBytes(units[i]), ReadBytes(unit_file)) << name;
     if (fs::exists(dfm_file)) {
-      EXPECT_EQ(ReadBytes((dir / name).replace_extension(".dfm")), ReadBytes(dfm_file)) << name;
+      EXPECT_EQ(ReadBytes(fs::path(units[i]).replace_extension(".dfm")), ReadBytes(dfm_file))
+          << name;
     }
   }
   fs::remove_all(dir);

@@ -367,7 +367,9 @@ TEST(ModuleDefTest, AllDeclarationsAreTypedBeforeAnyBody) {
   EXPECT_EQ(viaCall->Type, vbIntegerType);
 }
 
-TEST(ModuleDefTest, PassesSkipEventsDeclaresAndClassRoutines) {
+// A Declare's and an event's parameters, and a class's Class_Initialize,
+// name types as any declaration does.
+TEST(ModuleDefTest, PassesReachEventsDeclaresAndClassRoutines) {
   TvbClassModuleDef cls("Class1", nullptr);
   cls.AddRecord(New<TvbRecordDef>(cls.Scope, "TPoint", nfPublic));
   auto named = [] { return TvbTypeImpl::CreateNamed(New<TvbSimpleName>("TPoint")); };
@@ -394,10 +396,10 @@ TEST(ModuleDefTest, PassesSkipEventsDeclaresAndClassRoutines) {
 
   ResolveModule(cls);
   EXPECT_EQ(fieldType->GetDef(), cls.GetRecord(0));
-  EXPECT_EQ(dllParamType->GetDef(), nullptr);
-  EXPECT_EQ(eventParamType->GetDef(), nullptr);
-  EXPECT_EQ(initLocalType->GetDef(), nullptr);
-  EXPECT_EQ(initUse->Type, nullptr) << "Class_Initialize's body was typed";
+  EXPECT_EQ(dllParamType->GetDef(), cls.GetRecord(0));
+  EXPECT_EQ(eventParamType->GetDef(), cls.GetRecord(0));
+  EXPECT_EQ(initLocalType->GetDef(), cls.GetRecord(0));
+  EXPECT_EQ(initUse->Type, initLocalType) << "Class_Initialize's body was not typed";
 }
 
 // --- Names, argument lists, node lists -----------------------------------------

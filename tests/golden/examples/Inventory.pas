@@ -177,7 +177,7 @@ implementation
       // Upper-case the first letter of every other name.
       while i <= var1 do
         begin
-          Names( i ) := StuffString( Names( i ), 1, 1, UCase$( Left$( Names( i ), 1 ) ) );
+          Names[i] := StuffString( Names[i], 1, 1, UCase$( Left$( Names[i], 1 ) ) );
           i := i + 2;
         end;
       //Debug.Print

@@ -1,0 +1,253 @@
+#include "driver/Project.h"
+
+#include <new>
+#include <set>
+#include <sstream>
+
+#include "base/AsciiFold.h"
+#include "base/vbError.h"
+#include "codegen/vbDelphiConverter.h"
+#include "codegen/vbFormUnit.h"
+#include "codegen/vbLibraryUnits.h"
+#include "codegen/vbNaming.h"
+#include "parser/vbFormParser.h"
+#include "parser/vbParser.h"
+#include "resolve/vbResolver.h"
+
+namespace kestrel {
+
+std::string ReportOf(const std::string& file_name, const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const EvbError& e) {
+    return "[Error] " + file_name + "(" + std::to_string(e.Line) + ":" + std::to_string(e.Column) +
+           "): " + e.Message();
+  } catch (const std::bad_alloc&) {
+    return "INTERNAL ERROR: Out of memory";
+  } catch (const std::exception& e) {
+    // Library failures are reported like our own: one line, and the run goes on.
+    return std::string("INTERNAL ERROR: ") + e.what();
+  } catch (...) {
+    return "INTERNAL ERROR: unknown failure";
+  }
+}
+
+namespace {
+
+std::string DirectoryOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string Folded(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) c = AsciiUpper(c);
+  return key;
+}
+
+// "a", "a and b", "a, b and c".
+std::string Enumerated(const std::vector<std::string>& items) {
+  std::string text;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
+    text += items[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+TProject::TProject(std::vector<TProjectModule> modules) : modules_(std::move(modules)) {}
+
+// The trees go before the project's scope, which their scopes search.
+TProject::~TProject() {
+  for (TProjectModule& m : modules_) m.Arena.reset();
+}
+
+void TProject::Parse(size_t i) noexcept {
+  TProjectModule& m = modules_[i];
+  try {
+    if (!m.Source) m.Source = LoadModuleSource(m.FileName, &m.Unreadable);
+    if (!m.Source) throw Exception("Could not read file " + m.FileName + " (" + m.Unreadable + ")");
+    m.Arena = std::make_unique<TvbNodeArena>();
+    TvbNodeArena::Use use(*m.Arena);
+    // A form's designer part first, then the code, which is a class
+    // module's after it.
+    if (m.Kind == TModuleKind::Form) m.FormHeader = ParseFormHeader(*m.Source->GetBuffer());
+    TvbParser parser(TvbParserSettings{options_.DefaultOptionBase});
+    m.Module = m.Kind == TModuleKind::Standard ? parser.ParseStdModule(*m.Source)
+                                               : parser.ParseClassModule(*m.Source);
+    // The file's own VB_Name wins over the name a project file gives it.
+    if (m.Module->VBName.empty() && !m.ListedName.empty()) m.Module->VBName = m.ListedName;
+  } catch (...) {
+    m.Report = ReportOf(m.FileName, std::current_exception());
+    m.Module = nullptr;
+    m.FormHeader = nullptr;
+    m.Arena.reset();
+  }
+  // The tree holds copies of every text it needs.
+  m.Source.reset();
+}
+
+void TProject::Link(const std::function<bool(const std::string& path)>& file_taken) {
+  {
+    TvbNodeArena::Use use(arena_);
+    scope_.emplace();
+    for (TProjectModule& m : modules_)
+      if (m.Module != nullptr) m.Index = scope_->Add(m.Module);
+    scope_->Seal();
+  }
+  // Each module's tree is made in its own arena, additions included.
+  for (TProjectModule& m : modules_) {
+    if (m.Module == nullptr) continue;
+    TvbNodeArena::Use use(*m.Arena);
+    scope_->Attach(*m.Module);
+    std::string_view class_name;
+    if (m.FormHeader != nullptr) {
+      class_name = m.FormHeader->Root->Name;
+    } else if (m.Kind == TModuleKind::Class) {
+      class_name = m.Module->Name;
+    }
+    NameModule(*m.Module, options_, class_name, m.FormHeader != nullptr);
+  }
+
+  // A unit is named after its module's file, unless the name is taken: by
+  // a Delphi unit the output uses, by another unit of the project, by a
+  // unit file claimed already, or by a name the module itself declares in
+  // its interface (its class, its form, a public routine...), which the
+  // unit's name would hide from every other unit. Then "Unit" is added
+  // (and a number, where that is taken too).
+  std::set<std::string> units;
+  for (const TvbLibraryUnit& library : kLibraryUnits) units.insert(Folded(library.Name));
+  for (TProjectModule& m : modules_) {
+    std::set<std::string> own;
+    if (m.Module != nullptr) {
+      ForEachProjectName(*m.Module, [&own, &m](TvbDef* def, TvbNamespace, std::string_view name) {
+        if (def != m.Module) own.insert(Folded(name));
+      });
+      // The type a class module or form declares, and a form's variable.
+      if (m.Kind != TModuleKind::Standard) own.insert(Folded(m.Module->DelphiName));
+      if (m.FormHeader != nullptr && !m.FormHeader->IsUserControl())
+        own.insert(Folded(m.FormHeader->Root->Name.view()));
+    }
+    const std::string base = ModuleNameOf(m.FileName);
+    const std::string directory = DirectoryOf(m.FileName);
+    std::string name = base;
+    for (int n = 1;; ++n) {
+      const std::string key = Folded(name);
+      if (units.count(key) == 0 && own.count(key) == 0 && !file_taken(directory + name + ".pas"))
+        break;
+      name = base + "Unit" + (n > 1 ? std::to_string(n) : std::string());
+    }
+    units.insert(Folded(name));
+    m.UnitName = name;
+    if (m.Module != nullptr) {
+      TvbNodeArena::Use use(*m.Arena);
+      if (name != m.Module->Name) m.Module->UnitName = name;
+    }
+  }
+
+  // The declarations' types, which other modules' code reads.
+  for (TProjectModule& m : modules_) {
+    if (m.Module == nullptr) continue;
+    TvbNodeArena::Use use(*m.Arena);
+    m.Uses = TvbUnitUses(&*scope_, m.Index);
+    TvbNotingUses noting(&m.Uses);
+    try {
+      ResolveModuleTypes(*m.Module);
+    } catch (...) {
+      m.Report = ReportOf(m.FileName, std::current_exception());
+    }
+  }
+}
+
+std::string TProject::Write(size_t i, std::ostream& unit, std::string* dfm) noexcept {
+  TProjectModule& m = modules_[i];
+  if (!m.Report.empty() || m.Module == nullptr) return m.Report;
+  try {
+    TvbNodeArena::Use use(*m.Arena);
+    TvbNotingUses noting(&m.Uses);
+    // Resolve: the routines' bodies, now that every declaration is typed.
+    ResolveModuleBodies(*m.Module);
+    // A form's plan names its event handlers and components.
+    std::optional<TvbFormUnit> form;
+    if (m.FormHeader != nullptr) form.emplace(*m.FormHeader, *m.Module);
+    TvbDelphiConverter converter(&options_);
+    for (int used : m.Uses.InInterface())
+      converter.InterfaceUnits.push_back(scope_->Module(used)->Unit().str());
+    for (int used : m.Uses.InImplementationOnly())
+      converter.ImplementationUnits.push_back(scope_->Module(used)->Unit().str());
+    switch (m.Kind) {
+      case TModuleKind::Standard:
+        converter.ConvertStdModule(m.Module, unit);
+        break;
+      case TModuleKind::Class:
+        converter.ConvertClassModule(m.Module, unit);
+        break;
+      case TModuleKind::Form:
+        converter.ConvertFormModule(m.Module, *form, unit);
+        if (dfm != nullptr) *dfm = std::move(form->Dfm);
+        break;
+    }
+    return std::string();
+  } catch (...) {
+    return ReportOf(m.FileName, std::current_exception());
+  }
+}
+
+std::string TProject::UnitFile(size_t i, const char* extension) const {
+  const TProjectModule& m = modules_[i];
+  return DirectoryOf(m.FileName) + m.UnitName + extension;
+}
+
+std::vector<std::string> TProject::Notes() const {
+  std::vector<std::string> notes;
+  if (!scope_) return notes;
+  for (const TvbProjectScope::TAmbiguity& a : scope_->Ambiguities()) {
+    std::vector<std::string> files;
+    for (int index : a.Modules) {
+      for (const TProjectModule& m : modules_) {
+        if (m.Index != index) continue;
+        // A module that declares the name twice is named once.
+        if (files.empty() || files.back() != m.FileName) files.push_back(m.FileName);
+      }
+    }
+    notes.push_back("Ambiguous name \"" + a.Name + "\": declared by " + Enumerated(files) +
+                    "; written as it stands");
+  }
+  return notes;
+}
+
+TvbProgram TProject::Program(const std::string& name, const std::string& startup,
+                             const std::vector<std::string>& unit_paths) const {
+  TvbProgram program;
+  program.Name = name;
+  program.CallsMain = SameName(startup, "Sub Main");
+  for (size_t i = 0; i < modules_.size(); ++i) {
+    const TProjectModule& m = modules_[i];
+    if (unit_paths[i].empty()) continue;
+    const bool is_form = m.FormHeader != nullptr && !m.FormHeader->IsUserControl();
+    TvbProgramUnit unit{m.UnitName, unit_paths[i], ""};
+    if (is_form) {
+      unit.Form = m.FormHeader->Root->Name.str();
+      std::pair<std::string, std::string> created(m.Module->DelphiName.str(), unit.Form);
+      // The startup form is created first: it is the application's main form.
+      if (SameName(unit.Form, startup)) {
+        program.Forms.insert(program.Forms.begin(), std::move(created));
+      } else {
+        program.Forms.push_back(std::move(created));
+      }
+    }
+    // Sub Main is a public routine of a standard module.
+    if (program.CallsMain && program.MainUnit.empty() && m.Module != nullptr &&
+        m.Module->Kind == TvbNodeKind::nkStdModuleDef) {
+      for (const TvbFunctionDef* fn : m.Module->Routines)
+        if (SameName(fn->Name, "Main") && !fn->Type && (fn->Flags & TvbNodeFlag::nfPublic))
+          program.MainUnit = m.UnitName;
+    }
+    program.Units.push_back(std::move(unit));
+  }
+  return program;
+}
+
+}  // namespace kestrel
