@@ -87,6 +87,15 @@ void TvbDelphiConverter::ConvertStdModule(TvbModuleDef* module, std::ostream& st
     WriteRoutines(nfPrivate | nfPublic);
     Writer->Outdent();
     InImplementation = false;
+    // A module's variables declared As New get their objects as the
+    // program starts.
+    if (const std::vector<const TvbVarDef*> created = CreatedVars(); !created.empty()) {
+      Writer->WriteLine("initialization", false);
+      Writer->Indent();
+      WriteCreations(created);
+      Writer->Outdent();
+      Writer->NewLine();
+    }
     Writer->WriteLine("end.", false);
   });
 }
@@ -336,10 +345,18 @@ void TvbDelphiConverter::WriteConstructorDestructor() {
   if (cls == nullptr) return;
   TvbFunctionDef* init = cls->InitializeRoutine;
   TvbFunctionDef* term = cls->TerminateRoutine;
+  // A form's fields are the components: its objects are the porter's.
+  const std::vector<const TvbVarDef*> created =
+      Form == nullptr ? CreatedVars() : std::vector<const TvbVarDef*>();
   if (InImplementation) {
     if (init != nullptr) {
       Writer->WriteLine("constructor " + ClassName() + ".Create", true);
+      field_creations_ = created;
       WriteRoutineBody(init);
+      Writer->NewLine();
+    } else if (!created.empty()) {
+      Writer->WriteLine("constructor " + ClassName() + ".Create", true);
+      WriteBlock(nullptr, {}, true, {}, created);
       Writer->NewLine();
     }
     if (term != nullptr) {
@@ -352,6 +369,8 @@ void TvbDelphiConverter::WriteConstructorDestructor() {
       WriteComments(init->Comments());
       Writer->Write("constructor Create;");
       WriteTrailingComment(init->LineComment());
+    } else if (!created.empty()) {
+      Writer->WriteLine("constructor Create;", false);
     }
     if (term != nullptr) {
       WriteComments(term->Comments());

@@ -28,6 +28,9 @@ bool IsIndexing(const TvbCallOrIndexerExpr* call);
 // The comment every file kestrel writes opens with: the text is a starting
 // point for a port.
 void WriteDisclaimer(TDelphiCodeWriter& writer);
+// The class of the project a type names, when New can make one: a class
+// module or form, not an interface; else none.
+const TvbModuleDef* CreatableClass(const IvbType& type);
 
 class TvbDelphiConverter {
  public:
@@ -104,6 +107,8 @@ class TvbDelphiConverter {
 
   // --- types ---
   void WriteType(const IvbType& type);
+  // "TFoo.Create": a new object of the class, as New makes one.
+  void WriteCreation(const TvbModuleDef& cls);
   void WriteDefaultValue(TvbTypeKind kind);
   bool HasDefaultValue(TvbTypeKind kind) const;
   // A value a routine's body must start by setting to its kind's default:
@@ -119,9 +124,21 @@ class TvbDelphiConverter {
   std::vector<TStart> starts_;
 
   // --- statements ---
-  // `starts` are set to their defaults first.
+  // `starts` are set to their defaults first, then the variables declared
+  // As New (`creations`) get their objects.
   void WriteBlock(TvbStmtBlock* block, std::string_view closing_comment, bool semicolon,
-                  std::span<const TStart> starts = {});
+                  std::span<const TStart> starts = {},
+                  std::span<const TvbVarDef* const> creations = {});
+  // The object of each variable declared As New of a class of the project:
+  // VB makes it on first use, the unit where the variable's life begins (a
+  // routine's start, the constructor, the unit's initialization). A Static
+  // one is made only while it holds none.
+  void WriteCreations(std::span<const TvbVarDef* const> creations);
+  // The name a variable of the module is written by: a class's public
+  // variable is the field behind its property.
+  std::string FieldName(const TvbVarDef* var) const;
+  // The module's variables declared As New of a class of the project.
+  std::vector<const TvbVarDef*> CreatedVars() const;
   bool HasBlockContent(TvbStmtBlock* block, std::string_view closing_comment) const;
   void WriteLabels(TvbLabelDef* first);
   // The statement, then the label an Exit of another loop jumps to.
@@ -211,6 +228,8 @@ class TvbDelphiConverter {
 
   // The routine whose body is being written, for the names it binds.
   const TvbFunctionDef* routine_ = nullptr;
+  // The class's fields declared As New, which its constructor makes.
+  std::vector<const TvbVarDef*> field_creations_;
   // With targets written in front of their members instead of a "with".
   std::vector<const TvbExpr*> spelled_out_withs_;
   // Loops an Exit of another kind leaves, by the label placed after them;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include <algorithm>
+
 #include "codegen/vbDelphiConverter.h"
 
 namespace kestrel {
@@ -247,8 +249,24 @@ void TvbDelphiConverter::WriteVarType(const TvbVarDef* def) {
   } else {
     WriteType(def->Type);
   }
-  // VB created the object on first use; in Delphi the porter must create it.
-  if (def->Flags & nfNew) Writer->WriteComment("AS NEW", csBraces);
+  // VB created the object on first use; in Delphi the porter must create
+  // one of a class that is not the project's.
+  if ((def->Flags & nfNew) && CreatableClass(def->Type) == nullptr)
+    Writer->WriteComment("AS NEW", csBraces);
+}
+
+std::string TvbDelphiConverter::FieldName(const TvbVarDef* var) const {
+  if (Module->Kind == nkClassModuleDef && (var->Flags & nfPublic) &&
+      std::find(Module->Vars.begin(), Module->Vars.end(), var) != Module->Vars.end())
+    return Options->FormatName(var->Name, ntPropertyField);
+  return var->DelphiName.str();
+}
+
+std::vector<const TvbVarDef*> TvbDelphiConverter::CreatedVars() const {
+  std::vector<const TvbVarDef*> vars;
+  for (const TvbVarDef* var : Module->Vars)
+    if ((var->Flags & nfNew) && CreatableClass(var->Type) != nullptr) vars.push_back(var);
+  return vars;
 }
 
 void TvbDelphiConverter::WriteRoutine(TvbFunctionDef* fn, std::string_view name) {
@@ -402,8 +420,12 @@ void TvbDelphiConverter::WriteRoutineBody(TvbFunctionDef* fn) {
     Writer->Outdent();
     Writer->Outdent();
   }
+  std::vector<const TvbVarDef*> creations = std::move(field_creations_);
+  field_creations_.clear();
+  for (const TvbVarDef* v : fn->Vars())
+    if ((v->Flags & nfNew) && CreatableClass(v->Type) != nullptr) creations.push_back(v);
   routine_ = fn;
-  WriteBlock(fn->Body, fn->EndLineComment(), true, Starts(fn));
+  WriteBlock(fn->Body, fn->EndLineComment(), true, Starts(fn), creations);
   routine_ = nullptr;
   ClearLoopExits();
 }
@@ -419,6 +441,8 @@ void TvbDelphiConverter::WriteStaticLocal(TvbVarDef* def) {
   if (def->Type && HasDefaultValue(def->Type->GetKind())) {
     Writer->Write(" = ");
     WriteDefaultValue(def->Type->GetKind());
+  } else if (CreatableClass(def->Type) != nullptr) {
+    Writer->Write(" = nil");
   }
   Writer->Write(";");
   WriteTrailingComment(def->LineComment());

@@ -223,7 +223,20 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
         if (handler->Wired) Writer->Write("( self )");
         break;
       }
+      if (const TvbDef* def = static_cast<TvbNameExpr*>(expr)->Def;
+          def != nullptr && def->Kind == nkStdModuleDef) {
+        // A module by its VB name, written as its unit (PDMain.Foo: Main.Foo).
+        WriteName(static_cast<const TvbModuleDef*>(def)->Unit());
+        break;
+      }
       WriteName(static_cast<TvbNameExpr*>(expr)->Name);
+      break;
+    case nkNewExpr:
+      if (const TvbModuleDef* cls = CreatableClass(expr->Type)) {
+        WriteCreation(*cls);
+      } else {
+        Writer->WriteComment("UNIMPLEMENTED", csBraces);
+      }
       break;
     case nkMemberAccessExpr: {
       auto* access = static_cast<TvbMemberAccessExpr*>(expr);
@@ -853,6 +866,10 @@ void TvbDelphiConverter::WriteTypeName(const TvbNode* name) {
     WriteTypeName(qualified->Qualifier);
     Writer->Write(".");
     WriteName(qualified->DelphiName);
+  } else if (const TvbDef* def = static_cast<const TvbName*>(name)->Def;
+             def != nullptr && def->Kind == nkClassModuleDef && name->Kind == nkSimpleName) {
+    // A class of the project, by its Delphi name.
+    WriteName(def->DelphiName);
   } else if (name->Kind == nkSimpleName) {
     WriteName(static_cast<const TvbSimpleName*>(name)->DelphiName);
   }

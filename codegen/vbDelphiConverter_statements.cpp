@@ -20,7 +20,8 @@ using enum TvbPrintItemKind;
 using enum TvbNodeFlag;
 
 void TvbDelphiConverter::WriteBlock(TvbStmtBlock* block, std::string_view closing_comment,
-                                    bool semicolon, std::span<const TStart> starts) {
+                                    bool semicolon, std::span<const TStart> starts,
+                                    std::span<const TvbVarDef* const> creations) {
   Writer->Indent();
   Writer->WriteBegin();
   for (const TStart& start : starts) {
@@ -29,6 +30,7 @@ void TvbDelphiConverter::WriteBlock(TvbStmtBlock* block, std::string_view closin
     WriteDefaultValue(start.kind);
     Writer->EndLine(true);
   }
+  WriteCreations(creations);
   if (block != nullptr) {
     for (TvbStmt* s = block->First; s != nullptr; s = s->Next) WriteStmt(s, true);
     // Also for a block without statements: its comments are what made it
@@ -38,6 +40,21 @@ void TvbDelphiConverter::WriteBlock(TvbStmtBlock* block, std::string_view closin
   }
   Writer->WriteEnd(semicolon, closing_comment);
   Writer->Outdent();
+}
+
+void TvbDelphiConverter::WriteCreations(std::span<const TvbVarDef* const> creations) {
+  for (const TvbVarDef* var : creations) {
+    const std::string name = FieldName(var);
+    if (var->Flags & nfStatic) {
+      Writer->Write("if ");
+      WriteName(name);
+      Writer->Write(" = nil then ");
+    }
+    WriteName(name);
+    Writer->Write(" := ");
+    WriteCreation(*CreatableClass(var->Type));
+    Writer->EndLine(true);
+  }
 }
 
 bool TvbDelphiConverter::HasBlockContent(TvbStmtBlock* block,

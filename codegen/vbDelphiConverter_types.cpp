@@ -8,6 +8,7 @@ namespace kestrel {
 
 using enum TvbOptionFlag;
 using enum TvbTypeKind;
+using enum TvbNodeKind;
 
 namespace {
 
@@ -121,6 +122,9 @@ void TvbDelphiConverter::WriteType(const IvbType& type) {
           !IsInterfaceModule()) {
         // The class's own name: inside its unit the module's name is the unit.
         Writer->Write(ClassName());
+      } else if (type->Def != nullptr && type->Def->Kind == nkClassModuleDef) {
+        // Another class of the project, by its Delphi name (TCanvas).
+        WriteName(type->Def->DelphiName);
       } else if (type->GetName() != nullptr) {
         WriteTypeName(type->GetName());
       }
@@ -177,6 +181,20 @@ void TvbDelphiConverter::WriteDefaultValue(TvbTypeKind kind) {
 
 bool TvbDelphiConverter::HasDefaultValue(TvbTypeKind kind) const {
   return DefaultLiteral(kind) != nullptr;
+}
+
+const TvbModuleDef* CreatableClass(const IvbType& type) {
+  if (!type || type->GetKind() != vtNamed || type->Def == nullptr ||
+      type->Def->Kind != nkClassModuleDef)
+    return nullptr;
+  const auto* cls = static_cast<const TvbModuleDef*>(type->Def);
+  return cls->IsInterface ? nullptr : cls;
+}
+
+void TvbDelphiConverter::WriteCreation(const TvbModuleDef& cls) {
+  WriteName(cls.DelphiName);
+  // A form or user control is a component: the application owns it.
+  Writer->Write(cls.Designed ? ".Create( Application )" : ".Create");
 }
 
 }  // namespace kestrel

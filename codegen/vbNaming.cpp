@@ -28,7 +28,9 @@ bool IsInterfaceModule(const TvbModuleDef& module) {
 void NameModule(TvbModuleDef& module, const TvbOptions& options, std::string_view class_name,
                 bool is_form) {
   if (!class_name.empty()) module.DelphiName = options.FormatName(class_name, ntClassType);
-  if (!is_form && IsInterfaceModule(module)) module.DelphiName = module.Name;
+  module.Designed = is_form;
+  module.IsInterface = !is_form && IsInterfaceModule(module);
+  if (module.IsInterface) module.DelphiName = module.Name;
   const auto name_accessor = [&options](TvbFunctionDef* fn) {
     if (fn == nullptr) return;
     fn->DelphiName = options.FormatName(

@@ -161,6 +161,16 @@ void TypeExpr(TvbExpr& expr, TvbScope* scope) {
     case nkArrayExpr:
       TypeEach(static_cast<TvbArrayExpr&>(expr).Elements, scope);
       break;
+    case nkNewExpr: {
+      // New makes an object of the class it names.
+      auto& e = static_cast<TvbNewExpr&>(expr);
+      TypeOperands(e, scope);
+      if (e.Left != nullptr && e.Left->Kind == nkNameExpr) {
+        TvbDef* def = static_cast<TvbNameExpr*>(e.Left)->Def;
+        if (def != nullptr && def->Kind == nkClassModuleDef) e.Type = TvbTypeImpl::CreateForDef(def);
+      }
+      break;
+    }
     case nkTypeOfExpr: {
       // The class or interface a TypeOf tests for, by its plain name.
       auto& e = static_cast<TvbTypeOfExpr&>(expr);

@@ -278,6 +278,11 @@ class TvbModuleDef : public TvbDef {
   // ignore case.
   bool TextCompare = false;
 
+  // A class module that becomes a Delphi interface (set by the naming step).
+  bool IsInterface = false;
+  // A form or user control: its class is a component, made with an owner.
+  bool Designed = false;
+
   const TvbText& KnownName() const { return VBName.empty() ? Name : VBName; }
   const TvbText& Unit() const { return UnitName.empty() ? Name : UnitName; }
 
