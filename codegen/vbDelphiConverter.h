@@ -16,6 +16,7 @@
 #include "codegen/vbNaming.h"
 #include "codegen/vbOptions.h"
 #include "codegen/vbStartValues.h"
+#include "resolve/vbProject.h"
 #include "tree/vbNodes_all.h"
 
 namespace kestrel {
@@ -74,6 +75,8 @@ class TvbDelphiConverter {
   // the project's order), set by the caller.
   std::vector<std::string> InterfaceUnits;
   std::vector<std::string> ImplementationUnits;
+  // The project the module is part of, when it is converted in one.
+  const TvbProjectScope* Project = nullptr;
 
   // --- forms; each writes nothing for other modules ---
   void WriteFormFields();
@@ -254,6 +257,14 @@ class TvbDelphiConverter {
   // What stands for an argument the call leaves out: the parameter's default
   // value, else "Unassigned".
   void WriteMissingArg(const TvbParamDef* param);
+  // A parameter's default value, where the call or the routine's header
+  // stands: a constant that cannot be seen from there is written as its
+  // value, and so is a typed constant in a header, which Delphi does not
+  // take as a constant expression.
+  void WriteDefaultArg(TvbExpr* value, bool in_header);
+  bool IsVisibleHere(const TvbDef* def) const;
+  enum class TDefaultPlace : uint8_t { None, Call, Header };
+  TDefaultPlace default_place_ = TDefaultPlace::None;
   // Argument `index` of a call whose parameters cannot take it by position:
   // "Name := value" for a named one.
   void WriteNamedArg(const TvbArgList* args, int index);

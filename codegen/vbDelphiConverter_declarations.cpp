@@ -350,7 +350,7 @@ void TvbDelphiConverter::WriteParam(const TvbParamDef* param, bool with_defaults
   if (commented) Writer->Write("{");
   if (param->DefaultValue) {
     Writer->Write(" = ");
-    WriteExpr(param->DefaultValue);
+    WriteDefaultArg(param->DefaultValue, true);
   } else if ((flags & pfOptional) && param->Type && HasDefaultValue(param->Type->GetKind())) {
     Writer->Write(" = ");
     WriteDefaultValue(param->Type->GetKind());

@@ -1,6 +1,7 @@
 // Expressions: each node kind has one fixed Delphi form, chosen by the kind
 // and, for conversions and a few intrinsics, by the operand types the tree
 // computed. Forms with no Delphi counterpart become "{UNIMPLEMENTED}".
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/ScopeGuard.h"
 #include "codegen/vbDelphiConverter.h"
 #include "source/NumBaseUtils.h"
 
@@ -227,6 +229,15 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
           def != nullptr && def->Kind == nkStdModuleDef) {
         // A module by its VB name, written as its unit (PDMain.Foo: Main.Foo).
         WriteName(static_cast<const TvbModuleDef*>(def)->Unit());
+        break;
+      }
+      if (const TvbDef* def = static_cast<TvbNameExpr*>(expr)->Def;
+          default_place_ != TDefaultPlace::None && def != nullptr && def->Kind == nkConstDef &&
+          static_cast<const TvbConstDef*>(def)->Value != nullptr &&
+          (!IsVisibleHere(def) ||
+           (default_place_ == TDefaultPlace::Header && def->Type && (def->Flags & nfConst)))) {
+        // A constant the default's place cannot see or take: its value.
+        WriteExpr(static_cast<const TvbConstDef*>(def)->Value, true);
         break;
       }
       WriteName(static_cast<TvbNameExpr*>(expr)->Name);
@@ -782,10 +793,27 @@ void TvbDelphiConverter::WriteArgs(const TvbArgList* args, const TvbParamList* p
 
 void TvbDelphiConverter::WriteMissingArg(const TvbParamDef* param) {
   if (param != nullptr && param->DefaultValue) {
-    WriteExpr(param->DefaultValue);
+    WriteDefaultArg(param->DefaultValue, false);
   } else {
     Writer->Write("Unassigned");
   }
+}
+
+void TvbDelphiConverter::WriteDefaultArg(TvbExpr* value, bool in_header) {
+  TRestore<TDefaultPlace> place(default_place_,
+                                in_header ? TDefaultPlace::Header : TDefaultPlace::Call);
+  WriteExpr(value);
+}
+
+bool TvbDelphiConverter::IsVisibleHere(const TvbDef* def) const {
+  // Another unit's public names are seen through its uses clause.
+  if (Project != nullptr && Project->ModuleOf(def) >= 0) return true;
+  const bool own = std::find(Module->Consts.begin(), Module->Consts.end(), def) !=
+                   Module->Consts.end();
+  // Another module's private constant is seen nowhere else; the module's
+  // own private one only from its implementation.
+  if (!own) return false;
+  return InImplementation || (def->Flags & (nfPublic | nfGlobal));
 }
 
 void TvbDelphiConverter::WriteNamedArg(const TvbArgList* args, int index) {

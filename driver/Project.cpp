@@ -173,6 +173,7 @@ std::string TProject::Write(size_t i, std::ostream& unit, std::string* dfm) noex
     std::optional<TvbFormUnit> form;
     if (m.FormHeader != nullptr) form.emplace(*m.FormHeader, *m.Module);
     TvbDelphiConverter converter(&options_);
+    converter.Project = &*scope_;
     for (int used : m.Uses.InInterface())
       converter.InterfaceUnits.push_back(scope_->Module(used)->Unit().str());
     for (int used : m.Uses.InImplementationOnly())

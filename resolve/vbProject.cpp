@@ -1,5 +1,7 @@
 #include "resolve/vbProject.h"
 
+#include "tree/vbNodes_walk.h"
+
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -14,6 +16,16 @@ constinit thread_local TvbUnitUses* TvbNotingUses::current_ = nullptr;
 
 TvbNotingUses::TvbNotingUses(TvbUnitUses* uses) : saved_(current_) { current_ = uses; }
 TvbNotingUses::~TvbNotingUses() { current_ = saved_; }
+
+void TvbUnitUses::NoteNames(const TvbExpr* expr) {
+  if (expr == nullptr || project_ == nullptr) return;
+  VisitExprTree(expr, [this](const TvbExpr* e) {
+    if (e->Kind == nkNameExpr) {
+      if (const TvbDef* def = static_cast<const TvbNameExpr*>(e)->Def)
+        NoteModule(project_->ModuleOf(def));
+    }
+  });
+}
 
 std::vector<int> TvbUnitUses::InInterface() const {
   std::vector<int> modules;

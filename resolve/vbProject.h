@@ -94,6 +94,9 @@ class TvbUnitUses {
   bool Uses(int module, TvbUnitUse section) const {
     return (uses_[static_cast<size_t>(module)] & static_cast<uint8_t>(section)) != 0;
   }
+  // Notes the modules whose public names `expr` names (a default value that
+  // a call leaves to the callee, written where the call stands).
+  void NoteNames(const TvbExpr* expr);
   // The modules used by the interface (or else by the implementation only),
   // in the project's order.
   std::vector<int> InInterface() const;

@@ -93,6 +93,24 @@ void TypeMemberAccess(TvbMemberAccessExpr& e, TvbScope* scope) {
     e.Type = TvbTypeImpl::CreateForDef(module);
 }
 
+const TvbParamList* ParamsOf(const TvbDef* def) {
+  if (def->Kind == nkPropertyDef) return &static_cast<const TvbPropertyDef*>(def)->Params;
+  return static_cast<const TvbFunctionDef*>(def)->Params;
+}
+
+// A call that leaves out an argument is written with the parameter's default
+// value, which may name a constant or an enumeration member of another unit.
+void NoteLeftDefaults(const TvbCallOrIndexerExpr& e, const TvbParamList* params) {
+  TvbUnitUses* uses = TvbNotingUses::Current();
+  if (uses == nullptr || params == nullptr) return;
+  const int given = e.Args ? e.Args->Count() : 0;
+  bool omitted = given < params->Count();
+  for (int i = 0; i < given && !omitted; ++i)
+    omitted = e.Args->GetArg(i)->Kind == nkOmittedArgExpr || !e.Args->NameAt(i).empty();
+  if (!omitted) return;
+  for (int i = 0; i < params->Count(); ++i) uses->NoteNames(params->GetParam(i)->DefaultValue);
+}
+
 void TypeCall(TvbCallOrIndexerExpr& e, TvbScope* scope) {
   // A called routine's name is typed as the routine, not as its result.
   if (e.Left) e.Left->Flags |= nfCalled;
@@ -109,6 +127,7 @@ void TypeCall(TvbCallOrIndexerExpr& e, TvbScope* scope) {
     e.Type = vbVariantType;
   } else if (t->Kind == vtNamed && t->Def != nullptr && IsRoutineLike(t->Def)) {
     e.Type = t->Def->Type;
+    NoteLeftDefaults(e, ParamsOf(t->Def));
     // A Declare parameter that a call passes an AddressOf to is declared
     // as a pointer.
     if (t->Def->Kind == nkDllFunctionDef && e.Args) {

@@ -32,8 +32,14 @@ std::vector<std::string> GoldenCases() {
     return p.extension() == ".bas" || p.extension() == ".cls" || p.extension() == ".frm" ||
            p.extension() == ".ctl";
   };
-  for (const auto& entry : fs::recursive_directory_iterator(GoldenDir()))
-    if (is_module(entry.path())) cases.push_back(fs::relative(entry.path(), GoldenDir()).string());
+  // The projects are converted whole, by their own test.
+  for (auto it = fs::recursive_directory_iterator(GoldenDir()); it != fs::end(it); ++it) {
+    if (it->is_directory() && it->path().filename() == "projects" && it.depth() == 0) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    if (is_module(it->path())) cases.push_back(fs::relative(it->path(), GoldenDir()).string());
+  }
   for (const auto& entry : fs::directory_iterator(ExamplesDir()))
     if (is_module(entry.path())) cases.push_back("examples/" + entry.path().filename().string());
   std::sort(cases.begin(), cases.end());
