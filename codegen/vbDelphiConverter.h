@@ -208,6 +208,8 @@ class TvbDelphiConverter {
   // --- statement helpers ---
   void WriteIf(TvbIfStmt* stmt, bool semicolon);
   void WriteIfBranch(TvbIfStmt* branch, bool semicolon);
+  // A loop's body ends by setting its condition's temporaries again.
+  void WriteTempsAgain(const TvbStmtBlock* block);
   // The tail shared by With, For and While: " do" already written.
   void WriteLoopBody(TvbStmt* stmt, TvbStmtBlock* body, bool semicolon);
   void WriteRepeat(TvbDoLoopStmt* stmt, bool semicolon);
@@ -240,6 +242,42 @@ class TvbDelphiConverter {
   std::unordered_map<const TvbStmt*, std::string> loop_exit_labels_;
   std::unordered_map<const TvbStmt*, const TvbStmt*> exit_jumps_;
   std::vector<std::string> exit_label_order_;
+
+  // --- arguments through temporaries (vbDelphiConverter_args.cpp) ---
+  struct TArgTemp {
+    std::string Name;
+    IvbType Type;
+    const TvbParamDef* Param = nullptr;
+    TvbExpr* Arg = nullptr;  // none for a parameter the call leaves out
+    bool CopyBack = false;   // the variable takes the temporary's value after the call
+  };
+  struct TArgKeyHash {
+    size_t operator()(const std::pair<const void*, int>& key) const {
+      return std::hash<const void*>()(key.first) * 31 + static_cast<size_t>(key.second);
+    }
+  };
+  // A parameter Delphi declares var: it takes a variable of its own type.
+  static bool IsVarParam(const TvbParamDef* param);
+  // Whether `expr` is a variable a var parameter can take as it stands.
+  bool IsVariable(const TvbExpr* expr) const;
+  // A public variable of this class, named inside it: its property's field
+  // is the variable VB passes.
+  bool IsOwnPublicVar(const TvbExpr* expr) const;
+  // Finds the arguments of the routine's calls that need a temporary.
+  void PlanArgTemps(const TvbFunctionDef* fn);
+  void ClearArgTemps();
+  // Whether a call with named arguments writes parameter `p`.
+  bool NamedCallReaches(const TvbArgList* args, const TvbParamList* params, int p) const;
+  // The temporary of parameter `param` of the call with argument list
+  // `args`, or none.
+  const TArgTemp* ArgTemp(const void* args, int param) const;
+  void WriteArgTempDecls();
+  void WriteArgTempSets(const std::vector<size_t>& temps);
+  void WriteArgTempCopies(const std::vector<size_t>& temps);
+  std::vector<TArgTemp> arg_temps_;
+  std::unordered_map<std::pair<const void*, int>, size_t, TArgKeyHash> temp_of_arg_;
+  std::unordered_map<const TvbStmt*, std::vector<size_t>> temps_before_;
+  std::unordered_map<const TvbStmtBlock*, std::vector<size_t>> temps_again_;
 
   // --- expression helpers ---
   void WriteBinary(TvbBinaryExpr* bin);

@@ -1,10 +1,9 @@
 // Declaration emission: the const, type, var and external sections, routine
 // headers with their parameter lists and local declarations, and the members
 // that a class module adds (properties, event types, event dispatchers).
+#include <algorithm>
 #include <cstdint>
 #include <optional>
-
-#include <algorithm>
 
 #include "codegen/vbDelphiConverter.h"
 
@@ -328,7 +327,7 @@ void TvbDelphiConverter::WriteParam(const TvbParamDef* param, bool with_defaults
     Writer->Write(" : pointer");
     return;
   }
-  if (flags & pfByRef) Writer->Write("var ");
+  if (flags & pfByRef) Writer->Write((flags & pfConstRef) ? "const " : "var ");
   WriteName(param->Name);
   Writer->Write(" : ");
   if (param->Type == vbParamArrayType) {
@@ -346,7 +345,7 @@ void TvbDelphiConverter::WriteParam(const TvbParamDef* param, bool with_defaults
   WriteType(param->Type);
   if (!with_defaults) return;
   // Delphi has no defaults for var parameters: keep the default as a comment.
-  const bool commented = (flags & pfByRef) && (flags & pfOptional);
+  const bool commented = (flags & pfByRef) && (flags & pfOptional) && !(flags & pfConstRef);
   if (commented) Writer->Write("{");
   if (param->DefaultValue) {
     Writer->Write(" = ");
@@ -394,13 +393,15 @@ void TvbDelphiConverter::WriteRoutineBody(TvbFunctionDef* fn) {
     Writer->Outdent();
     Writer->Outdent();
   }
-  if (fn->VarCount() > fn->StaticVarCount) {
+  PlanArgTemps(fn);
+  if (fn->VarCount() > fn->StaticVarCount || !arg_temps_.empty()) {
     Writer->Indent();
     Writer->WriteLine("var", false);
     Writer->Indent();
     for (TvbVarDef* v : fn->Vars()) {
       if (!(v->Flags & nfStatic)) WriteVarDecl(v);
     }
+    WriteArgTempDecls();
     Writer->Outdent();
     Writer->Outdent();
   }
@@ -428,6 +429,7 @@ void TvbDelphiConverter::WriteRoutineBody(TvbFunctionDef* fn) {
   WriteBlock(fn->Body, fn->EndLineComment(), true, Starts(fn), creations);
   routine_ = nullptr;
   ClearLoopExits();
+  ClearArgTemps();
 }
 
 // A Static local keeps its value between calls: in Delphi that is a typed

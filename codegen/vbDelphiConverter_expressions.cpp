@@ -719,6 +719,17 @@ void TvbDelphiConverter::WriteArgs(const TvbArgList* args, const TvbParamList* p
     if (!first) Writer->Write(", ");
     first = false;
   };
+  // Parameter `p`'s argument (none: left out), or its temporary.
+  auto write_at = [&](int p, TvbExpr* arg, const TvbParamDef* param) {
+    separate();
+    if (const TArgTemp* temp = ArgTemp(args, p)) {
+      WriteName(temp->Name);
+    } else if (arg == nullptr) {
+      WriteMissingArg(param);
+    } else {
+      WriteArg(arg, param);
+    }
+  };
 
   if (params == nullptr) {
     for (int i = 0; i < count; ++i) {
@@ -730,10 +741,7 @@ void TvbDelphiConverter::WriteArgs(const TvbArgList* args, const TvbParamList* p
 
   if (args->FirstNamedIndex != -1) {
     const int first_named = args->FirstNamedIndex;
-    for (int i = 0; i < first_named; ++i) {
-      separate();
-      WriteArg(args->GetArg(i), params->GetParam(i));
-    }
+    for (int i = 0; i < first_named; ++i) write_at(i, args->GetArg(i), params->GetParam(i));
     // Parameters from the first named position on take their named argument
     // or stand in for it, until every named argument has been placed.
     const int named_count = count - first_named;
@@ -741,13 +749,9 @@ void TvbDelphiConverter::WriteArgs(const TvbArgList* args, const TvbParamList* p
     for (int p = first_named; p < params->Count() && static_cast<int>(placed.size()) < named_count;
          ++p) {
       const TvbParamDef* param = params->GetParam(p);
-      separate();
-      if (TvbExpr* arg = args->FindNamed(param->Name)) {
-        WriteArg(arg, param);
-        placed.push_back(arg);
-      } else {
-        WriteMissingArg(param);
-      }
+      TvbExpr* arg = args->FindNamed(param->Name);
+      write_at(p, arg, param);
+      if (arg != nullptr) placed.push_back(arg);
     }
     // A name that matches no parameter: keep the argument visible, with its
     // name, rather than drop it or pass it to a parameter it was not meant for.
@@ -767,14 +771,8 @@ void TvbDelphiConverter::WriteArgs(const TvbArgList* args, const TvbParamList* p
     const int fixed = params->ParamArrayIndex;
     // Delphi cannot leave out parameters in front of an open array, so the
     // ones the call does not reach are filled as omitted arguments.
-    for (int i = 0; i < fixed; ++i) {
-      separate();
-      if (i < count) {
-        WriteArg(args->GetArg(i), params->GetParam(i));
-      } else {
-        WriteMissingArg(params->GetParam(i));
-      }
-    }
+    for (int i = 0; i < fixed; ++i)
+      write_at(i, i < count ? args->GetArg(i) : nullptr, params->GetParam(i));
     separate();
     Writer->Write("[");
     for (int i = fixed; i < count; ++i) {
@@ -785,10 +783,13 @@ void TvbDelphiConverter::WriteArgs(const TvbArgList* args, const TvbParamList* p
     return;
   }
 
-  for (int i = 0; i < count; ++i) {
-    separate();
-    WriteArg(args->GetArg(i), params->GetParam(i));
-  }
+  for (int i = 0; i < count; ++i) write_at(i, args->GetArg(i), params->GetParam(i));
+  // Left-out parameters at the end that take a temporary, and those before
+  // them, are written out: Delphi gives no default to a var parameter.
+  int last = -1;
+  for (int p = count; p < params->Count(); ++p)
+    if (ArgTemp(args, p) != nullptr) last = p;
+  for (int p = count; p <= last; ++p) write_at(p, nullptr, params->GetParam(p));
 }
 
 void TvbDelphiConverter::WriteMissingArg(const TvbParamDef* param) {
@@ -808,8 +809,8 @@ void TvbDelphiConverter::WriteDefaultArg(TvbExpr* value, bool in_header) {
 bool TvbDelphiConverter::IsVisibleHere(const TvbDef* def) const {
   // Another unit's public names are seen through its uses clause.
   if (Project != nullptr && Project->ModuleOf(def) >= 0) return true;
-  const bool own = std::find(Module->Consts.begin(), Module->Consts.end(), def) !=
-                   Module->Consts.end();
+  const bool own =
+      std::find(Module->Consts.begin(), Module->Consts.end(), def) != Module->Consts.end();
   // Another module's private constant is seen nowhere else; the module's
   // own private one only from its implementation.
   if (!own) return false;
@@ -831,6 +832,11 @@ void TvbDelphiConverter::WriteArg(TvbExpr* arg, const TvbParamDef* param) {
   if (arg == nullptr) return;
   if (arg->Kind == nkOmittedArgExpr) {
     WriteMissingArg(param);
+    return;
+  }
+  if (IsVarParam(param) && IsOwnPublicVar(arg)) {
+    // The variable itself, as VB passes it, not its property.
+    WriteName(FieldName(static_cast<const TvbVarDef*>(static_cast<TvbNameExpr*>(arg)->Def)));
     return;
   }
   if ((arg->Flags & nfByValArg) && (param == nullptr || !(param->ParamFlags & pfByVal))) {

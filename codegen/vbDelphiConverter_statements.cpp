@@ -33,6 +33,7 @@ void TvbDelphiConverter::WriteBlock(TvbStmtBlock* block, std::string_view closin
   WriteCreations(creations);
   if (block != nullptr) {
     for (TvbStmt* s = block->First; s != nullptr; s = s->Next) WriteStmt(s, true);
+    WriteTempsAgain(block);
     // Also for a block without statements: its comments are what made it
     // worth writing (HasBlockContent), and dropping them would lose the
     // source's notes, e.g. a "TODO" inside an empty If.
@@ -103,8 +104,15 @@ void TvbDelphiConverter::WriteReDimTarget(TvbReDimStmt* stmt) {
   }
 }
 
+void TvbDelphiConverter::WriteTempsAgain(const TvbStmtBlock* block) {
+  if (temps_again_.empty()) return;
+  auto again = temps_again_.find(block);
+  if (again != temps_again_.end()) WriteArgTempSets(again->second);
+}
+
 void TvbDelphiConverter::WriteLoopBody(TvbStmt* stmt, TvbStmtBlock* body, bool semicolon) {
-  if (HasBlockContent(body, stmt->EndLineComment())) {
+  if (HasBlockContent(body, stmt->EndLineComment()) ||
+      (body != nullptr && temps_again_.count(body) != 0)) {
     WriteTrailingComment(stmt->LineComment());
     WriteBlock(body, stmt->EndLineComment(), semicolon);
   } else {
@@ -123,7 +131,12 @@ void TvbDelphiConverter::WriteRepeat(TvbDoLoopStmt* stmt, bool semicolon) {
   if (body != nullptr && (body->First != nullptr || !body->EndComments().empty())) {
     Writer->Indent();
     for (TvbStmt* s = body->First; s != nullptr; s = s->Next) WriteStmt(s, true);
+    WriteTempsAgain(body);
     WriteComments(body->EndComments());
+    Writer->Outdent();
+  } else if (body != nullptr && temps_again_.count(body) != 0) {
+    Writer->Indent();
+    WriteTempsAgain(body);
     Writer->Outdent();
   }
   Writer->Write("until ");
@@ -495,15 +508,23 @@ void TvbDelphiConverter::WriteFileStmt(TvbStmt* stmt, bool semicolon) {
 }
 
 void TvbDelphiConverter::WriteStmt(TvbStmt* stmt, bool semicolon) {
+  // A label stands before what the statement sets up: a jump to it sets it
+  // up again.
+  WriteLabels(stmt->Label());
+  const std::vector<size_t>* temps = nullptr;
+  if (!temps_before_.empty()) {
+    auto found = temps_before_.find(stmt);
+    if (found != temps_before_.end()) temps = &found->second;
+  }
+  if (temps != nullptr) WriteArgTempSets(*temps);
   WriteStmtText(stmt, semicolon);
+  if (temps != nullptr) WriteArgTempCopies(*temps);
   if (loop_exit_labels_.empty()) return;
   auto label = loop_exit_labels_.find(stmt);
   if (label != loop_exit_labels_.end()) Writer->WriteLine(label->second + ":", false);
 }
 
 void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
-  WriteLabels(stmt->Label());
-
   switch (stmt->Kind) {
     case nkLabelDefStmt:
       return;

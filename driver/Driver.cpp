@@ -132,6 +132,8 @@ TProjectResult ConvertTexts(const std::vector<std::pair<std::string, std::string
     TProject project(std::move(modules));
     for (size_t i = 0; i < project.Count(); ++i) project.Parse(i);
     project.Link([](const std::string&) { return false; });
+    for (size_t i = 0; i < project.Count(); ++i) project.Resolve(i);
+    project.Analyze();
     for (size_t f = 0; f < files.size(); ++f) {
       if (module_of_file[f] == SIZE_MAX) continue;
       const size_t i = module_of_file[f];
@@ -623,6 +625,8 @@ bool TRun::ConvertModules(const std::string& label, std::vector<TListed>& listed
   TProject project(std::move(modules));
   queue_.RunEach(project.Count(), [&project](size_t i) { project.Parse(i); });
   project.Link([this](const std::string& path) { return unit_files_.count(path) != 0; });
+  queue_.RunEach(project.Count(), [&project](size_t i) { project.Resolve(i); });
+  project.Analyze();
 
   std::vector<std::string> unit_paths(project.Count());
   for (size_t i = 0; i < project.Count(); ++i) {

@@ -161,14 +161,58 @@ void TProject::Link(const std::function<bool(const std::string& path)>& file_tak
   }
 }
 
+namespace {
+
+// The names of a form's controls (and of the form itself), whose routines
+// "Name_Event" handle their events.
+std::vector<std::string_view> EventSources(const TvbFormHeader* header) {
+  std::vector<std::string_view> names;
+  if (header == nullptr) return names;
+  names = {"Form", "MDIForm", "UserControl"};
+  const auto walk = [&names](auto& self, const TvbFormObject& object) -> void {
+    for (const TvbFormObject* child : object.Children) {
+      names.push_back(child->Name);
+      self(self, *child);
+    }
+  };
+  walk(walk, *header->Root);
+  return names;
+}
+
+}  // namespace
+
+void TProject::Resolve(size_t i) noexcept {
+  TProjectModule& m = modules_[i];
+  if (!m.Report.empty() || m.Module == nullptr) return;
+  try {
+    TvbNodeArena::Use use(*m.Arena);
+    TvbNotingUses noting(&m.Uses);
+    // The routines' bodies, now that every declaration is typed.
+    ResolveModuleBodies(*m.Module);
+    m.ParamFacts = CollectParamFacts(*m.Module, EventSources(m.FormHeader));
+  } catch (...) {
+    m.Report = ReportOf(m.FileName, std::current_exception());
+  }
+}
+
+void TProject::Analyze() {
+  std::vector<TvbModuleDef*> modules;
+  std::vector<const TvbParamFacts*> facts;
+  for (TProjectModule& m : modules_) {
+    if (!m.Report.empty() || m.Module == nullptr) continue;
+    modules.push_back(m.Module);
+    facts.push_back(&m.ParamFacts);
+    for (TvbParamDef* param : m.Uses.AddressParams) param->ParamFlags |= TvbParamFlag::pfAddressOf;
+  }
+  DecideConstParams(modules, facts);
+}
+
 std::string TProject::Write(size_t i, std::ostream& unit, std::string* dfm) noexcept {
   TProjectModule& m = modules_[i];
   if (!m.Report.empty() || m.Module == nullptr) return m.Report;
   try {
     TvbNodeArena::Use use(*m.Arena);
     TvbNotingUses noting(&m.Uses);
-    // Resolve: the routines' bodies, now that every declaration is typed.
-    ResolveModuleBodies(*m.Module);
     // A form's plan names its event handlers and components.
     std::optional<TvbFormUnit> form;
     if (m.FormHeader != nullptr) form.emplace(*m.FormHeader, *m.Module);

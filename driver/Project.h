@@ -14,6 +14,7 @@
 
 #include "codegen/vbOptions.h"
 #include "codegen/vbProgramFile.h"
+#include "resolve/vbParamWrites.h"
 #include "resolve/vbProject.h"
 #include "source/vbBuffers.h"
 #include "tree/vbFormDefs.h"
@@ -43,6 +44,7 @@ struct TProjectModule {
   TvbFormHeader* FormHeader = nullptr;
   int Index = -1;  // in the project's scope
   TvbUnitUses Uses;
+  TvbParamFacts ParamFacts;
 };
 
 class TProject {
@@ -64,7 +66,13 @@ class TProject {
   // whether a unit file is claimed already (by an earlier project of the
   // run, or by a module's file itself).
   void Link(const std::function<bool(const std::string& path)>& file_taken);
-  // Step 3, for each module: like Parse. Writes the unit to `unit` and a
+  // Step 3, for each module: like Parse. Resolves the routines' bodies and
+  // gathers what they tell of the parameters.
+  void Resolve(size_t i) noexcept;
+  // Step 4, once every module is resolved, on one thread: which ByRef
+  // parameters become const, which Declare parameters take addresses.
+  void Analyze();
+  // Step 5, for each module: like Parse. Writes the unit to `unit` and a
   // form's .dfm text to `dfm`; returns the report line, empty when converted.
   std::string Write(size_t i, std::ostream& unit, std::string* dfm) noexcept;
 

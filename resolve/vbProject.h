@@ -103,6 +103,10 @@ class TvbUnitUses {
   std::vector<int> InImplementationOnly() const;
   const TvbProjectScope* Project() const { return project_; }
 
+  // The Declare parameters that the module's calls pass an AddressOf to:
+  // they are declared as pointers, once every module is resolved.
+  std::vector<TvbParamDef*> AddressParams;
+
  private:
   const TvbProjectScope* project_ = nullptr;
   int self_ = -1;

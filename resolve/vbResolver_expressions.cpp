@@ -82,6 +82,7 @@ void TypeMemberAccess(TvbMemberAccessExpr& e, TvbScope* scope) {
   }
   if (members == nullptr) return;
   if (TvbDef* value = members->Lookup(nsValues, e.Member, false)) {
+    e.Def = value;
     e.Type = value->Type;
     return;
   }
@@ -134,8 +135,14 @@ void TypeCall(TvbCallOrIndexerExpr& e, TvbScope* scope) {
       auto* dll = static_cast<TvbDllFunctionDef*>(t->Def);
       for (int i = 0; i < e.Args->Count(); ++i) {
         TvbParamDef* param = dll->GetParam(i);
-        if (param != nullptr && e.Args->GetArg(i)->Kind == nkAddressOfExpr)
+        if (param == nullptr || e.Args->GetArg(i)->Kind != nkAddressOfExpr) continue;
+        // Another module's declaration is marked once every module is
+        // resolved: its tree is not this thread's to change meanwhile.
+        if (TvbUnitUses* uses = TvbNotingUses::Current()) {
+          uses->AddressParams.push_back(param);
+        } else {
           param->ParamFlags |= pfAddressOf;
+        }
       }
     }
   }
@@ -186,7 +193,8 @@ void TypeExpr(TvbExpr& expr, TvbScope* scope) {
       TypeOperands(e, scope);
       if (e.Left != nullptr && e.Left->Kind == nkNameExpr) {
         TvbDef* def = static_cast<TvbNameExpr*>(e.Left)->Def;
-        if (def != nullptr && def->Kind == nkClassModuleDef) e.Type = TvbTypeImpl::CreateForDef(def);
+        if (def != nullptr && def->Kind == nkClassModuleDef)
+          e.Type = TvbTypeImpl::CreateForDef(def);
       }
       break;
     }

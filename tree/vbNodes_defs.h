@@ -55,6 +55,8 @@ enum class TvbParamFlag : uint16_t {
   pfAnyByVal = 0x0040,
   pfAnyByRef = 0x0080,
   pfAddressOf = 0x0100,
+  // A ByRef parameter its routine never changes: Delphi's const.
+  pfConstRef = 0x0200,
 };
 KESTREL_FLAG_OPERATORS(TvbParamFlag)
 using TvbParamFlags = TFlags<TvbParamFlag>;

@@ -134,6 +134,8 @@ class TvbMemberAccessExpr : public TvbCompoundExpr {
   TvbMemberAccessExpr(TvbText member, TvbExpr* object, TvbExpr* with_target);
   TvbText Member;
   TvbExpr* WithTarget;
+  // The member of a module or record it names, once resolved, or none.
+  TvbDef* Def = nullptr;
 };
 
 // obj!Key, or !Key inside With.

@@ -151,6 +151,7 @@ void AddParamFlags(TFacts& facts, TvbParamFlags flags) {
       {pfAnyByVal, "AnyByVal"},
       {pfAnyByRef, "AnyByRef"},
       {pfAddressOf, "AddressOf"},
+      {pfConstRef, "ConstRef"},
   };
   for (const auto& [flag, name] : kNames)
     if (flags & flag) facts << name;

@@ -31,7 +31,7 @@ interface
           fOnCleared : TClearedEvent;
           procedure DoChanged( OldValue : longint; var NewValue : longint );
           procedure DoCleared;
-          function Find( Key : string; var Start : longint{ = 1} ) : longint;
+          function Find( Key : string; const Start : longint = 1 ) : longint;
           function GetSecret : string;
         public
           // Creates the items.
@@ -82,7 +82,7 @@ implementation
     begin
     end;
 
-  function TClassMembers.Find( Key : string; var Start : longint{ = 1} ) : longint;
+  function TClassMembers.Find( Key : string; const Start : longint = 1 ) : longint;
     begin
       result := 0;
     end;

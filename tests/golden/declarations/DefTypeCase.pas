@@ -16,11 +16,11 @@ interface
     Size : string; 
     sName : string; 
 
-  function total( var x : longint ) : longint;
+  function total( const x : longint ) : longint;
 
 implementation
 
-  function total( var x : longint ) : longint;
+  function total( const x : longint ) : longint;
     begin
       result := 0;
     end;

@@ -44,10 +44,10 @@ interface
     mConn : Collection{AS NEW}; 
 
   // Adds two numbers.
-  function Add( a : longint; var b : longint{ = 2} ) : longint; // sum
-  procedure Defaults( Flag : boolean = false; var Text : string{ = ''}; Ratio : double = 1.5; var v : olevariant{}; var o : olevariant{ = nil} );
+  function Add( a : longint; const b : longint = 2 ) : longint; // sum
+  procedure Defaults( Flag : boolean = false; const Text : string = ''; Ratio : double = 1.5; const v : olevariant; const o : olevariant = nil );
   function Counter : smallint;
-  function Grid( var a : TSmallIntDynArray; var s : string ) : TSingleDynArray;
+  function Grid( const a : TSmallIntDynArray; const s : string ) : TSingleDynArray;
 
   function GetTickCount : longint; stdcall; external 'kernel32';
   function MessageBox( hWnd : longint; Text : pchar; Caption : pchar; Flags : longint ) : longint; stdcall; external 'user32' name 'MessageBoxA';
@@ -76,7 +76,7 @@ implementation
   procedure CopyMemory( var Destination; Source : pointer; Length : longint ); stdcall; external 'kernel32' name 'RtlMoveMemory';
   function SetFlag( Enabled : wordbool; var Name : string ) : smallint; stdcall; external 'my.dll';
 
-  function Add( a : longint; var b : longint ) : longint;
+  function Add( a : longint; const b : longint ) : longint;
     const
       LOCAL_ONE = 1; 
     var
@@ -90,7 +90,7 @@ implementation
     begin
     end;
 
-  procedure Defaults( Flag : boolean; var Text : string; Ratio : double; var v : olevariant; var o : olevariant );
+  procedure Defaults( Flag : boolean; const Text : string; Ratio : double; const v : olevariant; const o : olevariant );
     begin
     end;
 
@@ -109,11 +109,11 @@ implementation
       result := 0;
     end;
 
-  function Grid( var a : TSmallIntDynArray; var s : string ) : TSingleDynArray;
+  function Grid( const a : TSmallIntDynArray; const s : string ) : TSingleDynArray;
     begin
     end;
 
-  function Mixed( var x : double; var y : single ) : smallint;
+  function Mixed( const x : double; const y : single ) : smallint;
     begin
       result := 0;
     end;

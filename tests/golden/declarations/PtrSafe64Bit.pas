@@ -27,7 +27,7 @@ interface
 
   function Widen( p : longint ) : Int64;
   function Handles2( first : NativeInt = 0 ) : array of NativeInt;
-  function Describe( var info : BlockInfo; scale : single ) : string;
+  function Describe( const info : BlockInfo; scale : single ) : string;
 
   procedure CopyMemory( dest : NativeInt; src : NativeInt; size : Int64 ); stdcall; external 'kernel32' name 'RtlMoveMemory';
 
@@ -49,7 +49,7 @@ implementation
       result := handles;
     end;
 
-  function Describe( var info : BlockInfo; scale : single ) : string;
+  function Describe( const info : BlockInfo; scale : single ) : string;
     const
       {$WRITEABLECONST ON}
       calls : Int64 = 0;

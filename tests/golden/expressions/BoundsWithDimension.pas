@@ -11,11 +11,11 @@ unit BoundsWithDimension;
 
 interface
 
-  procedure Bounds( var grid : TIntegerDynArray; d : longint );
+  procedure Bounds( const grid : TIntegerDynArray; d : longint );
 
 implementation
 
-  procedure Bounds( var grid : TIntegerDynArray; d : longint );
+  procedure Bounds( const grid : TIntegerDynArray; d : longint );
     var
       cube : array[1..2, 0..3, 5..9] of byte; 
       n : longint; 

@@ -37,7 +37,7 @@ implementation
     begin
     end;
 
-  function Pick( a : longint; b : longint = 7; var c : string{ = 'x'} ) : string;
+  function Pick( a : longint; b : longint = 7; const c : string = 'x' ) : string;
     begin
     end;
 

@@ -11,13 +11,13 @@ unit ExitLoops;
 
 interface
 
-  function Search( var grid : olevariant; n : longint ) : longint;
+  function Search( const grid : olevariant; n : longint ) : longint;
   procedure Named( n : longint );
   procedure Stray;
 
 implementation
 
-  function Search( var grid : olevariant; n : longint ) : longint;
+  function Search( const grid : olevariant; n : longint ) : longint;
     var
       i : longint; 
       j : longint; 

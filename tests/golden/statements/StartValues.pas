@@ -15,7 +15,7 @@ interface
   // them undefined until set. Only what some path may read unset is set first.
   function SetFirst( n : longint ) : longint;
   function SetAfterPlainWork( n : longint ) : double;
-  function Found( var items : TIntegerDynArray; x : longint ) : boolean;
+  function Found( const items : TIntegerDynArray; x : longint ) : boolean;
   function Accumulate( n : longint ) : currency;
   function Never : TDateTime;
   function Text : string;
@@ -44,7 +44,7 @@ implementation
       result := t;
     end;
 
-  function Found( var items : TIntegerDynArray; x : longint ) : boolean;
+  function Found( const items : TIntegerDynArray; x : longint ) : boolean;
     var
       i : longint; 
     begin
