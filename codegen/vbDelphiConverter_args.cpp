@@ -67,7 +67,9 @@ bool TvbDelphiConverter::IsVarParam(const TvbParamDef* param) {
 }
 
 bool TvbDelphiConverter::IsOwnPublicVar(const TvbExpr* expr) const {
-  if (expr == nullptr || expr->Kind != nkNameExpr || Module->Kind != nkClassModuleDef) return false;
+  if (expr == nullptr || expr->Kind != nkNameExpr || Module == nullptr ||
+      Module->Kind != nkClassModuleDef)
+    return false;
   const TvbDef* def = static_cast<const TvbNameExpr*>(expr)->Def;
   return def != nullptr && def->Kind == nkVarDef && (def->Flags & nfPublic) &&
          std::find(Module->Vars.begin(), Module->Vars.end(), def) != Module->Vars.end();

@@ -809,6 +809,7 @@ void TvbDelphiConverter::WriteDefaultArg(TvbExpr* value, bool in_header) {
 bool TvbDelphiConverter::IsVisibleHere(const TvbDef* def) const {
   // Another unit's public names are seen through its uses clause.
   if (Project != nullptr && Project->ModuleOf(def) >= 0) return true;
+  if (Module == nullptr) return true;
   const bool own =
       std::find(Module->Consts.begin(), Module->Consts.end(), def) != Module->Consts.end();
   // Another module's private constant is seen nowhere else; the module's
