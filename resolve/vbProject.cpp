@@ -1,10 +1,10 @@
 #include "resolve/vbProject.h"
 
-#include "tree/vbNodes_walk.h"
-
 #include <algorithm>
 #include <map>
 #include <utility>
+
+#include "tree/vbNodes_walk.h"
 
 namespace kestrel {
 
