@@ -4,6 +4,9 @@
 #include "codegen/vbDelphiConverter.h"
 
 #include <memory>
+#include <unordered_map>
+
+#include "tree/vbNodes_walk.h"
 
 namespace kestrel {
 
@@ -84,6 +87,7 @@ void TvbDelphiConverter::ConvertStdModule(TvbModuleDef* module, std::ostream& st
     WriteTypes(nfPrivate);
     WriteVariables(nfPrivate);
     WriteDllDeclares(nfPrivate);
+    WriteForwardDeclarations();
     WriteRoutines(nfPrivate | nfPublic);
     Writer->Outdent();
     InImplementation = false;
@@ -288,6 +292,85 @@ void TvbDelphiConverter::WriteTrailingComment(std::string_view comment) {
     Writer->Write(" ");
     Writer->WriteLineComment(comment);
   }
+}
+
+namespace {
+
+// The routines of a standard module in the order the unit defines them: its
+// routines, then each property's accessors.
+std::vector<TvbFunctionDef*> DefinitionOrder(const TvbModuleDef& module) {
+  std::vector<TvbFunctionDef*> order(module.Routines.begin(), module.Routines.end());
+  for (const TvbPropertyDef* prop : module.Properties) {
+    for (TvbFunctionDef* accessor : {prop->Getter, prop->Setter})
+      if (accessor != nullptr) order.push_back(accessor);
+    for (TvbFunctionDef* other : prop->Displaced()) order.push_back(other);
+  }
+  return order;
+}
+
+}  // namespace
+
+void TvbDelphiConverter::WriteForwardDeclarations() {
+  // Only a private routine is unknown until its definition: a public one
+  // is declared in the interface.
+  const std::vector<TvbFunctionDef*> order = DefinitionOrder(*Module);
+  std::unordered_map<const TvbDef*, size_t> position;
+  for (size_t i = 0; i < order.size(); ++i)
+    if (!(order[i]->Flags & nfPublic)) position.emplace(order[i], i);
+  if (position.empty()) return;
+  std::vector<bool> forward(order.size(), false);
+  const auto used_at = [&](const TvbDef* def, size_t at) {
+    if (def == nullptr) return;
+    // A property stands for its accessors.
+    if (def->Kind == nkPropertyDef) {
+      auto* prop = static_cast<const TvbPropertyDef*>(def);
+      for (const TvbDef* accessor : {static_cast<const TvbDef*>(prop->Getter),
+                                     static_cast<const TvbDef*>(prop->Setter)})
+        if (auto it = position.find(accessor); it != position.end() && it->second < at) return;
+      for (const TvbDef* accessor : {static_cast<const TvbDef*>(prop->Getter),
+                                     static_cast<const TvbDef*>(prop->Setter)})
+        if (auto it = position.find(accessor); it != position.end()) forward[it->second] = true;
+      return;
+    }
+    auto it = position.find(def);
+    if (it != position.end() && it->second > at) forward[it->second] = true;
+  };
+  for (size_t at = 0; at < order.size(); ++at) {
+    if (order[at]->Body == nullptr) continue;
+    for (const TvbStmt* s = order[at]->Body->First; s != nullptr; s = s->Next) {
+      VisitStmtExprs(s, [&](const TvbExpr* e) {
+        switch (e->Kind) {
+          case nkNameExpr:
+            used_at(static_cast<const TvbNameExpr*>(e)->Def, at);
+            break;
+          case nkMemberAccessExpr:
+            used_at(static_cast<const TvbMemberAccessExpr*>(e)->Def, at);
+            break;
+          case nkAddressOfExpr:
+            if (const TvbName* target = static_cast<const TvbAddressOfExpr*>(e)->Target)
+              used_at(target->Def, at);
+            break;
+          default:
+            break;
+        }
+      });
+    }
+  }
+  bool any = false;
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (!forward[i]) continue;
+    TvbFunctionDef* fn = order[i];
+    Writer->Write(fn->Type ? "function " : "procedure ");
+    WriteName(fn->DelphiName);
+    WriteParamList(fn->Params, true);
+    if (fn->Type) {
+      Writer->Write(" : ");
+      WriteType(fn->Type);
+    }
+    Writer->WriteLine("; forward;", false);
+    any = true;
+  }
+  if (any) Writer->NewLine();
 }
 
 bool TvbDelphiConverter::WriteRoutinesAndAccessors(TvbNodeFlags selector) {

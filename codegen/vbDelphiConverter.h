@@ -186,6 +186,9 @@ class TvbDelphiConverter {
   // clause of an implemented interface's member, or, in an interface, the
   // comments of its empty body.
   void WriteMemberTail(TvbFunctionDef* fn);
+  // A standard module's private routines used above their definitions:
+  // Delphi knows a routine only from its declaration on.
+  void WriteForwardDeclarations();
   // A class module without state or code: a Delphi interface. Asked for
   // every member, so answered once per module.
   bool IsInterfaceModule() const;

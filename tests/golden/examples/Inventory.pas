@@ -47,6 +47,8 @@ implementation
     mItems : array[1..MAX_ITEMS] of StockItem; 
     mItemCount : smallint; 
 
+  procedure ClearItems; forward;
+
   function AddItem( ItemName : string; Count : longint; Price : currency ) : boolean;
     var
       i : smallint; 

@@ -37,6 +37,8 @@ implementation
   var
     mPoints : array[0..10] of Point; 
 
+  function GetPoint : Point; forward;
+
   procedure Move( var p : Point; x : longint; y : longint );
     begin
       begin // the point
