@@ -14,6 +14,8 @@ using enum TvbNameTemplate;
 using enum TvbPropertyKind;
 using enum TvbNodeFlag;
 using enum TvbNodeKind;
+using enum TvbNamespace;
+using enum TvbAssignKind;
 
 template <typename Body>
 void TvbDelphiConverter::WithWriter(TvbModuleDef* module, std::ostream& stream, Body body) {
@@ -31,12 +33,15 @@ void TvbDelphiConverter::WithWriter(TvbModuleDef* module, std::ostream& stream, 
   Module = module;
   Writer = writer.get();
   Reset reset{this};
+  PlanWithEvents();
   body();
   Writer->Flush();
 }
 
 void TvbDelphiConverter::ClearContext() {
   interface_module_ = -1;
+  event_links_.clear();
+  event_markers_.clear();
   InInterface = false;
   InImplementation = false;
   InClassMember = false;
@@ -309,6 +314,72 @@ std::vector<TvbFunctionDef*> DefinitionOrder(const TvbModuleDef& module) {
 }
 
 }  // namespace
+
+void TvbDelphiConverter::PlanWithEvents() {
+  for (const TvbVarDef* var : Module->Vars) {
+    if (!(var->Flags & nfWithEvents)) continue;
+    const TvbModuleDef* source = CreatableClass(var->Type);
+    std::vector<TEventLink>& links = event_links_[var];
+    const std::string_view name = var->Name;
+    for (const TvbFunctionDef* fn : Module->Routines) {
+      const std::string_view routine = fn->Name;
+      if (routine.size() <= name.size() + 1 || routine[name.size()] != '_' ||
+          !SameName(routine.substr(0, name.size()), name))
+        continue;
+      const std::string_view event = routine.substr(name.size() + 1);
+      const TvbDef* found =
+          source != nullptr ? source->Scope->Lookup(nsEvents, event, false) : nullptr;
+      const std::string property = Options->FormatName(event, ntEventProperty);
+      if (found != nullptr) {
+        links.push_back({property, fn->DelphiName.str()});
+      } else {
+        // No class of the project raises it: the porter wires it.
+        event_markers_[fn] = std::string(name) + "." + property;
+      }
+    }
+  }
+}
+
+std::string TvbDelphiConverter::WithEventsMarker(const TvbFunctionDef* fn) const {
+  if (event_markers_.empty()) return std::string();
+  auto it = event_markers_.find(fn);
+  return it == event_markers_.end() ? std::string() : it->second;
+}
+
+void TvbDelphiConverter::WriteEventLinks(const TvbStmt* stmt, bool before) {
+  if (event_links_.empty() || stmt->Kind != nkAssignStmt) return;
+  auto* assign = static_cast<const TvbAssignStmt*>(stmt);
+  if (assign->AssignKind != akSet || assign->Target == nullptr ||
+      assign->Target->Kind != nkNameExpr)
+    return;
+  auto it = event_links_.find(static_cast<const TvbNameExpr*>(assign->Target)->Def);
+  if (it == event_links_.end() || it->second.empty()) return;
+  const bool nothing = assign->Value != nullptr && assign->Value->Kind == nkNothingLit;
+  const bool fresh = assign->Value != nullptr && assign->Value->Kind == nkNewExpr;
+  if (before != nothing) return;
+  const std::string variable = FieldName(static_cast<const TvbVarDef*>(it->first));
+  // VB stops delivering the events of an object the variable lets go of,
+  // and delivers those of the object it is set to.
+  if (!fresh) {
+    Writer->Write("if ");
+    WriteName(variable);
+    Writer->WriteLine(" <> nil then", false);
+    Writer->Indent();
+    Writer->WriteBegin();
+  }
+  for (const TEventLink& link : it->second) {
+    WriteName(variable);
+    Writer->Write(".");
+    WriteName(link.Property);
+    Writer->Write(" := ");
+    Writer->Write(nothing ? std::string("nil") : link.Handler);
+    Writer->EndLine(true);
+  }
+  if (!fresh) {
+    Writer->WriteEnd(true);
+    Writer->Outdent();
+  }
+}
 
 void TvbDelphiConverter::WriteForwardDeclarations() {
   // Only a private routine is unknown until its definition: a public one

@@ -186,6 +186,22 @@ class TvbDelphiConverter {
   // clause of an implemented interface's member, or, in an interface, the
   // comments of its empty body.
   void WriteMemberTail(TvbFunctionDef* fn);
+  // WithEvents variables: the handler "var_Event" of each event their
+  // class (of the project) raises is connected wherever the variable is set
+  // and disconnected where it is set to Nothing; a handler whose event
+  // source is not known gets a marker.
+  struct TEventLink {
+    std::string Property;  // the source's event property, OnTimer
+    std::string Handler;   // the handler's Delphi name
+  };
+  void PlanWithEvents();
+  // The marker line before a handler of an unknown event, or empty.
+  std::string WithEventsMarker(const TvbFunctionDef* fn) const;
+  // Connects (or, for Nothing, disconnects) the handlers of the WithEvents
+  // variable an assignment sets; `before` is the place before the assignment.
+  void WriteEventLinks(const TvbStmt* stmt, bool before);
+  std::unordered_map<const TvbDef*, std::vector<TEventLink>> event_links_;
+  std::unordered_map<const TvbFunctionDef*, std::string> event_markers_;
   // A standard module's private routines used above their definitions:
   // Delphi knows a routine only from its declaration on.
   void WriteForwardDeclarations();

@@ -277,6 +277,10 @@ void TvbDelphiConverter::WriteRoutine(TvbFunctionDef* fn, std::string_view name)
   const TvbEventHandler* handler = HandlerOf(fn);
   if (handler != nullptr && !handler->Wired && InInterface)
     Writer->WriteLineComment("EVENT " + handler->Marker);
+  if (InInterface) {
+    if (const std::string marker = WithEventsMarker(fn); !marker.empty())
+      Writer->WriteLineComment("EVENT " + marker);
+  }
   Writer->Write(fn->Type ? "function " : "procedure ");
   if (InImplementation && InClassMember) Writer->Write(ClassName() + ".");
   if (name.empty()) {

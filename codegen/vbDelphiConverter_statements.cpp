@@ -517,7 +517,9 @@ void TvbDelphiConverter::WriteStmt(TvbStmt* stmt, bool semicolon) {
     if (found != temps_before_.end()) temps = &found->second;
   }
   if (temps != nullptr) WriteArgTempSets(*temps);
+  WriteEventLinks(stmt, true);
   WriteStmtText(stmt, semicolon);
+  WriteEventLinks(stmt, false);
   if (temps != nullptr) WriteArgTempCopies(*temps);
   if (loop_exit_labels_.empty()) return;
   auto label = loop_exit_labels_.find(stmt);
