@@ -322,6 +322,8 @@ class TvbDelphiConverter {
   bool IsVisibleHere(const TvbDef* def) const;
   enum class TDefaultPlace : uint8_t { None, Call, Header };
   TDefaultPlace default_place_ = TDefaultPlace::None;
+  // The next expression written is a place assigned to, not a value read.
+  bool target_ = false;
   // Argument `index` of a call whose parameters cannot take it by position:
   // "Name := value" for a named one.
   void WriteNamedArg(const TvbArgList* args, int index);

@@ -189,10 +189,14 @@ void TvbDelphiConverter::PlanArgTemps(const TvbFunctionDef* fn) {
         const bool variable = !omitted && (self.IsVariable(arg) || self.IsOwnPublicVar(arg));
         // The variable gets the Variant's value back after the call, which
         // a simple statement makes; a condition's call is the porter's.
-        const bool widened = variable && param->Type == vbVariantType && IsPlainValue(arg->Type) &&
-                             anchor->Kind != nkIfStmt && anchor->Kind != nkDoLoopStmt &&
-                             anchor->Kind != nkForStmt && anchor->Kind != nkForeachStmt &&
-                             anchor->Kind != nkWithStmt;
+        // A Variant, or a class another interface names as TObject, holding
+        // the variable's value for the call.
+        const bool other_type =
+            (param->Type == vbVariantType && IsPlainValue(arg->Type)) ||
+            (arg != nullptr && arg->Type && arg->Type->Weak && !(param->Type && param->Type->Weak));
+        const bool widened = variable && other_type && anchor->Kind != nkIfStmt &&
+                             anchor->Kind != nkDoLoopStmt && anchor->Kind != nkForStmt &&
+                             anchor->Kind != nkForeachStmt && anchor->Kind != nkWithStmt;
         if (variable) {
           if (!widened) continue;
         }

@@ -524,7 +524,8 @@ void TvbDelphiConverter::WriteEventDispatchers() {
     Writer->EndLine(true);
     Writer->Indent();
     Writer->WriteBegin();
-    Writer->WriteLine("if " + field + " <> nil", false);
+    // A method pointer is tested with Assigned: "<> nil" would call it.
+    Writer->WriteLine("if Assigned( " + field + " )", false);
     Writer->Indent();
     Writer->Write("then " + field);
     if (e->ParamCount() > 0) {

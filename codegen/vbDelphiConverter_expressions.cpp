@@ -174,6 +174,17 @@ bool IsIndexing(const TvbCallOrIndexerExpr* call) {
 
 void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
   if (expr == nullptr) return;
+  // A value of a class that an interface names as TObject is read as its
+  // class; what is assigned keeps its declared type.
+  const bool as_target = std::exchange(target_, false);
+  if (!as_target && expr->Type && expr->Type->Weak && expr->Type->Def != nullptr) {
+    WriteName(expr->Type->Def->DelphiName);
+    Writer->Write("( ");
+    target_ = true;  // the value itself, within the cast
+    WriteExpr(expr, false);
+    Writer->Write(" )");
+    return;
+  }
   const bool parens = parenthesise || expr->NeedsParens;
   if (parens) Writer->Write("( ");
 

@@ -610,6 +610,7 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
   switch (stmt->Kind) {
     case nkAssignStmt: {
       auto* s = static_cast<TvbAssignStmt*>(stmt);
+      target_ = true;
       WriteExpr(s->Target);
       Writer->Write(" := ");
       WriteExpr(s->Value);

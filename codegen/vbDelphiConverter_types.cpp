@@ -7,6 +7,7 @@
 namespace kestrel {
 
 using enum TvbOptionFlag;
+using enum TCommentStyle;
 using enum TvbTypeKind;
 using enum TvbNodeKind;
 
@@ -118,8 +119,12 @@ void TvbDelphiConverter::WriteType(const IvbType& type) {
       }
       break;
     case vtNamed:
-      if (type->Def != nullptr && type->Def == Module && Module->DelphiName != Module->Name &&
-          !IsInterfaceModule()) {
+      if (type->Weak && type->Def != nullptr) {
+        // A class another unit's interface may not name: see the casts.
+        Writer->Write("TObject");
+        Writer->WriteComment(type->Def->DelphiName, csBraces);
+      } else if (type->Def != nullptr && type->Def == Module &&
+                 Module->DelphiName != Module->Name && !IsInterfaceModule()) {
         // The class's own name: inside its unit the module's name is the unit.
         Writer->Write(ClassName());
       } else if (type->Def != nullptr && type->Def->Kind == nkClassModuleDef) {

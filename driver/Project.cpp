@@ -3,6 +3,7 @@
 #include <new>
 #include <set>
 #include <sstream>
+#include <unordered_set>
 
 #include "base/AsciiFold.h"
 #include "base/vbError.h"
@@ -13,6 +14,7 @@
 #include "parser/vbFormParser.h"
 #include "parser/vbParser.h"
 #include "resolve/vbResolver.h"
+#include "resolve/vbUnitCycles.h"
 
 namespace kestrel {
 
@@ -205,6 +207,45 @@ void TProject::Analyze() {
     for (TvbParamDef* param : m.Uses.AddressParams) param->ParamFlags |= TvbParamFlag::pfAddressOf;
   }
   DecideConstParams(modules, facts);
+
+  // Class types that must stay what they are: a var parameter's (it takes a
+  // variable of its exact type), an event's parameters and a WithEvents
+  // variable's (its handlers are connected through it).
+  std::unordered_set<const TvbTypeImpl*> fixed;
+  const auto fix = [&fixed](const IvbType& type) {
+    for (const TvbTypeImpl* t = type.get(); t != nullptr; t = t->ElementType.get()) fixed.insert(t);
+  };
+  const auto fix_params = [&](const TvbParamList* params, bool all) {
+    if (params == nullptr) return;
+    for (int i = 0; i < params->Count(); ++i) {
+      const TvbParamDef* p = params->GetParam(i);
+      if (all ||
+          ((p->ParamFlags & TvbParamFlag::pfByRef) && !(p->ParamFlags & TvbParamFlag::pfConstRef)))
+        fix(p->Type);
+    }
+  };
+  for (TvbModuleDef* module : modules) {
+    for (const TvbFunctionDef* fn : module->Routines) fix_params(fn->Params, false);
+    for (const TvbPropertyDef* prop : module->Properties) {
+      for (const TvbFunctionDef* a : {prop->Getter, prop->Setter})
+        if (a != nullptr) fix_params(a->Params, false);
+      for (const TvbFunctionDef* a : prop->Displaced()) fix_params(a->Params, false);
+    }
+    for (const TvbEventDef* e : module->Events) fix_params(e->Params, true);
+    for (const TvbDllFunctionDef* d : module->Declares) fix_params(d->Params, true);
+    for (const TvbVarDef* v : module->Vars)
+      if (v->Flags & TvbNodeFlag::nfWithEvents) fix(v->Type);
+  }
+  std::vector<TvbUnitUses*> uses(static_cast<size_t>(scope_->ModuleCount()), nullptr);
+  for (TProjectModule& m : modules_)
+    if (m.Report.empty() && m.Module != nullptr) uses[static_cast<size_t>(m.Index)] = &m.Uses;
+  const TvbCycleBreak cycles = BreakUnitCycles(uses, fixed);
+  for (const std::vector<int>& cycle : cycles.Left) {
+    std::vector<std::string> units;
+    for (int index : cycle) units.push_back(scope_->Module(index)->Unit().str());
+    cycle_notes_.push_back("Units whose interfaces use each other: " + Enumerated(units) +
+                           " (they share more than classes); the porter must break the cycle");
+  }
 }
 
 std::string TProject::Write(size_t i, std::ostream& unit, std::string* dfm) noexcept {
@@ -260,6 +301,7 @@ std::vector<std::string> TProject::Notes() const {
     notes.push_back("Ambiguous name \"" + a.Name + "\": declared by " + Enumerated(files) +
                     "; written as it stands");
   }
+  notes.insert(notes.end(), cycle_notes_.begin(), cycle_notes_.end());
   return notes;
 }
 

@@ -92,6 +92,7 @@ class TProject {
   TvbNodeArena arena_;  // the project's own scope
   std::optional<TvbProjectScope> scope_;
   std::vector<TProjectModule> modules_;
+  std::vector<std::string> cycle_notes_;
 };
 
 // The report line of a failed conversion step, as the driver prints it.

@@ -17,6 +17,19 @@ constinit thread_local TvbUnitUses* TvbNotingUses::current_ = nullptr;
 TvbNotingUses::TvbNotingUses(TvbUnitUses* uses) : saved_(current_) { current_ = uses; }
 TvbNotingUses::~TvbNotingUses() { current_ = saved_; }
 
+void TvbUnitUses::NoteType(TvbTypeImpl* type, const TvbDef* def, const TvbScope* found_in) {
+  if (project_ == nullptr || found_in != project_->Scope()) return;
+  const int module = project_->ModuleOf(def);
+  if (module < 0 || module == self_) return;
+  if (section_ == TvbUnitUse::uuInterface && def->Kind == nkClassModuleDef &&
+      !static_cast<const TvbModuleDef*>(def)->IsInterface) {
+    uses_[static_cast<size_t>(module)] |= static_cast<uint8_t>(TvbUnitUse::uuInterface);
+    InterfaceClassTypes.emplace_back(type, module);
+    return;
+  }
+  NoteModule(module);
+}
+
 void TvbUnitUses::NoteNames(const TvbExpr* expr) {
   if (expr == nullptr || project_ == nullptr) return;
   VisitExprTree(expr, [this](const TvbExpr* e) {
@@ -38,7 +51,7 @@ std::vector<int> TvbUnitUses::InInterface() const {
 std::vector<int> TvbUnitUses::InImplementationOnly() const {
   std::vector<int> modules;
   for (size_t i = 0; i < uses_.size(); ++i)
-    if (uses_[i] == static_cast<uint8_t>(TvbUnitUse::uuImplementation))
+    if (uses_[i] != 0 && !(uses_[i] & static_cast<uint8_t>(TvbUnitUse::uuInterface)))
       modules.push_back(static_cast<int>(i));
   return modules;
 }

@@ -69,8 +69,10 @@ class TvbProjectScope {
 
 // How a unit's text names another unit of its project: in its interface
 // section (its declarations there name something of the other), in its
-// implementation, or in both.
-enum class TvbUnitUse : uint8_t { uuImplementation = 1, uuInterface = 2 };
+// implementation, or in both. uuFixed: the interface names more of the
+// other than its classes (an enumeration, a record, a constant...), so the
+// use cannot be moved to the implementation.
+enum class TvbUnitUse : uint8_t { uuImplementation = 1, uuInterface = 2, uuFixed = 4 };
 
 // What the resolver notes while it resolves a module of a project: the
 // project's modules whose names the module's text uses, and in which section.
@@ -87,8 +89,25 @@ class TvbUnitUses {
   }
   void NoteModule(int module) {
     if (module < 0 || module == self_) return;
-    uses_[static_cast<size_t>(module)] |= static_cast<uint8_t>(section_);
+    uint8_t bits = static_cast<uint8_t>(section_);
+    if (section_ == TvbUnitUse::uuInterface) bits |= static_cast<uint8_t>(TvbUnitUse::uuFixed);
+    uses_[static_cast<size_t>(module)] |= bits;
   }
+  // Notes a declared type that names a definition the project's scope bound:
+  // in the interface, a class of another module may be written as TObject
+  // to break a cycle of units.
+  void NoteType(TvbTypeImpl* type, const TvbDef* def, const TvbScope* found_in);
+  // The interface stops using `module` (its class types there become
+  // TObject): the implementation uses it instead.
+  void MoveToImplementation(int module) {
+    uses_[static_cast<size_t>(module)] = static_cast<uint8_t>(TvbUnitUse::uuImplementation);
+  }
+  void AddImplementationUse(int module) {
+    if (module < 0 || module == self_) return;
+    uses_[static_cast<size_t>(module)] |= static_cast<uint8_t>(TvbUnitUse::uuImplementation);
+  }
+  // The interface's types that name a class of another module, with it.
+  std::vector<std::pair<TvbTypeImpl*, int>> InterfaceClassTypes;
   // The section whose names are resolved from now on.
   void SetSection(TvbUnitUse section) { section_ = section; }
   bool Uses(int module, TvbUnitUse section) const {

@@ -136,10 +136,11 @@ void ResolveType(TvbTypeImpl& type, TvbScope* scope) {
     search_parents = false;
   }
   if (scope == nullptr) return;
-  type.Def = LookupTypeName(name.Name, scope, search_parents);
+  type.Def = LookupTypeName(name.Name, scope, search_parents, &type);
 }
 
-TvbDef* LookupTypeName(std::string_view name, TvbScope* scope, bool search_parents) {
+TvbDef* LookupTypeName(std::string_view name, TvbScope* scope, bool search_parents,
+                       TvbTypeImpl* type) {
   size_t which;
   const TvbScope* found_in = nullptr;
   TvbDef* def = scope->LookupFirst(name, &kTypes, 1, which, search_parents, &found_in);
@@ -147,7 +148,13 @@ TvbDef* LookupTypeName(std::string_view name, TvbScope* scope, bool search_paren
     def = scope->LookupFirst(name, &kModules, 1, which, search_parents, &found_in);
     if (def != nullptr && def->Kind != nkClassModuleDef) def = nullptr;
   }
-  if (def != nullptr) NoteUse(def, found_in);
+  if (def == nullptr) return nullptr;
+  TvbUnitUses* uses = TvbNotingUses::Current();
+  if (uses != nullptr && type != nullptr) {
+    uses->NoteType(type, def, found_in);
+  } else {
+    NoteUse(def, found_in);
+  }
   return def;
 }
 

@@ -29,7 +29,8 @@ void BindNames(TvbExpr* expr, TvbScope* scope);
 void BindTypeNames(const IvbType& type, TvbScope* scope);
 
 // The record, enumeration or class module a type name denotes in `scope`, or
-// none.
-TvbDef* LookupTypeName(std::string_view name, TvbScope* scope, bool search_parents);
+// none; `type`, when given, is the declared type it is looked up for.
+TvbDef* LookupTypeName(std::string_view name, TvbScope* scope, bool search_parents,
+                       TvbTypeImpl* type = nullptr);
 
 }  // namespace kestrel

@@ -98,6 +98,9 @@ class TvbTypeImpl : public TvbArenaObject {
   TvbDef* Def = nullptr;
   TvbExpr* LengthExpr = nullptr;
   TvbTypeKind Kind;
+  // A class type a unit's interface writes as TObject, to break a cycle of
+  // units; what reads a value of the type casts it back.
+  bool Weak = false;
   TvbName* TypeName = nullptr;
 };
 static_assert(std::is_trivially_destructible_v<TvbTypeImpl>);

@@ -110,13 +110,13 @@ implementation
 
   procedure TClassMembers.DoChanged( OldValue : longint; var NewValue : longint );
     begin
-      if fOnChanged <> nil
+      if Assigned( fOnChanged )
         then fOnChanged( OldValue, NewValue );
     end;
 
   procedure TClassMembers.DoCleared;
     begin
-      if fOnCleared <> nil
+      if Assigned( fOnCleared )
         then fOnCleared;
     end;
 

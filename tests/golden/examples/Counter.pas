@@ -82,7 +82,7 @@ implementation
 
   procedure TCounter.DoLimitReached( Value : longint );
     begin
-      if fOnLimitReached <> nil
+      if Assigned( fOnLimitReached )
         then fOnLimitReached( Value );
     end;
 

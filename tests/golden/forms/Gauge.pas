@@ -75,7 +75,7 @@ implementation
 
   procedure TGauge.DoChanged;
     begin
-      if fOnChanged <> nil
+      if Assigned( fOnChanged )
         then fOnChanged;
     end;
 

@@ -39,13 +39,13 @@ implementation
 
   procedure TEvents.DoClick( X : longint );
     begin
-      if fOnClick <> nil
+      if Assigned( fOnClick )
         then fOnClick( X );
     end;
 
   procedure TEvents.DoDone;
     begin
-      if fOnDone <> nil
+      if Assigned( fOnDone )
         then fOnDone;
     end;
 

@@ -73,7 +73,7 @@ implementation
 
   procedure TCommentsEverywhere.DoChanged( v : longint );
     begin
-      if fOnChanged <> nil
+      if Assigned( fOnChanged )
         then fOnChanged( v );
     end;
 

@@ -43,13 +43,13 @@ implementation
 
   procedure TpdTimer.DoTimer;
     begin
-      if fOnTimer <> nil
+      if Assigned( fOnTimer )
         then fOnTimer;
     end;
 
   procedure TpdTimer.DoTick( count : longint; var Cancel : boolean );
     begin
-      if fOnTick <> nil
+      if Assigned( fOnTick )
         then fOnTick( count, Cancel );
     end;
 

@@ -1,0 +1,30 @@
+unit Lines;
+
+// DISCLAIMER!
+// ==================================================================
+// This source code has been automatically generated.
+// It still requires extensive manual fixing, debugging and testing.
+// IT IS NOT GUARANTEED TO COMPILE
+// AND MUCH LESS TO BEHAVE EXACTLY LIKE THE ORIGINAL SOURCE CODE.
+// Use it at your sole risk and discretion.
+//
+
+interface
+
+  uses
+    Shapes;
+
+  type
+    LineStyle = (
+      lsSolid, 
+      lsDash
+      );
+
+    Stroke = 
+      packed record
+        Kind : ShapeKind; 
+      end;
+
+implementation
+
+end.

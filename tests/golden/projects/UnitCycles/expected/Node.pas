@@ -1,0 +1,36 @@
+unit Node;
+
+// DISCLAIMER!
+// ==================================================================
+// This source code has been automatically generated.
+// It still requires extensive manual fixing, debugging and testing.
+// IT IS NOT GUARANTEED TO COMPILE
+// AND MUCH LESS TO BEHAVE EXACTLY LIKE THE ORIGINAL SOURCE CODE.
+// Use it at your sole risk and discretion.
+//
+
+interface
+
+  type
+    TNode =
+      class
+        private
+          fOwner : TObject{TTree};
+          fValue : longint;
+        public
+          function Root : TObject{TTree};
+          property Owner : TObject{TTree} read fOwner write fOwner; 
+          property Value : longint read fValue write fValue; 
+      end;
+
+implementation
+
+  uses
+    Tree;
+
+  function TNode.Root : TObject{TTree};
+    begin
+      result := TTree( Owner );
+    end;
+
+end.

@@ -1,0 +1,32 @@
+unit Shapes;
+
+// DISCLAIMER!
+// ==================================================================
+// This source code has been automatically generated.
+// It still requires extensive manual fixing, debugging and testing.
+// IT IS NOT GUARANTEED TO COMPILE
+// AND MUCH LESS TO BEHAVE EXACTLY LIKE THE ORIGINAL SOURCE CODE.
+// Use it at your sole risk and discretion.
+//
+
+interface
+
+  uses
+    Lines;
+
+  type
+    ShapeKind = (
+      skBox, 
+      skRound
+      );
+
+    // A record and an enumeration of two modules that name each other: no
+    // class to write as TObject, so the cycle stays.
+    Outline = 
+      packed record
+        Style : LineStyle; 
+      end;
+
+implementation
+
+end.

@@ -1,0 +1,32 @@
+unit Walk;
+
+// DISCLAIMER!
+// ==================================================================
+// This source code has been automatically generated.
+// It still requires extensive manual fixing, debugging and testing.
+// IT IS NOT GUARANTEED TO COMPILE
+// AND MUCH LESS TO BEHAVE EXACTLY LIKE THE ORIGINAL SOURCE CODE.
+// Use it at your sole risk and discretion.
+//
+
+interface
+
+  uses
+    Node;
+
+  function Depth( n : TNode ) : longint;
+
+implementation
+
+  uses
+    Tree;
+
+  function Depth( n : TNode ) : longint;
+    var
+      t : TTree; 
+    begin
+      t := TTree( n.Root );
+      result := TTree( n.Owner ).Count + t.Count;
+    end;
+
+end.
