@@ -191,9 +191,10 @@ void TvbDelphiConverter::PlanArgTemps(const TvbFunctionDef* fn) {
         // a simple statement makes; a condition's call is the porter's.
         // A Variant, or a class another interface names as TObject, holding
         // the variable's value for the call.
+        const auto weak = [](const IvbType& t) { return t && t->Weak; };
         const bool other_type =
-            (param->Type == vbVariantType && IsPlainValue(arg->Type)) ||
-            (arg != nullptr && arg->Type && arg->Type->Weak && !(param->Type && param->Type->Weak));
+            variable && ((param->Type == vbVariantType && IsPlainValue(arg->Type)) ||
+                         (arg->Type && param->Type && weak(arg->Type) != weak(param->Type)));
         const bool widened = variable && other_type && anchor->Kind != nkIfStmt &&
                              anchor->Kind != nkDoLoopStmt && anchor->Kind != nkForStmt &&
                              anchor->Kind != nkForeachStmt && anchor->Kind != nkWithStmt;
@@ -282,7 +283,15 @@ void TvbDelphiConverter::WriteArgTempCopies(const std::vector<size_t>& temps) {
       WriteExpr(temp.Arg);
     }
     Writer->Write(" := ");
-    WriteName(temp.Name);
+    if (temp.Type->Weak && temp.Type->Def != nullptr) {
+      // Back from TObject to the variable's class.
+      WriteName(temp.Type->Def->DelphiName);
+      Writer->Write("( ");
+      WriteName(temp.Name);
+      Writer->Write(" )");
+    } else {
+      WriteName(temp.Name);
+    }
     Writer->EndLine(true);
   }
 }

@@ -208,31 +208,22 @@ void TProject::Analyze() {
   }
   DecideConstParams(modules, facts);
 
-  // Class types that must stay what they are: a var parameter's (it takes a
-  // variable of its exact type), an event's parameters and a WithEvents
-  // variable's (its handlers are connected through it).
+  // Class types that must stay what they are: an event's parameters (its
+  // handlers take them as they are declared), a Declare's, and a WithEvents
+  // variable's (its handlers are connected through it). A var parameter's
+  // may change: its callers pass a variable of its class through a
+  // temporary.
   std::unordered_set<const TvbTypeImpl*> fixed;
   const auto fix = [&fixed](const IvbType& type) {
     for (const TvbTypeImpl* t = type.get(); t != nullptr; t = t->ElementType.get()) fixed.insert(t);
   };
-  const auto fix_params = [&](const TvbParamList* params, bool all) {
+  const auto fix_params = [&](const TvbParamList* params) {
     if (params == nullptr) return;
-    for (int i = 0; i < params->Count(); ++i) {
-      const TvbParamDef* p = params->GetParam(i);
-      if (all ||
-          ((p->ParamFlags & TvbParamFlag::pfByRef) && !(p->ParamFlags & TvbParamFlag::pfConstRef)))
-        fix(p->Type);
-    }
+    for (int i = 0; i < params->Count(); ++i) fix(params->GetParam(i)->Type);
   };
   for (TvbModuleDef* module : modules) {
-    for (const TvbFunctionDef* fn : module->Routines) fix_params(fn->Params, false);
-    for (const TvbPropertyDef* prop : module->Properties) {
-      for (const TvbFunctionDef* a : {prop->Getter, prop->Setter})
-        if (a != nullptr) fix_params(a->Params, false);
-      for (const TvbFunctionDef* a : prop->Displaced()) fix_params(a->Params, false);
-    }
-    for (const TvbEventDef* e : module->Events) fix_params(e->Params, true);
-    for (const TvbDllFunctionDef* d : module->Declares) fix_params(d->Params, true);
+    for (const TvbEventDef* e : module->Events) fix_params(e->Params);
+    for (const TvbDllFunctionDef* d : module->Declares) fix_params(d->Params);
     for (const TvbVarDef* v : module->Vars)
       if (v->Flags & TvbNodeFlag::nfWithEvents) fix(v->Type);
   }

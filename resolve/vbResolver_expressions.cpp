@@ -83,7 +83,9 @@ void TypeMemberAccess(TvbMemberAccessExpr& e, TvbScope* scope) {
   if (members == nullptr) return;
   if (TvbDef* value = members->Lookup(nsValues, e.Member, false)) {
     e.Def = value;
-    e.Type = value->Type;
+    // A called member is typed as the routine, as a called name is.
+    e.Type = (e.Flags & nfCalled) && IsRoutineLike(value) ? TvbTypeImpl::CreateForDef(value)
+                                                          : value->Type;
     return;
   }
   if (TvbDef* type = members->Lookup(nsTypes, e.Member, false)) {

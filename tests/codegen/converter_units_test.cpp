@@ -329,10 +329,10 @@ TEST_F(ConverterUnitTest, ClassModuleMembersEventsAndLifetime) {
           L("  function TShapes.GetItem( Index : longint ) : string;") + L("    begin") +
           L("    end;") + L("") + L("  function TShapes.GetSecret : longint;") + L("    begin") +
           L("      result := 0;") + L("    end;") + L("") + L("  procedure TShapes.DoChanged;") +
-          L("    begin") + L("      if fOnChanged <> nil") + L("        then fOnChanged;") +
+          L("    begin") + L("      if Assigned( fOnChanged )") + L("        then fOnChanged;") +
           L("    end;") + L("") +
           L("  procedure TShapes.DoMoved( X : longint; var Y : longint );") + L("    begin") +
-          L("      if fOnMoved <> nil") + L("        then fOnMoved( X, Y );") + L("    end;") +
+          L("      if Assigned( fOnMoved )") + L("        then fOnMoved( X, Y );") + L("    end;") +
           L("") + L("end."));
 }
 

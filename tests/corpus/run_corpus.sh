@@ -56,7 +56,7 @@ awk -v total="$total" '
     if ($0 !~ /(read file|could not write) \./) nameless++
     internal++; pending = 0; next
   }
-  /^Ambiguous name / || / is converted with / { notes++; next }
+  /^Ambiguous name / || / is converted with / || /^Units whose interfaces use each other: / { notes++; next }
   NF > 0 { other++ }
   END {
     printf "corpus: %d files, %d converted, %d [Error], %d INTERNAL ERROR; %d project file errors, %d notes\n",
