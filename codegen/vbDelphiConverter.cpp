@@ -54,6 +54,10 @@ void TvbDelphiConverter::BeginUnit(std::string_view unit_name) {
   WriteName(unit_name);
   Writer->EndLine(true);
   Writer->NewLine();
+  // Free Pascal's Delphi mode has 8-bit strings; Delphi's and the run-time
+  // unit's are UTF-16.
+  Writer->WriteLine("{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}", false);
+  Writer->NewLine();
   WriteDisclaimer();
 
   InInterface = true;
@@ -395,11 +399,11 @@ void TvbDelphiConverter::WriteForwardDeclarations() {
     // A property stands for its accessors.
     if (def->Kind == nkPropertyDef) {
       auto* prop = static_cast<const TvbPropertyDef*>(def);
-      for (const TvbDef* accessor : {static_cast<const TvbDef*>(prop->Getter),
-                                     static_cast<const TvbDef*>(prop->Setter)})
+      for (const TvbDef* accessor :
+           {static_cast<const TvbDef*>(prop->Getter), static_cast<const TvbDef*>(prop->Setter)})
         if (auto it = position.find(accessor); it != position.end() && it->second < at) return;
-      for (const TvbDef* accessor : {static_cast<const TvbDef*>(prop->Getter),
-                                     static_cast<const TvbDef*>(prop->Setter)})
+      for (const TvbDef* accessor :
+           {static_cast<const TvbDef*>(prop->Getter), static_cast<const TvbDef*>(prop->Setter)})
         if (auto it = position.find(accessor); it != position.end()) forward[it->second] = true;
       return;
     }

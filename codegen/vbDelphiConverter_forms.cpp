@@ -1,6 +1,8 @@
 // What a form or user control adds to the class unit: the uses clause, the
 // components and wired handlers in the class's first section, the form
 // variable, the .dfm resource and the list of what the .dfm left out.
+#include <algorithm>
+
 #include "base/ScopeGuard.h"
 #include "codegen/vbDelphiConverter.h"
 #include "codegen/vbLibraryUnits.h"
@@ -39,10 +41,13 @@ void TvbDelphiConverter::WriteInterfaceUses() {
     if (!units.empty()) units += ", ";
     units += unit;
   };
-  if (Form != nullptr) {
-    for (const TvbLibraryUnit& unit : kLibraryUnits)
-      if (unit.EveryForm) add(unit.Name);
-    for (const std::string& unit : Form->Units) add(unit);
+  // The library's units in their order, then the project's, whose names
+  // win over the run-time library's as VB's do.
+  for (const TvbLibraryUnit& unit : kLibraryUnits) {
+    const bool for_form =
+        Form != nullptr && (unit.EveryForm || std::find(Form->Units.begin(), Form->Units.end(),
+                                                        unit.Name) != Form->Units.end());
+    if (unit.EveryUnit || for_form) add(unit.Name);
   }
   for (const std::string& unit : InterfaceUnits) add(unit);
   WriteUses(units);

@@ -4,6 +4,7 @@
 
 #include "codegen/DelphiCodeWriter.h"
 #include "codegen/vbDelphiConverter.h"
+#include "codegen/vbLibraryUnits.h"
 #include "codegen/vbNaming.h"
 
 namespace kestrel {
@@ -21,8 +22,12 @@ void WriteProgramFile(const TvbProgram& program, std::ostream& out) {
   WriteDisclaimer(writer);
   writer.WriteLine("uses", false);
   writer.Indent();
-  // The VCL's Forms declares Application.
+  // The VCL's Forms declares Application; the run-time unit lies beside the
+  // program file.
   writer.Write("Forms");
+  writer.WriteLine(",", false);
+  writer.Write(std::string(kRuntimeUnit) + " in ");
+  writer.WriteQuoted(std::string(kRuntimeUnit) + ".pas");
   for (const TvbProgramUnit& unit : program.Units) {
     writer.WriteLine(",", false);
     std::string line = Escaped(unit.Unit) + " in ";

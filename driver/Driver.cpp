@@ -20,8 +20,10 @@
 
 #include "base/AsciiFold.h"
 #include "base/LargePages.h"
+#include "codegen/vbLibraryUnits.h"
 #include "codegen/vbProgramFile.h"
 #include "driver/OutputFile.h"
+#include "driver/RuntimeUnit.h"
 #include "driver/Wildcard.h"
 #include "source/vbProjectFile.h"
 
@@ -493,6 +495,8 @@ class TRun {
   std::string Find(const std::string& directory, const std::string& path);
   bool ConvertModules(const std::string& label, std::vector<TListed>& listed,
                       const TvbProjectFile* project_file, const std::string& program_file);
+  // Writes the run-time unit into `directory`, once per run.
+  void WriteRuntimeUnit(const std::string& directory);
 
   std::FILE* console_;
   std::FILE* errors_;
@@ -502,6 +506,7 @@ class TRun {
   // converted them; the unit files written so far.
   std::map<std::string, std::string> converted_;
   std::set<std::string> unit_files_;
+  std::set<std::string> runtime_files_;
 };
 
 std::string DirectoryPart(const std::string& path) {
@@ -681,9 +686,41 @@ bool TRun::ConvertModules(const std::string& label, std::vector<TListed>& listed
                              out.Reason() + ")",
                          {}, true);
   }
+  // The run-time unit the units use, beside the project file or the
+  // project's first module.
+  if (!label.empty()) {
+    WriteRuntimeUnit(DirectoryPart(label));
+  } else if (!listed.empty()) {
+    WriteRuntimeUnit(DirectoryPart(listed.front().Path));
+  }
   for (const std::string& note : project.Notes()) queue_.SubmitLines(note);
   for (const std::string& note : notes) queue_.SubmitLines(note);
   return true;
+}
+
+void TRun::WriteRuntimeUnit(const std::string& directory) {
+  const std::string file = directory + std::string(kRuntimeUnit) + ".pas";
+  if (!runtime_files_.insert(file).second) return;
+  const std::string_view text = RuntimeUnitText();
+  // The porter may have changed a unit of that name: it is left as it is.
+  std::string reason;
+  std::shared_ptr<TvbModuleInfoImpl> old = LoadModuleSource(file, &reason);
+  if (old && std::string_view(old->GetBuffer()->Data, old->GetBuffer()->Size) != text) {
+    queue_.SubmitLines("Kept " + file + ": it differs from kestrel's run-time unit, which was " +
+                       "not written");
+    return;
+  }
+  TOutputFile out;
+  bool written = out.Open(file);
+  if (written) {
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    written = out.Commit();
+  }
+  if (!written)
+    queue_.SubmitLines(
+        "INTERNAL ERROR: Write error: could not write " + file + " (" + out.Reason() + ")", {},
+        true);
+  directories_.Added(directory, NamePart(file));
 }
 
 int RunDriver(const std::vector<std::string>& args, std::FILE* console, std::FILE* errors) {

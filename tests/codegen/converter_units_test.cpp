@@ -27,15 +27,22 @@ using converter_test::Named;
 using converter_test::NewRoutine;
 using converter_test::Param;
 
-// The unit line and the disclaimer that open every unit.
+// The unit line, the compiler mode and the disclaimer that open every unit.
 std::string Head(const std::string& unit) {
-  return L("unit " + unit + ";") + L("") + L("// DISCLAIMER!") +
+  return L("unit " + unit + ";") + L("") + L("{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}") + L("") +
+         L("// DISCLAIMER!") +
          L("// ==================================================================") +
          L("// This source code has been automatically generated.") +
          L("// It still requires extensive manual fixing, debugging and testing.") +
          L("// IT IS NOT GUARANTEED TO COMPILE") +
          L("// AND MUCH LESS TO BEHAVE EXACTLY LIKE THE ORIGINAL SOURCE CODE.") +
          L("// Use it at your sole risk and discretion.") + L("//") + L("");
+}
+
+// The interface line and the library units every unit uses.
+std::string Intf() {
+  return L("interface") + L("") + L("  uses") +
+         L("    SysUtils, Classes, Variants, Math, StrUtils, DateUtils, Types, VBRuntime;") + L("");
 }
 
 class ConverterUnitTest : public ::testing::Test {
@@ -57,17 +64,15 @@ class ConverterUnitTest : public ::testing::Test {
 
 TEST_F(ConverterUnitTest, EmptyStandardModule) {
   TvbStdModuleDef module("Module1", nullptr);
-  EXPECT_EQ(Std(module),
-            Head("Module1") + L("interface") + L("") + L("implementation") + L("") + L("end."));
+  EXPECT_EQ(Std(module), Head("Module1") + Intf() + L("implementation") + L("") + L("end."));
 }
 
 TEST_F(ConverterUnitTest, EmptyClassModuleTakesUnitAndClassNameFromTheFile) {
   TvbClassModuleDef module("Shapes", nullptr);
   module.DelphiName = "TShapes";  // as the driver sets it
-  EXPECT_EQ(Cls(module), Head("Shapes") + L("interface") + L("") + L("  type") +
-                             L("    TShapes =") + L("      class") + L("        private") +
-                             L("        public") + L("      end;") + L("") + L("implementation") +
-                             L("") + L("end."));
+  EXPECT_EQ(Cls(module), Head("Shapes") + Intf() + L("  type") + L("    TShapes =") +
+                             L("      class") + L("        private") + L("        public") +
+                             L("      end;") + L("") + L("implementation") + L("") + L("end."));
 
   options_.Templates[ntClassUnit] = "u%n";
   EXPECT_TRUE(Cls(module).starts_with("unit uShapes;\r\n\r\n"));
@@ -135,7 +140,7 @@ TEST_F(ConverterUnitTest, StandardModuleSectionsByVisibility) {
   module.SetEndComments({" end of module"});
 
   EXPECT_EQ(Std(module),
-            Head("Geometry") + L("interface") + L("") + L("  const") +
+            Head("Geometry") + Intf() + L("  const") +
                 L("    Pi : double = " + Expr(pi_value) + ";  //circle") + L("") + L("  type") +
                 L("    // colours") + L("    Color = (") + L("      Red, ") +
                 L("      Green = " + Expr(green_value) + ",  //g") + L("      Blue") +
@@ -173,12 +178,11 @@ TEST_F(ConverterUnitTest, StandardModulePropertyAccessorsFollowTheRoutines) {
   // VB has no events in standard modules; one in the tree is not written.
   module.AddEvent(New<TvbEventDef>("Changed", nullptr));
 
-  EXPECT_EQ(Std(module), Head("Config") + L("interface") + L("") + L("  procedure Reset;") +
-                             L("  // read") + L("  function GetValue : longint;") + L("") +
-                             L("implementation") + L("") + L("  procedure Check;") +
-                             L("    begin") + L("    end;") + L("") + L("  procedure Reset;") +
-                             L("    begin") + L("    end;") + L("") +
-                             L("  function GetValue : longint;") + L("    begin") +
+  EXPECT_EQ(Std(module), Head("Config") + Intf() + L("  procedure Reset;") + L("  // read") +
+                             L("  function GetValue : longint;") + L("") + L("implementation") +
+                             L("") + L("  procedure Check;") + L("    begin") + L("    end;") +
+                             L("") + L("  procedure Reset;") + L("    begin") + L("    end;") +
+                             L("") + L("  function GetValue : longint;") + L("    begin") +
                              L("      result := 0;") + L("    end;") + L("") + L("  // store") +
                              L("  procedure SetValue( v : longint );") + L("    begin") +
                              L("    end;") + L("") + L("end."));
@@ -218,15 +222,14 @@ TEST_F(ConverterUnitTest, RoutineBodyDeclarationSections) {
   run->AddLabel(New<TvbLabelDef>("Done"));
 
   EXPECT_EQ(Std(module),
-            Head("Work") + L("interface") + L("") + L("implementation") + L("") +
-                L("  procedure Run;") + L("    const") +
-                L("      Limit = " + Expr(limit_value) + "; ") + L("      // kept") +
-                L("      {$WRITEABLECONST ON}") + L("      Count : string = ''; // counter") +
-                L("      {$WRITEABLECONST OFF}") + L("      {$WRITEABLECONST ON}") +
-                L("      Pt : Point;") + L("      {$WRITEABLECONST OFF}") + L("    var") +
-                L("      i : longint;  //idx") + L("      arr : array of array of longint; ") +
-                L("    label") + L("      10,") + L("      Done;") + L("    begin") +
-                L("    end; //done") + L("") + L("end."));
+            Head("Work") + Intf() + L("implementation") + L("") + L("  procedure Run;") +
+                L("    const") + L("      Limit = " + Expr(limit_value) + "; ") +
+                L("      // kept") + L("      {$WRITEABLECONST ON}") +
+                L("      Count : string = ''; // counter") + L("      {$WRITEABLECONST OFF}") +
+                L("      {$WRITEABLECONST ON}") + L("      Pt : Point;") +
+                L("      {$WRITEABLECONST OFF}") + L("    var") + L("      i : longint;  //idx") +
+                L("      arr : array of array of longint; ") + L("    label") + L("      10,") +
+                L("      Done;") + L("    begin") + L("    end; //done") + L("") + L("end."));
 }
 
 TEST_F(ConverterUnitTest, RoutineBodyWithOnlyStaticLocalsHasNoVarSection) {
@@ -234,7 +237,7 @@ TEST_F(ConverterUnitTest, RoutineBodyWithOnlyStaticLocalsHasNoVarSection) {
   TvbFunctionDef* tick = AddRoutine(module, nfPrivate, "Tick");
   tick->AddVar(New<TvbVarDef>(nfStatic, vbBooleanType, "Seen"));
   tick->AddVar(New<TvbVarDef>(nfStatic, vbVariantType, "Last"));
-  EXPECT_EQ(Std(module), Head("Work") + L("interface") + L("") + L("implementation") + L("") +
+  EXPECT_EQ(Std(module), Head("Work") + Intf() + L("implementation") + L("") +
                              L("  procedure Tick;") + L("    const") +
                              L("      {$WRITEABLECONST ON}") + L("      Seen : boolean = false;") +
                              L("      {$WRITEABLECONST OFF}") + L("      {$WRITEABLECONST ON}") +
@@ -294,9 +297,8 @@ TEST_F(ConverterUnitTest, ClassModuleMembersEventsAndLifetime) {
 
   EXPECT_EQ(
       Cls(module),
-      Head("Shapes") + L("interface") + L("") + L("  const") +
-          L("    MaxSides = " + Expr(max_sides_value) + "; ") + L("") + L("  type") +
-          L("    TChangedEvent = procedure of object;") +
+      Head("Shapes") + Intf() + L("  const") + L("    MaxSides = " + Expr(max_sides_value) + "; ") +
+          L("") + L("  type") + L("    TChangedEvent = procedure of object;") +
           L("    TMovedEvent = procedure( X : longint; var Y : longint ) of object;") + L("") +
           L("    TShapes =") + L("      class") + L("        private") +
           L("          mCount : longint;  //n") + L("          fColor : longint;") +
@@ -349,7 +351,7 @@ TEST_F(ConverterUnitTest, ClassModulePrivateDeclarationsGoToTheImplementation) {
       New<TvbDllFunctionDef>(nfPrivate, "GetLastError", "kernel32", "", nullptr, vbLongType));
   // The library name is a Delphi string literal, whatever it holds.
   module.AddDeclare(New<TvbDllFunctionDef>(nfPrivate, "Ping", "odd'lib", "", nullptr, nullptr));
-  EXPECT_EQ(Cls(module), Head("Stack") + L("interface") + L("") + L("  type") + L("    TStack =") +
+  EXPECT_EQ(Cls(module), Head("Stack") + Intf() + L("  type") + L("    TStack =") +
                              L("      class") + L("        private") + L("        public") +
                              L("      end;") + L("") + L("implementation") + L("") + L("  const") +
                              L("    Depth : longint = " + Expr(depth_value) + "; ") + L("") +
@@ -388,7 +390,7 @@ TEST_F(ConverterUnitTest, EnumerationsAsConstantsNumberMembersWithoutValues) {
   module.AddEnum(New<TvbEnumDef>(module.Scope, "Empty", nfPublic));
 
   EXPECT_EQ(Std(module),
-            Head("Codes") + L("interface") + L("") + L("  const") + L("    // Level constants") +
+            Head("Codes") + Intf() + L("  const") + L("    // Level constants") +
                 L("    Low = " + Expr(low_value) + "; ") + L("    // middle") +
                 L("    Mid = 0;  //m") + L("    High = 1; ") +
                 L("    Top = " + Expr(top_value) + "; ") + L("    Over = Top + 1; ") +

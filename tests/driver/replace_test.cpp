@@ -196,8 +196,11 @@ TEST_F(CliTest, AFullDiskLeavesTheOldUnitAndNamesTheCause) {
   std::string unit = ReadFile(mnt / "Big.pas");
   std::string leftovers = Leftovers();
   ::umount(mnt.c_str());
+  // The run-time unit, which the run writes beside the module, does not fit either.
   EXPECT_EQ(r.out, std::string(kBanner) + "Converting Big.bas to Big.pas\n" +
                        "INTERNAL ERROR: Write error: could not write small/Big.pas "
+                       "(No space left on device)\n" +
+                       "INTERNAL ERROR: Write error: could not write small/VBRuntime.pas "
                        "(No space left on device)\n");
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(unit, kOld);

@@ -77,6 +77,16 @@ std::vector<std::string> Arguments(const fs::path& dir, const std::vector<fs::pa
   return args;
 }
 
+std::string RuntimeUnitWithCrLf() {
+  std::string text = ReadBytes(fs::path(KESTREL_SOURCE_DIR) / "runtime" / "VBRuntime.pas");
+  std::string crlf;
+  for (char c : text) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  return crlf;
+}
+
 class ProjectTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ProjectTest, ConvertsToExpectedFiles) {
@@ -97,13 +107,22 @@ TEST_P(ProjectTest, ConvertsToExpectedFiles) {
                               std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + "\n";
   fs::remove(work / ".console");
 
-  // What the run wrote: every file that is no input.
+  // What the run wrote: every file that is no input. The run-time unit is
+  // the one in the repository, with CR LF line ends.
   const std::set<fs::path> given(inputs.begin(), inputs.end());
   std::vector<fs::path> written;
+  int runtime_units = 0;
   for (const auto& entry : fs::recursive_directory_iterator(work)) {
     fs::path relative = fs::relative(entry.path(), work);
-    if (entry.is_regular_file() && given.count(relative) == 0) written.push_back(relative);
+    if (!entry.is_regular_file() || given.count(relative) != 0) continue;
+    if (relative.filename() == "VBRuntime.pas") {
+      ++runtime_units;
+      EXPECT_EQ(ReadBytes(entry.path()), RuntimeUnitWithCrLf()) << relative;
+      continue;
+    }
+    written.push_back(relative);
   }
+  EXPECT_EQ(runtime_units, 1) << "one run-time unit per project";
   std::sort(written.begin(), written.end());
 
   const fs::path expected = source / "expected";

@@ -1,5 +1,7 @@
 unit OptionCompareText;
 
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+
 // DISCLAIMER!
 // ==================================================================
 // This source code has been automatically generated.
@@ -10,6 +12,9 @@ unit OptionCompareText;
 //
 
 interface
+
+  uses
+    SysUtils, Classes, Variants, Math, StrUtils, DateUtils, Types, VBRuntime;
 
   // Texts compare without regard to case here, as VB does under this option.
   function Kind( s : string; v : olevariant; n : longint ) : longint;

@@ -1,5 +1,7 @@
 unit MenuBar;
 
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+
 // DISCLAIMER!
 // ==================================================================
 // This source code has been automatically generated.
@@ -12,7 +14,7 @@ unit MenuBar;
 interface
 
   uses
-    Windows, Messages, SysUtils, Classes, Graphics, Controls, Forms, Dialogs, Menus;
+    Windows, Messages, SysUtils, Classes, Graphics, Controls, Forms, Dialogs, Menus, Variants, Math, StrUtils, DateUtils, Types, VBRuntime;
 
   type
     TfrmMenus =

@@ -1,5 +1,7 @@
 unit ErrorHandler;
 
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+
 // DISCLAIMER!
 // ==================================================================
 // This source code has been automatically generated.
@@ -10,6 +12,9 @@ unit ErrorHandler;
 //
 
 interface
+
+  uses
+    SysUtils, Classes, Variants, Math, StrUtils, DateUtils, Types, VBRuntime;
 
   // Reads a whole text file; returns an empty string on failure.
   function ReadAll( FileName : string ) : string;

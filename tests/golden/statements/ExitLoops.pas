@@ -1,5 +1,7 @@
 unit ExitLoops;
 
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+
 // DISCLAIMER!
 // ==================================================================
 // This source code has been automatically generated.
@@ -10,6 +12,9 @@ unit ExitLoops;
 //
 
 interface
+
+  uses
+    SysUtils, Classes, Variants, Math, StrUtils, DateUtils, Types, VBRuntime;
 
   function Search( const grid : olevariant; n : longint ) : longint;
   procedure Named( n : longint );

@@ -1,5 +1,7 @@
 unit ForEach;
 
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+
 // DISCLAIMER!
 // ==================================================================
 // This source code has been automatically generated.
@@ -10,6 +12,9 @@ unit ForEach;
 //
 
 interface
+
+  uses
+    SysUtils, Classes, Variants, Math, StrUtils, DateUtils, Types, VBRuntime;
 
   function FindName( names : Collection; wanted : string ) : boolean;
   procedure Pairs( rows : Collection );

@@ -1,5 +1,7 @@
 unit ForStep;
 
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+
 // DISCLAIMER!
 // ==================================================================
 // This source code has been automatically generated.
@@ -10,6 +12,9 @@ unit ForStep;
 //
 
 interface
+
+  uses
+    SysUtils, Classes, Variants, Math, StrUtils, DateUtils, Types, VBRuntime;
 
   function Walk( first : longint; last : longint; s : longint ) : longint;
 

@@ -1,5 +1,7 @@
 unit LabelsOnRewrites;
 
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+
 // DISCLAIMER!
 // ==================================================================
 // This source code has been automatically generated.
@@ -10,6 +12,9 @@ unit LabelsOnRewrites;
 //
 
 interface
+
+  uses
+    SysUtils, Classes, Variants, Math, StrUtils, DateUtils, Types, VBRuntime;
 
   function Retry( n : longint; s : longint ) : longint;
 

@@ -1,5 +1,7 @@
 unit ReDimSizes;
 
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+
 // DISCLAIMER!
 // ==================================================================
 // This source code has been automatically generated.
@@ -10,6 +12,9 @@ unit ReDimSizes;
 //
 
 interface
+
+  uses
+    SysUtils, Classes, Variants, Math, StrUtils, DateUtils, Types, VBRuntime;
 
   procedure Sizes( n : longint; lo : longint );
   procedure InLoops( n : longint );

@@ -1,5 +1,7 @@
 unit StartValues;
 
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+
 // DISCLAIMER!
 // ==================================================================
 // This source code has been automatically generated.
@@ -10,6 +12,9 @@ unit StartValues;
 //
 
 interface
+
+  uses
+    SysUtils, Classes, Variants, Math, StrUtils, DateUtils, Types, VBRuntime;
 
   // VB starts a function's result and its locals at 0 or False; Delphi leaves
   // them undefined until set. Only what some path may read unset is set first.

@@ -1,5 +1,7 @@
 unit WithCapture;
 
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+
 // DISCLAIMER!
 // ==================================================================
 // This source code has been automatically generated.
@@ -10,6 +12,9 @@ unit WithCapture;
 //
 
 interface
+
+  uses
+    SysUtils, Classes, Variants, Math, StrUtils, DateUtils, Types, VBRuntime;
 
   procedure Move( var p : Point; x : longint; y : longint );
   procedure MoveAt( i : longint; x : longint );

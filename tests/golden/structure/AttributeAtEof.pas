@@ -1,5 +1,7 @@
 unit AttributeAtEof;
 
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+
 // DISCLAIMER!
 // ==================================================================
 // This source code has been automatically generated.
@@ -10,6 +12,9 @@ unit AttributeAtEof;
 //
 
 interface
+
+  uses
+    SysUtils, Classes, Variants, Math, StrUtils, DateUtils, Types, VBRuntime;
 
 implementation
 

@@ -1,5 +1,7 @@
 unit OptionsAndComments;
 
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+
 // DISCLAIMER!
 // ==================================================================
 // This source code has been automatically generated.
@@ -10,6 +12,9 @@ unit OptionsAndComments;
 //
 
 interface
+
+  uses
+    SysUtils, Classes, Variants, Math, StrUtils, DateUtils, Types, VBRuntime;
 
   // Module comment before options
   // trailing comment one

@@ -1,5 +1,7 @@
 unit Document;
 
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+
 // DISCLAIMER!
 // ==================================================================
 // This source code has been automatically generated.
@@ -12,7 +14,7 @@ unit Document;
 interface
 
   uses
-    Canvas;
+    SysUtils, Classes, Variants, Math, StrUtils, DateUtils, Types, VBRuntime, Canvas;
 
   type
     TDocument =

@@ -1,5 +1,7 @@
 unit Drawing;
 
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+
 // DISCLAIMER!
 // ==================================================================
 // This source code has been automatically generated.
@@ -12,7 +14,7 @@ unit Drawing;
 interface
 
   uses
-    Canvas, Document;
+    SysUtils, Classes, Variants, Math, StrUtils, DateUtils, Types, VBRuntime, Canvas, Document;
 
   var
     // The module is known by its VB name, its unit by its file.

@@ -1,5 +1,7 @@
 unit Lines;
 
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+
 // DISCLAIMER!
 // ==================================================================
 // This source code has been automatically generated.
@@ -12,7 +14,7 @@ unit Lines;
 interface
 
   uses
-    Shapes;
+    SysUtils, Classes, Variants, Math, StrUtils, DateUtils, Types, VBRuntime, Shapes;
 
   type
     LineStyle = (

@@ -1,5 +1,7 @@
 unit Shapes;
 
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+
 // DISCLAIMER!
 // ==================================================================
 // This source code has been automatically generated.
@@ -12,7 +14,7 @@ unit Shapes;
 interface
 
   uses
-    Lines;
+    SysUtils, Classes, Variants, Math, StrUtils, DateUtils, Types, VBRuntime, Lines;
 
   type
     ShapeKind = (

@@ -1,5 +1,7 @@
 unit Tree;
 
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+
 // DISCLAIMER!
 // ==================================================================
 // This source code has been automatically generated.
@@ -12,7 +14,7 @@ unit Tree;
 interface
 
   uses
-    Node;
+    SysUtils, Classes, Variants, Math, StrUtils, DateUtils, Types, VBRuntime, Node;
 
   type
     TTree =

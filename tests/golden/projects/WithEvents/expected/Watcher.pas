@@ -1,5 +1,7 @@
 unit Watcher;
 
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+
 // DISCLAIMER!
 // ==================================================================
 // This source code has been automatically generated.
@@ -12,7 +14,7 @@ unit Watcher;
 interface
 
   uses
-    pdTimer;
+    SysUtils, Classes, Variants, Math, StrUtils, DateUtils, Types, VBRuntime, pdTimer;
 
   type
     TWatcher =
