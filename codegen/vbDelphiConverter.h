@@ -102,7 +102,12 @@ class TvbDelphiConverter {
   // `name`, when given, is written instead of the routine's DelphiName.
   void WriteRoutine(TvbFunctionDef* fn, std::string_view name = {});
   void WriteParamList(const TvbParamList* params, bool with_defaults);
-  void WriteParam(const TvbParamDef* param, bool with_defaults);
+  // `default_allowed`: Delphi takes the parameter's default here.
+  void WriteParam(const TvbParamDef* param, bool with_defaults, bool default_allowed = true);
+  // Whether Delphi can give the parameter its VB default.
+  bool CanCarryDefault(const TvbParamDef* param) const;
+  // The first parameter from which on every one carries its default.
+  int DefaultsFrom(const TvbParamList* params) const;
   void WriteRoutineBody(TvbFunctionDef* fn);
   void WriteProperties();
   void WriteEventTypes();

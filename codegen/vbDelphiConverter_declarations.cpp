@@ -309,17 +309,35 @@ void TvbDelphiConverter::WriteRoutine(TvbFunctionDef* fn, std::string_view name)
   }
 }
 
+bool TvbDelphiConverter::CanCarryDefault(const TvbParamDef* param) const {
+  if (!(param->ParamFlags & pfOptional) || IsVarParam(param) || !param->Type) return false;
+  const TvbTypeKind kind = param->Type->GetKind();
+  // Delphi gives an OleVariant parameter no default value.
+  if (kind == vtVariant || kind == vtObject) return false;
+  return param->DefaultValue != nullptr || HasDefaultValue(kind);
+}
+
+int TvbDelphiConverter::DefaultsFrom(const TvbParamList* params) const {
+  if (params == nullptr) return 0;
+  // Delphi gives a parameter a default only when every later one has one.
+  int from = params->Count();
+  while (from > 0 && CanCarryDefault(params->GetParam(from - 1))) --from;
+  return from;
+}
+
 void TvbDelphiConverter::WriteParamList(const TvbParamList* params, bool with_defaults) {
   if (params == nullptr || params->Count() == 0) return;
+  const int defaults_from = with_defaults ? DefaultsFrom(params) : params->Count();
   Writer->Write("( ");
   for (int i = 0; i < params->Count(); ++i) {
     if (i > 0) Writer->Write("; ");
-    WriteParam(params->GetParam(i), with_defaults);
+    WriteParam(params->GetParam(i), with_defaults, i >= defaults_from);
   }
   Writer->Write(" )");
 }
 
-void TvbDelphiConverter::WriteParam(const TvbParamDef* param, bool with_defaults) {
+void TvbDelphiConverter::WriteParam(const TvbParamDef* param, bool with_defaults,
+                                    bool default_allowed) {
   const TvbParamFlags flags = param->ParamFlags;
   if (flags & pfAnyByRef) {
     Writer->Write("var ");
@@ -348,14 +366,17 @@ void TvbDelphiConverter::WriteParam(const TvbParamDef* param, bool with_defaults
   }
   WriteType(param->Type);
   if (!with_defaults) return;
-  // Delphi has no defaults for var parameters: keep the default as a comment.
-  const bool commented = (flags & pfByRef) && (flags & pfOptional) && !(flags & pfConstRef);
-  if (commented) Writer->Write("{");
+  // A default Delphi cannot take here (a var parameter's, an OleVariant's,
+  // one before a parameter without) stays as a comment; the calls that leave
+  // the parameter out pass it themselves.
+  const bool type_default =
+      (flags & pfOptional) && param->Type && HasDefaultValue(param->Type->GetKind());
+  if (!param->DefaultValue && !type_default) return;
+  const bool commented = !default_allowed || !CanCarryDefault(param);
+  Writer->Write(commented ? "{ = " : " = ");
   if (param->DefaultValue) {
-    Writer->Write(" = ");
     WriteDefaultArg(param->DefaultValue, true);
-  } else if ((flags & pfOptional) && param->Type && HasDefaultValue(param->Type->GetKind())) {
-    Writer->Write(" = ");
+  } else {
     WriteDefaultValue(param->Type->GetKind());
   }
   if (commented) Writer->Write("}");
@@ -477,7 +498,7 @@ void TvbDelphiConverter::WriteProperties() {
       Writer->Write("[");
       for (int i = 0; i < p->ParamCount(); ++i) {
         if (i > 0) Writer->Write("; ");
-        WriteParam(p->GetParam(i), false);
+        WriteParam(p->GetParam(i), false, false);
       }
       Writer->Write("]");
     }

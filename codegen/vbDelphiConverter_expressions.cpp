@@ -755,9 +755,12 @@ void TvbDelphiConverter::WriteArgs(const TvbArgList* args, const TvbParamList* p
     for (int i = 0; i < first_named; ++i) write_at(i, args->GetArg(i), params->GetParam(i));
     // Parameters from the first named position on take their named argument
     // or stand in for it, until every named argument has been placed.
+    // So are those after them that the declaration gives no default.
     const int named_count = count - first_named;
+    const int defaults_from = DefaultsFrom(params);
     std::vector<const TvbExpr*> placed;
-    for (int p = first_named; p < params->Count() && static_cast<int>(placed.size()) < named_count;
+    for (int p = first_named; p < params->Count() &&
+                              (static_cast<int>(placed.size()) < named_count || p < defaults_from);
          ++p) {
       const TvbParamDef* param = params->GetParam(p);
       TvbExpr* arg = args->FindNamed(param->Name);
@@ -795,17 +798,25 @@ void TvbDelphiConverter::WriteArgs(const TvbArgList* args, const TvbParamList* p
   }
 
   for (int i = 0; i < count; ++i) write_at(i, args->GetArg(i), params->GetParam(i));
-  // Left-out parameters at the end that take a temporary, and those before
-  // them, are written out: Delphi gives no default to a var parameter.
-  int last = -1;
+  // Left-out parameters at the end that the declaration gives no default
+  // (a var parameter's, an OleVariant's...) are written out, and so are
+  // those before them.
+  int last = DefaultsFrom(params) - 1;
   for (int p = count; p < params->Count(); ++p)
-    if (ArgTemp(args, p) != nullptr) last = p;
+    if (ArgTemp(args, p) != nullptr) last = std::max(last, p);
   for (int p = count; p <= last; ++p) write_at(p, nullptr, params->GetParam(p));
 }
 
 void TvbDelphiConverter::WriteMissingArg(const TvbParamDef* param) {
   if (param != nullptr && param->DefaultValue) {
     WriteDefaultArg(param->DefaultValue, false);
+  } else if (param != nullptr && param->Type && HasDefaultValue(param->Type->GetKind()) &&
+             param->Type->GetKind() != vtObject) {
+    // VB's own default of the parameter's type.
+    WriteDefaultValue(param->Type->GetKind());
+  } else if (param != nullptr && param->Type == vbVariantType) {
+    // What IsMissing tells from a value passed.
+    Writer->Write("Missing");
   } else {
     Writer->Write("Unassigned");
   }

@@ -898,6 +898,51 @@ type
     property Key[const OldKey: Variant]: Variant write SetKey;
   end;
 
+// ---------------------------------------------------------------------------
+// The unit's own helpers. Converted code does not use them; they are
+// declared here only to keep the implementation section to routines.
+// ---------------------------------------------------------------------------
+
+type
+  // A Variant referring to a Delphi object: VPointer holds it.
+  TVBObjectVarType = class(TCustomVariantType)
+  public
+    procedure Clear(var V: TVarData); override;
+    procedure Copy(var Dest: TVarData; const Source: TVarData; const Indirect: Boolean); override;
+  end;
+
+  // Spc(n) and Tab(n) in Print lists: VInt64 holds kind * 2^32 + n.
+  TVBPrintVarType = class(TCustomVariantType)
+  public
+    procedure Clear(var V: TVarData); override;
+    procedure Copy(var Dest: TVarData; const Source: TVarData; const Indirect: Boolean); override;
+  end;
+
+  // A file open by number (Open ... For ... As #n).
+  TVBFile = class
+  public
+    Handle: THandle;
+    Path: string;
+    Mode: Integer;
+    RecLen: Integer;
+    Pos: Int64;          // next byte to read or write, 0-based
+    Column: Integer;     // print column of Print #
+    GetFailed: Boolean;  // the last Get could not read a whole record
+    LastRecord: Int64;
+    // Input mode reads through a buffer.
+    Buf: array of Byte;
+    BufStart: Int64;
+    BufLen, BufPos: Integer;
+    function ReadByte(out B: Byte): Boolean;
+    function PeekByte(out B: Byte): Boolean;
+    function AtEnd: Boolean;
+    function Size: Int64;
+    procedure WriteBytes(const B: array of Byte; Count: Integer);
+    procedure WriteText(const S: string);
+    function ReadBytesAt(var Dest; Count: Integer): Integer;
+    procedure SeekTo(NewPos: Int64);
+  end;
+
 implementation
 
 uses
@@ -906,11 +951,113 @@ uses
   Math;
 
 // ===========================================================================
-// Error messages and raising
+// Private constants, types and variables of the sections below, all here so
+// that the rest of the implementation is routines only
 // ===========================================================================
 
 const
+  // Errors
   AppDefinedError = 'Application-defined or object-defined error';
+
+  // Characters: Windows-1252 bytes 128..159; the five unassigned ones map to
+  // C1 controls as Windows' own conversion does.
+  Cp1252High: array[128..159] of Word = (
+    $20AC, $0081, $201A, $0192, $201E, $2026, $2020, $2021,
+    $02C6, $2030, $0160, $2039, $0152, $008D, $017D, $008F,
+    $0090, $2018, $2019, $201C, $201D, $2022, $2013, $2014,
+    $02DC, $2122, $0161, $203A, $0153, $009D, $017E, $0178);
+
+  // Variant kinds: the kinds of print directive (TVBPrintVarType values)
+  PrintSpc = 1;
+  PrintTab = 2;
+  PrintTabZone = 3;
+  // VT_ERROR of an omitted argument (DISP_E_PARAMNOTFOUND).
+  ScodeMissing = Integer($80020004);
+  // VB's CVErr(n) is the HRESULT 0x800A0000 + n.
+  ScodeVBBase = Integer($800A0000);
+
+  // Dates
+  SecsPerDay = 86400;
+  MinDateSerial = -657434;   // 1/1/100
+  MaxDateSerial = 2958465;   // 12/31/9999
+  MonthNames: array[1..12] of string = ('January', 'February', 'March', 'April',
+    'May', 'June', 'July', 'August', 'September', 'October', 'November', 'December');
+  DayNames: array[1..7] of string = ('Sunday', 'Monday', 'Tuesday', 'Wednesday',
+    'Thursday', 'Friday', 'Saturday');
+
+  // Print
+  PrintZone = 14;
+
+  // Format
+  NamedCurrency = '$#,##0.00;($#,##0.00)';
+
+  // Settings
+  {$IFDEF MSWINDOWS}
+  SettingsRoot = 'Software\VB and VBA Program Settings\';
+  {$ENDIF}
+
+  // Files by number
+  MaxFileNumber = 511;
+
+type
+  // Decimal numbers: Value = 0.Digits * 10^Exp; Digits has no leading or
+  // trailing zeros and is empty for zero.
+  TDecNum = record
+    Neg: Boolean;
+    Digits: string;
+    Exp: Integer;
+  end;
+
+  // A date split into its calendar and clock parts.
+  TDateParts = record
+    Year, Month, Day, Hour, Minute, Second: Integer;
+    DaySerial: Int64;
+    SecOfDay: Integer;
+  end;
+
+  // A token of a date in text (ParseDateText).
+  TDateTok = record
+    Kind: Char;   // 'n' number, 'w' word, 's' separator
+    Text: string;
+    Value: Integer;
+  end;
+
+  // A token of a numeric format section.
+  TFmtTok = record
+    Kind: WideChar;  // '0' '#' '.' ',' '%' 'E' (exponent) 'L' (literal)
+    Text: string;
+  end;
+  TFmtToks = array of TFmtTok;
+
+  // A line of the settings file (where there is no registry).
+  TSettingLine = record
+    Section, Key, Value: string;
+  end;
+  TSettingLines = array of TSettingLine;
+
+  {$IFDEF FPC}
+  TVBSearchRec = TUnicodeSearchRec;
+  {$ELSE}
+  TVBSearchRec = TSearchRec;
+  {$ENDIF}
+
+var
+  // Number text with '.' as the decimal point, whatever the locale.
+  InvariantFS: TFormatSettings;
+  ObjectVarType: TVBObjectVarType;
+  PrintVarType: TVBPrintVarType;
+  RndSeed: Integer = $50000;
+  TheErr: TErrObject;
+  TheApp: TVBApp;
+  TheDebug: TVBDebug;
+  Files: array[1..MaxFileNumber] of TVBFile;
+  // Dir's matches and the next one to return.
+  DirMatches: TStringDynArray;
+  DirNext: Integer = -1;
+
+// ===========================================================================
+// Error messages and raising
+// ===========================================================================
 
 function StdMessage(Number: Integer): string;
 begin
@@ -1037,8 +1184,7 @@ begin
   CreateFull(ANumber, '', '');
 end;
 
-constructor EVBError.CreateFull(ANumber: Integer; const ASource, ADescription: string;
-  const AHelpFile: string; AHelpContext: Integer);
+constructor EVBError.CreateFull(ANumber: Integer; const ASource, ADescription: string; const AHelpFile: string; AHelpContext: Integer);
 var
   D: string;
 begin
@@ -1079,15 +1225,6 @@ end;
 // ===========================================================================
 // Characters: Windows-1252 and case
 // ===========================================================================
-
-const
-  // Windows-1252 bytes 128..159; the five unassigned ones map to C1 controls
-  // as Windows' own conversion does.
-  Cp1252High: array[128..159] of Word = (
-    $20AC, $0081, $201A, $0192, $201E, $2026, $2020, $2021,
-    $02C6, $2030, $0160, $2039, $0152, $008D, $017D, $008F,
-    $0090, $2018, $2019, $201C, $201D, $2022, $2013, $2014,
-    $02DC, $2122, $0161, $203A, $0153, $009D, $017E, $0178);
 
 function AnsiToWide(B: Byte): WideChar;
 begin
@@ -1329,18 +1466,6 @@ end;
 // Decimal numbers for text conversion and Format
 // ===========================================================================
 
-type
-  // Value = 0.Digits * 10^Exp; Digits has no leading or trailing zeros and
-  // is empty for zero.
-  TDecNum = record
-    Neg: Boolean;
-    Digits: string;
-    Exp: Integer;
-  end;
-
-var
-  InvariantFS: TFormatSettings;
-
 procedure NormalizeDec(var D: TDecNum);
 var
   I: Integer;
@@ -1518,34 +1643,6 @@ end;
 // Variant kinds, custom Variant types for objects and print directives
 // ===========================================================================
 
-type
-  // A Variant referring to a Delphi object: VPointer holds it.
-  TVBObjectVarType = class(TCustomVariantType)
-  public
-    procedure Clear(var V: TVarData); override;
-    procedure Copy(var Dest: TVarData; const Source: TVarData; const Indirect: Boolean); override;
-  end;
-
-  // Spc(n) and Tab(n) in Print lists: VInt64 holds kind * 2^32 + n.
-  TVBPrintVarType = class(TCustomVariantType)
-  public
-    procedure Clear(var V: TVarData); override;
-    procedure Copy(var Dest: TVarData; const Source: TVarData; const Indirect: Boolean); override;
-  end;
-
-var
-  ObjectVarType: TVBObjectVarType;
-  PrintVarType: TVBPrintVarType;
-
-const
-  PrintSpc = 1;
-  PrintTab = 2;
-  PrintTabZone = 3;
-  // VT_ERROR of an omitted argument (DISP_E_PARAMNOTFOUND).
-  ScodeMissing = Integer($80020004);
-  // VB's CVErr(n) is the HRESULT 0x800A0000 + n.
-  ScodeVBBase = Integer($800A0000);
-
 procedure TVBObjectVarType.Clear(var V: TVarData);
 begin
   V.VType := varEmpty;
@@ -1705,11 +1802,6 @@ end;
 // Dates: serial numbers, the calendar
 // ===========================================================================
 
-const
-  SecsPerDay = 86400;
-  MinDateSerial = -657434;   // 1/1/100
-  MaxDateSerial = 2958465;   // 12/31/9999
-
 function FloorDiv(A, B: Int64): Int64;
 begin
   Result := A div B;
@@ -1789,13 +1881,6 @@ begin
     Result := Day - Secs / SecsPerDay;
 end;
 
-type
-  TDateParts = record
-    Year, Month, Day, Hour, Minute, Second: Integer;
-    DaySerial: Int64;
-    SecOfDay: Integer;
-  end;
-
 function SplitDate(D: TDateTime): TDateParts;
 var
   L: Int64;
@@ -1837,51 +1922,39 @@ begin
     Result := Y;
 end;
 
-const
-  MonthNames: array[1..12] of string = ('January', 'February', 'March', 'April',
-    'May', 'June', 'July', 'August', 'September', 'October', 'November', 'December');
-  DayNames: array[1..7] of string = ('Sunday', 'Monday', 'Tuesday', 'Wednesday',
-    'Thursday', 'Friday', 'Saturday');
-
 function CurrentYear: Integer;
 begin
   Result := SplitDate(SysUtils.Date).Year;
 end;
 
+function IsDateSep(const T: TDateTok; Ch: WideChar): Boolean;
+begin
+  Result := (T.Kind = 's') and (T.Text = Ch);
+end;
+
+// A number of a date in text that can only be a year.
+function IsBigDateNum(const T: TDateTok): Boolean;
+begin
+  Result := (Length(T.Text) >= 3) or (T.Value > 31);
+end;
+
+procedure SwapInts(var A, B: Integer);
+var
+  X: Integer;
+begin
+  X := A; A := B; B := X;
+end;
+
 // VB's reading of a date and/or time in text (en-US: month before day).
 function ParseDateText(const S: string; out D: TDateTime): Boolean;
-type
-  TTok = record
-    Kind: Char;   // 'n' number, 'w' word, 's' separator
-    Text: string;
-    Value: Integer;
-  end;
 var
-  Toks: array of TTok;
+  Toks: array of TDateTok;
   Count, I, J, K, NDate, MonthName, AmPm, Hh, Nn, Ss, Y, M, Dd: Integer;
-  Nums: array[0..2] of TTok;
+  Nums: array[0..2] of TDateTok;
   HasTime: Boolean;
   W: string;
   C: WideChar;
   Secs: Int64;
-
-  function IsSep(const T: TTok; Ch: WideChar): Boolean;
-  begin
-    Result := (T.Kind = 's') and (T.Text = Ch);
-  end;
-
-  function Big(const T: TTok): Boolean;
-  begin
-    Result := (Length(T.Text) >= 3) or (T.Value > 31);
-  end;
-
-  procedure Swap(var A, B: Integer);
-  var
-    X: Integer;
-  begin
-    X := A; A := B; B := X;
-  end;
-
 begin
   Result := False;
   D := 0;
@@ -1936,18 +2009,18 @@ begin
   begin
     if Toks[I].Kind = 'n' then
     begin
-      if (I + 2 < Count) and IsSep(Toks[I + 1], ':') and (Toks[I + 2].Kind = 'n') then
+      if (I + 2 < Count) and IsDateSep(Toks[I + 1], ':') and (Toks[I + 2].Kind = 'n') then
       begin
         if HasTime then Exit;
         HasTime := True;
         Hh := Toks[I].Value;
         Nn := Toks[I + 2].Value;
         Inc(I, 3);
-        if (I + 1 < Count) and IsSep(Toks[I], ':') and (Toks[I + 1].Kind = 'n') then
+        if (I + 1 < Count) and IsDateSep(Toks[I], ':') and (Toks[I + 1].Kind = 'n') then
         begin
           Ss := Toks[I + 1].Value;
           Inc(I, 2);
-          if (I + 1 < Count) and IsSep(Toks[I], '.') and (Toks[I + 1].Kind = 'n') then
+          if (I + 1 < Count) and IsDateSep(Toks[I], '.') and (Toks[I + 1].Kind = 'n') then
             Inc(I, 2);
         end;
         Continue;
@@ -2012,7 +2085,7 @@ begin
     M := MonthName;
     case NDate of
       1:
-        if Big(Nums[0]) then
+        if IsBigDateNum(Nums[0]) then
         begin
           Y := Nums[0].Value; Dd := 1;
         end
@@ -2021,7 +2094,7 @@ begin
           Dd := Nums[0].Value; Y := CurrentYear;
         end;
       2:
-        if Big(Nums[0]) then
+        if IsBigDateNum(Nums[0]) then
         begin
           Y := Nums[0].Value; Dd := Nums[1].Value;
         end
@@ -2033,7 +2106,7 @@ begin
     else
       Exit;
     end;
-    if (NDate = 1) and Big(Nums[0]) and (Length(Nums[0].Text) < 3) then
+    if (NDate = 1) and IsBigDateNum(Nums[0]) and (Length(Nums[0].Text) < 3) then
       Y := WindowYear(Y);
   end
   else
@@ -2042,12 +2115,12 @@ begin
         if not HasTime then Exit;
       2:
         begin
-          if Big(Nums[1]) then
+          if IsBigDateNum(Nums[1]) then
           begin
             M := Nums[0].Value; Y := Nums[1].Value; Dd := 1;
             if Length(Nums[1].Text) < 3 then Y := WindowYear(Y);
           end
-          else if Big(Nums[0]) then
+          else if IsBigDateNum(Nums[0]) then
           begin
             Y := Nums[0].Value; M := Nums[1].Value; Dd := 1;
             if Length(Nums[0].Text) < 3 then Y := WindowYear(Y);
@@ -2055,12 +2128,12 @@ begin
           else
           begin
             M := Nums[0].Value; Dd := Nums[1].Value; Y := CurrentYear;
-            if (M > 12) and (Dd <= 12) then Swap(M, Dd);
+            if (M > 12) and (Dd <= 12) then SwapInts(M, Dd);
           end;
         end;
       3:
         begin
-          if Big(Nums[0]) then
+          if IsBigDateNum(Nums[0]) then
           begin
             Y := Nums[0].Value; M := Nums[1].Value; Dd := Nums[2].Value;
             if Length(Nums[0].Text) < 3 then Y := WindowYear(Y);
@@ -2069,7 +2142,7 @@ begin
           begin
             M := Nums[0].Value; Dd := Nums[1].Value; Y := Nums[2].Value;
             if Length(Nums[2].Text) < 3 then Y := WindowYear(Y);
-            if (M > 12) and (Dd <= 12) then Swap(M, Dd);
+            if (M > 12) and (Dd <= 12) then SwapInts(M, Dd);
           end;
         end;
     else
@@ -2100,8 +2173,7 @@ end;
 
 // Reads a number as CDbl/CLng do: blanks around, sign, '$', thousands
 // separators, parentheses for negatives, exponent, &H and &O forms.
-function ParseNumText(const S: string; out Value: Double; out IsHex: Boolean;
-  out HexValue: UInt64): Boolean;
+function ParseNumText(const S: string; out Value: Double; out IsHex: Boolean; out HexValue: UInt64): Boolean;
 var
   I, N, Code, Digits: Integer;
   T, Num: string;
@@ -2689,8 +2761,7 @@ begin
   Result := Copy(S, 1, I);
 end;
 
-function Replace(const Expression, Find, Replacement: string; Start: Integer;
-  Count: Integer; Compare: Integer): string;
+function Replace(const Expression, Find, Replacement: string; Start: Integer; Count: Integer; Compare: Integer): string;
 var
   Src, Hay, Needle: string;
   P, From, Done: Integer;
@@ -2722,8 +2793,7 @@ begin
   Result := Result + Copy(Src, From, MaxInt);
 end;
 
-function Split(const Expression: string; const Delimiter: string; Limit: Integer;
-  Compare: Integer): TStringDynArray;
+function Split(const Expression: string; const Delimiter: string; Limit: Integer; Compare: Integer): TStringDynArray;
 var
   Hay, Needle: string;
   N, From, P: Integer;
@@ -2805,8 +2875,7 @@ begin
   end;
 end;
 
-function Filter(const SourceArray: array of string; const Match: string;
-  Include: Boolean; Compare: Integer): TStringDynArray;
+function Filter(const SourceArray: array of string; const Match: string; Include: Boolean; Compare: Integer): TStringDynArray;
 var
   I, N: Integer;
   M: string;
@@ -3623,28 +3692,26 @@ begin
   end;
 end;
 
-const
-  PrintZone = 14;
+// Adds S to a line of Print output that has reached Column.
+procedure PrintAppend(var Line: string; var Column: Integer; const S: string);
+begin
+  Line := Line + S;
+  Inc(Column, Length(S));
+end;
 
-function VBPrintText(const Items: array of Variant; const Separators: string;
-  var Column: Integer): string;
+procedure PrintNextZone(var Line: string; var Column: Integer);
 var
-  I, Kind, N, Target: Integer;
+  Target: Integer;
+begin
+  Target := ((Column - 1) div PrintZone + 1) * PrintZone + 1;
+  PrintAppend(Line, Column, StringOfChar(' ', Target - Column));
+end;
+
+function VBPrintText(const Items: array of Variant; const Separators: string; var Column: Integer): string;
+var
+  I, Kind, N: Integer;
   Sep: WideChar;
   Text: string;
-
-  procedure Append(const S: string);
-  begin
-    Result := Result + S;
-    Inc(Column, Length(S));
-  end;
-
-  procedure NextZone;
-  begin
-    Target := ((Column - 1) div PrintZone + 1) * PrintZone + 1;
-    Append(StringOfChar(' ', Target - Column));
-  end;
-
 begin
   Result := '';
   if Column < 1 then
@@ -3657,7 +3724,7 @@ begin
       case Kind of
         PrintSpc:
           if N > 0 then
-            Append(StringOfChar(' ', N));
+            PrintAppend(Result, Column, StringOfChar(' ', N));
         PrintTab:
           begin
             if N < 1 then
@@ -3667,23 +3734,23 @@ begin
               Result := Result + #13#10;
               Column := 1;
             end;
-            Append(StringOfChar(' ', N - Column));
+            PrintAppend(Result, Column, StringOfChar(' ', N - Column));
           end;
         PrintTabZone:
-          NextZone;
+          PrintNextZone(Result, Column);
       end;
     end
     else
     begin
       Text := PrintItemText(Items[I]);
-      Append(Text);
+      PrintAppend(Result, Column, Text);
     end;
     if I + 1 <= Length(Separators) then
       Sep := Separators[I + 1]
     else
       Sep := ' ';
     if Sep = ',' then
-      NextZone;
+      PrintNextZone(Result, Column);
   end;
   if (Sep <> ';') and (Sep <> ',') then
   begin
@@ -3716,9 +3783,6 @@ end;
 // ===========================================================================
 // Format
 // ===========================================================================
-
-const
-  NamedCurrency = '$#,##0.00;($#,##0.00)';
 
 // Splits a format at the semicolons that are not quoted or escaped.
 function FormatSections(const Fmt: string): TStringDynArray;
@@ -3808,13 +3872,6 @@ begin
   Result := (Pos('@', C) > 0) or (Pos('&', C) > 0) or (Pos('<', C) > 0) or
     (Pos('>', C) > 0) or (Pos('!', C) > 0);
 end;
-
-type
-  TFmtTok = record
-    Kind: WideChar;  // '0' '#' '.' ',' '%' 'E' (exponent) 'L' (literal)
-    Text: string;
-  end;
-  TFmtToks = array of TFmtTok;
 
 procedure AddTok(var Toks: TFmtToks; Kind: WideChar; const Text: string);
 var
@@ -4084,33 +4141,33 @@ begin
   Result := FormatDecSection(Num, Sec, Minus);
 end;
 
+// The serial of the first day of year Y's week 1.
+function Week1Start(Y, FirstDayOfWeek, FirstWeekOfYear: Integer): Int64;
+var
+  Jan1: Int64;
+  Offset: Integer;
+begin
+  Jan1 := DaysFromCivil(Y, 1, 1);
+  Offset := (WeekdayOfSerial(Jan1) - FirstDayOfWeek + 7) mod 7;
+  case FirstWeekOfYear of
+    vbFirstFourDays:
+      if 7 - Offset >= 4 then
+        Result := Jan1 - Offset
+      else
+        Result := Jan1 - Offset + 7;
+    vbFirstFullWeek:
+      if Offset = 0 then
+        Result := Jan1
+      else
+        Result := Jan1 - Offset + 7;
+  else
+    Result := Jan1 - Offset;
+  end;
+end;
+
 // Week number of a day, week 1 as FirstWeekOfYear says; days before the
 // year's week 1 belong to the last week of the year before.
 function WeekOfYear(Serial: Int64; FirstDayOfWeek, FirstWeekOfYear: Integer): Integer;
-
-  function Week1Start(Y: Integer): Int64;
-  var
-    Jan1: Int64;
-    Offset: Integer;
-  begin
-    Jan1 := DaysFromCivil(Y, 1, 1);
-    Offset := (WeekdayOfSerial(Jan1) - FirstDayOfWeek + 7) mod 7;
-    case FirstWeekOfYear of
-      vbFirstFourDays:
-        if 7 - Offset >= 4 then
-          Result := Jan1 - Offset
-        else
-          Result := Jan1 - Offset + 7;
-      vbFirstFullWeek:
-        if Offset = 0 then
-          Result := Jan1
-        else
-          Result := Jan1 - Offset + 7;
-    else
-      Result := Jan1 - Offset;
-    end;
-  end;
-
 var
   Y, M, D: Integer;
   Start: Int64;
@@ -4120,9 +4177,9 @@ begin
   if FirstWeekOfYear = vbUseSystem then
     FirstWeekOfYear := vbFirstJan1;
   CivilFromDays(Serial, Y, M, D);
-  Start := Week1Start(Y);
+  Start := Week1Start(Y, FirstDayOfWeek, FirstWeekOfYear);
   if Serial < Start then
-    Start := Week1Start(Y - 1);
+    Start := Week1Start(Y - 1, FirstDayOfWeek, FirstWeekOfYear);
   Result := Integer((Serial - Start) div 7) + 1;
 end;
 
@@ -4137,6 +4194,49 @@ begin
   Result := True;
 end;
 
+// How many times the date code letter Ch repeats at Fmt[I], in either case.
+function DateCodeRun(const Fmt: string; I: Integer; Ch: WideChar): Integer;
+begin
+  Result := 0;
+  while (I + Result <= Length(Fmt)) and (LowerChar(Fmt[I + Result]) = Ch) do
+    Inc(Result);
+end;
+
+// An AM/PM, AMPM or A/P code at Fmt[I]: its length, and its text for Hour.
+function AmPmAt(const Fmt: string; I, Hour: Integer; out Len: Integer; out Text: string): Boolean;
+var
+  S: string;
+begin
+  Result := False;
+  Len := 0;
+  S := Copy(Fmt, I, 5);
+  if LCase(S) = 'am/pm' then
+  begin
+    Len := 5;
+    if Hour < 12 then Text := Copy(S, 1, 2) else Text := Copy(S, 4, 2);
+    Result := True;
+  end
+  else if LCase(Copy(S, 1, 4)) = 'ampm' then
+  begin
+    Len := 4;
+    if Hour < 12 then Text := 'AM' else Text := 'PM';
+    Result := True;
+  end
+  else if LCase(Copy(S, 1, 3)) = 'a/p' then
+  begin
+    Len := 3;
+    if Hour < 12 then Text := S[1] else Text := S[3];
+    Result := True;
+  end;
+end;
+
+function Hour12(Hour: Integer): Integer;
+begin
+  Result := Hour mod 12;
+  if Result = 0 then
+    Result := 12;
+end;
+
 function FormatDateVB(D: TDateTime; const Fmt: string; FirstDayOfWeek, FirstWeekOfYear: Integer): string;
 var
   P: TDateParts;
@@ -4144,48 +4244,6 @@ var
   C, LC: WideChar;
   Twelve, AfterHour: Boolean;
   Codes, Rest: string;
-
-  function Run(Ch: WideChar): Integer;
-  begin
-    Result := 0;
-    while (I + Result <= Length(Fmt)) and (LowerChar(Fmt[I + Result]) = Ch) do
-      Inc(Result);
-  end;
-
-  function AmPmAt(out Len: Integer; out Text: string): Boolean;
-  var
-    S: string;
-  begin
-    Result := False;
-    Len := 0;
-    S := Copy(Fmt, I, 5);
-    if LCase(S) = 'am/pm' then
-    begin
-      Len := 5;
-      if P.Hour < 12 then Text := Copy(S, 1, 2) else Text := Copy(S, 4, 2);
-      Result := True;
-    end
-    else if LCase(Copy(S, 1, 4)) = 'ampm' then
-    begin
-      Len := 4;
-      if P.Hour < 12 then Text := 'AM' else Text := 'PM';
-      Result := True;
-    end
-    else if LCase(Copy(S, 1, 3)) = 'a/p' then
-    begin
-      Len := 3;
-      if P.Hour < 12 then Text := S[1] else Text := S[3];
-      Result := True;
-    end;
-  end;
-
-  function Hour12: Integer;
-  begin
-    Result := P.Hour mod 12;
-    if Result = 0 then
-      Result := 12;
-  end;
-
 begin
   CheckWeekArgs(FirstDayOfWeek, FirstWeekOfYear);
   P := SplitDate(D);
@@ -4214,7 +4272,7 @@ begin
       Inc(I, 2);
       Continue;
     end;
-    if (LC = 'a') and AmPmAt(N, Rest) then
+    if (LC = 'a') and AmPmAt(Fmt, I, P.Hour, N, Rest) then
     begin
       Result := Result + Rest;
       Inc(I, N);
@@ -4223,7 +4281,7 @@ begin
     case LC of
       'd':
         begin
-          N := Run('d');
+          N := DateCodeRun(Fmt, I, 'd');
           case N of
             1: Result := Result + IntToStrVB(P.Day);
             2: Result := Result + Pad2(P.Day);
@@ -4238,7 +4296,7 @@ begin
         end;
       'm':
         begin
-          N := Run('m');
+          N := DateCodeRun(Fmt, I, 'm');
           if AfterHour and (N <= 2) then
           begin
             if N = 1 then
@@ -4259,7 +4317,7 @@ begin
         end;
       'y':
         begin
-          N := Run('y');
+          N := DateCodeRun(Fmt, I, 'y');
           if N >= 4 then
           begin
             Result := Result + IntToStrVB(P.Year);
@@ -4277,9 +4335,9 @@ begin
         end;
       'h':
         begin
-          N := Run('h');
+          N := DateCodeRun(Fmt, I, 'h');
           if N > 2 then N := 2;
-          if Twelve then H := Hour12 else H := P.Hour;
+          if Twelve then H := Hour12(P.Hour) else H := P.Hour;
           if N = 1 then
             Result := Result + IntToStrVB(H)
           else
@@ -4289,7 +4347,7 @@ begin
         end;
       'n':
         begin
-          N := Run('n');
+          N := DateCodeRun(Fmt, I, 'n');
           if N > 2 then N := 2;
           if N = 1 then
             Result := Result + IntToStrVB(P.Minute)
@@ -4300,7 +4358,7 @@ begin
         end;
       's':
         begin
-          N := Run('s');
+          N := DateCodeRun(Fmt, I, 's');
           if N > 2 then N := 2;
           if N = 1 then
             Result := Result + IntToStrVB(P.Second)
@@ -4311,7 +4369,7 @@ begin
         end;
       'w':
         begin
-          N := Run('w');
+          N := DateCodeRun(Fmt, I, 'w');
           if N >= 2 then
           begin
             Result := Result + IntToStrVB(WeekOfYear(P.DaySerial, FirstDayOfWeek, FirstWeekOfYear));
@@ -4336,7 +4394,7 @@ begin
         end;
       't':
         begin
-          N := Run('t');
+          N := DateCodeRun(Fmt, I, 't');
           if N >= 5 then
           begin
             Result := Result + LongTimeText(P);
@@ -4454,8 +4512,7 @@ begin
   else Result := '';
 end;
 
-function Format(const Expression: Variant; const Fmt: string;
-  FirstDayOfWeek: Integer; FirstWeekOfYear: Integer): string;
+function Format(const Expression: Variant; const Fmt: string; FirstDayOfWeek: Integer; FirstWeekOfYear: Integer): string;
 var
   T: Word;
   Name, DateFmt, S: string;
@@ -4567,8 +4624,7 @@ begin
 end;
 
 // FormatNumber and its kin, with the en-US defaults.
-function FormatFixed(const Expression: Variant; Digits, LeadingDigit, Parens, Group: Integer;
-  const Prefix, Suffix: string; Multiply: Integer; DefaultParens: Integer): string;
+function FormatFixed(const Expression: Variant; Digits, LeadingDigit, Parens, Group: Integer; const Prefix, Suffix: string; Multiply: Integer; DefaultParens: Integer): string;
 var
   Num: TDecNum;
   IntPart, FracPart: string;
@@ -4617,22 +4673,19 @@ begin
   end;
 end;
 
-function FormatNumber(const Expression: Variant; NumDigitsAfterDecimal: Integer;
-  IncludeLeadingDigit: Integer; UseParensForNegativeNumbers: Integer; GroupDigits: Integer): string;
+function FormatNumber(const Expression: Variant; NumDigitsAfterDecimal: Integer; IncludeLeadingDigit: Integer; UseParensForNegativeNumbers: Integer; GroupDigits: Integer): string;
 begin
   Result := FormatFixed(Expression, NumDigitsAfterDecimal, IncludeLeadingDigit,
     UseParensForNegativeNumbers, GroupDigits, '', '', 0, 0);
 end;
 
-function FormatCurrency(const Expression: Variant; NumDigitsAfterDecimal: Integer;
-  IncludeLeadingDigit: Integer; UseParensForNegativeNumbers: Integer; GroupDigits: Integer): string;
+function FormatCurrency(const Expression: Variant; NumDigitsAfterDecimal: Integer; IncludeLeadingDigit: Integer; UseParensForNegativeNumbers: Integer; GroupDigits: Integer): string;
 begin
   Result := FormatFixed(Expression, NumDigitsAfterDecimal, IncludeLeadingDigit,
     UseParensForNegativeNumbers, GroupDigits, '$', '', 0, -1);
 end;
 
-function FormatPercent(const Expression: Variant; NumDigitsAfterDecimal: Integer;
-  IncludeLeadingDigit: Integer; UseParensForNegativeNumbers: Integer; GroupDigits: Integer): string;
+function FormatPercent(const Expression: Variant; NumDigitsAfterDecimal: Integer; IncludeLeadingDigit: Integer; UseParensForNegativeNumbers: Integer; GroupDigits: Integer): string;
 begin
   Result := FormatFixed(Expression, NumDigitsAfterDecimal, IncludeLeadingDigit,
     UseParensForNegativeNumbers, GroupDigits, '', '%', 2, 0);
@@ -4896,9 +4949,6 @@ begin
   Result := System.Ln(Number);
 end;
 
-var
-  RndSeed: Integer = $50000;
-
 function RndNext: Single;
 begin
   RndSeed := Integer((Int64(RndSeed) * $43FD43FD + $C39EC3) and $FFFFFF);
@@ -5049,8 +5099,7 @@ begin
   end;
 end;
 
-function DateDiff(const Interval: string; const Date1, Date2: Variant;
-  FirstDayOfWeek: Integer; FirstWeekOfYear: Integer): Int64;
+function DateDiff(const Interval: string; const Date1, Date2: Variant; FirstDayOfWeek: Integer; FirstWeekOfYear: Integer): Int64;
 var
   P1, P2: TDateParts;
   L1, L2, Days: Int64;
@@ -5084,8 +5133,7 @@ begin
   end;
 end;
 
-function DatePart(const Interval: string; const DateValue: Variant;
-  FirstDayOfWeek: Integer; FirstWeekOfYear: Integer): Integer;
+function DatePart(const Interval: string; const DateValue: Variant; FirstDayOfWeek: Integer; FirstWeekOfYear: Integer): Integer;
 var
   P: TDateParts;
 begin
@@ -5766,7 +5814,7 @@ begin
   {$ELSE}
   // No message box: the prompt goes to standard output and the default
   // button is the answer.
-  WriteHandle(False, Text + LineEnding);
+  WriteHandle(False, Text + sLineBreak);
   case Buttons and 7 of
     vbOKCancel: if (Buttons and $300) = vbDefaultButton2 then Result := vbCancel else Result := vbOK;
     vbAbortRetryIgnore:
@@ -5798,7 +5846,7 @@ var
   Line: UTF8String;
 begin
   Result := Default;
-  WriteHandle(False, Prompt + LineEnding);
+  WriteHandle(False, Prompt + sLineBreak);
   try
     if System.Eof(System.Input) then
       Exit;
@@ -5876,98 +5924,8 @@ end;
 // per application under $XDG_CONFIG_HOME (or ~/.config)/vb-settings.
 // ---------------------------------------------------------------------------
 
-{$IFDEF MSWINDOWS}
-const
-  SettingsRoot = 'Software\VB and VBA Program Settings\';
-
-function GetSetting(const AppName, Section, Key: string; const Default: string): string;
-var
-  R: TRegistry;
-begin
-  Result := Default;
-  R := TRegistry.Create(KEY_READ);
-  try
-    R.RootKey := HKEY_CURRENT_USER;
-    if R.OpenKeyReadOnly(SettingsRoot + AppName + '\' + Section) and R.ValueExists(Key) then
-      Result := R.ReadString(Key);
-  finally
-    R.Free;
-  end;
-end;
-
-procedure SaveSetting(const AppName, Section, Key, Setting: string);
-var
-  R: TRegistry;
-begin
-  R := TRegistry.Create;
-  try
-    R.RootKey := HKEY_CURRENT_USER;
-    if not R.OpenKey(SettingsRoot + AppName + '\' + Section, True) then
-      VBRaise(335);
-    R.WriteString(Key, Setting);
-  finally
-    R.Free;
-  end;
-end;
-
-procedure DeleteSetting(const AppName: string; const Section: string; const Key: string);
-var
-  R: TRegistry;
-begin
-  R := TRegistry.Create;
-  try
-    R.RootKey := HKEY_CURRENT_USER;
-    if Key <> '' then
-    begin
-      if not R.OpenKey(SettingsRoot + AppName + '\' + Section, False) or not R.DeleteValue(Key) then
-        VBRaise(5);
-    end
-    else if Section <> '' then
-    begin
-      if not R.DeleteKey(SettingsRoot + AppName + '\' + Section) then
-        VBRaise(5);
-    end
-    else if not R.DeleteKey(SettingsRoot + AppName) then
-      VBRaise(5);
-  finally
-    R.Free;
-  end;
-end;
-
-function GetAllSettings(const AppName, Section: string): Variant;
-var
-  R: TRegistry;
-  Names: TStringList;
-  I: Integer;
-begin
-  Result := Empty;
-  R := TRegistry.Create(KEY_READ);
-  Names := TStringList.Create;
-  try
-    R.RootKey := HKEY_CURRENT_USER;
-    if not R.OpenKeyReadOnly(SettingsRoot + AppName + '\' + Section) then
-      Exit;
-    R.GetValueNames(Names);
-    if Names.Count = 0 then
-      Exit;
-    Result := VarArrayCreate([0, Names.Count - 1, 0, 1], varVariant);
-    for I := 0 to Names.Count - 1 do
-    begin
-      Result[I, 0] := Names[I];
-      Result[I, 1] := R.ReadString(Names[I]);
-    end;
-  finally
-    Names.Free;
-    R.Free;
-  end;
-end;
-{$ELSE}
-type
-  TSettingLine = record
-    Section, Key, Value: string;
-  end;
-  TSettingLines = array of TSettingLine;
-
+// The settings file: "[Section]" lines, each followed by its "Key=Value"
+// lines. Windows keeps settings in the registry instead.
 function SettingsFile(const AppName: string): string;
 var
   Dir: string;
@@ -6051,11 +6009,11 @@ begin
     if not Done[I] then
     begin
       Section := Lines[I].Section;
-      Text := Text + '[' + Section + ']' + LineEnding;
+      Text := Text + '[' + Section + ']' + sLineBreak;
       for J := I to High(Lines) do
         if not Done[J] and (FoldText(Lines[J].Section) = FoldText(Section)) then
         begin
-          Text := Text + Lines[J].Key + '=' + Lines[J].Value + LineEnding;
+          Text := Text + Lines[J].Key + '=' + Lines[J].Value + sLineBreak;
           Done[J] := True;
         end;
     end;
@@ -6078,6 +6036,21 @@ begin
 end;
 
 function GetSetting(const AppName, Section, Key: string; const Default: string): string;
+{$IFDEF MSWINDOWS}
+var
+  R: TRegistry;
+begin
+  Result := Default;
+  R := TRegistry.Create(KEY_READ);
+  try
+    R.RootKey := HKEY_CURRENT_USER;
+    if R.OpenKeyReadOnly(SettingsRoot + AppName + '\' + Section) and R.ValueExists(Key) then
+      Result := R.ReadString(Key);
+  finally
+    R.Free;
+  end;
+end;
+{$ELSE}
 var
   Lines: TSettingLines;
   I: Integer;
@@ -6091,8 +6064,24 @@ begin
       Exit;
     end;
 end;
+{$ENDIF}
 
 procedure SaveSetting(const AppName, Section, Key, Setting: string);
+{$IFDEF MSWINDOWS}
+var
+  R: TRegistry;
+begin
+  R := TRegistry.Create;
+  try
+    R.RootKey := HKEY_CURRENT_USER;
+    if not R.OpenKey(SettingsRoot + AppName + '\' + Section, True) then
+      VBRaise(335);
+    R.WriteString(Key, Setting);
+  finally
+    R.Free;
+  end;
+end;
+{$ELSE}
 var
   Lines: TSettingLines;
   I, N: Integer;
@@ -6114,8 +6103,33 @@ begin
   Lines[N].Value := Setting;
   StoreSettings(AppName, Lines);
 end;
+{$ENDIF}
 
 procedure DeleteSetting(const AppName: string; const Section: string; const Key: string);
+{$IFDEF MSWINDOWS}
+var
+  R: TRegistry;
+begin
+  R := TRegistry.Create;
+  try
+    R.RootKey := HKEY_CURRENT_USER;
+    if Key <> '' then
+    begin
+      if not R.OpenKey(SettingsRoot + AppName + '\' + Section, False) or not R.DeleteValue(Key) then
+        VBRaise(5);
+    end
+    else if Section <> '' then
+    begin
+      if not R.DeleteKey(SettingsRoot + AppName + '\' + Section) then
+        VBRaise(5);
+    end
+    else if not R.DeleteKey(SettingsRoot + AppName) then
+      VBRaise(5);
+  finally
+    R.Free;
+  end;
+end;
+{$ELSE}
 var
   Lines, Kept: TSettingLines;
   I, N: Integer;
@@ -6134,8 +6148,37 @@ begin
     VBRaise(5);
   StoreSettings(AppName, Kept);
 end;
+{$ENDIF}
 
 function GetAllSettings(const AppName, Section: string): Variant;
+{$IFDEF MSWINDOWS}
+var
+  R: TRegistry;
+  Names: TStringList;
+  I: Integer;
+begin
+  Result := Empty;
+  R := TRegistry.Create(KEY_READ);
+  Names := TStringList.Create;
+  try
+    R.RootKey := HKEY_CURRENT_USER;
+    if not R.OpenKeyReadOnly(SettingsRoot + AppName + '\' + Section) then
+      Exit;
+    R.GetValueNames(Names);
+    if Names.Count = 0 then
+      Exit;
+    Result := VarArrayCreate([0, Names.Count - 1, 0, 1], varVariant);
+    for I := 0 to Names.Count - 1 do
+    begin
+      Result[I, 0] := Names[I];
+      Result[I, 1] := R.ReadString(Names[I]);
+    end;
+  finally
+    Names.Free;
+    R.Free;
+  end;
+end;
+{$ELSE}
 var
   Lines: TSettingLines;
   I, N: Integer;
@@ -6164,11 +6207,6 @@ end;
 // Err, App, Debug
 // ===========================================================================
 
-var
-  TheErr: TErrObject;
-  TheApp: TVBApp;
-  TheDebug: TVBDebug;
-
 function Err: TErrObject;
 begin
   if TheErr = nil then
@@ -6190,8 +6228,7 @@ begin
   Result := TheDebug;
 end;
 
-procedure TErrObject.&Raise(Number: Integer; const Source: string; const Description: string;
-  const HelpFile: string; HelpContext: Integer);
+procedure TErrObject.&Raise(Number: Integer; const Source: string; const Description: string; const HelpFile: string; HelpContext: Integer);
 var
   E: EVBError;
 begin
@@ -6357,7 +6394,7 @@ begin
       {$IFDEF MSWINDOWS}
       OutputDebugStringW(PWideChar(Line + #13#10));
       {$ENDIF}
-      WriteHandle(True, Line + LineEnding);
+      WriteHandle(True, Line + sLineBreak);
     end;
     P := Pos(#13#10, Rest);
   end;
@@ -6400,37 +6437,6 @@ end;
 // ===========================================================================
 // Files by number
 // ===========================================================================
-
-type
-  TVBFile = class
-  public
-    Handle: THandle;
-    Path: string;
-    Mode: Integer;
-    RecLen: Integer;
-    Pos: Int64;          // next byte to read or write, 0-based
-    Column: Integer;     // print column of Print #
-    GetFailed: Boolean;  // the last Get could not read a whole record
-    LastRecord: Int64;
-    // Input mode reads through a buffer.
-    Buf: array of Byte;
-    BufStart: Int64;
-    BufLen, BufPos: Integer;
-    function ReadByte(out B: Byte): Boolean;
-    function PeekByte(out B: Byte): Boolean;
-    function AtEnd: Boolean;
-    function Size: Int64;
-    procedure WriteBytes(const B: array of Byte; Count: Integer);
-    procedure WriteText(const S: string);
-    function ReadBytesAt(var Dest; Count: Integer): Integer;
-    procedure SeekTo(NewPos: Int64);
-  end;
-
-const
-  MaxFileNumber = 511;
-
-var
-  Files: array[1..MaxFileNumber] of TVBFile;
 
 function TVBFile.ReadByte(out B: Byte): Boolean;
 begin
@@ -6549,8 +6555,7 @@ begin
   {$ENDIF}
 end;
 
-procedure VBOpen(FileNumber: Integer; const PathName: string; Mode: Integer;
-  Access: Integer; Lock: Integer; RecLength: Integer);
+procedure VBOpen(FileNumber: Integer; const PathName: string; Mode: Integer; Access: Integer; Lock: Integer; RecLength: Integer);
 var
   F: TVBFile;
   Full, DirName: string;
@@ -6759,6 +6764,43 @@ begin
   F.WriteText(S);
 end;
 
+// Adds X to the first N bytes of Bytes, growing it as needed.
+procedure AddFieldByte(var Bytes: TBytes; var N: Integer; X: Byte);
+begin
+  if N >= Length(Bytes) then
+    SetLength(Bytes, 2 * N + 16);
+  Bytes[N] := X;
+  Inc(N);
+end;
+
+// After a field of Input #: drop up to the comma or the line end, and that too.
+procedure SkipFieldDelimiter(F: TVBFile);
+var
+  C: Byte;
+begin
+  while F.PeekByte(C) do
+  begin
+    if C = Ord(',') then
+    begin
+      F.ReadByte(C);
+      Exit;
+    end;
+    if C = 13 then
+    begin
+      F.ReadByte(C);
+      if F.PeekByte(C) and (C = 10) then
+        F.ReadByte(C);
+      Exit;
+    end;
+    if C = 10 then
+    begin
+      F.ReadByte(C);
+      Exit;
+    end;
+    F.ReadByte(C);
+  end;
+end;
+
 // One field of Input #: Kind is 'q' (quoted), 'h' (#...#) or 'p' (plain).
 procedure ReadField(F: TVBFile; out Text: string; out Kind: WideChar);
 var
@@ -6766,43 +6808,6 @@ var
   Bytes: TBytes;
   N: Integer;
   Close: Byte;
-
-  procedure Add(X: Byte);
-  begin
-    if N >= Length(Bytes) then
-      SetLength(Bytes, 2 * N + 16);
-    Bytes[N] := X;
-    Inc(N);
-  end;
-
-  // After a field: drop up to the comma or the line end, and that too.
-  procedure SkipDelimiter;
-  var
-    C: Byte;
-  begin
-    while F.PeekByte(C) do
-    begin
-      if C = Ord(',') then
-      begin
-        F.ReadByte(C);
-        Exit;
-      end;
-      if C = 13 then
-      begin
-        F.ReadByte(C);
-        if F.PeekByte(C) and (C = 10) then
-          F.ReadByte(C);
-        Exit;
-      end;
-      if C = 10 then
-      begin
-        F.ReadByte(C);
-        Exit;
-      end;
-      F.ReadByte(C);
-    end;
-  end;
-
 begin
   N := 0;
   SetLength(Bytes, 0);
@@ -6816,8 +6821,8 @@ begin
     if B = Ord('"') then Kind := 'q' else Kind := 'h';
     F.ReadByte(B);
     while F.ReadByte(B) and (B <> Close) do
-      Add(B);
-    SkipDelimiter;
+      AddFieldByte(Bytes, N, B);
+    SkipFieldDelimiter(F);
   end
   else
   begin
@@ -6825,11 +6830,11 @@ begin
     while F.PeekByte(B) and (B <> Ord(',')) and (B <> 13) and (B <> 10) do
     begin
       F.ReadByte(B);
-      Add(B);
+      AddFieldByte(Bytes, N, B);
     end;
     while (N > 0) and ((Bytes[N - 1] = Ord(' ')) or (Bytes[N - 1] = 9)) do
       Dec(N);
-    SkipDelimiter;
+    SkipFieldDelimiter(F);
   end;
   Text := AnsiBytesToStr(Bytes, N);
 end;
@@ -7529,63 +7534,52 @@ end;
 // The file system
 // ---------------------------------------------------------------------------
 
-type
-  {$IFDEF FPC}
-  TVBSearchRec = TUnicodeSearchRec;
-  {$ELSE}
-  TVBSearchRec = TSearchRec;
-  {$ENDIF}
-
-var
-  DirMatches: TStringDynArray;
-  DirNext: Integer = -1;
+// Whether N from I on matches M from J on; N and M are folded.
+function MaskMatchAt(const N, M: string; I, J: Integer): Boolean;
+begin
+  while J <= Length(M) do
+  begin
+    if M[J] = '*' then
+    begin
+      while (J <= Length(M)) and (M[J] = '*') do
+        Inc(J);
+      if J > Length(M) then
+      begin
+        Result := True;
+        Exit;
+      end;
+      while I <= Length(N) do
+      begin
+        if MaskMatchAt(N, M, I, J) then
+        begin
+          Result := True;
+          Exit;
+        end;
+        Inc(I);
+      end;
+      Result := False;
+      Exit;
+    end;
+    if I > Length(N) then
+    begin
+      Result := False;
+      Exit;
+    end;
+    if (M[J] <> '?') and (M[J] <> N[I]) then
+    begin
+      Result := False;
+      Exit;
+    end;
+    Inc(I);
+    Inc(J);
+  end;
+  Result := I > Length(N);
+end;
 
 // Wildcards as Windows reads them, without regard to case.
 function MatchMask(const Name, Mask: string): Boolean;
 var
   N, M: string;
-
-  function Match(I, J: Integer): Boolean;
-  begin
-    while J <= Length(M) do
-    begin
-      if M[J] = '*' then
-      begin
-        while (J <= Length(M)) and (M[J] = '*') do
-          Inc(J);
-        if J > Length(M) then
-        begin
-          Result := True;
-          Exit;
-        end;
-        while I <= Length(N) do
-        begin
-          if Match(I, J) then
-          begin
-            Result := True;
-            Exit;
-          end;
-          Inc(I);
-        end;
-        Result := False;
-        Exit;
-      end;
-      if I > Length(N) then
-      begin
-        Result := False;
-        Exit;
-      end;
-      if (M[J] <> '?') and (M[J] <> N[I]) then
-      begin
-        Result := False;
-        Exit;
-      end;
-      Inc(I);
-      Inc(J);
-    end;
-    Result := I > Length(N);
-  end;
-
 begin
   N := FoldText(Name);
   M := FoldText(Mask);
@@ -7594,7 +7588,7 @@ begin
   // "name.*" also matches a name without an extension.
   if (Length(M) > 2) and (Copy(M, Length(M) - 1, 2) = '.*') and (Pos('.', N) = 0) then
     M := Copy(M, 1, Length(M) - 2);
-  Result := Match(1, 1);
+  Result := MaskMatchAt(N, M, 1, 1);
 end;
 
 procedure SortNames(var A: TStringDynArray);

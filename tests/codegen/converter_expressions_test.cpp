@@ -557,7 +557,9 @@ TEST_F(CallExprWriterTest, BracketsFollowTheCallee) {
   EXPECT_EQ(WriteCall("arr", Args(List(Int(1), Name("n")))), "arr[1, n]");
   EXPECT_EQ(WriteCall("v", Args(List(Int(1)))), "v[1]");
   EXPECT_EQ(WriteCall("Item", Args(List(Int(2)))), "Item[2]");
-  EXPECT_EQ(WriteCall("Foo", Args(List(Int(1), Int(2)))), "Foo( 1, 2 )");
+  // Delphi gives the OleVariant parameters left out no default: VB's
+  // "missing" value is passed.
+  EXPECT_EQ(WriteCall("Foo", Args(List(Int(1), Int(2)))), "Foo( 1, 2, Missing, Missing )");
   // Something unknown is called with parentheses and its arguments as they are.
   EXPECT_EQ(WriteCall("Unknown", Args(List(Int(1), New<TvbOmittedArgExpr>()))),
             "Unknown( 1, Unassigned )");
@@ -565,9 +567,9 @@ TEST_F(CallExprWriterTest, BracketsFollowTheCallee) {
 
 TEST_F(CallExprWriterTest, OmittedArgumentsTakeTheDefault) {
   EXPECT_EQ(WriteCall("Foo", Args(List(Int(1), New<TvbOmittedArgExpr>(), Int(3)))),
-            "Foo( 1, 5, 3 )");
+            "Foo( 1, 5, 3, Missing )");
   EXPECT_EQ(WriteCall("Foo", Args(List(Int(1), Int(2), New<TvbOmittedArgExpr>(), Int(4)))),
-            "Foo( 1, 2, Unassigned, 4 )");
+            "Foo( 1, 2, Missing, 4 )");
 }
 
 TEST_F(CallExprWriterTest, NamedArguments) {
@@ -576,17 +578,17 @@ TEST_F(CallExprWriterTest, NamedArguments) {
     v.emplace_back(std::move(n), e);
     return v;
   };
-  // A skipped parameter with a default shows it; one without, "Unassigned".
-  EXPECT_EQ(WriteCall("Foo", Args(List(Int(1)), named("c", Int(3)))), "Foo( 1, 5, 3 )");
-  EXPECT_EQ(WriteCall("Foo", Args(List(Int(1)), named("D", Int(4)))), "Foo( 1, 5, Unassigned, 4 )");
+  // A skipped parameter with a default shows it; a Variant without, "Missing".
+  EXPECT_EQ(WriteCall("Foo", Args(List(Int(1)), named("c", Int(3)))), "Foo( 1, 5, 3, Missing )");
+  EXPECT_EQ(WriteCall("Foo", Args(List(Int(1)), named("D", Int(4)))), "Foo( 1, 5, Missing, 4 )");
   // All named, in any order.
   auto both = named("c", Int(3));
   both.emplace_back("a", Int(1));
-  EXPECT_EQ(WriteCall("Foo", Args({}, std::move(both))), "Foo( 1, 5, 3 )");
+  EXPECT_EQ(WriteCall("Foo", Args({}, std::move(both))), "Foo( 1, 5, 3, Missing )");
   // A name no parameter has: the argument is kept at the end with its name,
   // not dropped and not passed to the next parameter.
   EXPECT_EQ(WriteCall("Foo", Args(List(Int(1)), named("zz", Int(9)))),
-            "Foo( 1, 5, Unassigned, Unassigned, zz := 9 )");
+            "Foo( 1, 5, Missing, Missing, zz := 9 )");
 }
 
 TEST_F(CallExprWriterTest, ParamArray) {
@@ -594,7 +596,7 @@ TEST_F(CallExprWriterTest, ParamArray) {
   EXPECT_EQ(WriteCall("Fmt", Args(List(Str("x"), Int(1), Name("n"), Str("y")))),
             "Fmt( 'x', [1, n, 'y'] )");
   // Parameters in front of the open array that the call leaves out are filled.
-  EXPECT_EQ(WriteCall("Log", Args(List(Int(1)))), "Log( 1, 7, Unassigned, [] )");
+  EXPECT_EQ(WriteCall("Log", Args(List(Int(1)))), "Log( 1, 7, Missing, [] )");
   EXPECT_EQ(WriteCall("Log", Args(List(Int(1), Int(2), Int(3), Int(4)))), "Log( 1, 2, 3, [4] )");
 }
 

@@ -192,7 +192,8 @@ TEST_F(ConverterTypesTest, ParameterForms) {
       // Optional parameters take the default literal of their kind...
       {pfByVal | pfOptional, vbIntegerType, true, "p : smallint = 0"},
       {pfByVal | pfOptional, vbStringType, true, "p : string = ''"},
-      {pfByVal | pfOptional, vbObjectType, true, "p : olevariant = nil"},
+      // ...which Delphi does not take for an OleVariant.
+      {pfByVal | pfOptional, vbObjectType, true, "p : olevariant{ = nil}"},
       {pfByVal | pfOptional, vbVariantType, true, "p : olevariant"},
       {pfByVal | pfOptional, vbIntegerType, false, "p : smallint"},
       // ...as a comment when passed by reference.
@@ -213,10 +214,14 @@ TEST_F(ConverterTypesTest, ParameterExplicitDefaults) {
   converter_.WriteParam(by_ref, true);
   EXPECT_EQ(Take(), "var n : longint{ = " + five + "}");
 
-  // An explicit default wins over the literal of the kind, also for Variant.
+  // An explicit default wins over the literal of the kind, also for Variant,
+  // where it stays a comment: Delphi takes none for an OleVariant.
   auto by_val = Param(pfByVal | pfOptional, "v", vbVariantType, Int(5));
   converter_.WriteParam(by_val, true);
-  EXPECT_EQ(Take(), "v : olevariant = " + five);
+  EXPECT_EQ(Take(), "v : olevariant{ = " + five + "}");
+  auto typed = Param(pfByVal | pfOptional, "n", vbLongType, Int(5));
+  converter_.WriteParam(typed, true);
+  EXPECT_EQ(Take(), "n : longint = " + five);
   converter_.WriteParam(by_val, false);
   EXPECT_EQ(Take(), "v : olevariant");
 }

@@ -50,7 +50,7 @@ interface
 
   // Adds two numbers.
   function Add( a : longint; const b : longint = 2 ) : longint; // sum
-  procedure Defaults( Flag : boolean = false; const Text : string = ''; Ratio : double = 1.5; const v : olevariant; const o : olevariant = nil );
+  procedure Defaults( Flag : boolean{ = false}; const Text : string{ = ''}; Ratio : double{ = 1.5}; const v : olevariant; const o : olevariant{ = nil} );
   function Counter : smallint;
   function Grid( const a : TSmallIntDynArray; const s : string ) : TSingleDynArray;
 
