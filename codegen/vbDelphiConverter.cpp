@@ -3,6 +3,7 @@
 // order in which the kinds of members are written.
 #include "codegen/vbDelphiConverter.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 
@@ -34,6 +35,7 @@ void TvbDelphiConverter::WithWriter(TvbModuleDef* module, std::ostream& stream, 
   Writer = writer.get();
   Reset reset{this};
   PlanWithEvents();
+  PlanExposedDeclarations();
   body();
   Writer->Flush();
 }
@@ -42,6 +44,7 @@ void TvbDelphiConverter::ClearContext() {
   interface_module_ = -1;
   event_links_.clear();
   event_markers_.clear();
+  exposed_.clear();
   InInterface = false;
   InImplementation = false;
   InClassMember = false;
@@ -348,6 +351,88 @@ std::string TvbDelphiConverter::WithEventsMarker(const TvbFunctionDef* fn) const
   if (event_markers_.empty()) return std::string();
   auto it = event_markers_.find(fn);
   return it == event_markers_.end() ? std::string() : it->second;
+}
+
+void TvbDelphiConverter::PlanExposedDeclarations() {
+  const auto own = [this](const TvbDef* def) {
+    switch (def->Kind) {
+      case nkRecordDef:
+        return std::find(Module->Records.begin(), Module->Records.end(), def) !=
+               Module->Records.end();
+      case nkEnumDef:
+        return std::find(Module->Enums.begin(), Module->Enums.end(), def) != Module->Enums.end();
+      case nkConstDef:
+        return std::find(Module->Consts.begin(), Module->Consts.end(), def) != Module->Consts.end();
+      default:
+        return false;
+    }
+  };
+  std::vector<const TvbDef*> work;
+  const auto expose = [&](const TvbDef* def) {
+    if (def != nullptr && !(def->Flags & (nfPublic | nfGlobal)) && own(def) &&
+        exposed_.insert(def).second)
+      work.push_back(def);
+  };
+  const auto names_of = [&](const TvbExpr* expr) {
+    if (expr == nullptr) return;
+    VisitExprTree(expr, [&](const TvbExpr* e) {
+      if (e->Kind == nkNameExpr) expose(static_cast<const TvbNameExpr*>(e)->Def);
+    });
+  };
+  const auto type_of = [&](const IvbType& type) {
+    for (const TvbTypeImpl* t = type.get(); t != nullptr; t = t->ElementType.get()) {
+      if (t->Def != nullptr) expose(t->Def);
+      for (int i = 0; i < t->DimensionCount(); ++i) {
+        names_of(t->GetBounds(i)->Lower);
+        names_of(t->GetBounds(i)->Upper);
+      }
+      names_of(t->LengthExpr);
+    }
+  };
+  const auto signature = [&](const TvbFunctionDef* fn) {
+    if (fn == nullptr) return;
+    type_of(fn->Type);
+    for (int i = 0; i < fn->ParamCount(); ++i) type_of(fn->GetParam(i)->Type);
+  };
+  // What the interface declares: a class all its members, a standard
+  // module its public ones.
+  const bool whole = Module->Kind != nkStdModuleDef;
+  const auto in_interface = [whole](const TvbDef* def) {
+    return whole || bool(def->Flags & (nfPublic | nfGlobal));
+  };
+  for (const TvbVarDef* v : Module->Vars)
+    if (in_interface(v)) type_of(v->Type);
+  for (const TvbConstDef* c : Module->Consts)
+    if (c->Flags & (nfPublic | nfGlobal)) type_of(c->Type), names_of(c->Value);
+  for (const TvbFunctionDef* fn : Module->Routines)
+    if (in_interface(fn)) signature(fn);
+  for (const TvbPropertyDef* p : Module->Properties) {
+    for (const TvbFunctionDef* a : {p->Getter, p->Setter})
+      if (a != nullptr && in_interface(a)) signature(a);
+  }
+  for (const TvbDllFunctionDef* d : Module->Declares)
+    if (d->Flags & (nfPublic | nfGlobal)) signature(d);
+  for (const TvbEventDef* e : Module->Events)
+    for (int i = 0; i < e->ParamCount(); ++i) type_of(e->Params->GetParam(i)->Type);
+  for (const TvbRecordDef* r : Module->Records)
+    if (r->Flags & (nfPublic | nfGlobal)) work.push_back(r);
+  // What they name names more in turn: a record's fields, a constant's value.
+  while (!work.empty()) {
+    const TvbDef* def = work.back();
+    work.pop_back();
+    if (def->Kind == nkRecordDef) {
+      for (const TvbDef* field : static_cast<const TvbRecordDef*>(def)->Members)
+        type_of(field->Type);
+    } else if (def->Kind == nkConstDef) {
+      type_of(def->Type);
+      names_of(static_cast<const TvbConstDef*>(def)->Value);
+    }
+  }
+}
+
+bool TvbDelphiConverter::InSection(const TvbDef& def, TvbNodeFlags selector) const {
+  if (!exposed_.empty() && exposed_.count(&def) != 0) return bool(selector & nfPublic);
+  return bool(def.Flags & selector);
 }
 
 void TvbDelphiConverter::WriteEventLinks(const TvbStmt* stmt, bool before) {

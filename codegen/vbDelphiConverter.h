@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "codegen/DelphiCodeWriter.h"
@@ -207,6 +208,12 @@ class TvbDelphiConverter {
   void WriteEventLinks(const TvbStmt* stmt, bool before);
   std::unordered_map<const TvbDef*, std::vector<TEventLink>> event_links_;
   std::unordered_map<const TvbFunctionDef*, std::string> event_markers_;
+  // The module's private types and constants that its interface names (a
+  // public variable of a private record, a class's field of a private
+  // enumeration): Delphi needs them declared in the interface too.
+  void PlanExposedDeclarations();
+  bool InSection(const TvbDef& def, TvbNodeFlags selector) const;
+  std::unordered_set<const TvbDef*> exposed_;
   // A standard module's private routines used above their definitions:
   // Delphi knows a routine only from its declaration on.
   void WriteForwardDeclarations();

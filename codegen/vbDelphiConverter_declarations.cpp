@@ -42,7 +42,7 @@ std::optional<int64_t> LiteralValue(const TvbExpr* expr) {
 void TvbDelphiConverter::WriteConstants(TvbNodeFlags selector) {
   bool any = false;
   for (const auto& c : Module->Consts) {
-    if (!Matches(*c, selector)) continue;
+    if (!InSection(*c, selector)) continue;
     if (!any) {
       Writer->WriteLine("const", false);
       Writer->Indent();
@@ -105,14 +105,14 @@ void TvbDelphiConverter::WriteTypes(TvbNodeFlags selector) {
   };
   bool any_enum = false;
   for (const auto& e : Module->Enums) {
-    if (!Matches(*e, selector)) continue;
+    if (!InSection(*e, selector)) continue;
     open();
     WriteEnumType(e);
     any_enum = true;
   }
   if (any_enum) Writer->NewLine();
   for (const auto& r : Module->Records) {
-    if (!Matches(*r, selector)) continue;
+    if (!InSection(*r, selector)) continue;
     open();
     WriteRecordType(r);
   }

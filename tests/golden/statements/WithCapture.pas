@@ -16,16 +16,6 @@ interface
   uses
     SysUtils, Classes, Variants, Math, StrUtils, DateUtils, Types, VBRuntime;
 
-  procedure Move( var p : Point; x : longint; y : longint );
-  procedure MoveAt( i : longint; x : longint );
-  procedure NoCapture( var p : Point; dx : longint );
-  procedure Called( x : longint );
-  procedure Nested( var o : olevariant; Size : longint );
-  procedure BothSpelledOut( var ln : Line; x : longint; b : longint );
-  procedure Fields( var rs : olevariant; Caption : string );
-
-implementation
-
   type
     Point = 
       packed record
@@ -38,6 +28,16 @@ implementation
         a : Point; 
         b : Point; 
       end;
+
+  procedure Move( var p : Point; x : longint; y : longint );
+  procedure MoveAt( i : longint; x : longint );
+  procedure NoCapture( var p : Point; dx : longint );
+  procedure Called( x : longint );
+  procedure Nested( var o : olevariant; Size : longint );
+  procedure BothSpelledOut( var ln : Line; x : longint; b : longint );
+  procedure Fields( var rs : olevariant; Caption : string );
+
+implementation
 
   var
     mPoints : array[0..10] of Point; 
