@@ -310,6 +310,13 @@ class TvbDelphiConverter {
   std::unordered_map<const TvbStmt*, std::vector<size_t>> temps_before_;
   std::unordered_map<const TvbStmtBlock*, std::vector<size_t>> temps_again_;
 
+  // A standard module's property: Delphi has no properties outside a class,
+  // so its uses call the accessors (GetLevel, SetLevel( x )).
+  const TvbPropertyDef* UnitProperty(const TvbExpr* expr) const;
+  // Writes `target = value` for a unit property target as its setter's call;
+  // false when `target` is none.
+  bool WriteUnitPropertySet(TvbExpr* target, TvbExpr* value);
+
   // --- expression helpers ---
   void WriteBinary(TvbBinaryExpr* bin);
   // An operand of a binary operator whose form binds at Delphi `level`, in

@@ -172,6 +172,51 @@ bool IsIndexing(const TvbCallOrIndexerExpr* call) {
   return callee == vbVariantType || IsArray(callee) || IsPropertyRef(callee);
 }
 
+const TvbPropertyDef* TvbDelphiConverter::UnitProperty(const TvbExpr* expr) const {
+  if (expr == nullptr) return nullptr;
+  const TvbDef* def = nullptr;
+  if (expr->Kind == nkNameExpr) {
+    def = static_cast<const TvbNameExpr*>(expr)->Def;
+  } else if (expr->Kind == nkMemberAccessExpr) {
+    def = static_cast<const TvbMemberAccessExpr*>(expr)->Def;
+  }
+  if (def == nullptr || def->Kind != nkPropertyDef) return nullptr;
+  const TvbModuleDef* owner = nullptr;
+  if (Module != nullptr && std::find(Module->Properties.begin(), Module->Properties.end(), def) !=
+                               Module->Properties.end()) {
+    owner = Module;
+  } else if (Project != nullptr) {
+    const int index = Project->ModuleOf(def);
+    if (index >= 0) owner = Project->Module(index);
+  }
+  if (owner == nullptr || owner->Kind != nkStdModuleDef) return nullptr;
+  return static_cast<const TvbPropertyDef*>(def);
+}
+
+bool TvbDelphiConverter::WriteUnitPropertySet(TvbExpr* target, TvbExpr* value) {
+  TvbExpr* access = target;
+  const TvbArgList* args = nullptr;
+  if (target != nullptr && target->Kind == nkCallOrIndexerExpr) {
+    access = static_cast<TvbCallOrIndexerExpr*>(target)->Left;
+    args = static_cast<TvbCallOrIndexerExpr*>(target)->Args;
+  }
+  const TvbPropertyDef* prop = UnitProperty(access);
+  if (prop == nullptr || prop->Setter == nullptr) return false;
+  if (access->Kind == nkMemberAccessExpr && static_cast<TvbMemberAccessExpr*>(access)->Left) {
+    WriteExpr(static_cast<TvbMemberAccessExpr*>(access)->Left);
+    Writer->Write(".");
+  }
+  WriteName(prop->Setter->DelphiName);
+  Writer->Write("( ");
+  if (args != nullptr && args->Count() > 0) {
+    WriteArgs(args, &prop->Params);
+    Writer->Write(", ");
+  }
+  WriteExpr(value);
+  Writer->Write(" )");
+  return true;
+}
+
 void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
   if (expr == nullptr) return;
   // A value of a class that an interface names as TObject is read as its
@@ -236,6 +281,10 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
         if (handler->Wired) Writer->Write("( self )");
         break;
       }
+      if (const TvbPropertyDef* prop = UnitProperty(expr); prop != nullptr && prop->Getter) {
+        WriteName(prop->Getter->DelphiName);
+        break;
+      }
       if (const TvbDef* def = static_cast<TvbNameExpr*>(expr)->Def;
           def != nullptr && def->Kind == nkStdModuleDef) {
         // A module by its VB name, written as its unit (PDMain.Foo: Main.Foo).
@@ -266,6 +315,10 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       if (object != nullptr) {
         WriteExpr(object);
         Writer->Write(".");
+      }
+      if (const TvbPropertyDef* prop = UnitProperty(expr); prop != nullptr && prop->Getter) {
+        WriteName(prop->Getter->DelphiName);
+        break;
       }
       WriteName(access->Member);
       break;
@@ -311,7 +364,8 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
           HandlerNamed(call->Left)->Wired)
         break;  // its sender is passed already
       const IvbType callee = call->Left ? call->Left->Type : nullptr;
-      const bool indexer = IsIndexing(call);
+      // A unit property's getter takes its index as arguments.
+      const bool indexer = IsIndexing(call) && UnitProperty(call->Left) == nullptr;
       Writer->Write(indexer ? "[" : "( ");
       WriteArgs(call->Args, ParamsOfCallee(callee));
       Writer->Write(indexer ? "]" : " )");

@@ -610,6 +610,7 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
   switch (stmt->Kind) {
     case nkAssignStmt: {
       auto* s = static_cast<TvbAssignStmt*>(stmt);
+      if (WriteUnitPropertySet(s->Target, s->Value)) break;
       target_ = true;
       WriteExpr(s->Target);
       Writer->Write(" := ");

@@ -187,6 +187,12 @@ void ResolveModuleTypes(TvbModuleDef& module) {
       ResolveDeclaredType(*event->Params->GetParam(i), scope);
   }
   ForEachRoutine(module, [&module](const TvbFunctionDef& fn) { ResolveRoutineTypes(module, fn); });
+  // The interfaces a class implements stand in its heading.
+  if (module.Kind == nkClassModuleDef) {
+    if (TvbUnitUses* uses = TvbNotingUses::Current()) uses->SetSection(TvbUnitUse::uuInterface);
+    for (const TvbText& name : static_cast<const TvbClassModuleDef&>(module).Implements)
+      if (name.view().find('.') == std::string_view::npos) LookupTypeName(name, scope, true);
+  }
   EnterImplementation();
 }
 

@@ -33,8 +33,8 @@ implementation
   procedure Start;
     begin
       Helper( 1 );
-      mLimit := Limit;
-      Limit := 5;
+      mLimit := GetLimit;
+      SetLimit( 5 );
     end;
 
   procedure Helper( n : longint );
