@@ -197,6 +197,54 @@ void TProject::Resolve(size_t i) noexcept {
   }
 }
 
+namespace {
+
+// The members of an interface, by name and kind: routines and accessors.
+const TvbFunctionDef* InterfaceMember(const TvbModuleDef& iface, std::string_view name,
+                                      TvbPropertyKind kind) {
+  for (const TvbFunctionDef* fn : iface.Routines)
+    if (fn->PropertyKind == kind && SameName(fn->Name, name)) return fn;
+  for (const TvbPropertyDef* p : iface.Properties) {
+    if (!SameName(p->Name, name)) continue;
+    for (const TvbFunctionDef* a : {p->Getter, p->Setter})
+      if (a != nullptr && a->PropertyKind == kind) return a;
+    for (const TvbFunctionDef* a : p->Displaced())
+      if (a->PropertyKind == kind) return a;
+  }
+  return nullptr;
+}
+
+void CopyWeakness(const IvbType& from, const IvbType& to) {
+  const TvbTypeImpl* f = from.get();
+  for (TvbTypeImpl* t = to.get(); f != nullptr && t != nullptr;
+       f = f->ElementType.get(), t = t->ElementType.get())
+    if (f->Weak) t->Weak = true;
+}
+
+}  // namespace
+
+void TProject::MatchImplementedTypes(const TvbModuleDef& iface, TvbModuleDef& module) {
+  const std::string_view prefix = iface.KnownName();
+  const auto visit = [&](TvbFunctionDef* fn) {
+    const std::string_view name = fn->Name;
+    if (name.size() <= prefix.size() + 1 || name[prefix.size()] != '_' ||
+        !SameName(name.substr(0, prefix.size()), prefix))
+      return;
+    const TvbFunctionDef* member =
+        InterfaceMember(iface, name.substr(prefix.size() + 1), fn->PropertyKind);
+    if (member == nullptr) return;
+    CopyWeakness(member->Type, fn->Type);
+    for (int i = 0; i < fn->ParamCount() && i < member->ParamCount(); ++i)
+      CopyWeakness(member->GetParam(i)->Type, fn->GetParam(i)->Type);
+  };
+  for (TvbFunctionDef* fn : module.Routines) visit(fn);
+  for (TvbPropertyDef* p : module.Properties) {
+    for (TvbFunctionDef* a : {p->Getter, p->Setter})
+      if (a != nullptr) visit(a);
+    for (TvbFunctionDef* a : p->Displaced()) visit(a);
+  }
+}
+
 void TProject::Analyze() {
   std::vector<TvbModuleDef*> modules;
   std::vector<const TvbParamFacts*> facts;
@@ -236,6 +284,16 @@ void TProject::Analyze() {
     for (int index : cycle) units.push_back(scope_->Module(index)->Unit().str());
     cycle_notes_.push_back("Units whose interfaces use each other: " + Enumerated(units) +
                            " (they share more than classes); the porter must break the cycle");
+  }
+  // A class implements an interface's members with their exact types: where
+  // the interface's are TObject, so are the implementation's.
+  for (TvbModuleDef* module : modules) {
+    if (module->Kind != TvbNodeKind::nkClassModuleDef) continue;
+    for (const TvbText& name : static_cast<TvbClassModuleDef*>(module)->Implements) {
+      const TvbDef* def = scope_->Scope()->Lookup(TvbNamespace::nsModules, name, false);
+      if (def == nullptr || def->Kind != TvbNodeKind::nkClassModuleDef) continue;
+      MatchImplementedTypes(*static_cast<const TvbModuleDef*>(def), *module);
+    }
   }
 }
 

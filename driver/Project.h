@@ -88,6 +88,10 @@ class TProject {
                      const std::vector<std::string>& unit_paths) const;
 
  private:
+  // Makes the types of `module`'s implementations of `iface`'s members
+  // TObject where the interface's are.
+  static void MatchImplementedTypes(const TvbModuleDef& iface, TvbModuleDef& module);
+
   TvbOptions options_;
   TvbNodeArena arena_;  // the project's own scope
   std::optional<TvbProjectScope> scope_;
