@@ -503,8 +503,8 @@ class TRun {
   TConversionQueue queue_;
   TDirectoryCache directories_;
   // The modules converted so far (by file identity), with the project that
-  // converted them; the unit files written so far.
-  std::map<std::string, std::string> converted_;
+  // converted them and their unit's name; the unit files written so far.
+  std::map<std::string, std::pair<std::string, std::string>> converted_;  // project, unit
   std::set<std::string> unit_files_;
   std::set<std::string> runtime_files_;
 };
@@ -611,18 +611,20 @@ bool TRun::ConvertModules(const std::string& label, std::vector<TListed>& listed
     }
     const std::string identity = FileIdentity(l.Path);
     if (!own.insert(identity).second) continue;  // named twice: one module
-    auto [earlier, first] = converted_.try_emplace(identity, label);
-    if (!first) {
-      notes.push_back(
-          l.Path + " is converted with " +
-          (earlier->second.empty() ? std::string("the modules given") : earlier->second) +
-          (label.empty() ? std::string(", not again") : ", not again with " + label));
-      continue;
-    }
     TProjectModule m;
     m.FileName = l.Path;
     m.Kind = *kind;
     m.ListedName = l.ListedName;
+    // A module an earlier project converted is written once, but its names
+    // serve this project too.
+    auto earlier = converted_.find(identity);
+    if (earlier != converted_.end()) {
+      notes.push_back(l.Path + " is converted with " +
+                      (earlier->second.first.empty() ? std::string("the modules given")
+                                                     : earlier->second.first) +
+                      (label.empty() ? std::string(", not again") : ", not again with " + label));
+      m.ConvertedAs = earlier->second.second;
+    }
     modules.push_back(std::move(m));
     sources.push_back(&l);
   }
@@ -639,6 +641,19 @@ bool TRun::ConvertModules(const std::string& label, std::vector<TListed>& listed
     match->UnitFile = project.UnitFile(i);
     if (project.Module(i).Kind == TModuleKind::Form) match->DfmFile = project.UnitFile(i, ".dfm");
     match->Header = "Converting " + sources[i]->Name + " to " + NamePart(match->UnitFile);
+    // The program file names the unit by its path from the program file,
+    // as the project file names the module (in Windows' form).
+    if (!sources[i]->Listed.empty()) {
+      std::string path = match->UnitFile;
+      const std::string base = DirectoryPart(label);
+      if (path.compare(0, base.size(), base) == 0) path.erase(0, base.size());
+      for (char& c : path)
+        if (c == '/') c = '\\';
+      unit_paths[i] = path;
+    }
+    if (!project.Module(i).ConvertedAs.empty()) continue;  // written by its first project
+    converted_.emplace(FileIdentity(sources[i]->Path),
+                       std::make_pair(label, project.Module(i).UnitName));
     // Opened here, in order: a unit that cannot be created stops the run
     // before any later module is touched.
     if (!match->Out.Open(match->UnitFile)) {
@@ -653,16 +668,6 @@ bool TRun::ConvertModules(const std::string& label, std::vector<TListed>& listed
     const std::string directory = DirectoryPart(match->UnitFile);
     directories_.Added(directory, NamePart(match->UnitFile));
     if (!match->DfmFile.empty()) directories_.Added(directory, NamePart(match->DfmFile));
-    // The program file names the unit as the project file names the module.
-    if (!sources[i]->Listed.empty()) {
-      std::string path = sources[i]->Listed;
-      const size_t cut = path.find_last_of("\\/");
-      path = (cut == std::string::npos ? std::string() : path.substr(0, cut + 1)) +
-             project.Module(i).UnitName + ".pas";
-      for (char& c : path)
-        if (c == '/') c = '\\';
-      unit_paths[i] = path;
-    }
     match->Convert = [&project, i](std::ostream& unit, std::string* dfm) {
       return project.Write(i, unit, dfm);
     };

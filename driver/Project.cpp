@@ -134,8 +134,8 @@ void TProject::Link(const std::function<bool(const std::string& path)>& file_tak
     }
     const std::string base = ModuleNameOf(m.FileName);
     const std::string directory = DirectoryOf(m.FileName);
-    std::string name = base;
-    for (int n = 1;; ++n) {
+    std::string name = m.ConvertedAs.empty() ? base : m.ConvertedAs;
+    for (int n = 1; m.ConvertedAs.empty(); ++n) {
       const std::string key = Folded(name);
       if (units.count(key) == 0 && own.count(key) == 0 && !file_taken(directory + name + ".pas"))
         break;

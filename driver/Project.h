@@ -30,6 +30,9 @@ struct TProjectModule {
   std::string FileName;  // as reports name it
   TModuleKind Kind = TModuleKind::Standard;
   std::string ListedName;  // the name a project file gives the module, else empty
+  // Converted by an earlier project of the run, under this unit name: it is
+  // part of this project for its names, but not written again.
+  std::string ConvertedAs;
   // The text, given or else loaded from FileName when the module is parsed;
   // released once it is parsed.
   std::shared_ptr<TvbModuleInfoImpl> Source;

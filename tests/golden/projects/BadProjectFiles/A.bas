@@ -1,0 +1,3 @@
+Attribute VB_Name = "Same"
+Public Sub HelloA()
+End Sub

@@ -1,0 +1,3 @@
+Attribute VB_Name = "Same"
+Public Sub HelloB()
+End Sub

@@ -1,0 +1,3 @@
+Attribute VB_Name = "Fine"
+Public Sub HelloFine()
+End Sub

@@ -1,0 +1,3 @@
+Attribute VB_Name = "Shared"
+Public Sub HelloShared()
+End Sub

@@ -1,0 +1,27 @@
+unit Fine;
+
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+
+// DISCLAIMER!
+// ==================================================================
+// This source code has been automatically generated.
+// It still requires extensive manual fixing, debugging and testing.
+// IT IS NOT GUARANTEED TO COMPILE
+// AND MUCH LESS TO BEHAVE EXACTLY LIKE THE ORIGINAL SOURCE CODE.
+// Use it at your sole risk and discretion.
+//
+
+interface
+
+  uses
+    SysUtils, Classes, Variants, Math, StrUtils, DateUtils, Types, VBRuntime;
+
+  procedure HelloFine;
+
+implementation
+
+  procedure HelloFine;
+    begin
+    end;
+
+end.

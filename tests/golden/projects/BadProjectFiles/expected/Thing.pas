@@ -1,0 +1,37 @@
+unit Thing;
+
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+
+// DISCLAIMER!
+// ==================================================================
+// This source code has been automatically generated.
+// It still requires extensive manual fixing, debugging and testing.
+// IT IS NOT GUARANTEED TO COMPILE
+// AND MUCH LESS TO BEHAVE EXACTLY LIKE THE ORIGINAL SOURCE CODE.
+// Use it at your sole risk and discretion.
+//
+
+interface
+
+  uses
+    SysUtils, Classes, Variants, Math, StrUtils, DateUtils, Types, VBRuntime;
+
+  type
+    TThing =
+      class
+        private
+        public
+          procedure Use;
+      end;
+
+implementation
+
+  uses
+    Shared;
+
+  procedure TThing.Use;
+    begin
+      HelloShared;
+    end;
+
+end.

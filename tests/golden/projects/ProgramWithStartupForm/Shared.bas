@@ -1,0 +1,2 @@
+Attribute VB_Name = "Shared"
+Public Counter As Long

@@ -1,0 +1,8 @@
+object frmAbout: TfrmAbout
+  Caption = 'frmAbout'
+  ClientHeight = 133
+  Left = 4
+  Top = 30
+  ClientWidth = 200
+  OnCreate = FormCreate
+end

@@ -1,0 +1,8 @@
+object frmStart: TfrmStart
+  Caption = 'frmStart'
+  ClientHeight = 133
+  Left = 4
+  Top = 30
+  ClientWidth = 200
+  OnCreate = FormCreate
+end

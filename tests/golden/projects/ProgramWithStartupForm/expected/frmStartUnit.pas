@@ -1,0 +1,42 @@
+unit frmStartUnit;
+
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+
+// DISCLAIMER!
+// ==================================================================
+// This source code has been automatically generated.
+// It still requires extensive manual fixing, debugging and testing.
+// IT IS NOT GUARANTEED TO COMPILE
+// AND MUCH LESS TO BEHAVE EXACTLY LIKE THE ORIGINAL SOURCE CODE.
+// Use it at your sole risk and discretion.
+//
+
+interface
+
+  uses
+    Windows, Messages, SysUtils, Classes, Graphics, Controls, Forms, Dialogs, Variants, Math, StrUtils, DateUtils, Types, VBRuntime;
+
+  type
+    TfrmStart =
+      class(TForm)
+          procedure FormCreate( Sender : TObject );
+        private
+        public
+      end;
+
+  var
+    frmStart : TfrmStart;
+
+implementation
+
+  uses
+    Shared;
+
+{$R *.dfm}
+
+  procedure TfrmStart.FormCreate( Sender : TObject );
+    begin
+      Counter := Counter + 1;
+    end;
+
+end.

@@ -1,0 +1,16 @@
+object frmMain: TfrmMain
+  Caption = 'Main'
+  ClientHeight = 200
+  Left = 4
+  Top = 30
+  ClientWidth = 267
+  object cmdGo: TButton
+    Caption = 'Go'
+    Height = 25
+    Left = 8
+    TabOrder = 0
+    Top = 8
+    Width = 81
+    OnClick = cmdGoClick
+  end
+end

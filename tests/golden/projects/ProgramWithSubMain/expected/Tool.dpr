@@ -1,0 +1,25 @@
+program Tool;
+
+// DISCLAIMER!
+// ==================================================================
+// This source code has been automatically generated.
+// It still requires extensive manual fixing, debugging and testing.
+// IT IS NOT GUARANTEED TO COMPILE
+// AND MUCH LESS TO BEHAVE EXACTLY LIKE THE ORIGINAL SOURCE CODE.
+// Use it at your sole risk and discretion.
+//
+
+uses
+  Forms,
+  VBRuntime in 'VBRuntime.pas',
+  MainUnit in 'Modules\MainUnit.pas',
+  Helper in 'Classes\Helper.pas',
+  frmMainUnit in 'Forms\frmMainUnit.pas' {frmMain};
+
+{$R *.res}
+
+begin
+  Application.Initialize;
+  MainUnit.Main;
+  Application.Run;
+end.
