@@ -3,6 +3,8 @@
 // of any size). Each thread keeps the blocks its modules gave back, so a run
 // does not ask the allocator for them again per module: large requests make
 // the allocator sort its free lists, and fresh memory costs new pages.
+// Blocks come from regions of large pages where the system has them, and
+// the blocks a thread cannot keep go to all threads.
 #pragma once
 
 #include <cstddef>
@@ -13,8 +15,8 @@ namespace kestrel {
 
 class TBlockCache {
  public:
-  static constexpr size_t kBlockSize = 32 * 1024;
-  // Blocks of kBlockSize a thread keeps at most (2 MB); more go back to the heap.
+  static constexpr size_t kBlockSize = 16 * 1024;
+  // Blocks of kBlockSize a thread keeps at most (2 MB); more go to all threads.
   static constexpr size_t kMaxKept = 64;
   // A text block larger than this goes back to the heap: one huge module
   // must not pin its memory for the rest of the run.

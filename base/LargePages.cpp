@@ -30,6 +30,7 @@ namespace kestrel {
 void PrepareHeapsForLargePages() {}
 bool UseLargePagesForThreadHeap() { return false; }
 bool LargePagesBuilt() { return false; }
+void* ReserveLargePages(size_t) { return nullptr; }
 
 #else
 
@@ -78,6 +79,23 @@ bool UseLargePagesForThreadHeap() {
   // one large page now, or the first 2 MB would stay small for good.
   ::madvise(heap, kLargePage, MADV_COLLAPSE);
   return true;
+}
+
+void* ReserveLargePages(size_t bytes) {
+  // Twice the alignment over, then the ends that are not aligned go back.
+  const size_t mapped = bytes + kLargePage;
+  void* at = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE,
+                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (at == MAP_FAILED) return nullptr;
+  const uintptr_t start = reinterpret_cast<uintptr_t>(at);
+  const uintptr_t aligned = (start + kLargePage - 1) & ~(kLargePage - 1);
+  if (aligned > start) ::munmap(at, aligned - start);
+  const uintptr_t tail = aligned + bytes;
+  if (start + mapped > tail) ::munmap(reinterpret_cast<void*>(tail), start + mapped - tail);
+  void* region = reinterpret_cast<void*>(aligned);
+  // Without large pages the memory still serves, page by small page.
+  ::madvise(region, bytes, MADV_HUGEPAGE);
+  return region;
 }
 
 #endif

@@ -5,6 +5,8 @@
 // Where the system or the C library offers no such pages, these do nothing.
 #pragma once
 
+#include <cstddef>
+
 namespace kestrel {
 
 // Once, before the threads that convert start: heaps grow 4 MB at a step, so
@@ -15,6 +17,11 @@ void PrepareHeapsForLargePages();
 // library gave the thread is backed by large pages from here on. False when
 // the heap was left as it was.
 bool UseLargePagesForThreadHeap();
+
+// `bytes` (a multiple of 2 MB) of fresh, zeroed memory aligned to 2 MB and
+// backed by large pages as it is touched; it is never given back. Null where
+// the build or the system has no large pages, or the system no memory.
+void* ReserveLargePages(size_t bytes);
 
 // Whether this build knows its C library's heaps (none under a sanitizer).
 bool LargePagesBuilt();

@@ -82,13 +82,7 @@ TvbNodeArena::~TvbNodeArena() {
     link->drop(link->object);
   }
   while (large_.next != &large_) FreeLarge(large_.next + 1);
-  for (size_t i = 0; i < blocks_.size(); ++i) {
-    if (i < kCachedBlocks) {
-      TBlockCache::Give(blocks_[i]);
-    } else {
-      ::operator delete(blocks_[i]);
-    }
-  }
+  for (char* block : blocks_) TBlockCache::Give(block);
 }
 
 void TvbNodeArena::AtDrop(TDropLink& link, void* object, void (*drop)(void*)) noexcept {
@@ -119,15 +113,10 @@ void* TvbNodeArena::AllocateLarge(size_t size) {
 void* TvbNodeArena::AllocateInNewBlock(size_t size) {
   if (size > kMaxPiece) return AllocateLarge(size);
   blocks_.reserve(blocks_.size() + 1);  // so the block cannot be lost below
-  // A module's first blocks come from the thread's cache; a large module
-  // goes on in large blocks, so that its tree costs the heap a few requests
-  // rather than one per 32 KB.
-  const bool cached = blocks_.size() < kCachedBlocks;
-  const size_t block_size = cached ? TBlockCache::kBlockSize : kLargeBlockSize;
-  char* block = cached ? TBlockCache::Take() : static_cast<char*>(::operator new(block_size));
+  char* block = TBlockCache::Take();
   blocks_.push_back(block);
   next_ = block;
-  end_ = block + block_size;
+  end_ = block + TBlockCache::kBlockSize;
   void* p = next_;
   next_ += size;
   return p;

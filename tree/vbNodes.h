@@ -96,10 +96,6 @@ class TvbNodeArena {
   // Larger pieces would leave much of a block unused: each gets a block of
   // its own, which goes with the others.
   static constexpr size_t kMaxPiece = 4096;
-  // The first blocks of an arena are the thread's cached 32 KB blocks (as
-  // many as the cache keeps); the rest are this large.
-  static constexpr size_t kCachedBlocks = TBlockCache::kMaxKept;
-  static constexpr size_t kLargeBlockSize = 1 << 20;
 
   TvbNodeArena() = default;
   TvbNodeArena(const TvbNodeArena&) = delete;
