@@ -154,7 +154,14 @@ class TCollector {
     }
     ForEachOwnExpr(stmt, [this](std::string_view, const TvbExpr* e) {
       VisitExprTree(e, [this](const TvbExpr* node) {
-        if (node->Kind == nkCallOrIndexerExpr) Call(static_cast<const TvbCallOrIndexerExpr*>(node));
+        if (node->Kind == nkCallOrIndexerExpr) {
+          Call(static_cast<const TvbCallOrIndexerExpr*>(node));
+        } else if (node->Kind == nkAddressOfExpr) {
+          // A routine whose address is taken.
+          const TvbName* target = static_cast<const TvbAddressOfExpr*>(node)->Target;
+          if (target != nullptr && target->Def != nullptr)
+            facts_.AddressTaken.push_back(target->Def);
+        }
       });
     });
     if (stmt->Kind == nkIfStmt) {
@@ -282,22 +289,6 @@ TvbParamFacts CollectParamFacts(const TvbModuleDef& module,
     const auto& cls = static_cast<const TvbClassModuleDef&>(module);
     if (cls.InitializeRoutine) visit(*cls.InitializeRoutine);
     if (cls.TerminateRoutine) visit(*cls.TerminateRoutine);
-  }
-  // The routines whose address is taken.
-  const auto addresses = [&facts](const TvbFunctionDef& fn) {
-    if (fn.Body == nullptr) return;
-    for (const TvbStmt* s = fn.Body->First; s != nullptr; s = s->Next) {
-      VisitStmtExprs(s, [&facts](const TvbExpr* e) {
-        if (e->Kind != nkAddressOfExpr) return;
-        const TvbName* target = static_cast<const TvbAddressOfExpr*>(e)->Target;
-        if (target != nullptr && target->Def != nullptr) facts.AddressTaken.push_back(target->Def);
-      });
-    }
-  };
-  for (const TvbFunctionDef* fn : module.Routines) addresses(*fn);
-  for (const TvbPropertyDef* p : module.Properties) {
-    if (p->Getter) addresses(*p->Getter);
-    if (p->Setter) addresses(*p->Setter);
   }
   return facts;
 }

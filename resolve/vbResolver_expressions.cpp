@@ -61,11 +61,11 @@ void TypeName(TvbNameExpr& e, TvbScope* scope) {
     if (IsValueLike(def)) {
       e.Type = def->Type;
     } else if (IsRoutineLike(def)) {
-      e.Type = (e.Flags & nfCalled) ? TvbTypeImpl::CreateForDef(def) : def->Type;
+      e.Type = (e.Flags & nfCalled) ? TvbTypeImpl::SharedForDef(def) : def->Type;
     }
     return;
   }
-  e.Type = TvbTypeImpl::CreateForDef(def);
+  e.Type = TvbTypeImpl::SharedForDef(def);
 }
 
 void TypeMemberAccess(TvbMemberAccessExpr& e, TvbScope* scope) {
@@ -84,16 +84,16 @@ void TypeMemberAccess(TvbMemberAccessExpr& e, TvbScope* scope) {
   if (TvbDef* value = members->Lookup(nsValues, e.Member, false)) {
     e.Def = value;
     // A called member is typed as the routine, as a called name is.
-    e.Type = (e.Flags & nfCalled) && IsRoutineLike(value) ? TvbTypeImpl::CreateForDef(value)
+    e.Type = (e.Flags & nfCalled) && IsRoutineLike(value) ? TvbTypeImpl::SharedForDef(value)
                                                           : value->Type;
     return;
   }
   if (TvbDef* type = members->Lookup(nsTypes, e.Member, false)) {
-    if (type->Kind == nkEnumDef) e.Type = TvbTypeImpl::CreateForDef(type);
+    if (type->Kind == nkEnumDef) e.Type = TvbTypeImpl::SharedForDef(type);
     return;
   }
   if (TvbDef* module = members->Lookup(nsModules, e.Member, false))
-    e.Type = TvbTypeImpl::CreateForDef(module);
+    e.Type = TvbTypeImpl::SharedForDef(module);
 }
 
 const TvbParamList* ParamsOf(const TvbDef* def) {
@@ -196,7 +196,7 @@ void TypeExpr(TvbExpr& expr, TvbScope* scope) {
       if (e.Left != nullptr && e.Left->Kind == nkNameExpr) {
         TvbDef* def = static_cast<TvbNameExpr*>(e.Left)->Def;
         if (def != nullptr && def->Kind == nkClassModuleDef)
-          e.Type = TvbTypeImpl::CreateForDef(def);
+          e.Type = TvbTypeImpl::SharedForDef(def);
       }
       break;
     }

@@ -1,5 +1,7 @@
 #include "tree/vbNodes.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -29,17 +31,36 @@ const std::string& EmptyText() {
 
 const TvbText::EmptyText TvbText::kEmpty = {{0}, {}};
 
+namespace {
+
+uint64_t HashOfText(std::string_view text) noexcept {
+  uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return hash;
+}
+
+}  // namespace
+
 void TvbText::Assign(std::string_view text) {
   if (text.empty()) return;
+  TvbNodeArena& arena = TvbNodeArena::InForce();
+  const bool short_text = text.size() <= TvbNodeArena::kMaxInterned;
+  const uint64_t hash = short_text ? HashOfText(text) : 0;
+  if (short_text) {
+    if (const char* kept = arena.Interned(text, hash)) {
+      bytes_ = kept;
+      return;
+    }
+  }
   // Beyond what the size field holds: out of memory, as for a std::string.
   if (text.size() >= std::numeric_limits<uint32_t>::max() - sizeof(Header)) throw std::bad_alloc();
   const size_t bytes = sizeof(Header) + text.size() + 1;
-  Header* header =
-      new (TvbNodeArena::InForce().Allocate(bytes)) Header{static_cast<uint32_t>(text.size())};
+  Header* header = new (arena.Allocate(bytes)) Header{static_cast<uint32_t>(text.size())};
   char* copy = reinterpret_cast<char*>(header + 1);
   std::memcpy(copy, text.data(), text.size());
   copy[text.size()] = '\0';
   bytes_ = copy;
+  if (short_text) arena.Keep(copy, hash);
 }
 
 std::string TvbText::Concat(std::string_view a, std::string_view b) {
@@ -83,6 +104,75 @@ TvbNodeArena::~TvbNodeArena() {
   }
   while (large_.next != &large_) FreeLarge(large_.next + 1);
   for (char* block : blocks_) TBlockCache::Give(block);
+}
+
+namespace {
+
+std::atomic<uint64_t> arena_serials{0};
+
+// The texts of one arena, by hash, open addressed; a power of two in size.
+struct TInternTable {
+  uint64_t serial = 0;  // of the arena, 0 for none
+  std::vector<const char*> slots;
+  size_t count = 0;
+};
+thread_local TInternTable intern_table;
+
+TInternTable& TableOf(uint64_t serial) {
+  TInternTable& table = intern_table;
+  if (table.serial != serial) {
+    table.serial = serial;
+    // A table a large module grew goes: arenas take turns on a thread.
+    if (table.slots.size() > 4096) {
+      std::vector<const char*>().swap(table.slots);
+    } else {
+      std::fill(table.slots.begin(), table.slots.end(), nullptr);
+    }
+    table.count = 0;
+  }
+  return table;
+}
+
+std::string_view KeptText(const char* bytes) noexcept {
+  uint32_t size;
+  std::memcpy(&size, bytes - sizeof(size), sizeof(size));
+  return {bytes, size};
+}
+
+}  // namespace
+
+TvbNodeArena::TvbNodeArena() : serial_(++arena_serials) {}
+
+const char* TvbNodeArena::Interned(std::string_view text, uint64_t hash) const noexcept {
+  const TInternTable& table = intern_table;
+  if (table.serial != serial_ || table.count == 0) return nullptr;
+  const size_t mask = table.slots.size() - 1;
+  for (size_t i = hash & mask;; i = (i + 1) & mask) {
+    const char* bytes = table.slots[i];
+    if (bytes == nullptr) return nullptr;
+    if (KeptText(bytes) == text) return bytes;
+  }
+}
+
+void TvbNodeArena::Keep(const char* bytes, uint64_t hash) {
+  TInternTable& table = TableOf(serial_);
+  // At most half full.
+  if (2 * (table.count + 1) > table.slots.size()) {
+    std::vector<const char*> old(std::max<size_t>(1024, 2 * table.slots.size()), nullptr);
+    old.swap(table.slots);
+    const size_t mask = table.slots.size() - 1;
+    for (const char* kept : old) {
+      if (kept == nullptr) continue;
+      size_t i = HashOfText(KeptText(kept)) & mask;
+      while (table.slots[i] != nullptr) i = (i + 1) & mask;
+      table.slots[i] = kept;
+    }
+  }
+  const size_t mask = table.slots.size() - 1;
+  size_t i = hash & mask;
+  while (table.slots[i] != nullptr) i = (i + 1) & mask;
+  table.slots[i] = bytes;
+  ++table.count;
 }
 
 void TvbNodeArena::AtDrop(TDropLink& link, void* object, void (*drop)(void*)) noexcept {

@@ -97,7 +97,7 @@ class TvbNodeArena {
   // its own, which goes with the others.
   static constexpr size_t kMaxPiece = 4096;
 
-  TvbNodeArena() = default;
+  TvbNodeArena();
   TvbNodeArena(const TvbNodeArena&) = delete;
   TvbNodeArena& operator=(const TvbNodeArena&) = delete;
   ~TvbNodeArena();
@@ -150,6 +150,18 @@ class TvbNodeArena {
     TvbNodeArena* saved_;
   };
   static TvbNodeArena* Current() noexcept { return current_; }
+  // Tells arenas apart, also one made where another was.
+  uint64_t Serial() const noexcept { return serial_; }
+
+  // The copy of a short text this arena holds already, or null; Keep
+  // records a new one (`bytes` of its size, its own), which Interned then
+  // finds. A module names each variable and routine many times, and a
+  // project keeps every module's tree: one copy of each name serves all.
+  // The table is the thread's, for the arena it last served (most texts
+  // are made as a module is parsed, on one thread).
+  static constexpr size_t kMaxInterned = 32;
+  const char* Interned(std::string_view text, uint64_t hash) const noexcept;
+  void Keep(const char* bytes, uint64_t hash);
   // The arena in force; raises std::logic_error when there is none.
   static TvbNodeArena& InForce();
 
@@ -171,6 +183,7 @@ class TvbNodeArena {
   char* next_ = nullptr;
   char* end_ = nullptr;
   TDropLink* drops_ = nullptr;  // the objects to drop, the latest first
+  uint64_t serial_;             // tells arenas apart for the interned texts
 };
 
 // Allocator of the containers of a tree: from the arena in force when the

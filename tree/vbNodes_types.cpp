@@ -1,6 +1,7 @@
 #include "tree/vbNodes_types.h"
 
 #include <array>
+#include <unordered_map>
 
 #include "tree/vbNodes_defs.h"
 #include "tree/vbNodes_exprs.h"
@@ -57,6 +58,22 @@ IvbType TvbTypeImpl::CreateForDef(TvbDef* def) {
   t->TypeName = New<TvbSimpleName>(def->Name);
   t->Def = def;
   return t;
+}
+
+IvbType TvbTypeImpl::SharedForDef(TvbDef* def) {
+  struct TShared {
+    uint64_t arena = 0;
+    std::unordered_map<const TvbDef*, TvbTypeImpl*> types;
+  };
+  thread_local TShared shared;
+  const uint64_t arena = TvbNodeArena::InForce().Serial();
+  if (shared.arena != arena) {
+    shared.arena = arena;
+    shared.types.clear();
+  }
+  TvbTypeImpl*& type = shared.types[def];
+  if (type == nullptr) type = CreateForDef(def).get();
+  return IvbType(type);
 }
 
 IvbType DynamicArrayOf(const IvbType& e) {

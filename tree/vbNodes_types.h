@@ -78,6 +78,10 @@ class TvbTypeImpl : public TvbArenaObject {
   // A named type that already stands for `def`: how a name that denotes a
   // definition rather than a value is typed.
   static IvbType CreateForDef(TvbDef* def);
+  // The type of an expression that names `def` (a routine called, a module,
+  // an enumeration): one for all such expressions of the arena in force,
+  // which must not change it.
+  static IvbType SharedForDef(TvbDef* def);
 
   // A type of `kind` (of `element`s for an array).
   constexpr explicit TvbTypeImpl(TvbTypeKind kind, IvbType element = nullptr)

@@ -5,15 +5,12 @@
 // statement; the walks are built on these lists.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "tree/vbNodes_defs.h"
 #include "tree/vbNodes_stmts.h"
 
 namespace kestrel {
-
-using TvbExprVisitor = std::function<void(const TvbExpr*)>;
 
 // Calls `visit`(role, child) for each expression `expr` holds directly, in
 // source order: operands, callee and arguments, elements, the slots of a
@@ -205,13 +202,6 @@ void ForEachOwnExpr(const TvbStmt* stmt, Visit visit) {
   }
 }
 
-// Calls `visit` for `expr` and every expression below it, arguments included.
-void VisitExprTree(const TvbExpr* expr, const TvbExprVisitor& visit);
-
-// Calls `visit` for every expression node of `stmt`, those of its nested
-// blocks included (a nested With's target too, a ReDim's target not).
-void VisitStmtExprs(const TvbStmt* stmt, const TvbExprVisitor& visit);
-
 // Calls `visit` for each block a compound statement holds directly, in
 // source order: the Then block and the ElseIf blocks and Else block of an
 // If, the body of a loop or With.
@@ -246,6 +236,40 @@ void ForEachChildBlock(const TvbStmt* stmt, Visit visit) {
     default:
       break;
   }
+}
+
+// Calls `visit` for `expr` and every expression below it, arguments included.
+// The walks are templates: they visit every node of every body, and a call
+// through std::function per node cost more than the visits themselves.
+template <typename Visit>
+void VisitExprTree(const TvbExpr* expr, Visit&& visit) {
+  if (expr == nullptr) return;
+  visit(expr);
+  ForEachChildExpr(expr,
+                   [&](std::string_view, const TvbExpr* child) { VisitExprTree(child, visit); });
+}
+
+// Calls `visit` for every expression node of `stmt`, those of its nested
+// blocks included (a nested With's target too, a ReDim's target not).
+template <typename Visit>
+void VisitStmtExprs(const TvbStmt* stmt, Visit&& visit) {
+  // What a ReDim resizes is told by its variable, which the With analysis
+  // reads on its own: its target is left out.
+  const TvbExpr* skipped = stmt->Kind == TvbNodeKind::nkReDimStmt
+                               ? static_cast<const TvbReDimStmt*>(stmt)->Target
+                               : nullptr;
+  auto tree = [&](std::string_view, const TvbExpr* e) {
+    if (e != skipped) VisitExprTree(e, visit);
+  };
+  ForEachOwnExpr(stmt, tree);
+  // The conditions of an If chain come before any of its blocks.
+  if (stmt->Kind == TvbNodeKind::nkIfStmt) {
+    auto* s = static_cast<const TvbIfStmt*>(stmt);
+    for (int i = 0; i < s->ElseIfCount(); ++i) ForEachOwnExpr(s->GetElseIf(i), tree);
+  }
+  ForEachChildBlock(stmt, [&](const TvbStmtBlock* block) {
+    for (const TvbStmt* s = block->First; s != nullptr; s = s->Next) VisitStmtExprs(s, visit);
+  });
 }
 
 }  // namespace kestrel
