@@ -122,23 +122,27 @@ void TProject::Link(const std::function<bool(const std::string& path)>& file_tak
   std::set<std::string> units;
   for (const TvbLibraryUnit& library : kLibraryUnits) units.insert(Folded(library.Name));
   for (TProjectModule& m : modules_) {
-    std::set<std::string> own;
-    if (m.Module != nullptr) {
-      ForEachProjectName(*m.Module, [&own, &m](TvbDef* def, TvbNamespace, std::string_view name) {
-        if (def != m.Module) own.insert(Folded(name));
+    // Whether the module declares `key` (folded) itself: asked of a few
+    // candidate names, so the module's names are not gathered.
+    const auto own = [&m](const std::string& key) {
+      if (m.Module == nullptr) return false;
+      bool found = false;
+      ForEachProjectName(*m.Module, [&](TvbDef* def, TvbNamespace, std::string_view name) {
+        if (def != m.Module && !found && SameName(name, key)) found = true;
       });
       // The type a class module or form declares, and a form's variable.
-      if (m.Kind != TModuleKind::Standard) own.insert(Folded(m.Module->DelphiName));
-      if (m.FormHeader != nullptr && !m.FormHeader->IsUserControl())
-        own.insert(Folded(m.FormHeader->Root->Name.view()));
-    }
+      if (m.Kind != TModuleKind::Standard && SameName(m.Module->DelphiName, key)) found = true;
+      if (m.FormHeader != nullptr && !m.FormHeader->IsUserControl() &&
+          SameName(m.FormHeader->Root->Name, key))
+        found = true;
+      return found;
+    };
     const std::string base = ModuleNameOf(m.FileName);
     const std::string directory = DirectoryOf(m.FileName);
     std::string name = m.ConvertedAs.empty() ? base : m.ConvertedAs;
     for (int n = 1; m.ConvertedAs.empty(); ++n) {
       const std::string key = Folded(name);
-      if (units.count(key) == 0 && own.count(key) == 0 && !file_taken(directory + name + ".pas"))
-        break;
+      if (units.count(key) == 0 && !own(key) && !file_taken(directory + name + ".pas")) break;
       name = base + "Unit" + (n > 1 ? std::to_string(n) : std::string());
     }
     units.insert(Folded(name));

@@ -1,7 +1,7 @@
 #include "resolve/vbProject.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "tree/vbNodes_walk.h"
@@ -87,42 +87,62 @@ void ForEachProjectName(TvbModuleDef& module,
 int TvbProjectScope::Add(TvbModuleDef* module) {
   const int index = static_cast<int>(modules_.size());
   modules_.push_back(module);
+  // Each name is bound to its first declaration at once; a name declared
+  // again (rare) joins a group that Seal decides on, once all are in.
   ForEachProjectName(*module, [this, index](TvbDef* def, TvbNamespace ns, std::string_view name) {
-    candidates_.push_back({def, ns, index, name});
+    if (scope_->Declare(def, ns, name)) {
+      def->SetProjectModule(index);
+      return;
+    }
+    TvbNameBindings* bindings = scope_->GetBindings(name);
+    TvbDef* first = bindings->Defs[ns];
+    auto [it, added] = group_of_.try_emplace(first, groups_.size());
+    if (added) groups_.push_back({bindings, ns, first, {}});
+    groups_[it->second].More.push_back({def, ns, index, name});
   });
   return index;
 }
 
 void TvbProjectScope::Seal() {
-  // Candidates of one name and name space, by the name folded to upper case.
-  std::map<std::pair<std::string, TvbNamespace>, std::vector<size_t>> groups;
-  std::vector<std::pair<std::string, TvbNamespace>> order;
-  for (size_t i = 0; i < candidates_.size(); ++i) {
-    std::string key(candidates_[i].Name);
-    for (char& c : key) c = AsciiUpper(c);
-    auto [it, added] = groups.try_emplace({key, candidates_[i].Ns});
-    if (added) order.push_back(it->first);
-    it->second.push_back(i);
+  // A name is ambiguous where more than one module declares it; the
+  // ambiguities are listed in the order the names were first declared.
+  std::vector<size_t> first_at(groups_.size(), SIZE_MAX);
+  std::vector<std::string_view> first_name(groups_.size());
+  if (!groups_.empty()) {
+    size_t at = 0;
+    for (TvbModuleDef* module : modules_) {
+      ForEachProjectName(*module, [&](TvbDef* def, TvbNamespace, std::string_view name) {
+        auto it = group_of_.find(def);
+        if (it != group_of_.end() && first_at[it->second] == SIZE_MAX) {
+          first_at[it->second] = at;
+          first_name[it->second] = name;
+        }
+        ++at;
+      });
+    }
   }
-  for (const auto& key : order) {
-    const std::vector<size_t>& group = groups[key];
-    const TCandidate& first = candidates_[group.front()];
+  std::vector<size_t> order(groups_.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(),
+            [&](size_t a, size_t b) { return first_at[a] < first_at[b]; });
+  for (size_t g : order) {
+    const TGroup& group = groups_[g];
+    TvbDef* first = group.First;
+    const int first_module = first->ProjectModule();
     // One module's second declaration of a name is its own affair (its
     // scope keeps the first), not an ambiguity between modules.
-    const bool one_module = std::all_of(group.begin(), group.end(), [&](size_t i) {
-      return candidates_[i].Module == first.Module;
-    });
-    if (one_module) {
-      scope_->Declare(first.Def, first.Ns, first.Name);
-      owners_.emplace(first.Def, first.Module);
-      continue;
-    }
-    TAmbiguity ambiguity{std::string(first.Name), {}};
-    for (size_t i : group) ambiguity.Modules.push_back(candidates_[i].Module);
+    const bool one_module =
+        std::all_of(group.More.begin(), group.More.end(),
+                    [&](const TCandidate& c) { return c.Module == first_module; });
+    if (one_module) continue;
+    group.Bindings->Defs[group.Ns] = nullptr;
+    first->SetProjectModule(-1);
+    TAmbiguity ambiguity{std::string(first_name[g]), {first_module}};
+    for (const TCandidate& c : group.More) ambiguity.Modules.push_back(c.Module);
     ambiguities_.push_back(std::move(ambiguity));
   }
-  candidates_.clear();
-  candidates_.shrink_to_fit();
+  groups_.clear();
+  group_of_.clear();
 }
 
 void TvbProjectScope::Attach(TvbModuleDef& module) const {
@@ -131,9 +151,6 @@ void TvbProjectScope::Attach(TvbModuleDef& module) const {
     module.Scope->Declare(&module, nsModules, module.VBName);
 }
 
-int TvbProjectScope::ModuleOf(const TvbDef* def) const {
-  auto it = owners_.find(def);
-  return it == owners_.end() ? -1 : it->second;
-}
+int TvbProjectScope::ModuleOf(const TvbDef* def) const { return def->ProjectModule(); }
 
 }  // namespace kestrel

@@ -29,11 +29,11 @@ class TvbProjectScope {
   TvbProjectScope(const TvbProjectScope&) = delete;
   TvbProjectScope& operator=(const TvbProjectScope&) = delete;
 
-  // Files a module and the names it makes known (ForEachProjectName).
-  // Returns the module's index.
+  // Files a module and binds the names it makes known (ForEachProjectName)
+  // that no module filed before declares. Returns the module's index.
   int Add(TvbModuleDef* module);
-  // Binds each name that one module declares; a name declared by several
-  // modules (or several modules of one VB name) stays unbound: VB calls it
+  // Once every module is filed: a name declared by several modules (or
+  // several modules of one VB name) is unbound again: VB calls it
   // ambiguous, and it is written as it stands.
   void Seal();
   // Makes a module's scope search the project's after its own; the module
@@ -62,9 +62,16 @@ class TvbProjectScope {
   };
   TvbScope* scope_;
   std::vector<TvbModuleDef*> modules_;
-  std::vector<TCandidate> candidates_;
+  // The names declared again, by their first declaration.
+  struct TGroup {
+    TvbNameBindings* Bindings;
+    TvbNamespace Ns;
+    TvbDef* First;
+    std::vector<TCandidate> More;
+  };
+  std::vector<TGroup> groups_;
+  std::unordered_map<const TvbDef*, size_t> group_of_;
   std::vector<TAmbiguity> ambiguities_;
-  std::unordered_map<const TvbDef*, int> owners_;
 };
 
 // How a unit's text names another unit of its project: in its interface

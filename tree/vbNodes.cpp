@@ -110,6 +110,8 @@ namespace {
 
 std::atomic<uint64_t> arena_serials{0};
 
+constexpr size_t kMaxInternTable = size_t{1} << 16;  // slots
+
 // The texts of one arena, by hash, open addressed; a power of two in size.
 struct TInternTable {
   uint64_t serial = 0;  // of the arena, 0 for none
@@ -156,6 +158,9 @@ const char* TvbNodeArena::Interned(std::string_view text, uint64_t hash) const n
 
 void TvbNodeArena::Keep(const char* bytes, uint64_t hash) {
   TInternTable& table = TableOf(serial_);
+  // A module of more names than this keeps the rest as they come: the
+  // table must cost less than the copies it saves.
+  if (table.count >= kMaxInternTable / 2) return;
   // At most half full.
   if (2 * (table.count + 1) > table.slots.size()) {
     std::vector<const char*> old(std::max<size_t>(1024, 2 * table.slots.size()), nullptr);

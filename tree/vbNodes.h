@@ -414,9 +414,14 @@ class TvbCommentedNode : public TvbNode {
   const TvbNodeExtras* extras() const { return extras_; }
   TvbNodeExtras& Extras();
 
+  // A definition's project module (TvbDef::ProjectModule): here, in the
+  // padding before the pointer below, it costs no byte.
+  int32_t project_module_ = -1;
+
  private:
   TvbNodeExtras* extras_ = nullptr;  // none until something is set
 };
+static_assert(sizeof(TvbCommentedNode) == 16, "a statement's base holds no more than this");
 
 // Ordered list of nodes.
 template <typename T>

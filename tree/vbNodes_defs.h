@@ -25,6 +25,10 @@ class TvbDef : public TvbCommentedNode {
     Name = name;
     DelphiName = Name;
   }
+  // The index of the project's module that declares the definition, where
+  // the project's scope binds it, else -1.
+  int ProjectModule() const { return project_module_; }
+  void SetProjectModule(int module) { project_module_ = module; }
   IvbType Type;
   TvbText DelphiName;
   TvbText Name;

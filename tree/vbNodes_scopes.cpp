@@ -4,7 +4,17 @@
 
 namespace kestrel {
 
-TvbScope::TvbScope(TvbScope* parent, uint32_t buckets) : Parent(parent), Bindings(buckets) {
+// The nodes go with the arena; a long key holds memory of its own.
+TvbScopeNames::~TvbScopeNames() { Clear(); }
+
+THashNode* TvbScopeNames::NewNode() {
+  return ::new (arena_.Allocate(sizeof(THashNode))) THashNode();
+}
+
+void TvbScopeNames::DisposeNode(THashNode* node) { node->~THashNode(); }
+
+TvbScope::TvbScope(TvbScope* parent, uint32_t buckets)
+    : Parent(parent), Bindings(TvbNodeArena::InForce(), buckets) {
   TvbNodeArena::InForce().AtDrop(drop_link_, this, [](void* object) {
     // The bindings are the arena's too: only the name table goes back.
     THashList& names = static_cast<TvbScope*>(object)->Bindings;

@@ -21,6 +21,21 @@ class TvbNameBindings : public TvbArenaObject {
   TEnumArray<TvbNamespace, TvbDef*, kNamespaceCount> Defs{};
 };
 
+// A scope's name table, whose nodes are its arena's: a project keeps every
+// module's scopes, and a node of the heap costs its header too.
+class TvbScopeNames : public THashList {
+ public:
+  TvbScopeNames(TvbNodeArena& arena, uint32_t buckets) : THashList(buckets), arena_(arena) {}
+  ~TvbScopeNames() override;
+
+ protected:
+  THashNode* NewNode() override;
+  void DisposeNode(THashNode* node) override;
+
+ private:
+  TvbNodeArena& arena_;
+};
+
 class TvbScope : public TvbArenaObject {
  public:
   // A routine's scope holds a few names, a module's many: each starts with
@@ -55,13 +70,13 @@ class TvbScope : public TvbArenaObject {
   }
 
   TvbScope* Parent;
-  THashList Bindings;
+  TvbScopeNames Bindings;
   // Bit 1 << ns is set once a name is bound in namespace ns.
   uint8_t NamespaceBits = 0;
 
  private:
-  // The name table's nodes are the thread's, not the arena's: they go back
-  // when the arena goes.
+  // The name table's buckets are the heap's, and its nodes' long keys: they
+  // go back when the arena goes.
   TvbNodeArena::TDropLink drop_link_;
 };
 
