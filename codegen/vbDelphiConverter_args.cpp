@@ -22,19 +22,6 @@ using enum TvbNamespace;
 
 namespace {
 
-const TvbParamList* ParamsOfDef(const TvbDef* def) {
-  if (def == nullptr) return nullptr;
-  switch (def->Kind) {
-    case nkFunctionDef:
-    case nkDllFunctionDef:
-      return static_cast<const TvbFunctionDef*>(def)->Params;
-    case nkPropertyDef:
-      return &static_cast<const TvbPropertyDef*>(def)->Params;
-    default:
-      return nullptr;
-  }
-}
-
 // A value that VB hands a ByRef Variant by reference.
 bool IsPlainValue(const IvbType& t) {
   if (!t) return false;
@@ -163,7 +150,7 @@ void TvbDelphiConverter::PlanArgTemps(const TvbFunctionDef* fn) {
       } else if (call->Left->Kind == nkMemberAccessExpr) {
         def = static_cast<const TvbMemberAccessExpr*>(call->Left)->Def;
       }
-      const TvbParamList* params = ParamsOfDef(def);
+      const TvbParamList* params = ParamListOf(def);
       if (params == nullptr) return;
       const TvbArgList* args = call->Args;
       const int given = args ? args->Count() : 0;

@@ -19,20 +19,6 @@ bool IsByRef(const TvbParamDef* p) {
   return (p->ParamFlags & pfByRef) && !(p->ParamFlags & pfParamArray);
 }
 
-// The parameters of a routine or property a callee's type stands for.
-const TvbParamList* ParamsOf(const TvbDef* def) {
-  if (def == nullptr) return nullptr;
-  switch (def->Kind) {
-    case nkFunctionDef:
-    case nkDllFunctionDef:
-      return static_cast<const TvbFunctionDef*>(def)->Params;
-    case nkPropertyDef:
-      return &static_cast<const TvbPropertyDef*>(def)->Params;
-    default:
-      return nullptr;
-  }
-}
-
 // The run-time functions that take the address of their argument: what
 // they are given must be the variable itself.
 bool TakesAddress(std::string_view name) {
@@ -207,7 +193,7 @@ class TCollector {
     if (def != nullptr &&
         (def->Kind == nkVarDef || def->Kind == nkParamDef || def->Kind == nkConstDef))
       return;
-    const TvbParamList* params = ParamsOf(def);
+    const TvbParamList* params = ParamListOf(def);
     for (int i = 0; i < call->Args->Count(); ++i) {
       const TvbExpr* arg = call->Args->GetArg(i);
       if (params == nullptr) {

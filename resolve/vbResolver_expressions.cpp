@@ -96,11 +96,6 @@ void TypeMemberAccess(TvbMemberAccessExpr& e, TvbScope* scope) {
     e.Type = TvbTypeImpl::SharedForDef(module);
 }
 
-const TvbParamList* ParamsOf(const TvbDef* def) {
-  if (def->Kind == nkPropertyDef) return &static_cast<const TvbPropertyDef*>(def)->Params;
-  return static_cast<const TvbFunctionDef*>(def)->Params;
-}
-
 // A call that leaves out an argument is written with the parameter's default
 // value, which may name a constant or an enumeration member of another unit.
 void NoteLeftDefaults(const TvbCallOrIndexerExpr& e, const TvbParamList* params) {
@@ -130,7 +125,7 @@ void TypeCall(TvbCallOrIndexerExpr& e, TvbScope* scope) {
     e.Type = vbVariantType;
   } else if (t->Kind == vtNamed && t->Def != nullptr && IsRoutineLike(t->Def)) {
     e.Type = t->Def->Type;
-    NoteLeftDefaults(e, ParamsOf(t->Def));
+    NoteLeftDefaults(e, ParamListOf(t->Def));
     // A Declare parameter that a call passes an AddressOf to is declared
     // as a pointer.
     if (t->Def->Kind == nkDllFunctionDef && e.Args) {

@@ -224,4 +224,17 @@ static_assert(
         TvbWidthStmt, TvbWithStmt, TvbWriteStmt, TvbConstDef, TvbVarDef, TvbParamDef, TvbLabelDef,
         TvbEventDef, TvbFunctionDef, TvbDllFunctionDef>);
 
+const TvbParamList* ParamListOf(const TvbDef* def) {
+  if (def == nullptr) return nullptr;
+  switch (def->Kind) {
+    case TvbNodeKind::nkFunctionDef:
+    case TvbNodeKind::nkDllFunctionDef:
+      return static_cast<const TvbFunctionDef*>(def)->Params;
+    case TvbNodeKind::nkPropertyDef:
+      return &static_cast<const TvbPropertyDef*>(def)->Params;
+    default:
+      return nullptr;
+  }
+}
+
 }  // namespace kestrel

@@ -314,4 +314,8 @@ class TvbClassModuleDef : public TvbModuleDef {
   TvbVector<TvbText> Implements;
 };
 
+// The parameters of a routine, Declare or property, or null for any other
+// definition.
+const TvbParamList* ParamListOf(const TvbDef* def);
+
 }  // namespace kestrel

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "driver/Driver.h"
+#include "tests/golden/golden_files.h"
 
 namespace kestrel {
 namespace {
@@ -51,16 +52,8 @@ fs::path InputOf(const std::string& name) {
   return GoldenDir() / name;
 }
 
-std::string ReadBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
-}
+using golden::ReadBytes;
+using golden::WriteBytes;
 
 class GoldenTest : public ::testing::TestWithParam<std::string> {};
 

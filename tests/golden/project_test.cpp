@@ -18,23 +18,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/golden/golden_files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 fs::path ProjectsDir() { return fs::path(KESTREL_SOURCE_DIR) / "tests" / "golden" / "projects"; }
 
-std::string ReadBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
-}
+using kestrel::golden::ReadBytes;
+using kestrel::golden::WriteBytes;
 
 std::vector<std::string> Cases() {
   std::vector<std::string> cases;

@@ -35,9 +35,7 @@ class ProjectScopeTest : public ::testing::Test {
     }
     return *scope_;
   }
-  TvbDef* Bound(std::string_view name) {
-    return scope().Scope()->Lookup(nsValues, name, false);
-  }
+  TvbDef* Bound(std::string_view name) { return scope().Scope()->Lookup(nsValues, name, false); }
 
   std::vector<std::string> texts_;
   TvbNodeArena arena_;
@@ -49,8 +47,9 @@ TEST_F(ProjectScopeTest, BindsEachNameOnceAndFindsAmbiguitiesInTheOrderOfFirstDe
   // ambiguous, and Y is reported first though its second module came last.
   // Z is declared twice by one module: its own affair, bound to the first.
   TvbModuleDef* a = File("A", "Public Sub Y()\r\nEnd Sub\r\nPublic Sub X()\r\nEnd Sub\r\n");
-  TvbModuleDef* b = File("B", "Public Sub X()\r\nEnd Sub\r\nPublic Sub Z()\r\nEnd Sub\r\n"
-                              "Public Function z()\r\nEnd Function\r\n");
+  TvbModuleDef* b = File("B",
+                         "Public Sub X()\r\nEnd Sub\r\nPublic Sub Z()\r\nEnd Sub\r\n"
+                         "Public Function z()\r\nEnd Function\r\n");
   TvbModuleDef* c = File("C", "Public Sub y()\r\nEnd Sub\r\nPublic Sub Only()\r\nEnd Sub\r\n");
   {
     TvbNodeArena::Use use(arena_);
