@@ -23,7 +23,7 @@ void TvbUnitUses::NoteType(TvbTypeImpl* type, const TvbDef* def, const TvbScope*
   if (module < 0 || module == self_) return;
   if (section_ == TvbUnitUse::uuInterface && def->Kind == nkClassModuleDef &&
       !static_cast<const TvbModuleDef*>(def)->IsInterface) {
-    uses_[static_cast<size_t>(module)] |= static_cast<uint8_t>(TvbUnitUse::uuInterface);
+    BitsOf(module) |= static_cast<uint8_t>(TvbUnitUse::uuInterface);
     InterfaceClassTypes.emplace_back(type, module);
     return;
   }
@@ -40,19 +40,31 @@ void TvbUnitUses::NoteNames(const TvbExpr* expr) {
   });
 }
 
+uint8_t& TvbUnitUses::BitsOf(int module) {
+  auto it = std::lower_bound(uses_.begin(), uses_.end(), module,
+                             [](const auto& entry, int m) { return entry.first < m; });
+  if (it == uses_.end() || it->first != module) it = uses_.insert(it, {module, 0});
+  return it->second;
+}
+
+bool TvbUnitUses::Uses(int module, TvbUnitUse section) const {
+  auto it = std::lower_bound(uses_.begin(), uses_.end(), module,
+                             [](const auto& entry, int m) { return entry.first < m; });
+  return it != uses_.end() && it->first == module && (it->second & static_cast<uint8_t>(section));
+}
+
 std::vector<int> TvbUnitUses::InInterface() const {
   std::vector<int> modules;
-  for (size_t i = 0; i < uses_.size(); ++i)
-    if (uses_[i] & static_cast<uint8_t>(TvbUnitUse::uuInterface))
-      modules.push_back(static_cast<int>(i));
+  for (const auto& [module, bits] : uses_)
+    if (bits & static_cast<uint8_t>(TvbUnitUse::uuInterface)) modules.push_back(module);
   return modules;
 }
 
 std::vector<int> TvbUnitUses::InImplementationOnly() const {
   std::vector<int> modules;
-  for (size_t i = 0; i < uses_.size(); ++i)
-    if (uses_[i] != 0 && !(uses_[i] & static_cast<uint8_t>(TvbUnitUse::uuInterface)))
-      modules.push_back(static_cast<int>(i));
+  for (const auto& [module, bits] : uses_)
+    if (bits != 0 && !(bits & static_cast<uint8_t>(TvbUnitUse::uuInterface)))
+      modules.push_back(module);
   return modules;
 }
 

@@ -86,8 +86,7 @@ enum class TvbUnitUse : uint8_t { uuImplementation = 1, uuInterface = 2, uuFixed
 class TvbUnitUses {
  public:
   TvbUnitUses() = default;
-  TvbUnitUses(const TvbProjectScope* project, int self)
-      : project_(project), self_(self), uses_(project ? project->ModuleCount() : 0) {}
+  TvbUnitUses(const TvbProjectScope* project, int self) : project_(project), self_(self) {}
 
   // Notes the module of a definition found in the project's scope.
   void Note(const TvbDef* def, const TvbScope* found_in) {
@@ -98,7 +97,7 @@ class TvbUnitUses {
     if (module < 0 || module == self_) return;
     uint8_t bits = static_cast<uint8_t>(section_);
     if (section_ == TvbUnitUse::uuInterface) bits |= static_cast<uint8_t>(TvbUnitUse::uuFixed);
-    uses_[static_cast<size_t>(module)] |= bits;
+    BitsOf(module) |= bits;
   }
   // Notes a declared type that names a definition the project's scope bound:
   // in the interface, a class of another module may be written as TObject
@@ -107,19 +106,17 @@ class TvbUnitUses {
   // The interface stops using `module` (its class types there become
   // TObject): the implementation uses it instead.
   void MoveToImplementation(int module) {
-    uses_[static_cast<size_t>(module)] = static_cast<uint8_t>(TvbUnitUse::uuImplementation);
+    BitsOf(module) = static_cast<uint8_t>(TvbUnitUse::uuImplementation);
   }
   void AddImplementationUse(int module) {
     if (module < 0 || module == self_) return;
-    uses_[static_cast<size_t>(module)] |= static_cast<uint8_t>(TvbUnitUse::uuImplementation);
+    BitsOf(module) |= static_cast<uint8_t>(TvbUnitUse::uuImplementation);
   }
   // The interface's types that name a class of another module, with it.
   std::vector<std::pair<TvbTypeImpl*, int>> InterfaceClassTypes;
   // The section whose names are resolved from now on.
   void SetSection(TvbUnitUse section) { section_ = section; }
-  bool Uses(int module, TvbUnitUse section) const {
-    return (uses_[static_cast<size_t>(module)] & static_cast<uint8_t>(section)) != 0;
-  }
+  bool Uses(int module, TvbUnitUse section) const;
   // Notes the modules whose public names `expr` names (a default value that
   // a call leaves to the callee, written where the call stands).
   void NoteNames(const TvbExpr* expr);
@@ -136,7 +133,12 @@ class TvbUnitUses {
  private:
   const TvbProjectScope* project_ = nullptr;
   int self_ = -1;
-  std::vector<uint8_t> uses_;
+  // The bits of `module`'s entry, made (empty) where there is none.
+  uint8_t& BitsOf(int module);
+  // The modules used, in the project's order, with their TvbUnitUse bits: a
+  // unit uses a few of the project's units, and a project may have
+  // thousands.
+  std::vector<std::pair<int, uint8_t>> uses_;
   TvbUnitUse section_ = TvbUnitUse::uuImplementation;
 };
 
