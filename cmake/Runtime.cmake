@@ -14,6 +14,13 @@ if(KESTREL_FPC)
            COMMAND bash ${KESTREL_ROOT}/tests/runtime/run_tests.sh ${KESTREL_FPC}
                    ${KESTREL_ROOT} ${CMAKE_BINARY_DIR}/runtime-tests)
   set_tests_properties(runtime_tests PROPERTIES TIMEOUT 300)
+  # Converted code calls the run-time unit and prints what VB prints.
+  if(TARGET kestrel)
+    add_test(NAME runtime_converted_tests
+             COMMAND bash ${KESTREL_ROOT}/tests/runtime/run_converted.sh $<TARGET_FILE:kestrel>
+                     ${KESTREL_FPC} ${KESTREL_ROOT} ${CMAKE_BINARY_DIR}/runtime-converted-tests)
+    set_tests_properties(runtime_converted_tests PROPERTIES TIMEOUT 300)
+  endif()
 else()
   message(WARNING "fpc not found: the Pascal run-time unit is not tested (apt-get install fp-compiler)")
 endif()

@@ -16,6 +16,7 @@
 #include "codegen/vbFormUnit.h"
 #include "codegen/vbNaming.h"
 #include "codegen/vbOptions.h"
+#include "codegen/vbRuntimeNames.h"
 #include "codegen/vbStartValues.h"
 #include "resolve/vbProject.h"
 #include "tree/vbNodes_all.h"
@@ -33,6 +34,9 @@ void WriteDisclaimer(TDelphiCodeWriter& writer);
 // The class of the project a type names, when New can make one: a class
 // module or form, not an interface; else none.
 const TvbModuleDef* CreatableClass(const IvbType& type);
+// A class New can make: the project's (CreatableClass) or the run-time
+// unit's (Collection, Dictionary).
+bool IsCreatable(const IvbType& type);
 
 class TvbDelphiConverter {
  public:
@@ -118,6 +122,8 @@ class TvbDelphiConverter {
   void WriteType(const IvbType& type);
   // "TFoo.Create": a new object of the class, as New makes one.
   void WriteCreation(const TvbModuleDef& cls);
+  // The same for a class of the project or of the run-time unit (Collection).
+  void WriteCreation(const IvbType& type);
   void WriteDefaultValue(TvbTypeKind kind);
   bool HasDefaultValue(TvbTypeKind kind) const;
   // A value a routine's body must start by setting to its kind's default:
@@ -152,6 +158,16 @@ class TvbDelphiConverter {
   void WriteLabels(TvbLabelDef* first);
   // The statement, then the label an Exit of another loop jumps to.
   void WriteStmt(TvbStmt* stmt, bool semicolon);
+  void WriteDebugPrint(TvbDebugPrintStmt* stmt);
+  // The length of a variable declared String * N, outside a record (a
+  // string kept N long by the run-time unit), or none.
+  const TvbExpr* FixedLength(const TvbVarDef* var) const;
+  // The same for an assignment's target that names such a variable.
+  const TvbExpr* FixedLengthTarget(const TvbExpr* target) const;
+  // A variable whose scope's start gives it a value: an object As New
+  // makes, a fixed-length string's blanks.
+  bool StartsWithValue(const TvbVarDef* var) const;
+  static bool IsRuntimeCreateObject(const TvbExpr* value, std::string_view cls);
 
   // --- expressions ---
   void WriteExpr(TvbExpr* expr, bool parenthesise = false);
@@ -163,6 +179,11 @@ class TvbDelphiConverter {
   void WriteFunctionCall(const char* name, TvbExpr* operand);
   void WriteBound(TvbExpr* expr);
   void WriteArgs(const TvbArgList* args, const TvbParamList* params);
+  // A run-time routine's arguments, named ones at their parameters and
+  // left-out ones as the run-time unit's defaults.
+  void WriteRuntimeArgs(const TvbArgList* args, const TvbRuntimeRoutine& routine);
+  // A name nothing of the project declares: a run-time name loses VB's "$".
+  void WriteLibraryName(std::string_view name);
   void WriteArg(TvbExpr* arg, const TvbParamDef* param);
   std::string FileNumberName(TvbExpr* expr) const;
   // "file" + N for a literal, the name for a name, else the expression itself.

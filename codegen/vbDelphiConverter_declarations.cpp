@@ -242,7 +242,21 @@ void TvbDelphiConverter::WriteVarDecl(TvbVarDef* def) {
   WriteTrailingComment(def->LineComment());
 }
 
+const TvbExpr* TvbDelphiConverter::FixedLength(const TvbVarDef* var) const {
+  if (InRecord || var == nullptr || !var->Type || var->Type->GetKind() != vtString) return nullptr;
+  return var->Type->GetLength();
+}
+
+bool TvbDelphiConverter::StartsWithValue(const TvbVarDef* var) const {
+  return ((var->Flags & nfNew) && IsCreatable(var->Type)) || FixedLength(var) != nullptr;
+}
+
 void TvbDelphiConverter::WriteVarType(const TvbVarDef* def) {
+  if (FixedLength(def) != nullptr) {
+    // VB's String * N is always N long: a string the run-time unit keeps so.
+    Writer->Write("string");
+    return;
+  }
   if (def->Flags & nfImplicit) {
     WriteReDimType(def->Type);
   } else {
@@ -250,8 +264,7 @@ void TvbDelphiConverter::WriteVarType(const TvbVarDef* def) {
   }
   // VB created the object on first use; in Delphi the porter must create
   // one of a class that is not the project's.
-  if ((def->Flags & nfNew) && CreatableClass(def->Type) == nullptr)
-    Writer->WriteComment("AS NEW", csBraces);
+  if ((def->Flags & nfNew) && !IsCreatable(def->Type)) Writer->WriteComment("AS NEW", csBraces);
 }
 
 std::string TvbDelphiConverter::FieldName(const TvbVarDef* var) const {
@@ -264,7 +277,7 @@ std::string TvbDelphiConverter::FieldName(const TvbVarDef* var) const {
 std::vector<const TvbVarDef*> TvbDelphiConverter::CreatedVars() const {
   std::vector<const TvbVarDef*> vars;
   for (const TvbVarDef* var : Module->Vars)
-    if ((var->Flags & nfNew) && CreatableClass(var->Type) != nullptr) vars.push_back(var);
+    if (StartsWithValue(var)) vars.push_back(var);
   return vars;
 }
 
@@ -449,7 +462,7 @@ void TvbDelphiConverter::WriteRoutineBody(TvbFunctionDef* fn) {
   std::vector<const TvbVarDef*> creations = std::move(field_creations_);
   field_creations_.clear();
   for (const TvbVarDef* v : fn->Vars())
-    if ((v->Flags & nfNew) && CreatableClass(v->Type) != nullptr) creations.push_back(v);
+    if (StartsWithValue(v)) creations.push_back(v);
   routine_ = fn;
   WriteBlock(fn->Body, fn->EndLineComment(), true, Starts(fn), creations);
   routine_ = nullptr;
@@ -468,7 +481,7 @@ void TvbDelphiConverter::WriteStaticLocal(TvbVarDef* def) {
   if (def->Type && HasDefaultValue(def->Type->GetKind())) {
     Writer->Write(" = ");
     WriteDefaultValue(def->Type->GetKind());
-  } else if (CreatableClass(def->Type) != nullptr) {
+  } else if (IsCreatable(def->Type)) {
     Writer->Write(" = nil");
   }
   Writer->Write(";");

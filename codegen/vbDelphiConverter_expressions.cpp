@@ -11,6 +11,7 @@
 
 #include "base/ScopeGuard.h"
 #include "codegen/vbDelphiConverter.h"
+#include "codegen/vbRuntimeNames.h"
 #include "source/NumBaseUtils.h"
 
 namespace kestrel {
@@ -135,6 +136,57 @@ const char* RenamedRuntimeFunction(const TvbExpr* callee) {
   for (const auto& [vb, delphi] : kRenamed)
     if (SameName(name, vb)) return delphi;
   return nullptr;
+}
+
+// An unresolved name: one VB's library may give.
+bool IsUnresolvedName(const TvbExpr* e, std::string_view name = {}) {
+  return e != nullptr && e->Kind == nkNameExpr &&
+         static_cast<const TvbNameExpr*>(e)->Def == nullptr && !e->Type &&
+         (name.empty() || SameName(static_cast<const TvbNameExpr*>(e)->Name, name));
+}
+
+// VBA.Left, VBA.vbCrLf: a name of the run-time library, qualified by it.
+bool IsLibraryQualified(const TvbMemberAccessExpr* access) {
+  return access->Left != nullptr && IsUnresolvedName(access->Left, "VBA");
+}
+
+// The run-time routine or method a call's callee names, or none: an
+// unresolved name or one VBA qualifies, Err's methods, and the methods of an
+// object of a run-time class.
+const TvbRuntimeRoutine* RuntimeCallee(const TvbExpr* callee) {
+  if (callee == nullptr) return nullptr;
+  if (IsUnresolvedName(callee))
+    return FindRuntimeRoutine(static_cast<const TvbNameExpr*>(callee)->Name);
+  if (callee->Kind != nkMemberAccessExpr) return nullptr;
+  auto* access = static_cast<const TvbMemberAccessExpr*>(callee);
+  if (IsLibraryQualified(access)) return FindRuntimeRoutine(access->Member);
+  if (IsUnresolvedName(access->Left, "Err")) return FindRuntimeMethod("Err", access->Member);
+  if (access->Left != nullptr) {
+    const std::string_view cls = RuntimeClassOf(access->Left->Type);
+    if (!cls.empty()) return FindRuntimeMethod(cls, access->Member);
+  }
+  return nullptr;
+}
+
+// The run-time class that New's operand names (Collection,
+// Scripting.Dictionary) where nothing of the project takes the name.
+std::string_view RuntimeClassNamedBy(const TvbExpr* e) {
+  if (IsUnresolvedName(e)) return RuntimeClassNamed({}, static_cast<const TvbNameExpr*>(e)->Name);
+  if (e == nullptr || e->Kind != nkMemberAccessExpr) return {};
+  auto* access = static_cast<const TvbMemberAccessExpr*>(e);
+  if (access->Left == nullptr || !IsUnresolvedName(access->Left)) return {};
+  return RuntimeClassNamed(static_cast<const TvbNameExpr*>(access->Left)->Name, access->Member);
+}
+
+// An object of a run-time class called with arguments, or its Item: the
+// default property, indexed.
+bool IsRuntimeItem(const TvbExpr* callee) {
+  if (callee == nullptr) return false;
+  if (!RuntimeClassOf(callee->Type).empty()) return true;
+  if (callee->Kind != nkMemberAccessExpr) return false;
+  auto* access = static_cast<const TvbMemberAccessExpr*>(callee);
+  return access->Left != nullptr && SameName(access->Member, "Item") &&
+         !RuntimeClassOf(access->Left->Type).empty();
 }
 
 const TvbParamList* ParamsOfCallee(const IvbType& t) {
@@ -300,17 +352,31 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
         WriteExpr(static_cast<const TvbConstDef*>(def)->Value, true);
         break;
       }
+      if (IsUnresolvedName(expr)) {
+        WriteLibraryName(static_cast<TvbNameExpr*>(expr)->Name);
+        break;
+      }
       WriteName(static_cast<TvbNameExpr*>(expr)->Name);
       break;
     case nkNewExpr:
-      if (const TvbModuleDef* cls = CreatableClass(expr->Type)) {
-        WriteCreation(*cls);
+      if (IsCreatable(expr->Type)) {
+        WriteCreation(expr->Type);
+      } else if (const std::string_view cls =
+                     RuntimeClassNamedBy(static_cast<TvbNewExpr*>(expr)->Left);
+                 !cls.empty()) {
+        Writer->Write(cls);
+        Writer->Write(".Create");
       } else {
         Writer->WriteComment("UNIMPLEMENTED", csBraces);
       }
       break;
     case nkMemberAccessExpr: {
       auto* access = static_cast<TvbMemberAccessExpr*>(expr);
+      if (IsLibraryQualified(access)) {
+        // The run-time unit has the library's names.
+        WriteLibraryName(access->Member);
+        break;
+      }
       TvbExpr* object = access->Left ? access->Left : SpelledOutWith(access->WithTarget);
       if (object != nullptr) {
         WriteExpr(object);
@@ -365,9 +431,15 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
         break;  // its sender is passed already
       const IvbType callee = call->Left ? call->Left->Type : nullptr;
       // A unit property's getter takes its index as arguments.
-      const bool indexer = IsIndexing(call) && UnitProperty(call->Left) == nullptr;
+      const bool indexer =
+          (IsIndexing(call) && UnitProperty(call->Left) == nullptr) || IsRuntimeItem(call->Left);
       Writer->Write(indexer ? "[" : "( ");
-      WriteArgs(call->Args, ParamsOfCallee(callee));
+      if (const TvbRuntimeRoutine* routine = RuntimeCallee(call->Left);
+          routine != nullptr && !routine->Params.empty()) {
+        WriteRuntimeArgs(call->Args, *routine);
+      } else {
+        WriteArgs(call->Args, ParamsOfCallee(callee));
+      }
       Writer->Write(indexer ? "]" : " )");
       break;
     }
@@ -594,6 +666,11 @@ void TvbDelphiConverter::WriteTextOperand(TvbExpr* operand, int level, bool righ
   const bool concatenation = operand && operand->Kind == nkBinaryExpr &&
                              static_cast<TvbBinaryExpr*>(operand)->Op == opConcat;
   const char* conversion = operand && !concatenation ? TextConversion(operand->Type) : nullptr;
+  if (conversion == nullptr && operand != nullptr && operand->Kind == nkCallOrIndexerExpr &&
+      IsRuntimeItem(static_cast<TvbCallOrIndexerExpr*>(operand)->Left)) {
+    // An item of a Collection or Dictionary: a Variant.
+    conversion = "VarToStr";
+  }
   if (conversion == nullptr) {
     WriteOperand(operand, level, right);
   } else if (operand->Type == vbBooleanType) {
@@ -625,20 +702,22 @@ void TvbDelphiConverter::WriteCast(TvbCastExpr* cast) {
     WriteExpr(x);
     Writer->Write(" )");
   };
+  // Text goes to the run-time unit's conversion, which reads it as VB does:
+  // "&H1F", "1,000", " 12 ", halves to even.
 
   switch (cast->CastKind) {
     case ckBool:
       if ((IsIntegral(t) && t != vbBooleanType) || is_variant) {
         call("boolean");
       } else if (is_string) {
-        call("StrToBool");
+        call("CBool");
       } else {
         via_variant("boolean");
       }
       break;
     case ckByte:
       if (is_string) {
-        call("StrToInt");
+        call("CByte");
       } else if (IsIntegral(t) || is_variant) {
         call("byte");
       } else {
@@ -649,7 +728,7 @@ void TvbDelphiConverter::WriteCast(TvbCastExpr* cast) {
       if (is_variant) {
         call("currency");
       } else if (is_string) {
-        call("StrToCurr");
+        call("CCur");
       } else if (IsReal(t)) {
         call("FloatToCurr");
       } else {
@@ -660,7 +739,7 @@ void TvbDelphiConverter::WriteCast(TvbCastExpr* cast) {
       if (is_variant) {
         call("TDateTime");
       } else if (is_string) {
-        call("StrToDate");
+        call("CDate");
       } else {
         call("VarToDateTime");
       }
@@ -672,7 +751,7 @@ void TvbDelphiConverter::WriteCast(TvbCastExpr* cast) {
     case ckSng: {
       const char* name = cast->CastKind == ckDbl ? "double" : "single";
       if (is_string) {
-        call("StrToFloat");
+        call(cast->CastKind == ckDbl ? "CDbl" : "CSng");
       } else if (is_variant) {
         call(name);
       } else {
@@ -689,7 +768,7 @@ void TvbDelphiConverter::WriteCast(TvbCastExpr* cast) {
         WriteExpr(x);
         Writer->Write(" )");
       } else if (is_string) {
-        call("StrToInt");
+        call(cast->CastKind == ckInt ? "CInt" : "CLng");
       } else if (IsIntegral(t) || is_variant) {
         call(name);
       } else {
@@ -894,6 +973,92 @@ bool TvbDelphiConverter::IsVisibleHere(const TvbDef* def) const {
   return InImplementation || (def->Flags & (nfPublic | nfGlobal));
 }
 
+void TvbDelphiConverter::WriteLibraryName(std::string_view name) {
+  if (SameName(name, "Time$")) {
+    // VB's time as text, not the time.
+    Writer->Write("Format( Time, 'hh:mm:ss' )");
+    return;
+  }
+  const TvbRuntimeRoutine* routine = FindRuntimeRoutine(name);
+  if (routine != nullptr && (name.back() == '$' || routine->UnitName != routine->Name)) {
+    // The run-time unit's name, which takes no "$".
+    Writer->Write(routine->UnitName);
+  } else {
+    WriteName(name);
+  }
+}
+
+void TvbDelphiConverter::WriteRuntimeArgs(const TvbArgList* args,
+                                          const TvbRuntimeRoutine& routine) {
+  if (args == nullptr) return;
+  const std::vector<TvbRuntimeParam> params = RuntimeParams(routine);
+  const int count = args->Count();
+  const int first_named = args->FirstNamedIndex == -1 ? count : args->FirstNamedIndex;
+  int param_array = -1;
+  for (size_t p = 0; p < params.size(); ++p)
+    if (params[p].ParamArray) param_array = static_cast<int>(p);
+  const int fixed = param_array == -1 ? static_cast<int>(params.size()) : param_array;
+  // Each parameter's argument; a left-out one takes the unit's default.
+  std::vector<TvbExpr*> at(static_cast<size_t>(fixed), nullptr);
+  std::vector<TvbExpr*> rest;  // the ParamArray's
+  std::vector<int> unplaced;   // arguments no parameter takes, kept visible
+  int last = -1;               // the last parameter given
+  for (int i = 0; i < first_named; ++i) {
+    TvbExpr* arg = args->GetArg(i);
+    if (i >= fixed) {
+      if (param_array != -1) {
+        rest.push_back(arg);
+      } else {
+        unplaced.push_back(i);
+      }
+    } else if (arg->Kind != nkOmittedArgExpr) {
+      at[static_cast<size_t>(i)] = arg;
+      last = i;
+    }
+  }
+  for (int i = first_named; i < count; ++i) {
+    int p = 0;
+    while (p < fixed && !SameName(params[static_cast<size_t>(p)].Name, args->NameAt(i))) ++p;
+    if (p == fixed) {
+      unplaced.push_back(i);
+    } else {
+      at[static_cast<size_t>(p)] = args->GetArg(i);
+      last = std::max(last, p);
+    }
+  }
+  // Delphi leaves out no parameter before an open array.
+  if (param_array != -1) last = fixed - 1;
+  bool first = true;
+  auto separate = [&] {
+    if (!first) Writer->Write(", ");
+    first = false;
+  };
+  for (int p = 0; p <= last; ++p) {
+    separate();
+    const TvbRuntimeParam& param = params[static_cast<size_t>(p)];
+    if (TvbExpr* arg = at[static_cast<size_t>(p)]) {
+      WriteExpr(arg);
+    } else if (param.HasDefault) {
+      Writer->Write(param.Default);
+    } else {
+      Writer->Write("Unassigned");
+    }
+  }
+  if (param_array != -1) {
+    separate();
+    Writer->Write("[");
+    for (size_t i = 0; i < rest.size(); ++i) {
+      if (i > 0) Writer->Write(", ");
+      WriteExpr(rest[i]);
+    }
+    Writer->Write("]");
+  }
+  for (int i : unplaced) {
+    separate();
+    WriteNamedArg(args, i);
+  }
+}
+
 void TvbDelphiConverter::WriteNamedArg(const TvbArgList* args, int index) {
   // Delphi's syntax for the named arguments of a late-bound call; for any
   // other call the porter sees an error, not a value in the wrong place.
@@ -972,7 +1137,11 @@ void TvbDelphiConverter::WriteFileNumber(TvbExpr* expr) {
 
 void TvbDelphiConverter::WriteTypeName(const TvbNode* name) {
   if (name == nullptr) return;
-  if (name->Kind == nkQualifiedName) {
+  if (const std::string_view cls = RuntimeClassOf(static_cast<const TvbName*>(name));
+      !cls.empty()) {
+    // VBA.Collection, Scripting.Dictionary: the run-time unit's classes.
+    Writer->Write(cls);
+  } else if (name->Kind == nkQualifiedName) {
     auto* qualified = static_cast<const TvbQualifiedName*>(name);
     WriteTypeName(qualified->Qualifier);
     Writer->Write(".");

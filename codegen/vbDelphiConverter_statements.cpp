@@ -18,6 +18,7 @@ using enum TvbOpenMode;
 using enum TvbNodeKind;
 using enum TvbPrintItemKind;
 using enum TvbNodeFlag;
+using enum TvbAssignKind;
 
 void TvbDelphiConverter::WriteBlock(TvbStmtBlock* block, std::string_view closing_comment,
                                     bool semicolon, std::span<const TStart> starts,
@@ -46,14 +47,21 @@ void TvbDelphiConverter::WriteBlock(TvbStmtBlock* block, std::string_view closin
 void TvbDelphiConverter::WriteCreations(std::span<const TvbVarDef* const> creations) {
   for (const TvbVarDef* var : creations) {
     const std::string name = FieldName(var);
+    const TvbExpr* length = FixedLength(var);
     if (var->Flags & nfStatic) {
       Writer->Write("if ");
       WriteName(name);
-      Writer->Write(" = nil then ");
+      Writer->Write(length != nullptr ? " = '' then " : " = nil then ");
     }
     WriteName(name);
     Writer->Write(" := ");
-    WriteCreation(*CreatableClass(var->Type));
+    if (length != nullptr) {
+      Writer->Write("FixedStrInit( ");
+      WriteExpr(const_cast<TvbExpr*>(length));
+      Writer->Write(" )");
+    } else {
+      WriteCreation(var->Type);
+    }
     Writer->EndLine(true);
   }
 }
@@ -449,6 +457,7 @@ void TvbDelphiConverter::WriteFileStmt(TvbStmt* stmt, bool semicolon) {
             Writer->Write(" )");
             break;
           case piTab:
+          case piZone:
             Writer->Write(", #9");
             break;
           case piExpr:
@@ -551,6 +560,9 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
       WriteMarker(stmt, "RETURN");
       return;
     case nkDebugPrintStmt:
+      // The run-time unit's Debug prints; a form, a picture or the Printer
+      // is the porter's.
+      if (SameName(static_cast<TvbDebugPrintStmt*>(stmt)->ObjectName, "Debug")) break;
       WriteMarker(stmt, (static_cast<TvbDebugPrintStmt*>(stmt)->ObjectName + ".Print").c_str());
       return;
     case nkLockStmt:
@@ -611,10 +623,32 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
     case nkAssignStmt: {
       auto* s = static_cast<TvbAssignStmt*>(stmt);
       if (WriteUnitPropertySet(s->Target, s->Value)) break;
+      if ((s->AssignKind == akLSet || s->AssignKind == akRSet) && s->Target != nullptr &&
+          IsString(s->Target->Type)) {
+        // LSet and RSet keep the target's length, padding with blanks.
+        Writer->Write(s->AssignKind == akLSet ? "LSetStr( " : "RSetStr( ");
+        target_ = true;
+        WriteExpr(s->Target);
+        Writer->Write(", ");
+        WriteExpr(s->Value);
+        Writer->Write(" )");
+        break;
+      }
       target_ = true;
       WriteExpr(s->Target);
       Writer->Write(" := ");
-      WriteExpr(s->Value);
+      if (const TvbExpr* length = FixedLengthTarget(s->Target)) {
+        Writer->Write("FixedStr( ");
+        WriteExpr(s->Value);
+        Writer->Write(", ");
+        WriteExpr(const_cast<TvbExpr*>(length));
+        Writer->Write(" )");
+      } else if (const std::string_view cls = RuntimeClassOf(s->Target->Type);
+                 !cls.empty() && IsRuntimeCreateObject(s->Value, cls)) {
+        WriteCreation(s->Target->Type);
+      } else {
+        WriteExpr(s->Value);
+      }
       break;
     }
     case nkCallStmt:
@@ -685,20 +719,20 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
       Writer->Write(" )");
       break;
     }
+    case nkDebugPrintStmt:
+      WriteDebugPrint(static_cast<TvbDebugPrintStmt*>(stmt));
+      break;
     case nkMidAssignStmt: {
+      // VB replaces characters in place and never changes the length.
       auto* s = static_cast<TvbMidAssignStmt*>(stmt);
-      WriteExpr(s->Target);
-      Writer->Write(" := StuffString( ");
+      Writer->Write("MidAssign( ");
+      target_ = true;
       WriteExpr(s->Target);
       Writer->Write(", ");
       WriteExpr(s->Start);
-      Writer->Write(", ");
       if (s->Length != nullptr) {
+        Writer->Write(", ");
         WriteExpr(s->Length);
-      } else {
-        Writer->Write("length( ");
-        WriteExpr(s->Value);
-        Writer->Write(" )");
       }
       Writer->Write(", ");
       WriteExpr(s->Value);
@@ -788,6 +822,88 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
   }
   if (semicolon) Writer->Write(";");
   WriteTrailingComment(stmt->LineComment());
+}
+
+// Debug.Print a; b, c;  ->  Debug.Print( [a, b, c], ';,;' ): the items, then
+// the separator after each, as the run-time unit takes them. A comma with no
+// item before it stands after an empty one.
+void TvbDelphiConverter::WriteDebugPrint(TvbDebugPrintStmt* stmt) {
+  Writer->Write("Debug.Print");
+  if (stmt->ItemCount() == 0) return;
+  std::vector<const TvbPrintStmtExpr*> items;  // none: the empty item
+  std::string separators;                      // ' ': not yet known
+  for (int i = 0; i < stmt->ItemCount(); ++i) {
+    const TvbExpr* e = stmt->GetItem(i);
+    if (e->Kind != nkPrintStmtExpr) continue;
+    auto* item = static_cast<const TvbPrintStmtExpr*>(e);
+    const bool open = !items.empty() && separators.back() == ' ';
+    if (item->ItemKind == piZone) {
+      if (!open) {
+        items.push_back(nullptr);
+        separators.push_back(' ');
+      }
+      separators.back() = ',';
+      continue;
+    }
+    if (open) separators.back() = ';';
+    items.push_back(item);
+    separators.push_back(' ');
+  }
+  if (separators.back() == ' ') {
+    if (stmt->NewLine) {
+      separators.pop_back();  // the line ends after the last item
+    } else {
+      separators.back() = ';';
+    }
+  }
+  Writer->Write("( [");
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) Writer->Write(", ");
+    const TvbPrintStmtExpr* item = items[i];
+    if (item == nullptr) {
+      Writer->Write("''");
+    } else if (item->ItemKind == piSpc) {
+      WriteFunctionCall("Spc", item->Left);
+    } else if (item->ItemKind == piTab && item->Left == nullptr) {
+      Writer->Write("Tab");
+    } else if (item->ItemKind == piTab) {
+      WriteFunctionCall("Tab", item->Left);
+    } else {
+      WriteExpr(item->Left);
+    }
+  }
+  Writer->Write("]");
+  // Items joined one after another need no separators.
+  if (separators.find_first_not_of(';') != std::string::npos || separators.size() == items.size()) {
+    Writer->Write(", ");
+    Writer->WriteQuoted(separators);
+  }
+  Writer->Write(" )");
+}
+
+const TvbExpr* TvbDelphiConverter::FixedLengthTarget(const TvbExpr* target) const {
+  if (target == nullptr || target->Kind != nkNameExpr) return nullptr;
+  const TvbDef* def = static_cast<const TvbNameExpr*>(target)->Def;
+  return def != nullptr && def->Kind == nkVarDef ? FixedLength(static_cast<const TvbVarDef*>(def))
+                                                 : nullptr;
+}
+
+bool TvbDelphiConverter::IsRuntimeCreateObject(const TvbExpr* value, std::string_view cls) {
+  // CreateObject("Scripting.Dictionary"): the run-time unit's class itself
+  // where the variable is declared of it.
+  if (value == nullptr || value->Kind != nkCallOrIndexerExpr) return false;
+  auto* call = static_cast<const TvbCallOrIndexerExpr*>(value);
+  if (call->Args == nullptr || call->Args->Count() != 1 || call->Left == nullptr ||
+      call->Left->Kind != nkNameExpr ||
+      static_cast<const TvbNameExpr*>(call->Left)->Def != nullptr ||
+      !SameName(static_cast<const TvbNameExpr*>(call->Left)->Name, "CreateObject"))
+    return false;
+  const TvbExpr* arg = call->Args->GetArg(0);
+  if (arg == nullptr || arg->Kind != nkStringLit) return false;
+  const std::string_view text = static_cast<const TvbStringLit*>(arg)->Value;
+  const size_t dot = text.find('.');
+  return dot != std::string_view::npos &&
+         SameName(RuntimeClassNamed(text.substr(0, dot), text.substr(dot + 1)), cls);
 }
 
 }  // namespace kestrel

@@ -196,6 +196,19 @@ const TvbModuleDef* CreatableClass(const IvbType& type) {
   return cls->IsInterface ? nullptr : cls;
 }
 
+bool IsCreatable(const IvbType& type) {
+  return CreatableClass(type) != nullptr || !RuntimeClassOf(type).empty();
+}
+
+void TvbDelphiConverter::WriteCreation(const IvbType& type) {
+  if (const TvbModuleDef* cls = CreatableClass(type)) {
+    WriteCreation(*cls);
+  } else {
+    Writer->Write(RuntimeClassOf(type));
+    Writer->Write(".Create");
+  }
+}
+
 void TvbDelphiConverter::WriteCreation(const TvbModuleDef& cls) {
   WriteName(cls.DelphiName);
   // A form or user control is a component: the application owns it.

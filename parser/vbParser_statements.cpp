@@ -724,7 +724,7 @@ TvbExpressionList* TvbParser::ParsePrintList(bool& new_line) {
   auto items = New<TvbExpressionList>();
   while (!AtStatementEnd()) {
     if (Accept(tkComma)) {
-      items->Add(New<TvbPrintStmtExpr>(piTab, nullptr));
+      items->Add(New<TvbPrintStmtExpr>(piZone, nullptr));
       new_line = false;
     } else if (Accept(tkSemicolon)) {
       new_line = false;

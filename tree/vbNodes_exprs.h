@@ -65,7 +65,9 @@ enum class TvbCastKind : uint8_t {
 };
 
 enum class TvbIntegerRadix : uint8_t { irDecimal, irHex, irOctal };
-enum class TvbPrintItemKind : uint8_t { piSpc, piTab, piExpr };
+// A print list's items: Spc(n), Tab(n) or Tab, a value, and a comma, which
+// moves to the next print zone.
+enum class TvbPrintItemKind : uint8_t { piSpc, piTab, piExpr, piZone };
 
 class TvbIntegerLit : public TvbExpr {
  public:

@@ -217,7 +217,7 @@ TFacts ExprFacts(const TvbExpr* e) {
       break;
     case nkPrintStmtExpr: {
       const auto kind = static_cast<const TvbPrintStmtExpr*>(e)->ItemKind;
-      facts << (kind == piSpc ? "Spc" : kind == piTab ? "Tab" : "Expr");
+      facts << (kind == piSpc ? "Spc" : kind == piTab ? "Tab" : kind == piZone ? "Zone" : "Expr");
       break;
     }
     case nkCircleCallExpr:

@@ -320,36 +320,36 @@ TEST_F(ExprWriterTest, ConversionsByOperandType) {
       {ckBool, vbLongType, "boolean( x )"},
       {ckBool, vbLongLongType, "boolean( x )"},
       {ckBool, vbVariantType, "boolean( x )"},
-      {ckBool, vbStringType, "StrToBool( x )"},
+      {ckBool, vbStringType, "CBool( x )"},
       {ckBool, vbBooleanType, "boolean( variant( x ) )"},
       {ckBool, vbDoubleType, "boolean( variant( x ) )"},
-      {ckByte, vbStringType, "StrToInt( x )"},
+      {ckByte, vbStringType, "CByte( x )"},
       {ckByte, vbBooleanType, "byte( x )"},
       {ckByte, vbVariantType, "byte( x )"},
       {ckByte, vbSingleType, "byte( variant( x ) )"},
       {ckCur, vbVariantType, "currency( x )"},
-      {ckCur, vbStringType, "StrToCurr( x )"},
+      {ckCur, vbStringType, "CCur( x )"},
       {ckCur, vbDateType, "FloatToCurr( x )"},
       {ckCur, vbDoubleType, "FloatToCurr( x )"},
       {ckCur, vbLongType, "currency( variant( x ) )"},
       {ckDate, vbVariantType, "TDateTime( x )"},
-      {ckDate, vbStringType, "StrToDate( x )"},
+      {ckDate, vbStringType, "CDate( x )"},
       {ckDate, vbDoubleType, "VarToDateTime( x )"},
       {ckDate, none, "VarToDateTime( x )"},
       {ckDec, vbStringType, "decimal( variant( x ) )"},
-      {ckDbl, vbStringType, "StrToFloat( x )"},
+      {ckDbl, vbStringType, "CDbl( x )"},
       {ckDbl, vbVariantType, "double( x )"},
       {ckDbl, vbLongType, "double( variant( x ) )"},
-      {ckInt, vbStringType, "StrToInt( x )"},
+      {ckInt, vbStringType, "CInt( x )"},
       {ckInt, vbLongType, "smallint( x )"},
       {ckInt, vbVariantType, "smallint( x )"},
       {ckInt, vbDoubleType, "smallint( variant( x ) )"},
-      {ckLng, vbStringType, "StrToInt( x )"},
+      {ckLng, vbStringType, "CLng( x )"},
       {ckLng, vbIntegerType, "integer( x )"},
       {ckLng, vbLongPtrType, "integer( x )"},
       {ckLng, vbCurrencyType, "integer( variant( x ) )"},
       {ckLng, none, "integer( variant( x ) )"},
-      {ckSng, vbStringType, "StrToFloat( x )"},
+      {ckSng, vbStringType, "CSng( x )"},
       {ckSng, vbVariantType, "single( x )"},
       {ckSng, vbDoubleType, "single( variant( x ) )"},
       {ckStr, vbStringType, "( x )"},
@@ -458,7 +458,8 @@ TEST_F(ExprWriterTest, OtherForms) {
   EXPECT_EQ(Write(New<TvbFunctionResultExpr>(vbLongType)), "result");
   EXPECT_EQ(Write(New<TvbOmittedArgExpr>()), "Unassigned");
   EXPECT_EQ(Write(New<TvbDateExpr>()), "variant( Date )");
-  EXPECT_EQ(Write(New<TvbNewExpr>(Name("Collection"))), "{UNIMPLEMENTED}");
+  EXPECT_EQ(Write(New<TvbNewExpr>(Name("Collection"))), "Collection.Create");
+  EXPECT_EQ(Write(New<TvbNewExpr>(Name("Widget"))), "{UNIMPLEMENTED}");
   EXPECT_EQ(Write(New<TvbPrintStmtExpr>(piExpr, Name("x"))), "{UNIMPLEMENTED}");
   EXPECT_EQ(Write(New<TvbStringExpr>(Int(10), Str("*"))), "StringOfChar( '*', 10 )");
   EXPECT_EQ(Write(New<TvbInputExpr>(Int(5), Name("f"))), "Input( 5, f )");

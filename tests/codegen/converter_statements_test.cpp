@@ -126,7 +126,7 @@ TEST(StatementTranslation, SimpleStatements) {
          s->Value = Name("t");
          return s;
        },
-       Lines({"s := StuffString( s, 2, 3, t );"})},
+       Lines({"MidAssign( s, 2, 3, t );"})},
       {"mid assign without length",
        [] {
          auto s = New<TvbMidAssignStmt>();
@@ -135,7 +135,7 @@ TEST(StatementTranslation, SimpleStatements) {
          s->Value = Name("t");
          return s;
        },
-       Lines({"s := StuffString( s, 2, length( t ), t );"})},
+       Lines({"MidAssign( s, 2, t );"})},
       {"raise event with arguments",
        [] {
          auto args = New<TvbArgList>();
@@ -258,13 +258,14 @@ TEST(StatementTranslation, MarkersLeaveOneCommentLine) {
        "ON ERROR"},
       {"resume", [] { return New<TvbResumeStmt>(rkNext, nullptr); }, "RESUME"},
       {"return", [] { return New<TvbReturnStmt>(); }, "RETURN"},
-      {"debug print",
+      {"printer print",
        [] {
          auto s = New<TvbDebugPrintStmt>();
+         s->ObjectName = "Printer";
          s->AddItem(New<TvbPrintStmtExpr>(piExpr, Name("x")));
          return s;
        },
-       "Debug.Print"},
+       "Printer.Print"},
       {"lock",
        [] {
          auto s = New<TvbLockStmt>();

@@ -82,7 +82,7 @@ TEST(Meaning, ExamplesOfTheIssue) {
       {"s = \"Sum: \" & b + c", "s := 'Sum: ' + IntToStr( b + c );"},
       {"s = v & \"-\" & 5", "s := VarToStr( v ) + '-' + IntToStr( 5 );"},
       {"d = Sqr(2#)", "d := Sqrt( 2 );"},
-      {"n = Len(Trim$(s))", "n := length( Trim$( s ) );"},
+      {"n = Len(Trim$(s))", "n := length( Trim( s ) );"},
       {"d = 4294967296#", "d := 4294967296;"},
       {"n = &HFFFF", "n := smallint( $0000FFFF );"},
       {"n = &HFFFFFFFF", "n := longint( $FFFFFFFF );"},
@@ -121,7 +121,7 @@ TEST(Meaning, ConcatenationConvertsKnownTypesToText) {
       {"s = s & p", "s := s + BoolToStr( p, True );"},
       {"s = s & (b = c)", "s := s + BoolToStr( ( b = c ), True );"},
       {"s = s & dt & cy & v", "s := s + VarToStr( dt ) + VarToStr( cy ) + VarToStr( v );"},
-      {"s = s & Trim$(s) & o.Name", "s := s + Trim$( s ) + o.Name;"},
+      {"s = s & Trim$(s) & o.Name", "s := s + Trim( s ) + o.Name;"},
       {"s = s & (s & s)", "s := s + ( s + s );"},
       {"s = s & b & c", "s := s + IntToStr( b ) + IntToStr( c );"},
       {"v = v & v & v", "v := VarToStr( v ) + VarToStr( v ) + VarToStr( v );"},
@@ -185,6 +185,83 @@ TEST(Meaning, CallArguments) {
       {"With o\n.Item(1).Visible = .Count\nEnd With", "Item( 1 ).Visible := Count;"},
   };
   for (const MeaningCase& c : cases) Check(c);
+}
+
+// VB's run-time library goes to the run-time unit: names without "$" or
+// "VBA.", its classes, the arguments its routines take by name or leave out,
+// and the statements and conversions whose Delphi forms mean something else.
+TEST(Meaning, RuntimeUnitCalls) {
+  const MeaningCase cases[] = {
+      {"s = Left$(s, 2) & VBA.Right$(s, 1) & VBA.vbCrLf",
+       "s := Left( s, 2 ) + Right( s, 1 ) + vbCrLf;"},
+      {"s = UCase$(Error$) & Chr$(150)", "s := UCase( Error ) + Chr( 150 );"},
+      {"n = VBA.Len(s)", "n := Len( s );"},
+      {"s = Time$", "s := Format( Time, 'hh:mm:ss' );"},
+      // A left-out argument is the unit's default; named ones find their place.
+      {"MsgBox s, , \"T\"", "MsgBox( s, vbOKOnly, 'T' );"},
+      {"s = Replace(s, \"a\", \"b\", Compare:=vbTextCompare)",
+       "s := Replace( s, 'a', 'b', 1, -1, vbTextCompare );"},
+      {"Err.Raise Number:=5, Description:=\"bad\"", "Err.&Raise( 5, '', 'bad' );"},
+      {"Err.Raise vbObjectError + 1, , s", "Err.&Raise( vbObjectError + 1, '', s );"},
+      {"v = Choose(n, \"a\", \"b\")", "v := Choose( n, ['a', 'b'] );"},
+      {"v = Switch(p, 1, True, 2)", "v := Switch( [p, 1, true, 2] );"},
+      {"s = Format$(d, Format:=\"0.00\")", "s := Format( d, '0.00' );"},
+      // A name the run-time unit lacks keeps its place, and its name.
+      {"s = Replace(s, \"a\", \"b\", Bogus:=1)", "s := Replace( s, 'a', 'b', Bogus := 1 );"},
+      // The statement and the conversions whose Delphi forms mean otherwise.
+      {"Mid(s, 2, 1) = \"xyz\"", "MidAssign( s, 2, 1, 'xyz' );"},
+      {"Mid$(s, 2) = a", "MidAssign( s, 2, a );"},
+      {"n = CLng(\"&H1F\") + CInt(s)", "n := CLng( '&H1F' ) + CInt( s );"},
+      {"d = CDbl(s) + CSng(s)", "d := CDbl( s ) + CSng( s );"},
+      // Debug.Print: the items, then the separator after each.
+      {"Debug.Print", "Debug.Print;"},
+      {"Debug.Print s", "Debug.Print( [s] );"},
+      {"Debug.Print s; b", "Debug.Print( [s, b] );"},
+      {"Debug.Print s; b, \"x\"", "Debug.Print( [s, b, 'x'], ';,' );"},
+      {"Debug.Print s;", "Debug.Print( [s], ';' );"},
+      {"Debug.Print s,", "Debug.Print( [s], ',' );"},
+      {"Debug.Print , s", "Debug.Print( ['', s], ',' );"},
+      {"Debug.Print s,, b", "Debug.Print( [s, '', b], ',,' );"},
+      {"Debug.Print Tab(5); s; Spc(2); Tab", "Debug.Print( [Tab( 5 ), s, Spc( 2 ), Tab] );"},
+  };
+  for (const MeaningCase& c : cases) Check(c);
+}
+
+TEST(Meaning, RuntimeClasses) {
+  const MeaningCase cases[] = {
+      {"Set o = New Collection", "o := Collection.Create;"},
+      {"Set o = New Scripting.Dictionary", "o := Dictionary.Create;"},
+      {"Set o = New VBA.Collection", "o := Collection.Create;"},
+  };
+  for (const MeaningCase& c : cases) Check(c);
+  TConversionResult result =
+      ConvertText("M.bas",
+                  "Private m As New Collection\n"
+                  "Sub S()\n"
+                  "Dim c As New VBA.Collection, d As Scripting.Dictionary, v As Variant\n"
+                  "Set d = New Dictionary\n"
+                  "c.Add Item:=1, Key:=\"a\"\n"
+                  "c.Add 2, , 1\n"
+                  "d.Add Key:=\"k\", Item:=c(1)\n"
+                  "v = d(\"k\") + d.Item(\"k\") + c.Item(1)\n"
+                  "End Sub\n");
+  for (const char* line :
+       {"m : Collection; ", "c : Collection; ", "d : Dictionary; ", "c := Collection.Create;",
+        "c.Add( 1, 'a' );", "c.Add( 2, Missing, 1 );", "d.Add( 'k', c[1] );",
+        "v := d['k'] + d.Item['k'] + c.Item[1];", "initialization", "m := Collection.Create;"})
+    EXPECT_NE(result.Unit.find(std::string(line) + "\r\n"), std::string::npos) << line << "\n"
+                                                                               << result.Unit;
+  // A class of the project named like the run-time unit's is the project's.
+  TProjectResult own = ConvertTexts(
+      {{"Collection.cls",
+        "Attribute VB_Name = \"Collection\"\nPrivate n As Long\nPublic Sub Add(ByVal v As Long, "
+        "Optional ByVal Tag As String)\nEnd Sub\n"},
+       {"M.bas", "Sub S()\nDim c As New Collection\nc.Add 1, Tag:=\"k\"\nEnd Sub\n"}});
+  ASSERT_EQ(own.Modules.size(), 2u);
+  for (const char* line : {"c : TCollection; ", "c := TCollection.Create;", "c.Add( 1, 'k' );"})
+    EXPECT_NE(own.Modules[1].Unit.find(std::string(line) + "\r\n"), std::string::npos)
+        << line << "\n"
+        << own.Modules[1].Unit;
 }
 
 }  // namespace

@@ -118,10 +118,10 @@ TEST(ParserFileStatements, PrintListItemsAndLineBreak) {
   } const cases[] = {
       {"Print #1, \"a\"; \"b\"", "Expr(\"a\") Expr(\"b\") ", true},
       {"Print #1, \"a\";", "Expr(\"a\") ", false},
-      {"Print #1, \"a\",", "Expr(\"a\") Tab() ", false},
+      {"Print #1, \"a\",", "Expr(\"a\") Zone() ", false},
       {"Print #1,", "", true},
       {"Print #1, Spc(3); x; Tab(10); y; Tab", "Spc(3) Expr(x) Tab(10) Expr(y) Tab() ", true},
-      {"Print #f + 1, a, b ' c", "Expr(a) Tab() Expr(b) ", true},
+      {"Print #f + 1, a, b ' c", "Expr(a) Zone() Expr(b) ", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);

@@ -214,9 +214,10 @@ inline std::string RenderBare(const TvbExpr* e) {
       return "New " + opt(operands->Left);
     case TvbNodeKind::nkPrintStmtExpr: {
       auto* p = static_cast<const TvbPrintStmtExpr*>(e);
-      const char* kind = p->ItemKind == TvbPrintItemKind::piSpc   ? "Spc"
-                         : p->ItemKind == TvbPrintItemKind::piTab ? "Tab"
-                                                                  : "Expr";
+      const char* kind = p->ItemKind == TvbPrintItemKind::piSpc    ? "Spc"
+                         : p->ItemKind == TvbPrintItemKind::piTab  ? "Tab"
+                         : p->ItemKind == TvbPrintItemKind::piZone ? "Zone"
+                                                                   : "Expr";
       return std::string(kind) + "(" + (p->Left ? Render(p->Left) : "") + ")";
     }
     case TvbNodeKind::nkCircleCallExpr: {

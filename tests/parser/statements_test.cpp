@@ -138,7 +138,7 @@ TEST(ParserStatements, DebugPrintItemsAndNewLine) {
             "DebugPrintStmt Debug\n"
             "  PrintStmtExpr Expr\n"
             "    NameExpr a\n"
-            "  PrintStmtExpr Tab\n"
+            "  PrintStmtExpr Zone\n"
             "  PrintStmtExpr Spc\n"
             "    IntegerLit 2\n"
             "  PrintStmtExpr Tab\n"

@@ -20,24 +20,32 @@ interface
     TAsNew =
       class
         private
-          fItems : Collection{AS NEW};
-          mLog : Collection{AS NEW};  // created on first use
+          fItems : Collection;
+          mLog : Collection;  // created on first use
           mPlain : Collection; 
         public
+          constructor Create;
           procedure Add( v : olevariant );
-          property Items : Collection{AS NEW} read fItems write fItems; 
+          property Items : Collection read fItems write fItems; 
       end;
 
 implementation
 
+  constructor TAsNew.Create;
+    begin
+      fItems := Collection.Create;
+      mLog := Collection.Create;
+    end;
+
   procedure TAsNew.Add( v : olevariant );
     const
       {$WRITEABLECONST ON}
-      seen : Collection{AS NEW};
+      seen : Collection = nil;
       {$WRITEABLECONST OFF}
     var
       r : Request{AS NEW}; 
     begin
+      if seen = nil then seen := Collection.Create;
       r.Send( v );
       Items.Add( v );
     end;

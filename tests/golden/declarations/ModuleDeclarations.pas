@@ -46,7 +46,7 @@ interface
     Total : longint; 
     Count : smallint; 
     gReady : boolean; 
-    mConn : Collection{AS NEW}; 
+    mConn : Collection; 
 
   // Adds two numbers.
   function Add( a : longint; const b : longint = 2 ) : longint; // sum
@@ -122,5 +122,8 @@ implementation
     begin
       result := 0;
     end;
+
+initialization
+  mConn := Collection.Create;
 
 end.

@@ -61,7 +61,7 @@ implementation
       result := false;
       for i := 1 to mItemCount do
         begin
-          if ( Trim$( mItems[i].Name ) = ItemName )
+          if ( Trim( mItems[i].Name ) = ItemName )
             then
               begin
                 mItems[i].Count := mItems[i].Count + Count;
@@ -139,7 +139,7 @@ implementation
       WriteLn( f, REPORT_TITLE );
       for i := 1 to mItemCount do
         begin
-          WriteLn( f, Trim$( mItems[i].Name ), #9, mItems[i].Count );
+          WriteLn( f, Trim( mItems[i].Name ), #9, mItems[i].Count );
         end;
       CloseFile( f );
       exit;
@@ -175,7 +175,7 @@ implementation
               begin
                 setlength( Names, n * 2 + 1 );
               end;
-          Names[n] := Trim$( Left$( lineText, 32 ) );
+          Names[n] := Trim( Left( lineText, 32 ) );
           n := n + 1;
         end;
       CloseFile( f );
@@ -184,10 +184,10 @@ implementation
       // Upper-case the first letter of every other name.
       while i <= var1 do
         begin
-          Names[i] := StuffString( Names[i], 1, 1, UCase$( Left$( Names[i], 1 ) ) );
+          MidAssign( Names[i], 1, 1, UCase( Left( Names[i], 1 ) ) );
           i := i + 2;
         end;
-      //Debug.Print
+      Debug.Print( ['Loaded', n, 'names'] );
       if ( n = 0 )
         then
           begin

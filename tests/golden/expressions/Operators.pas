@@ -114,9 +114,9 @@ implementation
       s := Pick( 1 ) + Pick( 1, 7, 'y' ) + Pick( 1, 7, 'z' ) + Pick( 2, 7, 'w' );
       b := Sum( 1, [] ) + Sum( 1, [2, 3, 4] );
       f := o is Collection;
-      o := {UNIMPLEMENTED};
+      o := Collection.Create;
       s := self.Caption;
-      s := Left$( s, 1 ) + Trim( s );
+      s := Left( s, 1 ) + Trim( s );
     end;
 
   procedure Conversions;
@@ -139,14 +139,14 @@ implementation
       d := 0;
       m := 0;
       f := false;
-      f := boolean( a ) + StrToBool( s ) + boolean( variant( f ) ) + boolean( variant( c ) );
-      by := StrToInt( s ) + byte( a ) + byte( variant( c ) );
-      t := TDateTime( v ) + StrToDate( s ) + VarToDateTime( c );
+      f := boolean( a ) + CBool( s ) + boolean( variant( f ) ) + boolean( variant( c ) );
+      by := CByte( s ) + byte( a ) + byte( variant( c ) );
+      t := TDateTime( v ) + CDate( s ) + VarToDateTime( c );
       v := decimal( variant( s ) );
-      c := StrToFloat( s ) + double( v ) + double( variant( b ) );
-      a := StrToInt( s ) + smallint( b ) + smallint( variant( c ) );
-      b := StrToInt( s ) + -ord( f ) + integer( variant( d ) );
-      d := StrToFloat( s ) + single( v ) + single( variant( a ) );
+      c := CDbl( s ) + double( v ) + double( variant( b ) );
+      a := CInt( s ) + smallint( b ) + smallint( variant( c ) );
+      b := CLng( s ) + -ord( f ) + integer( variant( d ) );
+      d := CSng( s ) + single( v ) + single( variant( a ) );
       s := ( s ) + IntToStr( 1 ) + DateToStr( t ) + CurrToStr( m ) + FloatToStr( c ) + string( v ) + string( variant( o ) );
       v := ( v ) + variant( a );
       v := VarAsType( 5, varError );

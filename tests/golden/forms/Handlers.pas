@@ -71,7 +71,7 @@ implementation
 
   procedure TfrmHandlers.FormInitialize;
     begin
-      //Debug.Print
+      Debug.Print( ['initialize'] );
     end;
 
   procedure TfrmHandlers.FormCreate( Sender : TObject );

@@ -36,14 +36,14 @@ implementation
       f := FreeFile;
       Assign( f, FileName ); 
       Reset( f );
-      buffer := Space$( LOF( f ) );
+      buffer := Space( LOF( f ) );
       Read( f, buffer );
       CloseFile( f );
       result := buffer;
       exit;
       Failed:
       // report and give up
-      //Debug.Print
+      Debug.Print( ['ReadAll: ', Err.Description] );
       if ( f <> 0 )
         then
           begin

@@ -100,7 +100,7 @@ implementation
           begin
             last := n;
           end;
-      //Debug.Print
+      Debug.Print( [last] );
       repeat
         tries := tries + 1;
       until ( tries > 3 );

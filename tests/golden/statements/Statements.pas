@@ -36,10 +36,10 @@ implementation
       mDirty := false;
       i := 1; // let
       o := nil;
-      s := 'a';
-      s := 'b';
-      s := StuffString( s, 2, 1, 'x' );
-      s := StuffString( s, 2, length( 'yz' ), 'yz' );
+      LSetStr( s, 'a' );
+      RSetStr( s, 'b' );
+      MidAssign( s, 2, 1, 'x' );
+      MidAssign( s, 2, 'yz' );
       Sleep( 10 );
       Sleep( 10 );
       Simple( ( 1 ) );
@@ -56,8 +56,8 @@ implementation
       setlength( grid, 10 + 1, 3 + 1 ); // grows
       setlength( arr, 0 );
       setlength( grid, 0 );
-      //Debug.Print
-      //Debug.Print
+      Debug.Print( ['value', i, Spc( 2 ), Tab( 5 ), s], ';;;;,' );
+      Debug.Print;
       assert( ( i > 0 ) );
       x := 1;
       y := 2;

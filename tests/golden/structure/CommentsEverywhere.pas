@@ -56,7 +56,7 @@ implementation
       Failed;
     begin
       //ON ERROR // trap
-      //Debug.Print // show it
+      Debug.Print( [n] ); // show it
       var1 := n;
       if ( var1 = 1 ) // one
         then

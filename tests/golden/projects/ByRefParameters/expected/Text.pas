@@ -31,7 +31,7 @@ implementation
 
   function Clip( const s : string; n : longint ) : string;
     begin
-      result := Left$( s, n );
+      result := Left( s, n );
     end;
 
   procedure Bump( var counter : longint; by : longint );

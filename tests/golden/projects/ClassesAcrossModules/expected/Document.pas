@@ -22,7 +22,7 @@ interface
         private
           fTitle : string;
           mCanvas : TCanvas; 
-          mLayers : Collection{AS NEW};  // not a class of the project
+          mLayers : Collection;  // not a class of the project
           mMain : TCanvas; 
         public
           constructor Create;
@@ -35,6 +35,7 @@ implementation
 
   constructor TDocument.Create;
     begin
+      mLayers := Collection.Create;
       mMain := TCanvas.Create;
     end;
 

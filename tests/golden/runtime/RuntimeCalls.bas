@@ -1,0 +1,72 @@
+Attribute VB_Name = "RuntimeCalls"
+' Calls whose Delphi forms mean something else than VB's, so the unit hands
+' them to the run-time unit. tests/runtime/run_converted.sh converts this
+' module, compiles it with VBRuntime and compares what it prints with what
+' VB prints (converted_expected.txt).
+Option Explicit
+
+Private mCode As String * 6
+
+' The Mid statement replaces in place and keeps the length.
+Public Function MidStatement() As String
+    Dim s As String
+    s = "abcdef"
+    Mid(s, 2, 1) = "xyz"
+    Mid$(s, 5) = "123456"
+    MidStatement = s
+End Function
+
+' Conversions read text as VB does: hexadecimal, blanks around.
+Public Function HexText() As Long
+    HexText = CLng("&H1F") + CInt(" 12 ")
+End Function
+
+' Chr is the ANSI character: 150 is the en dash.
+Public Function AnsiCode() As Long
+    AnsiCode = AscW(Chr(150)) + Asc(Chr$(65))
+End Function
+
+' A String * 6 is always six characters long.
+Public Function FixedText() As String
+    mCode = "ab"
+    FixedText = "[" & mCode & "]" & Len(mCode)
+    mCode = "abcdefgh"
+    FixedText = FixedText & mCode
+End Function
+
+Public Function Padded() As String
+    Dim s As String, t As String
+    s = "12345"
+    t = "12345"
+    LSet s = "ab"
+    RSet t = "ab"
+    Padded = "[" & s & "][" & t & "]"
+End Function
+
+' Names with "$" or VBA's qualifier, named and left-out arguments.
+Public Function LibraryNames() As String
+    Dim s As String, n As Long
+    s = Left$("abc", 2) & Trim$("  x ") & UCase$(VBA.Right$("xyz", 1)) & Str$(5)
+    s = s & "," & Replace("aAaA", "a", "x", Compare:=vbTextCompare)
+    s = s & "," & Replace("aaaa", "a", "b", , 2)
+    n = InStr(1, "xABC", "b", vbTextCompare)
+    LibraryNames = s & "," & n
+End Function
+
+Public Function CollectionItems() As String
+    Dim c As New Collection, d As Scripting.Dictionary, s As String
+    c.Add "one", "k1"
+    c.Add Item:="two", Key:="K2"
+    s = c("K1")
+    s = s & c.Item("k2")
+    Set d = CreateObject("Scripting.Dictionary")
+    d.Add Key:="a", Item:=c.Count
+    CollectionItems = s & d("a")
+End Function
+
+Public Sub PrintItems()
+    Debug.Print "a"; 1, "b"
+    Debug.Print "c";
+    Debug.Print "d"
+    Debug.Print , "e"
+End Sub

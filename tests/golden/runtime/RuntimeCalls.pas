@@ -1,0 +1,121 @@
+unit RuntimeCalls;
+
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+
+// DISCLAIMER!
+// ==================================================================
+// This source code has been automatically generated.
+// It still requires extensive manual fixing, debugging and testing.
+// IT IS NOT GUARANTEED TO COMPILE
+// AND MUCH LESS TO BEHAVE EXACTLY LIKE THE ORIGINAL SOURCE CODE.
+// Use it at your sole risk and discretion.
+//
+
+interface
+
+  uses
+    SysUtils, Classes, Variants, Math, StrUtils, DateUtils, Types, VBRuntime;
+
+  // The Mid statement replaces in place and keeps the length.
+  function MidStatement : string;
+  // Conversions read text as VB does: hexadecimal, blanks around.
+  function HexText : longint;
+  // Chr is the ANSI character: 150 is the en dash.
+  function AnsiCode : longint;
+  // A String * 6 is always six characters long.
+  function FixedText : string;
+  function Padded : string;
+  // Names with "$" or VBA's qualifier, named and left-out arguments.
+  function LibraryNames : string;
+  function CollectionItems : string;
+  procedure PrintItems;
+
+implementation
+
+  var
+    // Calls whose Delphi forms mean something else than VB's, so the unit hands
+    // them to the run-time unit. tests/runtime/run_converted.sh converts this
+    // module, compiles it with VBRuntime and compares what it prints with what
+    // VB prints (converted_expected.txt).
+    mCode : string; 
+
+  function MidStatement : string;
+    var
+      s : string; 
+    begin
+      s := 'abcdef';
+      MidAssign( s, 2, 1, 'xyz' );
+      MidAssign( s, 5, '123456' );
+      result := s;
+    end;
+
+  function HexText : longint;
+    begin
+      result := CLng( '&H1F' ) + CInt( ' 12 ' );
+    end;
+
+  function AnsiCode : longint;
+    begin
+      result := AscW( Chr( 150 ) ) + Asc( Chr( 65 ) );
+    end;
+
+  function FixedText : string;
+    begin
+      mCode := FixedStr( 'ab', 6 );
+      result := '[' + mCode + ']' + IntToStr( length( mCode ) );
+      mCode := FixedStr( 'abcdefgh', 6 );
+      result := result + mCode;
+    end;
+
+  function Padded : string;
+    var
+      s : string; 
+      t : string; 
+    begin
+      s := '12345';
+      t := '12345';
+      LSetStr( s, 'ab' );
+      RSetStr( t, 'ab' );
+      result := '[' + s + '][' + t + ']';
+    end;
+
+  function LibraryNames : string;
+    var
+      s : string; 
+      n : longint; 
+    begin
+      s := Left( 'abc', 2 ) + Trim( '  x ' ) + UCase( Right( 'xyz', 1 ) ) + Str( 5 );
+      s := s + ',' + Replace( 'aAaA', 'a', 'x', 1, -1, vbTextCompare );
+      s := s + ',' + Replace( 'aaaa', 'a', 'b', 1, 2 );
+      n := InStr( 1, 'xABC', 'b', vbTextCompare );
+      result := s + ',' + IntToStr( n );
+    end;
+
+  function CollectionItems : string;
+    var
+      c : Collection; 
+      d : Dictionary; 
+      s : string; 
+    begin
+      c := Collection.Create;
+      c.Add( 'one', 'k1' );
+      c.Add( 'two', 'K2' );
+      s := c['K1'];
+      s := s + VarToStr( c.Item['k2'] );
+      d := Dictionary.Create;
+      d.Add( 'a', c.Count );
+      result := s + VarToStr( d['a'] );
+    end;
+
+  procedure PrintItems;
+    begin
+      Debug.Print( ['a', 1, 'b'], ';,' );
+      Debug.Print( ['c'], ';' );
+      Debug.Print( ['d'] );
+      Debug.Print( ['', 'e'], ',' );
+    end;
+
+initialization
+  mCode := FixedStrInit( 6 );
+
+end.

@@ -1,0 +1,27 @@
+program converted_run;
+
+// Calls the routines of the converted tests/golden/runtime/RuntimeCalls.bas
+// and prints what they return, one per line, and what its Debug.Print
+// statements print: run_converted.sh compares it with what VB prints.
+
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+
+uses
+  SysUtils, VBRuntime, RuntimeCalls;
+
+procedure Show(const Line: string);
+begin
+  WriteLn('Debug: ', Line);
+end;
+
+begin
+  Debug.OnOutput := Show;
+  WriteLn('MidStatement: ', MidStatement);
+  WriteLn('HexText: ', HexText);
+  WriteLn('AnsiCode: ', AnsiCode);
+  WriteLn('FixedText: ', FixedText);
+  WriteLn('Padded: ', Padded);
+  WriteLn('LibraryNames: ', LibraryNames);
+  WriteLn('CollectionItems: ', CollectionItems);
+  PrintItems;
+end.
