@@ -1143,8 +1143,13 @@ void TvbDelphiConverter::WriteTypeName(const TvbNode* name) {
     Writer->Write(cls);
   } else if (name->Kind == nkQualifiedName) {
     auto* qualified = static_cast<const TvbQualifiedName*>(name);
-    WriteTypeName(qualified->Qualifier);
-    Writer->Write(".");
+    // VBA.VbMsgBoxResult: the run-time unit has VBA's types.
+    const TvbName* library = qualified->Qualifier;
+    if (library == nullptr || library->Kind != nkSimpleName || library->Def != nullptr ||
+        !SameName(library->Name, "VBA")) {
+      WriteTypeName(qualified->Qualifier);
+      Writer->Write(".");
+    }
     WriteName(qualified->DelphiName);
   } else if (const TvbDef* def = static_cast<const TvbName*>(name)->Def;
              def != nullptr && def->Kind == nkClassModuleDef && name->Kind == nkSimpleName) {

@@ -290,6 +290,116 @@ const
   vbLet = Integer(4);
   vbSet = Integer(8);
 
+  // The constants of VB's own library (forms and controls), for the code
+  // that names them; what they set is the porter's.
+  // AlignConstants
+  vbAlignNone = Integer(0);
+  vbAlignTop = Integer(1);
+  vbAlignBottom = Integer(2);
+  vbAlignLeft = Integer(3);
+  vbAlignRight = Integer(4);
+  // AlignmentConstants
+  vbLeftJustify = Integer(0);
+  vbRightJustify = Integer(1);
+  vbCenter = Integer(2);
+  // ShiftConstants
+  vbShiftMask = Integer(1);
+  vbCtrlMask = Integer(2);
+  vbAltMask = Integer(4);
+  // MouseButtonConstants
+  vbLeftButton = Integer(1);
+  vbRightButton = Integer(2);
+  vbMiddleButton = Integer(4);
+  // FormShowConstants
+  vbModeless = Integer(0);
+  vbModal = Integer(1);
+  // FormWindowStateConstants (vbNormal is 0, as above)
+  vbMinimized = Integer(1);
+  vbMaximized = Integer(2);
+  // ZOrderConstants
+  vbBringToFront = Integer(0);
+  vbSendToBack = Integer(1);
+  // MousePointerConstants
+  vbDefault = Integer(0);
+  vbArrow = Integer(1);
+  vbCrosshair = Integer(2);
+  vbIbeam = Integer(3);
+  vbIconPointer = Integer(4);
+  vbSizePointer = Integer(5);
+  vbSizeNESW = Integer(6);
+  vbSizeNS = Integer(7);
+  vbSizeNWSE = Integer(8);
+  vbSizeWE = Integer(9);
+  vbUpArrow = Integer(10);
+  vbHourglass = Integer(11);
+  vbNoDrop = Integer(12);
+  vbArrowHourglass = Integer(13);
+  vbArrowQuestion = Integer(14);
+  vbSizeAll = Integer(15);
+  vbCustom = Integer(99);
+  // ScaleModeConstants
+  vbUser = Integer(0);
+  vbTwips = Integer(1);
+  vbPoints = Integer(2);
+  vbPixels = Integer(3);
+  vbCharacters = Integer(4);
+  vbInches = Integer(5);
+  vbMillimeters = Integer(6);
+  vbCentimeters = Integer(7);
+  vbHimetric = Integer(8);
+  vbContainerPosition = Integer(9);
+  vbContainerSize = Integer(10);
+  // ClipBoardConstants
+  vbCFLink = Integer($FFFFBF00);
+  vbCFRTF = Integer($FFFFBF01);
+  vbCFText = Integer(1);
+  vbCFBitmap = Integer(2);
+  vbCFMetafile = Integer(3);
+  vbCFDIB = Integer(8);
+  vbCFPalette = Integer(9);
+  vbCFEMetafile = Integer(14);
+  vbCFFiles = Integer(15);
+  // RasterOpConstants
+  vbSrcCopy = Integer($00CC0020);
+  vbSrcPaint = Integer($00EE0086);
+  vbSrcAnd = Integer($008800C6);
+  vbSrcInvert = Integer($00660046);
+  vbSrcErase = Integer($00440328);
+  vbNotSrcCopy = Integer($00330008);
+  vbNotSrcErase = Integer($001100A6);
+  vbMergeCopy = Integer($00C000CA);
+  vbMergePaint = Integer($00BB0226);
+  vbPatCopy = Integer($00F00021);
+  vbPatPaint = Integer($00FB0A09);
+  vbPatInvert = Integer($005A0049);
+  vbDstInvert = Integer($00550009);
+  vbBlackness = Integer($00000042);
+  vbWhiteness = Integer($00FF0062);
+  // OLEDropConstants and OLEDropEffectConstants
+  vbOLEDropNone = Integer(0);
+  vbOLEDropManual = Integer(1);
+  vbOLEDropAutomatic = Integer(2);
+  vbDropEffectNone = Integer(0);
+  vbDropEffectCopy = Integer(1);
+  vbDropEffectMove = Integer(2);
+  vbDropEffectScroll = Integer($80000000);
+  // AsyncReadConstants, AsyncTypeConstants, AsyncStatusCodeConstants
+  vbAsyncReadSynchronousDownload = Integer(1);
+  vbAsyncReadOfflineOperation = Integer(8);
+  vbAsyncReadForceUpdate = Integer(16);
+  vbAsyncReadResynchronize = Integer(512);
+  vbAsyncReadGetFromCacheIfNetFail = Integer($00080000);
+  vbAsyncTypePicture = Integer(0);
+  vbAsyncTypeFile = Integer(1);
+  vbAsyncTypeByteArray = Integer(2);
+  vbAsyncStatusCodeError = Integer(0);
+  vbAsyncStatusCodeFindingResource = Integer(1);
+  vbAsyncStatusCodeConnecting = Integer(2);
+  vbAsyncStatusCodeRedirecting = Integer(3);
+  vbAsyncStatusCodeBeginDownloadData = Integer(4);
+  vbAsyncStatusCodeDownloadingData = Integer(5);
+  vbAsyncStatusCodeEndDownloadData = Integer(6);
+
   // Open modes of VBOpen: the values FileAttr(n, 1) returns in VB.
   omInput = Integer(1);
   omOutput = Integer(2);
@@ -317,6 +427,23 @@ type
   // names VBRuntime last, so this one (of UnicodeString) is the one it sees.
   TStringDynArray = array of string;
   {$ENDIF}
+
+  // VBA's enumerations, which declarations name as types: Longs in VB.
+  VbAppWinStyle = Integer;
+  VbCalendar = Integer;
+  VbCallType = Integer;
+  VbCompareMethod = Integer;
+  VbDateTimeFormat = Integer;
+  VbDayOfWeek = Integer;
+  VbFileAttribute = Integer;
+  VbFirstWeekOfYear = Integer;
+  VbIMEStatus = Integer;
+  VbMsgBoxResult = Integer;
+  VbMsgBoxStyle = Integer;
+  VbQueryClose = Integer;
+  VbStrConv = Integer;
+  VbTriState = Integer;
+  VbVarType = Integer;
 
   // A VB run-time error: what Err.Raise and the routines of this unit raise.
   EVBError = class(Exception)
@@ -680,6 +807,10 @@ function MsgBox(const Prompt: Variant; Buttons: Integer = vbOKOnly; const Title:
 function InputBox(const Prompt: string; const Title: string = ''; const Default: string = ''): string;
 function CreateObject(const ClassName: string; const ServerName: string = ''): Variant;
 function GetObject(const PathName: string = ''; const ClassName: string = ''): Variant;
+// CallByName(Obj, "Name", vbMethod, [Arg1, Arg2]): late binding through
+// IDispatch; error 438 for an object without it (and outside Windows).
+function CallByName(const Obj: Variant; const ProcName: string; CallType: Integer;
+  const Args: array of Variant): Variant;
 function GetSetting(const AppName, Section, Key: string; const Default: string = ''): string;
 procedure SaveSetting(const AppName, Section, Key, Setting: string);
 procedure DeleteSetting(const AppName: string; const Section: string = ''; const Key: string = '');
@@ -5915,6 +6046,66 @@ begin
   end;
   {$ELSE}
   VBRaise(429);
+  Result := Null;
+  {$ENDIF}
+end;
+
+function CallByName(const Obj: Variant; const ProcName: string; CallType: Integer;
+  const Args: array of Variant): Variant;
+{$IFDEF MSWINDOWS}
+var
+  Disp: IDispatch;
+  Name: WideString;
+  NamePtr: PWideChar;
+  Id, PutId, I, N: Integer;
+  Values: array of OleVariant;
+  Params: TDispParams;
+  Flags: Word;
+  Answer: OleVariant;
+  Status: HResult;
+{$ENDIF}
+begin
+  {$IFDEF MSWINDOWS}
+  if (TVarData(Obj).VType and varTypeMask) <> varDispatch then
+    VBRaise(438);
+  Disp := IDispatch(TVarData(Obj).VDispatch);
+  if Disp = nil then
+    VBRaise(91);
+  Name := WideString(ProcName);
+  NamePtr := PWideChar(Name);
+  if Disp.GetIDsOfNames(GUID_NULL, @NamePtr, 1, LOCALE_USER_DEFAULT, @Id) <> S_OK then
+    VBRaise(438);
+  // IDispatch takes the arguments last first.
+  N := Length(Args);
+  SetLength(Values, N);
+  for I := 0 to N - 1 do
+    Values[N - 1 - I] := Args[I];
+  FillChar(Params, SizeOf(Params), 0);
+  if N > 0 then
+    Params.rgvarg := @Values[0];
+  Params.cArgs := N;
+  // vbGet is 2 (the name is the Get statement's here), vbLet 4, vbSet 8.
+  case CallType of
+    2: Flags := DISPATCH_PROPERTYGET;
+    4, 8:
+      begin
+        if CallType = 4 then
+          Flags := DISPATCH_PROPERTYPUT
+        else
+          Flags := DISPATCH_PROPERTYPUTREF;
+        PutId := DISPID_PROPERTYPUT;
+        Params.rgdispidNamedArgs := @PutId;
+        Params.cNamedArgs := 1;
+      end;
+  else
+    Flags := DISPATCH_METHOD or DISPATCH_PROPERTYGET;
+  end;
+  Status := Disp.Invoke(Id, GUID_NULL, LOCALE_USER_DEFAULT, Flags, Params, @Answer, nil, nil);
+  if Status <> S_OK then
+    VBRaise(438);
+  Result := Answer;
+  {$ELSE}
+  VBRaise(438);
   Result := Null;
   {$ENDIF}
 end;

@@ -6,7 +6,9 @@
 # when a module is not converted exactly once, when a report line stands
 # alone, when the process crashes or takes far too long (a hang), or when an
 # INTERNAL ERROR names no file. With DFMCHECK set to the .dfm checker, every
-# .dfm written must also be readable. It reports, per project folder, how
+# .dfm written must also be readable. With RUNTIME_NAMES set to the run-time
+# names counter, no unit may use a name of VB's run-time library that the
+# run-time unit lacks. It reports, per project folder, how
 # many modules (.bas, .cls) and how many forms (.frm, .ctl) converted, lists
 # every failure with its reason, and fails when a folder converts fewer of
 # either than corpus_baseline.txt (beside this script) records.
@@ -15,6 +17,7 @@ set -u
 kestrel=$1
 corpus=$2
 baseline="$(cd "$(dirname "$0")" && pwd)/corpus_baseline.txt"
+runtime_unit="$(cd "$(dirname "$0")/../.." && pwd)/runtime/VBRuntime.pas"
 if [ ! -d "$corpus" ]; then
   echo "corpus not found at $corpus: skipped"
   exit 77
@@ -29,6 +32,7 @@ total=${#files[@]}
 printf '%s\n' "${files[@]}" >files.txt
 
 : >out.txt
+: >names.txt
 for folder in $(find . -mindepth 1 -maxdepth 1 -type d | sort); do
   mapfile -d '' projects < <(find "$folder" -type f -iname '*.vbp' -print0 | sort -z)
   mapfile -d '' modules < <(find "$folder" -type f \( -iname '*.bas' -o -iname '*.cls' -o -iname '*.frm' -o -iname '*.ctl' \) -print0 | sort -z)
@@ -41,6 +45,11 @@ for folder in $(find . -mindepth 1 -maxdepth 1 -type d | sort); do
     exit 1
   fi
   tail -n +5 run.txt >>out.txt
+  if [ -n "${RUNTIME_NAMES:-}" ]; then
+    mapfile -d '' units < <(find "$folder" -type f -iname '*.pas' ! -name VBRuntime.pas -print0 | sort -z)
+    [ "${#units[@]}" -gt 0 ] &&
+      "$RUNTIME_NAMES" "$runtime_unit" "${units[@]}" | sed "s|^|$folder |" >>names.txt
+  fi
 done
 
 # A module's "Converting" line comes once, whichever project converts it; a
@@ -77,6 +86,16 @@ if [ -n "${DFMCHECK:-}" ]; then
     exit 1
   fi
   echo "corpus: ${#dfms[@]} .dfm files read"
+fi
+
+if [ -n "${RUNTIME_NAMES:-}" ]; then
+  unknown=$(awk '$2 == "unknown" { n += $5 } END { print n + 0 }' names.txt)
+  echo "corpus: unknown run-time names: $unknown"
+  if [ "$unknown" -ne 0 ]; then
+    grep -v ' unknown run-time names: ' names.txt | sed 's/^/  /'
+    echo "FAIL: units use names of VB's run-time library that VBRuntime lacks"
+    exit 1
+  fi
 fi
 
 # Per folder. Every report line names its module's file.

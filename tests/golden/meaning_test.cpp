@@ -206,6 +206,11 @@ TEST(Meaning, RuntimeUnitCalls) {
       {"v = Choose(n, \"a\", \"b\")", "v := Choose( n, ['a', 'b'] );"},
       {"v = Switch(p, 1, True, 2)", "v := Switch( [p, 1, true, 2] );"},
       {"s = Format$(d, Format:=\"0.00\")", "s := Format( d, '0.00' );"},
+      // Names the run-time unit gives otherwise, and a ParamArray.
+      {"s = VBA.String$(3, \"x\")", "s := StrFill( 3, 'x' );"},
+      {"v = VBA.Array(1, 2)", "v := ArrayOf( [1, 2] );"},
+      {"v = CallByName(o, \"Add\", VbMethod, 1, s)",
+       "v := CallByName( o, 'Add', VbMethod, [1, s] );"},
       // A name the run-time unit lacks keeps its place, and its name.
       {"s = Replace(s, \"a\", \"b\", Bogus:=1)", "s := Replace( s, 'a', 'b', Bogus := 1 );"},
       // The statement and the conversions whose Delphi forms mean otherwise.
@@ -239,6 +244,7 @@ TEST(Meaning, RuntimeClasses) {
                   "Private m As New Collection\n"
                   "Sub S()\n"
                   "Dim c As New VBA.Collection, d As Scripting.Dictionary, v As Variant\n"
+                  "Dim r As VBA.VbMsgBoxResult\n"
                   "Set d = New Dictionary\n"
                   "c.Add Item:=1, Key:=\"a\"\n"
                   "c.Add 2, , 1\n"
@@ -246,9 +252,10 @@ TEST(Meaning, RuntimeClasses) {
                   "v = d(\"k\") + d.Item(\"k\") + c.Item(1)\n"
                   "End Sub\n");
   for (const char* line :
-       {"m : Collection; ", "c : Collection; ", "d : Dictionary; ", "c := Collection.Create;",
-        "c.Add( 1, 'a' );", "c.Add( 2, Missing, 1 );", "d.Add( 'k', c[1] );",
-        "v := d['k'] + d.Item['k'] + c.Item[1];", "initialization", "m := Collection.Create;"})
+       {"m : Collection; ", "r : VbMsgBoxResult; ", "c : Collection; ", "d : Dictionary; ",
+        "c := Collection.Create;", "c.Add( 1, 'a' );", "c.Add( 2, Missing, 1 );",
+        "d.Add( 'k', c[1] );", "v := d['k'] + d.Item['k'] + c.Item[1];", "initialization",
+        "m := Collection.Create;"})
     EXPECT_NE(result.Unit.find(std::string(line) + "\r\n"), std::string::npos) << line << "\n"
                                                                                << result.Unit;
   // A class of the project named like the run-time unit's is the project's.

@@ -212,6 +212,8 @@ begin
           VBOpen(9, Scratch + 'a.txt', omOutput); VBClose(9);
           VBOpen(9, Scratch + 'a.txt', omInput);
           try VBInput(9, N); finally VBClose(9); end; end;
+    63: begin Row('CallByName on a value that is no object', 438);
+          V := CallByName('text', 'Length', 2, []); end;
   else
     Result := False;
   end;
