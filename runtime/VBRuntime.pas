@@ -6050,8 +6050,7 @@ begin
   {$ENDIF}
 end;
 
-function CallByName(const Obj: Variant; const ProcName: string; CallType: Integer;
-  const Args: array of Variant): Variant;
+function CallByName(const Obj: Variant; const ProcName: string; CallType: Integer; const Args: array of Variant): Variant;
 {$IFDEF MSWINDOWS}
 var
   Disp: IDispatch;

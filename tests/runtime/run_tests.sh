@@ -23,6 +23,19 @@ if grep -E 'VBRuntime\.pas\([0-9]+,[0-9]+\) Warning:' "$unit_log"; then
   exit 1
 fi
 
+# Tools that read the unit by lines (stubbing its bodies, finding its
+# routines) take a routine's header in the implementation as one line.
+split=$(awk '/^implementation/ { body = 1 }
+  body && /^(function|procedure|constructor|destructor) / {
+    line = $0; opened = gsub(/\(/, "(", line); closed = gsub(/\)/, ")", line)
+    if (opened != closed) print FILENAME ":" FNR ": " $0
+  }' "$root/runtime/VBRuntime.pas")
+if [ -n "$split" ]; then
+  echo "$split"
+  echo "a routine's header in the implementation of VBRuntime.pas spans lines"
+  exit 1
+fi
+
 test_log=$build/test.log
 if ! "$fpc" -Mdelphi -vw -FU"$build/units" -FE"$build" -Fu"$root/runtime" \
     "$root/tests/runtime/runtime_test.pas" >"$test_log" 2>&1; then
