@@ -159,6 +159,8 @@ class TvbDelphiConverter {
   // The statement, then the label an Exit of another loop jumps to.
   void WriteStmt(TvbStmt* stmt, bool semicolon);
   void WriteDebugPrint(TvbDebugPrintStmt* stmt);
+  // A print list as the run-time unit's Print takes it: "[a, b], ';,'".
+  void WritePrintItems(const TvbItemsStmt* stmt, bool new_line);
   // The length of a variable declared String * N, outside a record (a
   // string kept N long by the run-time unit), or none.
   const TvbExpr* FixedLength(const TvbVarDef* var) const;
@@ -185,9 +187,6 @@ class TvbDelphiConverter {
   // A name nothing of the project declares: a run-time name loses VB's "$".
   void WriteLibraryName(std::string_view name);
   void WriteArg(TvbExpr* arg, const TvbParamDef* param);
-  std::string FileNumberName(TvbExpr* expr) const;
-  // "file" + N for a literal, the name for a name, else the expression itself.
-  void WriteFileNumber(TvbExpr* expr);
   void WriteTypeName(const TvbNode* name);
 
   const TvbOptions* Options;

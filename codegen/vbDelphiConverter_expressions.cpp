@@ -530,16 +530,14 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       Writer->Write("variant( Date )");
       break;
     case nkInputExpr:
-      Writer->Write("Input( ");
+      Writer->Write("VBInputStr( ");
       WriteExpr(static_cast<TvbInputExpr*>(expr)->Left);
       Writer->Write(", ");
       WriteExpr(static_cast<TvbInputExpr*>(expr)->Right);
       Writer->Write(" )");
       break;
     case nkSeekExpr:
-      Writer->Write("FilePos( ");
-      WriteFileNumber(Operand(expr));
-      Writer->Write(" )");
+      WriteFunctionCall("VBSeek", Operand(expr));
       break;
     case nkCircleCallExpr:
     case nkLineCallExpr:
@@ -1116,23 +1114,6 @@ void TvbDelphiConverter::WriteArg(TvbExpr* arg, const TvbParamDef* param) {
     }
   }
   WriteExpr(arg);
-}
-
-std::string TvbDelphiConverter::FileNumberName(TvbExpr* expr) const {
-  if (expr == nullptr) return std::string();
-  if (expr->Kind == nkIntegerLit)
-    return "file" + std::to_string(static_cast<TvbIntegerLit*>(expr)->Value);
-  if (expr->Kind == nkNameExpr) return static_cast<TvbNameExpr*>(expr)->Name.str();
-  return std::string();
-}
-
-void TvbDelphiConverter::WriteFileNumber(TvbExpr* expr) {
-  const std::string name = FileNumberName(expr);
-  if (!name.empty()) {
-    Writer->Write(name);
-  } else {
-    WriteExpr(expr);
-  }
 }
 
 void TvbDelphiConverter::WriteTypeName(const TvbNode* name) {

@@ -19,6 +19,7 @@ using enum TvbNodeKind;
 using enum TvbPrintItemKind;
 using enum TvbNodeFlag;
 using enum TvbAssignKind;
+using enum TvbTypeKind;
 
 void TvbDelphiConverter::WriteBlock(TvbStmtBlock* block, std::string_view closing_comment,
                                     bool semicolon, std::span<const TStart> starts,
@@ -397,96 +398,100 @@ void TvbDelphiConverter::ClearLoopExits() {
   exit_label_order_.clear();
 }
 
+// Files by number go to the run-time unit, which keeps VB's numbers, modes,
+// print zones and record layouts.
 void TvbDelphiConverter::WriteFileStmt(TvbStmt* stmt, bool semicolon) {
   WriteComments(stmt->Comments());
+  // "Name( n, " for a statement of file number `n`.
+  const auto start = [&](const char* name, TvbExpr* number) {
+    Writer->Write(name);
+    Writer->Write("( ");
+    WriteExpr(number);
+  };
   switch (stmt->Kind) {
     case nkOpenStmt: {
       auto* s = static_cast<TvbOpenStmt*>(stmt);
-      Writer->Write("Assign( ");
-      WriteFileNumber(s->FileNumber);
+      start("VBOpen", s->FileNumber);
       Writer->Write(", ");
       WriteExpr(s->FileName);
-      Writer->Write(" ); ");
-      WriteTrailingComment(s->LineComment());
-      switch (s->Mode) {
-        case omAppend:
-          Writer->Write("Append( ");
-          break;
-        case omOutput:
-          Writer->Write("Rewrite( ");
-          break;
-        case omInput:
-        case omBinary:
-        case omRandom:
-          Writer->Write("Reset( ");
-          break;
+      static constexpr const char* kModes[] = {"omAppend", "omBinary", "omInput", "omOutput",
+                                               "omRandom"};
+      static constexpr const char* kAccess[] = {"oaRead", "oaWrite", "oaReadWrite"};
+      static constexpr const char* kLocks[] = {"olShared", "olLockRead", "olLockWrite",
+                                               "olLockReadWrite"};
+      Writer->Write(", ");
+      Writer->Write(kModes[static_cast<int>(s->Mode)]);
+      // An Access or Lock clause VB was given, and what a later one needs.
+      const bool length = s->RecordLength != nullptr;
+      const bool lock = length || s->Lock != TvbOpenLock::olLockWrite;
+      if (lock || s->Access != TvbOpenAccess::oaReadWrite) {
+        Writer->Write(", ");
+        Writer->Write(kAccess[static_cast<int>(s->Access)]);
       }
-      WriteFileNumber(s->FileNumber);
-      Writer->WriteLine(" )", true);
-      return;
+      if (lock) {
+        Writer->Write(", ");
+        Writer->Write(kLocks[static_cast<int>(s->Lock)]);
+      }
+      if (length) {
+        Writer->Write(", ");
+        WriteExpr(s->RecordLength);
+      }
+      Writer->Write(" )");
+      break;
     }
     case nkCloseStmt: {
       auto* s = static_cast<TvbCloseStmt*>(stmt);
       if (s->FileNumber != nullptr) {
-        Writer->Write("CloseFile( ");
-        WriteFileNumber(s->FileNumber);
+        start("VBClose", s->FileNumber);
         Writer->Write(" )");
       } else {
-        Writer->Write("CloseAllFiles");
-        Writer->WriteComment("UNIMPLEMENTED", csBraces);
+        Writer->Write("VBClose");
       }
       break;
     }
     case nkPrintStmt: {
       auto* s = static_cast<TvbPrintStmt*>(stmt);
-      Writer->Write(s->NewLine ? "WriteLn( " : "Write( ");
-      WriteFileNumber(s->FileNumber);
-      for (int i = 0; i < s->ItemCount(); ++i) {
-        TvbExpr* item = s->GetItem(i);
-        if (item->Kind != nkPrintStmtExpr) {
-          // Not produced by the parser; keep the value rather than lose it.
-          Writer->Write(", ");
-          WriteExpr(item);
-          continue;
-        }
-        auto* p = static_cast<TvbPrintStmtExpr*>(item);
-        switch (p->ItemKind) {
-          case piSpc:
-            Writer->Write(", StringOfChar( #32, ");
-            WriteExpr(p->Left);
-            Writer->Write(" )");
-            break;
-          case piTab:
-          case piZone:
-            Writer->Write(", #9");
-            break;
-          case piExpr:
-            Writer->Write(", ");
-            WriteExpr(p->Left);
-            break;
-        }
+      start("VBPrint", s->FileNumber);
+      if (s->ItemCount() > 0) {
+        Writer->Write(", ");
+        WritePrintItems(s, s->NewLine);
       }
       Writer->Write(" )");
       break;
     }
-    case nkWriteStmt:
-    case nkInputStmt: {
+    case nkWriteStmt: {
       auto* s = static_cast<TvbItemsStmt*>(stmt);
-      Writer->Write(stmt->Kind == nkWriteStmt ? "WriteLn( " : "Read( ");
-      WriteFileNumber(s->FileNumber);
-      for (int i = 0; i < s->ItemCount(); ++i) {
-        Writer->Write(", ");
-        WriteExpr(s->GetItem(i));
+      start("VBWrite", s->FileNumber);
+      if (s->ItemCount() > 0) {
+        Writer->Write(", [");
+        for (int i = 0; i < s->ItemCount(); ++i) {
+          if (i > 0) Writer->Write(", ");
+          WriteExpr(s->GetItem(i));
+        }
+        Writer->Write("]");
       }
       Writer->Write(" )");
+      break;
+    }
+    case nkInputStmt: {
+      // One read per variable, each of its own type.
+      auto* s = static_cast<TvbItemsStmt*>(stmt);
+      for (int i = 0; i < s->ItemCount(); ++i) {
+        if (i > 0) Writer->Write("; ");
+        start("VBInput", s->FileNumber);
+        Writer->Write(", ");
+        target_ = true;
+        WriteExpr(s->GetItem(i));
+        Writer->Write(" )");
+      }
       break;
     }
     case nkLineInputStmt:
     case nkSeekStmt: {
       auto* s = static_cast<TvbFileValueStmt*>(stmt);
-      Writer->Write(stmt->Kind == nkLineInputStmt ? "ReadLn( " : "seek( ");
-      WriteFileNumber(s->FileNumber);
+      start(stmt->Kind == nkLineInputStmt ? "VBLineInput" : "VBSeek", s->FileNumber);
       Writer->Write(", ");
+      target_ = stmt->Kind == nkLineInputStmt;
       WriteExpr(s->Value);
       Writer->Write(" )");
       break;
@@ -494,20 +499,51 @@ void TvbDelphiConverter::WriteFileStmt(TvbStmt* stmt, bool semicolon) {
     case nkGetStmt:
     case nkPutStmt: {
       auto* s = static_cast<TvbRecordIoStmt*>(stmt);
-      if (s->RecordNumber != nullptr) {
-        Writer->Write("Seek( ");
-        WriteFileNumber(s->FileNumber);
-        Writer->Write(", ");
-        WriteExpr(s->RecordNumber);
-        Writer->WriteLine(" )", true);
-      }
-      Writer->Write(stmt->Kind == nkGetStmt ? "Read( " : "Write( ");
-      WriteFileNumber(s->FileNumber);
+      const bool get = stmt->Kind == nkGetStmt;
+      const IvbType type = s->Variable ? s->Variable->Type : nullptr;
+      const TvbExpr* fixed = FixedLengthTarget(s->Variable);
+      // A record or an array goes as its bytes; a fixed-length string as
+      // its N ANSI characters; any other value by its type.
+      const bool buffer = type && (type->GetKind() == vtArray ||
+                                   (type->GetKind() == vtNamed && type->Def != nullptr &&
+                                    type->Def->Kind == nkRecordDef));
+      start(buffer ? (get ? "VBGetBuffer" : "VBPutBuffer")
+                   : fixed != nullptr ? (get ? "VBGetFixed" : "VBPutFixed")
+                                      : (get ? "VBGet" : "VBPut"),
+            s->FileNumber);
       Writer->Write(", ");
-      WriteExpr(s->Variable);
-      Writer->Write(" );");
-      WriteTrailingComment(s->LineComment());
-      return;
+      if (s->RecordNumber != nullptr) {
+        WriteExpr(s->RecordNumber);
+      } else {
+        Writer->Write("0");  // the next record or byte
+      }
+      Writer->Write(", ");
+      target_ = true;
+      if (buffer && type->GetKind() == vtArray) {
+        // From the first element, every element's bytes.
+        WriteExpr(s->Variable);
+        Writer->Write("[low( ");
+        WriteExpr(s->Variable);
+        Writer->Write(" )], length( ");
+        WriteExpr(s->Variable);
+        Writer->Write(" ) * sizeof( ");
+        WriteExpr(s->Variable);
+        Writer->Write("[low( ");
+        WriteExpr(s->Variable);
+        Writer->Write(" )] )");
+      } else {
+        WriteExpr(s->Variable);
+        if (buffer) {
+          Writer->Write(", sizeof( ");
+          WriteExpr(s->Variable);
+          Writer->Write(" )");
+        } else if (fixed != nullptr) {
+          Writer->Write(", ");
+          WriteExpr(const_cast<TvbExpr*>(fixed));
+        }
+      }
+      Writer->Write(" )");
+      break;
     }
     default:
       return;
@@ -824,12 +860,18 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
   WriteTrailingComment(stmt->LineComment());
 }
 
-// Debug.Print a; b, c;  ->  Debug.Print( [a, b, c], ';,;' ): the items, then
-// the separator after each, as the run-time unit takes them. A comma with no
-// item before it stands after an empty one.
 void TvbDelphiConverter::WriteDebugPrint(TvbDebugPrintStmt* stmt) {
   Writer->Write("Debug.Print");
   if (stmt->ItemCount() == 0) return;
+  Writer->Write("( ");
+  WritePrintItems(stmt, stmt->NewLine);
+  Writer->Write(" )");
+}
+
+// a; b, c;  ->  [a, b, c], ';,;': the items, then the separator after each,
+// as the run-time unit's Print takes them. A comma with no item before it
+// stands after an empty one.
+void TvbDelphiConverter::WritePrintItems(const TvbItemsStmt* stmt, bool new_line) {
   std::vector<const TvbPrintStmtExpr*> items;  // none: the empty item
   std::string separators;                      // ' ': not yet known
   for (int i = 0; i < stmt->ItemCount(); ++i) {
@@ -849,14 +891,14 @@ void TvbDelphiConverter::WriteDebugPrint(TvbDebugPrintStmt* stmt) {
     items.push_back(item);
     separators.push_back(' ');
   }
-  if (separators.back() == ' ') {
-    if (stmt->NewLine) {
+  if (!separators.empty() && separators.back() == ' ') {
+    if (new_line) {
       separators.pop_back();  // the line ends after the last item
     } else {
       separators.back() = ';';
     }
   }
-  Writer->Write("( [");
+  Writer->Write("[");
   for (size_t i = 0; i < items.size(); ++i) {
     if (i > 0) Writer->Write(", ");
     const TvbPrintStmtExpr* item = items[i];
@@ -878,7 +920,6 @@ void TvbDelphiConverter::WriteDebugPrint(TvbDebugPrintStmt* stmt) {
     Writer->Write(", ");
     Writer->WriteQuoted(separators);
   }
-  Writer->Write(" )");
 }
 
 const TvbExpr* TvbDelphiConverter::FixedLengthTarget(const TvbExpr* target) const {

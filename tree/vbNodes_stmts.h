@@ -199,8 +199,9 @@ class TvbOpenStmt : public TvbStmt {
   TvbOpenStmt() : TvbStmt(TvbNodeKind::nkOpenStmt) {}
   TvbExpr* FileName = nullptr;
   TvbOpenMode Mode = TvbOpenMode::omRandom;
+  // Without an Access or a Lock clause: what the parser also sets.
   TvbOpenAccess Access = TvbOpenAccess::oaReadWrite;
-  TvbOpenLock Lock = TvbOpenLock::olShared;
+  TvbOpenLock Lock = TvbOpenLock::olLockWrite;
   TvbExpr* FileNumber = nullptr;
   TvbExpr* RecordLength = nullptr;
 };

@@ -438,19 +438,11 @@ TEST_F(ExprWriterTest, MidForms) {
 
 TEST_F(ExprWriterTest, FileNumbers) {
   auto seek = [](Expr file) { return Intrinsic(nkSeekExpr, file); };
-  EXPECT_EQ(Write(seek(Int(1))), "FilePos( file1 )");
-  EXPECT_EQ(Write(seek(Name("hFile"))), "FilePos( hFile )");
-  EXPECT_EQ(Write(seek(Bin(opAdd, Name("f"), Int(1)))), "FilePos( f + 1 )");
+  EXPECT_EQ(Write(seek(Int(1))), "VBSeek( 1 )");
+  EXPECT_EQ(Write(seek(Name("hFile"))), "VBSeek( hFile )");
+  EXPECT_EQ(Write(seek(Bin(opAdd, Name("f"), Int(1)))), "VBSeek( f + 1 )");
   Expr member = New<TvbMemberAccessExpr>("hFile", New<TvbMeExpr>(), nullptr);
-  EXPECT_EQ(Write(seek(member)), "FilePos( self.hFile )");
-
-  Expr lit = Int(3);
-  Expr name = Name("f");
-  Expr other = Bin(opAdd, Name("f"), Int(1));
-  EXPECT_EQ(converter_.FileNumberName(lit), "file3");
-  EXPECT_EQ(converter_.FileNumberName(name), "f");
-  EXPECT_EQ(converter_.FileNumberName(other), "");
-  EXPECT_EQ(converter_.FileNumberName(nullptr), "");
+  EXPECT_EQ(Write(seek(member)), "VBSeek( self.hFile )");
 }
 
 TEST_F(ExprWriterTest, OtherForms) {
@@ -462,7 +454,7 @@ TEST_F(ExprWriterTest, OtherForms) {
   EXPECT_EQ(Write(New<TvbNewExpr>(Name("Widget"))), "{UNIMPLEMENTED}");
   EXPECT_EQ(Write(New<TvbPrintStmtExpr>(piExpr, Name("x"))), "{UNIMPLEMENTED}");
   EXPECT_EQ(Write(New<TvbStringExpr>(Int(10), Str("*"))), "StringOfChar( '*', 10 )");
-  EXPECT_EQ(Write(New<TvbInputExpr>(Int(5), Name("f"))), "Input( 5, f )");
+  EXPECT_EQ(Write(New<TvbInputExpr>(Int(5), Name("f"))), "VBInputStr( 5, f )");
   EXPECT_EQ(Write(New<TvbCircleCallExpr>()), "");
   EXPECT_EQ(Write(New<TvbLineCallExpr>(), true), "(  )");
 

@@ -24,6 +24,8 @@ using enum TvbLoopCondKind;
 using enum TvbOnErrorKind;
 using enum TvbResumeKind;
 using enum TvbOpenMode;
+using enum TvbOpenAccess;
+using enum TvbOpenLock;
 using enum TvbNodeKind;
 using enum TvbIntegerRadix;
 using enum TvbPrintItemKind;
@@ -361,30 +363,45 @@ TEST(StatementTranslation, FileStatements) {
   };
   CheckCases({
       {"open output", [&] { return open(omOutput, Int(1)); },
-       Lines({"Assign( file1, 'a.txt' ); ", "Rewrite( file1 );"})},
+       Lines({"VBOpen( 1, 'a.txt', omOutput, oaReadWrite, olLockWrite, 128 );"})},
       {"open append on a name", [&] { return open(omAppend, Name("f")); },
-       Lines({"Assign( f, 'a.txt' ); ", "Append( f );"})},
+       Lines({"VBOpen( f, 'a.txt', omAppend, oaReadWrite, olLockWrite, 128 );"})},
       {"open input", [&] { return open(omInput, Int(2)); },
-       Lines({"Assign( file2, 'a.txt' ); ", "Reset( file2 );"})},
-      {"open binary", [&] { return open(omBinary, Int(2)); },
-       Lines({"Assign( file2, 'a.txt' ); ", "Reset( file2 );"})},
+       Lines({"VBOpen( 2, 'a.txt', omInput, oaReadWrite, olLockWrite, 128 );"})},
+      {"open binary with its clauses",
+       [&] {
+         auto s = open(omBinary, Int(2));
+         s->Access = oaRead;
+         s->Lock = olShared;
+         s->RecordLength = nullptr;
+         return s;
+       },
+       Lines({"VBOpen( 2, 'a.txt', omBinary, oaRead, olShared );"})},
+      {"open with an Access clause only",
+       [&] {
+         auto s = open(omBinary, Int(2));
+         s->Access = oaWrite;
+         s->RecordLength = nullptr;
+         return s;
+       },
+       Lines({"VBOpen( 2, 'a.txt', omBinary, oaWrite );"})},
       {"open random", [&] { return open(omRandom, Int(2)); },
-       Lines({"Assign( file2, 'a.txt' ); ", "Reset( file2 );"})},
+       Lines({"VBOpen( 2, 'a.txt', omRandom, oaReadWrite, olLockWrite, 128 );"})},
       {"open with a line comment",
        [&] {
          auto s = open(omOutput, Int(1));
          s->SetLineComment(" log");
          return s;
        },
-       Lines({"Assign( file1, 'a.txt' );  // log", "Rewrite( file1 );"})},
-      {"close one", [] { return New<TvbCloseStmt>(Int(1)); }, Lines({"CloseFile( file1 );"})},
+       Lines({"VBOpen( 1, 'a.txt', omOutput, oaReadWrite, olLockWrite, 128 ); // log"})},
+      {"close one", [] { return New<TvbCloseStmt>(Int(1)); }, Lines({"VBClose( 1 );"})},
       {"close all", [] { return New<TvbCloseStmt>(nullptr); },
-       Lines({"CloseAllFiles{UNIMPLEMENTED};"})},
+       Lines({"VBClose;"})},
       {"print ending the line", [&] { return print(true); },
-       Lines({"WriteLn( file1, 'a', StringOfChar( #32, 3 ), #9 );"})},
+       Lines({"VBPrint( 1, ['a', Spc( 3 ), Tab] );"})},
       {"print keeping the line open", [&] { return print(false); },
-       Lines({"Write( file1, 'a', StringOfChar( #32, 3 ), #9 );"})},
-      {"print of nothing", [] { return New<TvbPrintStmt>(Name("f")); }, Lines({"WriteLn( f );"})},
+       Lines({"VBPrint( 1, ['a', Spc( 3 ), Tab], ';;;' );"})},
+      {"print of nothing", [] { return New<TvbPrintStmt>(Name("f")); }, Lines({"VBPrint( f );"})},
       {"write",
        [] {
          auto s = New<TvbWriteStmt>(Int(1));
@@ -392,7 +409,7 @@ TEST(StatementTranslation, FileStatements) {
          s->AddItem(Int(2));
          return s;
        },
-       Lines({"WriteLn( file1, a, 2 );"})},
+       Lines({"VBWrite( 1, [a, 2] );"})},
       {"input",
        [] {
          auto s = New<TvbInputStmt>(Int(1));
@@ -400,39 +417,38 @@ TEST(StatementTranslation, FileStatements) {
          s->AddItem(Name("b"));
          return s;
        },
-       Lines({"Read( file1, a, b );"})},
+       Lines({"VBInput( 1, a ); VBInput( 1, b );"})},
       {"line input", [] { return New<TvbLineInputStmt>(Int(1), Name("s")); },
-       Lines({"ReadLn( file1, s );"})},
-      {"seek", [] { return New<TvbSeekStmt>(Int(1), Int(10)); }, Lines({"seek( file1, 10 );"})},
+       Lines({"VBLineInput( 1, s );"})},
+      {"seek", [] { return New<TvbSeekStmt>(Int(1), Int(10)); }, Lines({"VBSeek( 1, 10 );"})},
       {"get with record", [&] { return record_io(New<TvbGetStmt>(), true); },
-       Lines({"Seek( file1, n );", "Read( file1, r );"})},
+       Lines({"VBGet( 1, n, r );"})},
       {"get without record", [&] { return record_io(New<TvbGetStmt>(), false); },
-       Lines({"Read( file1, r );"})},
+       Lines({"VBGet( 1, 0, r );"})},
       {"put with record", [&] { return record_io(New<TvbPutStmt>(), true); },
-       Lines({"Seek( file1, n );", "Write( file1, r );"})},
+       Lines({"VBPut( 1, n, r );"})},
       {"get with a line comment",
        [&] {
          StmtPtr s = record_io(New<TvbGetStmt>(), false);
          s->SetLineComment(" c");
          return s;
        },
-       Lines({"Read( file1, r ); // c"})},
+       Lines({"VBGet( 1, 0, r ); // c"})},
   });
 }
 
-// Get, Put and Open end in ";" even where the caller asks for none; other
-// statements obey the request.
+// Every statement obeys the request for no ";", file statements too.
 TEST(StatementTranslation, SemicolonRequestOffOnlyAffectsOrdinaryStatements) {
   TvbGetStmt get;
   get.FileNumber = Int(1);
   get.Variable = Name("r");
-  EXPECT_EQ(Emitter().Stmt(&get, false), Lines({"Read( file1, r );"}));
+  EXPECT_EQ(Emitter().Stmt(&get, false), Lines({"VBGet( 1, 0, r )"}));
 
   TvbOpenStmt open;
   open.FileName = Str("a");
   open.FileNumber = Int(1);
   open.Mode = omOutput;
-  EXPECT_EQ(Emitter().Stmt(&open, false), Lines({"Assign( file1, 'a' ); ", "Rewrite( file1 );"}));
+  EXPECT_EQ(Emitter().Stmt(&open, false), Lines({"VBOpen( 1, 'a', omOutput )"}));
 
   TvbAssignStmt assign(akLet, Name("x"), Int(1));
   EXPECT_EQ(Emitter().Stmt(&assign, false), Lines({"x := 1"}));
@@ -670,8 +686,7 @@ TEST(StatementTranslation, NestedBlocksIndentTwoSpacesPerLevel) {
                                                  "            begin",
                                                  "              with r do",
                                                  "                begin",
-                                                 "                  Seek( file1, i );",
-                                                 "                  Read( file1, x );",
+                                                 "                  VBGet( 1, i, x );",
                                                  "                end;",
                                                  "            end;",
                                                  "        end;",

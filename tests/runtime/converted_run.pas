@@ -23,5 +23,6 @@ begin
   WriteLn('Padded: ', Padded);
   WriteLn('LibraryNames: ', LibraryNames);
   WriteLn('CollectionItems: ', CollectionItems);
+  WriteLn('FileRoundTrip: ', FileRoundTrip('roundtrip.txt'));
   PrintItems;
 end.

@@ -134,14 +134,13 @@ implementation
       i := 0;
       //ON ERROR
       f := FreeFile;
-      Assign( f, FileName ); 
-      Rewrite( f );
-      WriteLn( f, REPORT_TITLE );
+      VBOpen( f, FileName, omOutput );
+      VBPrint( f, [REPORT_TITLE] );
       for i := 1 to mItemCount do
         begin
-          WriteLn( f, Trim( mItems[i].Name ), #9, mItems[i].Count );
+          VBPrint( f, [Trim( mItems[i].Name ), Tab( 34 ), mItems[i].Count] );
         end;
-      CloseFile( f );
+      VBClose( f );
       exit;
       Failed:
       MsgBox( 'Could not write ' + FileName + ': ' + Err.Description );
@@ -162,14 +161,13 @@ implementation
       var1 := 0;
       //ON ERROR
       f := FreeFile;
-      Assign( f, FileName ); 
-      Reset( f );
-      ReadLn( f, lineText ); // skip the title
+      VBOpen( f, FileName, omInput );
+      VBLineInput( f, lineText ); // skip the title
       setlength( Names, 0 );
       setlength( Names, 9 + 1 );
-      while not EOF( f ) do
+      while not VBEOF( f ) do
         begin
-          ReadLn( f, lineText );
+          VBLineInput( f, lineText );
           if ( n > high( Names ) )
             then
               begin
@@ -178,7 +176,7 @@ implementation
           Names[n] := Trim( Left( lineText, 32 ) );
           n := n + 1;
         end;
-      CloseFile( f );
+      VBClose( f );
       i := 0;
       var1 := n - 1;
       // Upper-case the first letter of every other name.

@@ -103,8 +103,8 @@ implementation
       v := VarArrayOf( [1, 'two', 3] );
       v := VarArrayOf( [] );
       t := variant( Date );
-      s := Input( 5, 1 );
-      b := FilePos( file1 ) + FilePos( f ) + FilePos( b + 1 );
+      s := VBInputStr( 5, 1 );
+      b := VBSeek( 1 ) + VBSeek( f ) + VBSeek( b + 1 );
       b := arr[1] + v[2] + pt.X;
       b := dNorth + Dir.dSouth;
       b := SetTimer( 0, 1, 100, @TimerProc );

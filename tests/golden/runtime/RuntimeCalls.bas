@@ -64,6 +64,23 @@ Public Function CollectionItems() As String
     CollectionItems = s & d("a")
 End Function
 
+' Files by number: VB's print zones, Write's quotes, Input's fields.
+Public Function FileRoundTrip(ByVal Path As String) As String
+    Dim f As Integer, a As String, n As Long, s As String, size As Long
+    f = FreeFile
+    Open Path For Output As #f
+    Print #f, "x"; 1, "y"
+    Write #f, "a,b", 42
+    Close #f
+    Open Path For Input As #f
+    Line Input #f, s
+    Input #f, a, n
+    If Not EOF(f) Then s = "more"
+    Close #f
+    size = FileLen(Path)
+    FileRoundTrip = s & "|" & a & "|" & n & "|" & size
+End Function
+
 Public Sub PrintItems()
     Debug.Print "a"; 1, "b"
     Debug.Print "c";

@@ -28,6 +28,8 @@ interface
   // Names with "$" or VBA's qualifier, named and left-out arguments.
   function LibraryNames : string;
   function CollectionItems : string;
+  // Files by number: VB's print zones, Write's quotes, Input's fields.
+  function FileRoundTrip( Path : string ) : string;
   procedure PrintItems;
 
 implementation
@@ -105,6 +107,33 @@ implementation
       d := Dictionary.Create;
       d.Add( 'a', c.Count );
       result := s + VarToStr( d['a'] );
+    end;
+
+  function FileRoundTrip( Path : string ) : string;
+    var
+      f : smallint; 
+      a : string; 
+      n : longint; 
+      s : string; 
+      size : longint; 
+    begin
+      n := 0;
+      f := FreeFile;
+      VBOpen( f, Path, omOutput );
+      VBPrint( f, ['x', 1, 'y'], ';,' );
+      VBWrite( f, ['a,b', 42] );
+      VBClose( f );
+      VBOpen( f, Path, omInput );
+      VBLineInput( f, s );
+      VBInput( f, a ); VBInput( f, n );
+      if not VBEOF( f )
+        then
+          begin
+            s := 'more';
+          end;
+      VBClose( f );
+      size := FileLen( Path );
+      result := s + '|' + a + '|' + IntToStr( n ) + '|' + IntToStr( size );
     end;
 
   procedure PrintItems;

@@ -34,11 +34,10 @@ implementation
       f := 0;
       //ON ERROR
       f := FreeFile;
-      Assign( f, FileName ); 
-      Reset( f );
+      VBOpen( f, FileName, omBinary, oaRead );
       buffer := Space( LOF( f ) );
-      Read( f, buffer );
-      CloseFile( f );
+      VBGet( f, 0, buffer );
+      VBClose( f );
       result := buffer;
       exit;
       Failed:
@@ -47,7 +46,7 @@ implementation
       if ( f <> 0 )
         then
           begin
-            CloseFile( f );
+            VBClose( f );
           end;
       result := '';
     end;

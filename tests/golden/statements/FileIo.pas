@@ -35,46 +35,38 @@ implementation
     begin
       n := 0;
       f := FreeFile;
-      Assign( file1, Path ); 
-      Reset( file1 );
-      Assign( f, Path ); 
-      Rewrite( f );
-      Assign( file2, Path ); 
-      Append( file2 );
-      Assign( file3, Path ); 
-      Reset( file3 );
-      Assign( file4, Path ); 
-      Reset( file4 );
-      Assign( file5, Path ); 
-      Reset( file5 );
-      ReadLn( file1, s );
-      Read( file1, s, n );
-      WriteLn( file2, 'a', 'b' );
-      Write( file2, 'a' );
-      Write( file2, 'a', #9 );
-      WriteLn( file2 );
-      WriteLn( file2, StringOfChar( #32, 3 ), s, #9, n, #9 );
-      WriteLn( file2, s, n );
-      WriteLn( file2 );
-      Read( file3, r );
-      Seek( file3, 5 );
-      Read( file3, r );
-      Seek( file3, n + 1 );
-      Write( file3, r );
-      seek( file3, 10 );
+      VBOpen( 1, Path, omInput );
+      VBOpen( f, Path, omOutput );
+      VBOpen( 2, Path, omAppend, oaWrite, olLockReadWrite );
+      VBOpen( 3, Path, omBinary, oaReadWrite, olLockRead, 128 );
+      VBOpen( 4, Path, omRandom, oaReadWrite, olShared, sizeof( r ) );
+      VBOpen( 5, Path, omRandom );
+      VBLineInput( 1, s );
+      VBInput( 1, s ); VBInput( 1, n );
+      VBPrint( 2, ['a', 'b'] );
+      VBPrint( 2, ['a'], ';' );
+      VBPrint( 2, ['a'], ',' );
+      VBPrint( 2 );
+      VBPrint( 2, [Spc( 3 ), s, Tab( 10 ), n, Tab] );
+      VBWrite( 2, [s, n] );
+      VBWrite( 2 );
+      VBGetBuffer( 3, 0, r, sizeof( r ) );
+      VBGetBuffer( 3, 5, r, sizeof( r ) );
+      VBPutBuffer( 3, n + 1, r, sizeof( r ) );
+      VBSeek( 3, 10 );
       //LOCK
       //UNLOCK
       //WIDTH
-      CloseFile( file1 );
-      CloseFile( file2 );
-      CloseFile( f );
+      VBClose( 1 );
+      VBClose( 2 );
+      VBClose( f );
       if n
         then
           begin
-            CloseAllFiles{UNIMPLEMENTED};
+            VBClose;
           end;
       n := 1;
-      CloseAllFiles{UNIMPLEMENTED};
+      VBClose;
     end;
 
 end.
