@@ -189,6 +189,31 @@ bool IsRuntimeItem(const TvbExpr* callee) {
          !RuntimeClassOf(access->Left->Type).empty();
 }
 
+// The type of an operand's value: its own, or for a value of VB's run-time
+// library (an InStr, Now, an item of a Collection) what VB gives it.
+IvbType ValueTypeOf(const TvbExpr* e) {
+  if (e->Type) return e->Type;
+  const TvbRuntimeRoutine* routine = nullptr;
+  if (e->Kind == nkCallOrIndexerExpr) {
+    const TvbExpr* callee = static_cast<const TvbCallOrIndexerExpr*>(e)->Left;
+    if (IsRuntimeItem(callee)) return vbVariantType;
+    routine = RuntimeCallee(callee);
+  } else if (IsUnresolvedName(e)) {
+    routine = FindRuntimeRoutine(static_cast<const TvbNameExpr*>(e)->Name);
+  } else if (e->Kind == nkMemberAccessExpr &&
+             IsLibraryQualified(static_cast<const TvbMemberAccessExpr*>(e))) {
+    routine = FindRuntimeRoutine(static_cast<const TvbMemberAccessExpr*>(e)->Member);
+  }
+  if (routine == nullptr || routine->Result == nullptr) return nullptr;
+  // Left$, Time$: the "$" form is text.
+  const TvbExpr* callee =
+      e->Kind == nkCallOrIndexerExpr ? static_cast<const TvbCallOrIndexerExpr*>(e)->Left : e;
+  const std::string_view name =
+      callee->Kind == nkNameExpr ? static_cast<const TvbNameExpr*>(callee)->Name.view()
+                                 : static_cast<const TvbMemberAccessExpr*>(callee)->Member.view();
+  return name.ends_with('$') ? vbStringType : *routine->Result;
+}
+
 const TvbParamList* ParamsOfCallee(const IvbType& t) {
   if (!t || t->GetKind() != vtNamed || t->GetDef() == nullptr) return nullptr;
   TvbDef* def = t->GetDef();
@@ -663,15 +688,11 @@ void TvbDelphiConverter::WriteTextOperand(TvbExpr* operand, int level, bool righ
   // A concatenation is text already, whatever type VB gives it.
   const bool concatenation = operand && operand->Kind == nkBinaryExpr &&
                              static_cast<TvbBinaryExpr*>(operand)->Op == opConcat;
-  const char* conversion = operand && !concatenation ? TextConversion(operand->Type) : nullptr;
-  if (conversion == nullptr && operand != nullptr && operand->Kind == nkCallOrIndexerExpr &&
-      IsRuntimeItem(static_cast<TvbCallOrIndexerExpr*>(operand)->Left)) {
-    // An item of a Collection or Dictionary: a Variant.
-    conversion = "VarToStr";
-  }
+  const IvbType type = operand && !concatenation ? ValueTypeOf(operand) : nullptr;
+  const char* conversion = TextConversion(type);
   if (conversion == nullptr) {
     WriteOperand(operand, level, right);
-  } else if (operand->Type == vbBooleanType) {
+  } else if (type == vbBooleanType) {
     // "True"/"False" as VB writes them, not "-1"/"0".
     Writer->Write("BoolToStr( ");
     WriteExpr(operand);

@@ -504,12 +504,13 @@ void TvbDelphiConverter::WriteFileStmt(TvbStmt* stmt, bool semicolon) {
       const TvbExpr* fixed = FixedLengthTarget(s->Variable);
       // A record or an array goes as its bytes; a fixed-length string as
       // its N ANSI characters; any other value by its type.
-      const bool buffer = type && (type->GetKind() == vtArray ||
-                                   (type->GetKind() == vtNamed && type->Def != nullptr &&
-                                    type->Def->Kind == nkRecordDef));
-      start(buffer ? (get ? "VBGetBuffer" : "VBPutBuffer")
-                   : fixed != nullptr ? (get ? "VBGetFixed" : "VBPutFixed")
-                                      : (get ? "VBGet" : "VBPut"),
+      const bool buffer =
+          type &&
+          (type->GetKind() == vtArray ||
+           (type->GetKind() == vtNamed && type->Def != nullptr && type->Def->Kind == nkRecordDef));
+      start(buffer             ? (get ? "VBGetBuffer" : "VBPutBuffer")
+            : fixed != nullptr ? (get ? "VBGetFixed" : "VBPutFixed")
+                               : (get ? "VBGet" : "VBPut"),
             s->FileNumber);
       Writer->Write(", ");
       if (s->RecordNumber != nullptr) {

@@ -10,8 +10,9 @@ namespace kestrel {
 
 namespace {
 
-constexpr TvbRuntimeRoutine kRoutines[] = {
-#define VB_RUNTIME_ROUTINE(name, unit_name, params) {#name, #unit_name, params},
+const TvbRuntimeRoutine kRoutines[] = {
+#define VB_RUNTIME_ROUTINE(name, unit_name, result, params) \
+  {#name, #unit_name, &vb##result##Type, params},
 #define VB_RUNTIME_METHOD(owner, name, params)
 #define VB_RUNTIME_CLASS(library, name)
 #include "codegen/vbRuntimeNames.def"
@@ -25,9 +26,9 @@ struct TvbRuntimeMethod {
   TvbRuntimeRoutine Routine;
 };
 
-constexpr TvbRuntimeMethod kMethods[] = {
-#define VB_RUNTIME_ROUTINE(name, unit_name, params)
-#define VB_RUNTIME_METHOD(owner, name, params) {#owner, {#name, #name, params}},
+const TvbRuntimeMethod kMethods[] = {
+#define VB_RUNTIME_ROUTINE(name, unit_name, result, params)
+#define VB_RUNTIME_METHOD(owner, name, params) {#owner, {#name, #name, nullptr, params}},
 #define VB_RUNTIME_CLASS(library, name)
 #include "codegen/vbRuntimeNames.def"
 #undef VB_RUNTIME_ROUTINE
@@ -41,7 +42,7 @@ struct TvbRuntimeClass {
 };
 
 constexpr TvbRuntimeClass kClasses[] = {
-#define VB_RUNTIME_ROUTINE(name, unit_name, params)
+#define VB_RUNTIME_ROUTINE(name, unit_name, result, params)
 #define VB_RUNTIME_METHOD(owner, name, params)
 #define VB_RUNTIME_CLASS(library, name) {#library, #name},
 #include "codegen/vbRuntimeNames.def"

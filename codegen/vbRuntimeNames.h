@@ -13,6 +13,7 @@ namespace kestrel {
 struct TvbRuntimeRoutine {
   std::string_view Name;      // VB's
   std::string_view UnitName;  // the run-time unit's
+  const IvbType* Result;      // VB's type of its value; none for a method
   std::string_view Params;    // as the list of routines writes them
 };
 

@@ -25,8 +25,8 @@ using kestrel::AsciiLowered;
 // objects and classes; its constants are the names that start with "vb".
 std::set<std::string> LibraryNames() {
   std::set<std::string> names = {"err", "app", "debug", "collection", "dictionary"};
-#define VB_RUNTIME_ROUTINE(name, unit_name, params) \
-  names.insert(AsciiLowered(#name));                \
+#define VB_RUNTIME_ROUTINE(name, unit_name, result, params) \
+  names.insert(AsciiLowered(#name));                        \
   names.insert(AsciiLowered(#unit_name));
 #define VB_RUNTIME_METHOD(owner, name, params)
 #define VB_RUNTIME_CLASS(library, name)

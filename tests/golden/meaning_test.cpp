@@ -206,6 +206,11 @@ TEST(Meaning, RuntimeUnitCalls) {
       {"v = Choose(n, \"a\", \"b\")", "v := Choose( n, ['a', 'b'] );"},
       {"v = Switch(p, 1, True, 2)", "v := Switch( [p, 1, true, 2] );"},
       {"s = Format$(d, Format:=\"0.00\")", "s := Format( d, '0.00' );"},
+      // "&" turns what the library returns into text, by VB's type for it.
+      {"s = s & InStr(s, \"a\") & IsNumeric(s) & Timer & IIf(p, 1, 2) & Left$(s, 1) & Mid(s, 2)",
+       "s := s + IntToStr( InStr( s, 'a' ) ) + BoolToStr( IsNumeric( s ), True ) + "
+       "FloatToStr( Timer ) + VarToStr( IIf( p, 1, 2 ) ) + Left( s, 1 ) + Mid( s, 2 );"},
+      {"s = VBA.Len(s) & VBA.Trim$(s)", "s := IntToStr( Len( s ) ) + Trim( s );"},
       // Names the run-time unit gives otherwise, and a ParamArray.
       {"s = VBA.String$(3, \"x\")", "s := StrFill( 3, 'x' );"},
       {"v = VBA.Array(1, 2)", "v := ArrayOf( [1, 2] );"},

@@ -45,12 +45,11 @@ End Function
 
 ' Names with "$" or VBA's qualifier, named and left-out arguments.
 Public Function LibraryNames() As String
-    Dim s As String, n As Long
+    Dim s As String
     s = Left$("abc", 2) & Trim$("  x ") & UCase$(VBA.Right$("xyz", 1)) & Str$(5)
     s = s & "," & Replace("aAaA", "a", "x", Compare:=vbTextCompare)
     s = s & "," & Replace("aaaa", "a", "b", , 2)
-    n = InStr(1, "xABC", "b", vbTextCompare)
-    LibraryNames = s & "," & n
+    LibraryNames = s & "," & InStr(1, "xABC", "b", vbTextCompare) & "," & IsNumeric("1e3")
 End Function
 
 Public Function CollectionItems() As String
@@ -66,7 +65,7 @@ End Function
 
 ' Files by number: VB's print zones, Write's quotes, Input's fields.
 Public Function FileRoundTrip(ByVal Path As String) As String
-    Dim f As Integer, a As String, n As Long, s As String, size As Long
+    Dim f As Integer, a As String, n As Long, s As String
     f = FreeFile
     Open Path For Output As #f
     Print #f, "x"; 1, "y"
@@ -77,8 +76,7 @@ Public Function FileRoundTrip(ByVal Path As String) As String
     Input #f, a, n
     If Not EOF(f) Then s = "more"
     Close #f
-    size = FileLen(Path)
-    FileRoundTrip = s & "|" & a & "|" & n & "|" & size
+    FileRoundTrip = s & "|" & a & "|" & n & "|" & FileLen(Path)
 End Function
 
 Public Sub PrintItems()

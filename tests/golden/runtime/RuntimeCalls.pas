@@ -84,13 +84,11 @@ implementation
   function LibraryNames : string;
     var
       s : string; 
-      n : longint; 
     begin
       s := Left( 'abc', 2 ) + Trim( '  x ' ) + UCase( Right( 'xyz', 1 ) ) + Str( 5 );
       s := s + ',' + Replace( 'aAaA', 'a', 'x', 1, -1, vbTextCompare );
       s := s + ',' + Replace( 'aaaa', 'a', 'b', 1, 2 );
-      n := InStr( 1, 'xABC', 'b', vbTextCompare );
-      result := s + ',' + IntToStr( n );
+      result := s + ',' + IntToStr( InStr( 1, 'xABC', 'b', vbTextCompare ) ) + ',' + BoolToStr( IsNumeric( '1e3' ), True );
     end;
 
   function CollectionItems : string;
@@ -115,7 +113,6 @@ implementation
       a : string; 
       n : longint; 
       s : string; 
-      size : longint; 
     begin
       n := 0;
       f := FreeFile;
@@ -132,8 +129,7 @@ implementation
             s := 'more';
           end;
       VBClose( f );
-      size := FileLen( Path );
-      result := s + '|' + a + '|' + IntToStr( n ) + '|' + IntToStr( size );
+      result := s + '|' + a + '|' + IntToStr( n ) + '|' + IntToStr( FileLen( Path ) );
     end;
 
   procedure PrintItems;
