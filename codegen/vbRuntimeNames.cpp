@@ -54,11 +54,21 @@ constexpr TvbRuntimeClass kClasses[] = {
 // The routines by their names in lower case, for a binary search: a unit
 // looks up every call that names nothing of its project.
 struct TvbFoldedIndex {
+  static constexpr size_t kLongest = 16;
   std::array<std::pair<std::string, const TvbRuntimeRoutine*>, std::size(kRoutines)> Entries;
+  // Whether some routine has this first letter (folded, 0 for any other
+  // character) and length: most names of a module are turned away here.
+  std::array<std::array<bool, kLongest + 1>, 27> Shapes{};
   TvbFoldedIndex() {
-    for (size_t i = 0; i < std::size(kRoutines); ++i)
+    for (size_t i = 0; i < std::size(kRoutines); ++i) {
       Entries[i] = {AsciiLowered(kRoutines[i].Name), &kRoutines[i]};
+      Shapes[Letter(Entries[i].first[0])][Entries[i].first.size()] = true;
+    }
     std::sort(Entries.begin(), Entries.end());
+  }
+  static size_t Letter(char c) {
+    c = AsciiLower(c);
+    return c >= 'a' && c <= 'z' ? static_cast<size_t>(c - 'a' + 1) : 0;
   }
 };
 
@@ -72,9 +82,10 @@ std::string_view Trimmed(std::string_view text) {
 
 const TvbRuntimeRoutine* FindRuntimeRoutine(std::string_view name) {
   if (!name.empty() && name.back() == '$') name.remove_suffix(1);
-  if (name.empty() || name.size() > 16) return nullptr;
+  if (name.empty() || name.size() > TvbFoldedIndex::kLongest) return nullptr;
   static const TvbFoldedIndex index;
-  char folded[16];
+  if (!index.Shapes[TvbFoldedIndex::Letter(name[0])][name.size()]) return nullptr;
+  char folded[TvbFoldedIndex::kLongest];
   for (size_t i = 0; i < name.size(); ++i) folded[i] = AsciiLower(name[i]);
   const std::string_view key(folded, name.size());
   auto it = std::lower_bound(index.Entries.begin(), index.Entries.end(), key,
