@@ -42,6 +42,7 @@ awk -v k="$k_ns" -v w="$w_ns" -v b="$bytes" -v f="$files" -v rss="$rss_kb" -v bi
   printf "files %d, %.1f MB, largest %.1f MB\n", f, b / 1e6, big / 1e6
   printf "kestrel %.3f s, wc -w %.3f s, ratio %.2f (target <= 1)\n", k / 1e9, w / 1e9, k / w
   printf "throughput %.1f MB/s, %.0f files/s\n", b / 1e6 / (k / 1e9), f / (k / 1e9)
-  printf "peak RSS %.1f MB (target <= %.1f MB)\n", rss / 1024, 16 + 20 * big / 1048576
+  # The run is one project, whose trees all live until its units are written.
+  printf "peak RSS %.1f MB (target <= %.1f MB)\n", rss / 1024, 16 + 3 * b / 1048576
   printf "units checksum %s\n", sum
 }'
