@@ -60,6 +60,9 @@ void TvbDelphiConverter::BeginUnit(std::string_view unit_name) {
   // Free Pascal's Delphi mode has 8-bit strings; Delphi's and the run-time
   // unit's are UTF-16.
   Writer->WriteLine("{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}", false);
+  // VB's And and Or evaluate both operands, calls and all; Delphi's stop
+  // early unless told.
+  Writer->WriteLine("{$B+}", false);
   Writer->NewLine();
   WriteDisclaimer();
 

@@ -24,5 +24,6 @@ begin
   WriteLn('LibraryNames: ', LibraryNames);
   WriteLn('CollectionItems: ', CollectionItems);
   WriteLn('FileRoundTrip: ', FileRoundTrip('roundtrip.txt'));
+  WriteLn('BothOperands: ', BothOperands);
   PrintItems;
 end.

@@ -1,6 +1,7 @@
 unit LetAndSet;
 
 {$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$B+}
 
 // DISCLAIMER!
 // ==================================================================

@@ -6,6 +6,7 @@ Attribute VB_Name = "RuntimeCalls"
 Option Explicit
 
 Private mCode As String * 6
+Private mCalls As Long
 
 ' The Mid statement replaces in place and keeps the length.
 Public Function MidStatement() As String
@@ -77,6 +78,19 @@ Public Function FileRoundTrip(ByVal Path As String) As String
     If Not EOF(f) Then s = "more"
     Close #f
     FileRoundTrip = s & "|" & a & "|" & n & "|" & FileLen(Path)
+End Function
+
+' And and Or evaluate both operands.
+Public Function BothOperands() As Long
+    mCalls = 0
+    If Touch(False) And Touch(True) Then mCalls = mCalls + 10
+    If Touch(True) Or Touch(False) Then mCalls = mCalls + 100
+    BothOperands = mCalls
+End Function
+
+Private Function Touch(ByVal Value As Boolean) As Boolean
+    mCalls = mCalls + 1
+    Touch = Value
 End Function
 
 Public Sub PrintItems()

@@ -1,6 +1,7 @@
 unit RuntimeCalls;
 
 {$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$B+}
 
 // DISCLAIMER!
 // ==================================================================
@@ -30,6 +31,8 @@ interface
   function CollectionItems : string;
   // Files by number: VB's print zones, Write's quotes, Input's fields.
   function FileRoundTrip( Path : string ) : string;
+  // And and Or evaluate both operands.
+  function BothOperands : longint;
   procedure PrintItems;
 
 implementation
@@ -40,6 +43,9 @@ implementation
     // module, compiles it with VBRuntime and compares what it prints with what
     // VB prints (converted_expected.txt).
     mCode : string; 
+    mCalls : longint; 
+
+  function Touch( Value : boolean ) : boolean; forward;
 
   function MidStatement : string;
     var
@@ -130,6 +136,28 @@ implementation
           end;
       VBClose( f );
       result := s + '|' + a + '|' + IntToStr( n ) + '|' + IntToStr( FileLen( Path ) );
+    end;
+
+  function BothOperands : longint;
+    begin
+      mCalls := 0;
+      if Touch( false ) and Touch( true )
+        then
+          begin
+            mCalls := mCalls + 10;
+          end;
+      if Touch( true ) or Touch( false )
+        then
+          begin
+            mCalls := mCalls + 100;
+          end;
+      result := mCalls;
+    end;
+
+  function Touch( Value : boolean ) : boolean;
+    begin
+      mCalls := mCalls + 1;
+      result := Value;
     end;
 
   procedure PrintItems;

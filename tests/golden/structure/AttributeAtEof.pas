@@ -1,6 +1,7 @@
 unit AttributeAtEof;
 
 {$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$B+}
 
 // DISCLAIMER!
 // ==================================================================

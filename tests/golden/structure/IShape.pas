@@ -1,6 +1,7 @@
 unit IShapeUnit;
 
 {$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$B+}
 
 // DISCLAIMER!
 // ==================================================================

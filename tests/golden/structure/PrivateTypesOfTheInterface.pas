@@ -1,6 +1,7 @@
 unit PrivateTypesOfTheInterface;
 
 {$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$B+}
 
 // DISCLAIMER!
 // ==================================================================

@@ -1,6 +1,7 @@
 unit Shared;
 
 {$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$B+}
 
 // DISCLAIMER!
 // ==================================================================

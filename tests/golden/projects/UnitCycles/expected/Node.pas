@@ -1,6 +1,7 @@
 unit Node;
 
 {$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$B+}
 
 // DISCLAIMER!
 // ==================================================================
