@@ -594,15 +594,21 @@ void TvbDelphiConverter::WriteConstructorDestructor() {
   // A form's fields are the components: its objects are the porter's.
   const std::vector<const TvbVarDef*> created =
       Form == nullptr ? CreatedVars() : std::vector<const TvbVarDef*>();
+  // VB raises InitProperties after Initialize for each new object.
+  const TvbFunctionDef* init_properties = nullptr;
+  if (Form == nullptr)
+    for (const TvbFunctionDef* fn : Module->Routines)
+      if (SameName(fn->Name, "Class_InitProperties") && fn->ParamCount() == 0) init_properties = fn;
   if (InImplementation) {
     if (init != nullptr) {
       Writer->WriteLine("constructor " + ClassName() + ".Create", true);
       field_creations_ = created;
+      constructor_tail_ = init_properties;
       WriteRoutineBody(init);
       Writer->NewLine();
-    } else if (!created.empty()) {
+    } else if (!created.empty() || init_properties != nullptr) {
       Writer->WriteLine("constructor " + ClassName() + ".Create", true);
-      WriteBlock(nullptr, {}, true, {}, created);
+      WriteBlock(nullptr, {}, true, {}, created, init_properties);
       Writer->NewLine();
     }
     if (term != nullptr) {
@@ -615,7 +621,7 @@ void TvbDelphiConverter::WriteConstructorDestructor() {
       WriteComments(init->Comments());
       Writer->Write("constructor Create;");
       WriteTrailingComment(init->LineComment());
-    } else if (!created.empty()) {
+    } else if (!created.empty() || init_properties != nullptr) {
       Writer->WriteLine("constructor Create;", false);
     }
     if (term != nullptr) {

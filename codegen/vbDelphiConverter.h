@@ -141,9 +141,11 @@ class TvbDelphiConverter {
   // --- statements ---
   // `starts` are set to their defaults first, then the variables declared
   // As New (`creations`) get their objects.
+  // `tail`, when given, is called last.
   void WriteBlock(TvbStmtBlock* block, std::string_view closing_comment, bool semicolon,
                   std::span<const TStart> starts = {},
-                  std::span<const TvbVarDef* const> creations = {});
+                  std::span<const TvbVarDef* const> creations = {},
+                  const TvbFunctionDef* tail = nullptr);
   // The object of each variable declared As New of a class of the project:
   // VB makes it on first use, the unit where the variable's life begins (a
   // routine's start, the constructor, the unit's initialization). A Static
@@ -286,6 +288,8 @@ class TvbDelphiConverter {
   const TvbFunctionDef* routine_ = nullptr;
   // The class's fields declared As New, which its constructor makes.
   std::vector<const TvbVarDef*> field_creations_;
+  // The call the constructor's body ends with: Class_InitProperties.
+  const TvbFunctionDef* constructor_tail_ = nullptr;
   // With targets written in front of their members instead of a "with".
   std::vector<const TvbExpr*> spelled_out_withs_;
   // Loops an Exit of another kind leaves, by the label placed after them;

@@ -464,7 +464,8 @@ void TvbDelphiConverter::WriteRoutineBody(TvbFunctionDef* fn) {
   for (const TvbVarDef* v : fn->Vars())
     if (StartsWithValue(v)) creations.push_back(v);
   routine_ = fn;
-  WriteBlock(fn->Body, fn->EndLineComment(), true, Starts(fn), creations);
+  WriteBlock(fn->Body, fn->EndLineComment(), true, Starts(fn), creations,
+             std::exchange(constructor_tail_, nullptr));
   routine_ = nullptr;
   ClearLoopExits();
   ClearArgTemps();

@@ -23,7 +23,8 @@ using enum TvbTypeKind;
 
 void TvbDelphiConverter::WriteBlock(TvbStmtBlock* block, std::string_view closing_comment,
                                     bool semicolon, std::span<const TStart> starts,
-                                    std::span<const TvbVarDef* const> creations) {
+                                    std::span<const TvbVarDef* const> creations,
+                                    const TvbFunctionDef* tail) {
   Writer->Indent();
   Writer->WriteBegin();
   for (const TStart& start : starts) {
@@ -36,6 +37,12 @@ void TvbDelphiConverter::WriteBlock(TvbStmtBlock* block, std::string_view closin
   if (block != nullptr) {
     for (TvbStmt* s = block->First; s != nullptr; s = s->Next) WriteStmt(s, true);
     WriteTempsAgain(block);
+  }
+  if (tail != nullptr) {
+    WriteName(tail->DelphiName);
+    Writer->EndLine(true);
+  }
+  if (block != nullptr) {
     // Also for a block without statements: its comments are what made it
     // worth writing (HasBlockContent), and dropping them would lose the
     // source's notes, e.g. a "TODO" inside an empty If.
