@@ -450,7 +450,10 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       } else {
         WriteExpr(call->Left);
       }
-      if (!call->Args) break;
+      if (!call->Args) {
+        WriteLeftOutArgs(ParamsOfCallee(call->Left ? call->Left->Type : nullptr));
+        break;
+      }
       if (call->Args->Count() == 0 && HandlerNamed(call->Left) != nullptr &&
           HandlerNamed(call->Left)->Wired)
         break;  // its sender is passed already
@@ -959,6 +962,31 @@ void TvbDelphiConverter::WriteArgs(const TvbArgList* args, const TvbParamList* p
   for (int p = count; p <= last; ++p) write_at(p, nullptr, params->GetParam(p));
 }
 
+void TvbDelphiConverter::WriteLeftOutArgs(const TvbParamList* params) {
+  // A call without arguments passes those Delphi has no default for: every
+  // one before the last that cannot carry its default. A var parameter
+  // takes no value; such a call stays as it is.
+  const int count = DefaultsFrom(params);
+  if (count == 0) return;
+  for (int p = 0; p < count; ++p) {
+    const TvbParamDef* param = params->GetParam(p);
+    if (!(param->ParamFlags & pfParamArray) &&
+        (!(param->ParamFlags & pfOptional) || IsVarParam(param)))
+      return;
+  }
+  Writer->Write("( ");
+  for (int p = 0; p < count; ++p) {
+    if (p > 0) Writer->Write(", ");
+    const TvbParamDef* param = params->GetParam(p);
+    if (param->ParamFlags & pfParamArray) {
+      Writer->Write("[]");
+    } else {
+      WriteMissingArg(param);
+    }
+  }
+  Writer->Write(" )");
+}
+
 void TvbDelphiConverter::WriteMissingArg(const TvbParamDef* param) {
   if (param != nullptr && param->DefaultValue) {
     WriteDefaultArg(param->DefaultValue, false);
@@ -969,6 +997,10 @@ void TvbDelphiConverter::WriteMissingArg(const TvbParamDef* param) {
   } else if (param != nullptr && param->Type == vbVariantType) {
     // What IsMissing tells from a value passed.
     Writer->Write("Missing");
+  } else if (param != nullptr &&
+             (CreatableClass(param->Type) != nullptr || !RuntimeClassOf(param->Type).empty())) {
+    // An object of a class: VB's Nothing.
+    Writer->Write("nil");
   } else {
     Writer->Write("Unassigned");
   }

@@ -29,8 +29,8 @@ using converter_test::Param;
 
 // The unit line, the compiler mode and the disclaimer that open every unit.
 std::string Head(const std::string& unit) {
-  return L("unit " + unit + ";") + L("") + L("{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}") + L("{$B+}") + L("") +
-         L("// DISCLAIMER!") +
+  return L("unit " + unit + ";") + L("") + L("{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}") +
+         L("{$B+}") + L("") + L("// DISCLAIMER!") +
          L("// ==================================================================") +
          L("// This source code has been automatically generated.") +
          L("// It still requires extensive manual fixing, debugging and testing.") +

@@ -18,7 +18,10 @@ const char kModuleDecls[] =
     "Private Declare Function SendMessage Lib \"user32\" Alias \"SendMessageA\" "
     "(ByVal hWnd As Long, ByVal wMsg As Long, ByVal wParam As Long, ByVal lParam As Long) As Long\n"
     "Private Function Pick(ByVal a As Long, Optional ByVal b As Long = 7) As Long\n"
-    "End Function\n";
+    "End Function\n"
+    "Private Sub Take(Optional ByVal o As Object, Optional ByVal v As Variant, "
+    "Optional ByVal c As Collection)\n"
+    "End Sub\n";
 
 const char kLocals[] =
     "Dim a As String, b As Long, c As Long, g As Double, t As Double, x As Double\n"
@@ -180,6 +183,10 @@ TEST(Meaning, CallArguments) {
       {"o.Add 1, Key:=s", "o.Add( 1, Key := s );"},
       {"n = Pick(1, zz:=2)", "n := Pick( 1, 7, zz := 2 );"},
       {"n = Pick(b:=2, a:=1)", "n := Pick( 1, 2 );"},
+      // Left out where Delphi has no default: VB's missing values.
+      {"Take", "Take( Unassigned, Missing, nil );"},
+      {"Take , 1", "Take( Unassigned, 1, nil );"},
+      {"n = Pick(1)", "n := Pick( 1 );"},
       {"With o\n.Add .Count, \"k\"\nEnd With", "Add( Count, 'k' );"},
       {"With o\no.Item .Count\nEnd With", "o.Item( Count );"},
       {"With o\n.Item(1).Visible = .Count\nEnd With", "Item( 1 ).Visible := Count;"},
