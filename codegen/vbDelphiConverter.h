@@ -130,8 +130,11 @@ class TvbDelphiConverter {
   // VB starts results and locals at 0 or False, Delphi leaves them undefined.
   struct TStart {
     std::string_view name;
-    TvbTypeKind kind;
+    IvbType type;
   };
+  // What a value of `type` starts as in VB where Delphi leaves it undefined
+  // (a local of it; a function's result too when `result`), or none.
+  const char* StartValue(const IvbType& type, bool result) const;
   // The result and the locals that some path could read before setting.
   std::span<const TStart> Starts(const TvbFunctionDef* fn);
   TvbStartFinder start_finder_;

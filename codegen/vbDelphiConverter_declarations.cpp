@@ -395,26 +395,42 @@ void TvbDelphiConverter::WriteParam(const TvbParamDef* param, bool with_defaults
   if (commented) Writer->Write("}");
 }
 
+const char* TvbDelphiConverter::StartValue(const IvbType& type, bool result) const {
+  if (!type) return nullptr;
+  switch (type->GetKind()) {
+    case vtString:
+      // A local text starts empty in Delphi too; a result holds what the
+      // caller's variable held. A fixed-length one starts as its blanks.
+      return result && type->GetLength() == nullptr ? "''" : nullptr;
+    case vtVariant:
+    case vtObject:
+      return result ? "Unassigned" : nullptr;
+    case vtNamed:
+      if (type->Def == nullptr) return RuntimeClassOf(type).empty() ? nullptr : "nil";
+      if (type->Def->Kind == nkClassModuleDef) return "nil";
+      // Every field at 0, False or empty.
+      if (type->Def->Kind == nkRecordDef) return "Default";
+      return nullptr;
+    default:
+      return HasDefaultValue(type->GetKind()) ? "" : nullptr;
+  }
+}
+
 std::span<const TvbDelphiConverter::TStart> TvbDelphiConverter::Starts(const TvbFunctionDef* fn) {
-  // The kinds with a default literal that Delphi leaves undefined in a
-  // routine until set; texts and objects (variants) start empty in both.
-  auto starts_undefined = [this](const IvbType& type) {
-    if (!type) return false;
-    const TvbTypeKind kind = type->GetKind();
-    return kind != vtString && kind != vtObject && HasDefaultValue(kind);
-  };
   start_locals_.clear();
   for (const TvbVarDef* v : fn->Vars()) {
-    if (!(v->Flags & nfStatic) && starts_undefined(v->Type)) start_locals_.push_back(v);
+    // A variable As New, or String * N, gets its value where its life starts.
+    if (!(v->Flags & nfStatic) && !StartsWithValue(v) && StartValue(v->Type, false) != nullptr)
+      start_locals_.push_back(v);
   }
   starts_.clear();
-  const bool result = starts_undefined(fn->Type);
+  const bool result = StartValue(fn->Type, true) != nullptr;
   if (!result && start_locals_.empty()) return starts_;
   start_finder_.Find(*fn, result, start_locals_);
-  if (start_finder_.ResultNeeded()) starts_.push_back({"result", fn->Type->GetKind()});
+  if (start_finder_.ResultNeeded()) starts_.push_back({"result", fn->Type});
   for (size_t i = 0; i < start_locals_.size(); ++i) {
     if (start_finder_.LocalNeeded(i))
-      starts_.push_back({start_locals_[i]->Name, start_locals_[i]->Type->GetKind()});
+      starts_.push_back({start_locals_[i]->Name, start_locals_[i]->Type});
   }
   return starts_;
 }

@@ -30,7 +30,16 @@ void TvbDelphiConverter::WriteBlock(TvbStmtBlock* block, std::string_view closin
   for (const TStart& start : starts) {
     WriteName(start.name);
     Writer->Write(" := ");
-    WriteDefaultValue(start.kind);
+    const char* value = StartValue(start.type, start.name == "result");
+    if (value != nullptr && std::string_view(value) == "Default") {
+      Writer->Write("Default( ");
+      WriteType(start.type);
+      Writer->Write(" )");
+    } else if (value != nullptr && value[0] != 0) {
+      Writer->Write(value);
+    } else {
+      WriteDefaultValue(start.type->GetKind());
+    }
     Writer->EndLine(true);
   }
   WriteCreations(creations);

@@ -326,10 +326,12 @@ TEST_F(ConverterUnitTest, ClassModuleMembersEventsAndLifetime) {
           L("  procedure TShapes.Recalc( k : smallint = 0 );") + L("    begin") + L("    end;") +
           L("") + L("  function TShapes.Area : double;") + L("    begin") +
           L("      result := 0;") + L("    end;") + L("") +
-          L("  function TShapes.GetName : string;") + L("    begin") + L("    end;") + L("") +
+          L("  function TShapes.GetName : string;") + L("    begin") + L("      result := '';") +
+          L("    end;") + L("") +
           L("  procedure TShapes.SetName( v : string );") + L("    begin") + L("    end;") + L("") +
           L("  function TShapes.GetItem( Index : longint ) : string;") + L("    begin") +
-          L("    end;") + L("") + L("  function TShapes.GetSecret : longint;") + L("    begin") +
+          L("      result := '';") + L("    end;") + L("") +
+          L("  function TShapes.GetSecret : longint;") + L("    begin") +
           L("      result := 0;") + L("    end;") + L("") + L("  procedure TShapes.DoChanged;") +
           L("    begin") + L("      if Assigned( fOnChanged )") + L("        then fOnChanged;") +
           L("    end;") + L("") +

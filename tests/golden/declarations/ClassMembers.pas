@@ -104,6 +104,7 @@ implementation
 
   function TClassMembers.GetItem( Index : longint ) : olevariant;
     begin
+      result := Unassigned;
     end;
 
   procedure TClassMembers.SetItem( Index : longint; NewItem : olevariant );
@@ -112,6 +113,7 @@ implementation
 
   function TClassMembers.GetSecret : string;
     begin
+      result := '';
     end;
 
   procedure TClassMembers.DoChanged( OldValue : longint; var NewValue : longint );

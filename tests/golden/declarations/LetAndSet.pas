@@ -38,6 +38,7 @@ implementation
 
   function TLetAndSet.GetValue : olevariant;
     begin
+      result := Unassigned;
       if IsObject( mValue )
         then
           begin

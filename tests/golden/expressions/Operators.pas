@@ -45,6 +45,7 @@ implementation
 
   function Pick( a : longint; b : longint = 7; const c : string = 'x' ) : string;
     begin
+      result := '';
     end;
 
   function Sum( First : longint; Rest : array of const ) : longint;
@@ -74,6 +75,7 @@ implementation
       d := 0;
       t := 0;
       m := 0;
+      pt := Default( TPoint );
       b := a + b * c;
       c := ( a + b ) * c;
       c := a - b / c;

@@ -32,6 +32,7 @@ implementation
     label
       Failed;
     begin
+      result := '';
       f := 0;
       //ON ERROR
       f := FreeFile;

@@ -34,6 +34,7 @@ implementation
       r : Rec; 
       n : longint; 
     begin
+      r := Default( Rec );
       n := 0;
       f := FreeFile;
       VBOpen( 1, Path, omInput );

@@ -1,6 +1,11 @@
 Attribute VB_Name = "StartValues"
 Option Explicit
 
+Public Type TItem
+    Index As Long
+    Amount As Double
+End Type
+
 ' VB starts a function's result and its locals at 0 or False; Delphi leaves
 ' them undefined until set. Only what some path may read unset is set first.
 Public Function SetFirst(ByVal n As Long) As Long
@@ -64,4 +69,22 @@ Public Function AfterJump(ByVal n As Long) As Long
     k = n
     AfterJump = k
 Done:
+End Function
+
+' A record, an object and a result of text also start empty in VB: a
+' record's fields hold garbage in Delphi, an object reference too, and a
+' result of text what the caller's variable held.
+Public Function Item(ByVal i As Long) As TItem
+    Dim it As TItem, c As Collection, s As String
+    it.Index = i
+    If c Is Nothing Then Set c = New Collection
+    Item = it
+End Function
+
+Public Function Named(ByVal n As Long) As String
+    If n = 1 Then Named = "one"
+End Function
+
+Public Function Whole(ByVal n As Long) As String
+    Whole = "n" & n
 End Function

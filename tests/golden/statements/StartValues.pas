@@ -17,6 +17,13 @@ interface
   uses
     SysUtils, Classes, Variants, Math, StrUtils, DateUtils, Types, VBRuntime;
 
+  type
+    TItem = 
+      packed record
+        Index : longint; 
+        Amount : double; 
+      end;
+
   // VB starts a function's result and its locals at 0 or False; Delphi leaves
   // them undefined until set. Only what some path may read unset is set first.
   function SetFirst( n : longint ) : longint;
@@ -29,6 +36,12 @@ interface
   procedure Locals( n : longint );
   function InWith( var p : olevariant ) : longint;
   function AfterJump( n : longint ) : longint;
+  // A record, an object and a result of text also start empty in VB: a
+  // record's fields hold garbage in Delphi, an object reference too, and a
+  // result of text what the caller's variable held.
+  function Item( i : longint ) : TItem;
+  function Named( n : longint ) : string;
+  function Whole( n : longint ) : string;
 
 implementation
 
@@ -79,10 +92,12 @@ implementation
 
   function Text : string;
     begin
+      result := '';
     end;
 
   function Anything : olevariant;
     begin
+      result := Unassigned;
     end;
 
   procedure Locals( n : longint );
@@ -141,6 +156,38 @@ implementation
       k := n;
       result := k;
       Done:
+    end;
+
+  function Item( i : longint ) : TItem;
+    var
+      it : TItem; 
+      c : Collection; 
+      s : string; 
+    begin
+      it := Default( TItem );
+      c := nil;
+      it.Index := i;
+      if ( c = nil )
+        then
+          begin
+            c := Collection.Create;
+          end;
+      result := it;
+    end;
+
+  function Named( n : longint ) : string;
+    begin
+      result := '';
+      if ( n = 1 )
+        then
+          begin
+            result := 'one';
+          end;
+    end;
+
+  function Whole( n : longint ) : string;
+    begin
+      result := 'n' + IntToStr( n );
     end;
 
 end.

@@ -107,6 +107,7 @@ implementation
       var2 : olevariant; 
       var3 : longint; 
     begin
+      col := nil;
       if ( a > b )
         then
           begin

@@ -109,6 +109,7 @@ implementation
 
   function GetPoint : Point;
     begin
+      result := Default( Point );
     end;
 
 end.

@@ -59,6 +59,7 @@ implementation
     var
       h : Helper; 
     begin
+      h := Default( Helper );
       result := high( mSlots ) + h.x + UNUSED;
     end;
 
