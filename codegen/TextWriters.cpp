@@ -25,16 +25,22 @@ constexpr int kMaxPositionalExponent = 14;
 
 }  // namespace
 
-std::string FormatFloatGeneral(double value) {
+std::string FormatFloatGeneral(double value) { return FormatFloat(value, false); }
+
+std::string FormatFloat(double value, bool shortest) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   if (value == 0) return "0";
 
   // to_chars rounds correctly and never consults the locale. Scientific form
-  // with 14 fraction digits gives exactly the 15 significant digits we keep.
+  // with 14 fraction digits gives exactly the 15 significant digits we keep;
+  // without a precision, the fewest digits that read back as the value.
   std::array<char, 64> buf;
-  const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
-                                    std::chars_format::scientific, kSignificantDigits - 1);
+  const auto result = shortest
+                          ? std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
+                                          std::chars_format::scientific)
+                          : std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
+                                          std::chars_format::scientific, kSignificantDigits - 1);
   const std::string_view sci(buf.data(), static_cast<size_t>(result.ptr - buf.data()));
   const size_t e_pos = sci.find('e');
   std::string digits;

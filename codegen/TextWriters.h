@@ -20,6 +20,9 @@ namespace kestrel {
 // trailing zeros or point, "." as separator whatever the locale; exponent form
 // for very large or very small magnitudes (see the definition for the limits).
 std::string FormatFloatGeneral(double value);
+// The same layout with `shortest`: the fewest significant digits that read
+// back as `value` (up to 17), as a literal of the source keeps its digits.
+std::string FormatFloat(double value, bool shortest);
 
 class TTextWriter {
  public:

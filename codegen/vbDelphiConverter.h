@@ -193,6 +193,9 @@ class TvbDelphiConverter {
   void WriteRuntimeArgs(const TvbArgList* args, const TvbRuntimeRoutine& routine);
   // A name nothing of the project declares: a run-time name loses VB's "$".
   void WriteLibraryName(std::string_view name);
+  // A date literal's value as the calls that make it; false where it cannot
+  // be decoded.
+  bool WriteDateValue(double value);
   void WriteArg(TvbExpr* arg, const TvbParamDef* param);
   void WriteTypeName(const TvbNode* name);
 
@@ -370,6 +373,8 @@ class TvbDelphiConverter {
   bool IsVisibleHere(const TvbDef* def) const;
   enum class TDefaultPlace : uint8_t { None, Call, Header };
   TDefaultPlace default_place_ = TDefaultPlace::None;
+  // Writing a constant's value.
+  bool in_constant_ = false;
   // The next expression written is a place assigned to, not a value read.
   bool target_ = false;
   // Argument `index` of a call whose parameters cannot take it by position:

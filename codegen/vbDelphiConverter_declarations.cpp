@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/ScopeGuard.h"
 #include "codegen/vbDelphiConverter.h"
 
 namespace kestrel {
@@ -228,7 +229,11 @@ void TvbDelphiConverter::WriteConstDecl(TvbConstDef* def) {
     WriteType(def->Type);
   }
   Writer->Write(" = ");
-  if (def->Value) WriteExpr(def->Value);
+  if (def->Value) {
+    // A constant's value is a constant expression: no calls.
+    const TRestore<bool> in_constant(in_constant_, true);
+    WriteExpr(def->Value);
+  }
   Writer->Write("; ");
   WriteTrailingComment(def->LineComment());
 }

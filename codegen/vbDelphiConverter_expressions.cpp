@@ -329,9 +329,13 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       if (cast != nullptr) Writer->Write(" )");
       break;
     }
-    case nkFloatingLit:
-      Writer->WriteFloat(static_cast<TvbFloatingLit*>(expr)->Value);
+    case nkFloatingLit: {
+      // Every digit the literal has, and a real in Delphi too (2# is 2.0).
+      std::string text = FormatFloat(static_cast<TvbFloatingLit*>(expr)->Value, true);
+      if (text.find_first_of(".EIN") == std::string::npos) text += ".0";
+      Writer->Write(text);
       break;
+    }
     case nkStringLit:
       Writer->WriteQuoted(static_cast<TvbStringLit*>(expr)->Value);
       break;
@@ -340,6 +344,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       break;
     case nkDateLit: {
       const double value = static_cast<TvbDateLit*>(expr)->Value;
+      if (!in_constant_ && default_place_ == TDefaultPlace::None && WriteDateValue(value)) break;
       Writer->WriteFloat(value);
       const std::string text = DateLiteralText(value);
       if (!text.empty()) Writer->WriteComment(text, csBraces);
@@ -1022,6 +1027,27 @@ bool TvbDelphiConverter::IsVisibleHere(const TvbDef* def) const {
   // own private one only from its implementation.
   if (!own) return false;
   return InImplementation || (def->Flags & (nfPublic | nfGlobal));
+}
+
+bool TvbDelphiConverter::WriteDateValue(double value) {
+  int y, m, d, h, n, s;
+  if (!DecodeDateTime(value, y, m, d, h, n, s)) return false;
+  char date[48], time[48];
+  std::snprintf(date, sizeof date, "EncodeDate( %d, %d, %d )", y, m, d);
+  std::snprintf(time, sizeof time, "EncodeTime( %d, %d, %d, 0 )", h, n, s);
+  if (h == 0 && n == 0 && s == 0) {
+    Writer->Write(date);
+  } else if (value >= 0 && value < 1) {
+    Writer->Write(time);  // a time of day alone: VB's day 0
+  } else {
+    // Before 1899 the time of day counts forward from a day counted back.
+    Writer->Write("ComposeDateTime( ");
+    Writer->Write(date);
+    Writer->Write(", ");
+    Writer->Write(time);
+    Writer->Write(" )");
+  }
+  return true;
 }
 
 void TvbDelphiConverter::WriteLibraryName(std::string_view name) {

@@ -150,18 +150,19 @@ TEST_F(ExprWriterTest, OtherLiterals) {
   EXPECT_EQ(Write(New<TvbNothingLit>()), "nil");
 }
 
-TEST_F(ExprWriterTest, DateLiteralIsItsNumberWithTheDateAsComment) {
+// A date literal is the date it is, not a rounded number.
+TEST_F(ExprWriterTest, DateLiteralIsTheCallsThatMakeIt) {
   struct Case {
     double value;
     const char* expected;
   };
   const Case cases[] = {
-      {39807, "39807{12/25/2008}"},
-      {39807.9375, "39807.9375{12/25/2008 22:30:00}"},
-      {0, "0{12/30/1899}"},
-      {0.5, "0.5{12/30/1899 12:00:00}"},  // a time alone
-      {-1.25, "-1.25{12/29/1899 06:00:00}"},
-      {36585, "36585{2/29/2000}"},
+      {39807, "EncodeDate( 2008, 12, 25 )"},
+      {39807.9375, "ComposeDateTime( EncodeDate( 2008, 12, 25 ), EncodeTime( 22, 30, 0, 0 ) )"},
+      {0, "EncodeDate( 1899, 12, 30 )"},
+      {0.5, "EncodeTime( 12, 0, 0, 0 )"},  // a time alone
+      {-1.25, "ComposeDateTime( EncodeDate( 1899, 12, 29 ), EncodeTime( 6, 0, 0, 0 ) )"},
+      {36585, "EncodeDate( 2000, 2, 29 )"},
   };
   for (const Case& c : cases) EXPECT_EQ(Write(New<TvbDateLit>(c.value)), c.expected) << c.value;
 }

@@ -327,17 +327,15 @@ TEST_F(ConverterUnitTest, ClassModuleMembersEventsAndLifetime) {
           L("") + L("  function TShapes.Area : double;") + L("    begin") +
           L("      result := 0;") + L("    end;") + L("") +
           L("  function TShapes.GetName : string;") + L("    begin") + L("      result := '';") +
-          L("    end;") + L("") +
-          L("  procedure TShapes.SetName( v : string );") + L("    begin") + L("    end;") + L("") +
-          L("  function TShapes.GetItem( Index : longint ) : string;") + L("    begin") +
-          L("      result := '';") + L("    end;") + L("") +
-          L("  function TShapes.GetSecret : longint;") + L("    begin") +
-          L("      result := 0;") + L("    end;") + L("") + L("  procedure TShapes.DoChanged;") +
-          L("    begin") + L("      if Assigned( fOnChanged )") + L("        then fOnChanged;") +
-          L("    end;") + L("") +
-          L("  procedure TShapes.DoMoved( X : longint; var Y : longint );") + L("    begin") +
-          L("      if Assigned( fOnMoved )") + L("        then fOnMoved( X, Y );") + L("    end;") +
-          L("") + L("end."));
+          L("    end;") + L("") + L("  procedure TShapes.SetName( v : string );") + L("    begin") +
+          L("    end;") + L("") + L("  function TShapes.GetItem( Index : longint ) : string;") +
+          L("    begin") + L("      result := '';") + L("    end;") + L("") +
+          L("  function TShapes.GetSecret : longint;") + L("    begin") + L("      result := 0;") +
+          L("    end;") + L("") + L("  procedure TShapes.DoChanged;") + L("    begin") +
+          L("      if Assigned( fOnChanged )") + L("        then fOnChanged;") + L("    end;") +
+          L("") + L("  procedure TShapes.DoMoved( X : longint; var Y : longint );") +
+          L("    begin") + L("      if Assigned( fOnMoved )") +
+          L("        then fOnMoved( X, Y );") + L("    end;") + L("") + L("end."));
 }
 
 TEST_F(ConverterUnitTest, ClassModulePrivateDeclarationsGoToTheImplementation) {

@@ -84,9 +84,9 @@ TEST(Meaning, ExamplesOfTheIssue) {
       {"n = 16 And 16 + 8", "n := 16 and ( 16 + 8 );"},
       {"s = \"Sum: \" & b + c", "s := 'Sum: ' + IntToStr( b + c );"},
       {"s = v & \"-\" & 5", "s := VarToStr( v ) + '-' + IntToStr( 5 );"},
-      {"d = Sqr(2#)", "d := Sqrt( 2 );"},
+      {"d = Sqr(2#)", "d := Sqrt( 2.0 );"},
       {"n = Len(Trim$(s))", "n := length( Trim( s ) );"},
-      {"d = 4294967296#", "d := 4294967296;"},
+      {"d = 4294967296#", "d := 4294967296.0;"},
       {"n = &HFFFF", "n := smallint( $0000FFFF );"},
       {"n = &HFFFFFFFF", "n := longint( $FFFFFFFF );"},
       {"o.Open \"f\", Mode:=3", "o.Open( 'f', Mode := 3 );"},
@@ -157,9 +157,18 @@ TEST(Meaning, RuntimeNamesThatDiffer) {
 
 TEST(Meaning, LiteralsKeepTheirValue) {
   const MeaningCase cases[] = {
-      {"d = -2147483648#", "d := -2147483648;"},
-      {"d = 2147483648", "d := 2147483648;"},
-      {"d = 4294967296! + 1@", "d := 4294967296 + 1;"},
+      {"d = -2147483648#", "d := -2147483648.0;"},
+      {"d = 2147483648", "d := 2147483648.0;"},
+      {"d = 4294967296! + 1@", "d := 4294967296.0 + 1.0;"},
+      // A Double in a Variant stays a Double; every digit is kept.
+      {"v = 2#", "v := 2.0;"},
+      {"d = 2.718281828459045", "d := 2.718281828459045;"},
+      {"d = 0.1", "d := 0.1;"},
+      {"d = 1E+300", "d := 1E300;"},
+      // A date is the date it is; in a constant, its number.
+      {"dt = #12/25/2008 10:30:00 PM#",
+       "dt := ComposeDateTime( EncodeDate( 2008, 12, 25 ), EncodeTime( 22, 30, 0, 0 ) );"},
+      {"Const D As Date = #1/2/2003#", "D : TDateTime = 37623{1/2/2003}; "},
       {"n = 2147483647", "n := 2147483647;"},
       {"n = &HFFFF&", "n := $0000FFFF;"},
       {"n = &H7FFF + &H10000", "n := $00007FFF + $00010000;"},

@@ -25,5 +25,6 @@ begin
   WriteLn('CollectionItems: ', CollectionItems);
   WriteLn('FileRoundTrip: ', FileRoundTrip('roundtrip.txt'));
   WriteLn('BothOperands: ', BothOperands);
+  WriteLn('Literals: ', Literals);
   PrintItems;
 end.

@@ -95,7 +95,7 @@ implementation
       b := +a;
       b := $000000FF + longint( $FFFFFFFF ) + 15 + 32767 + 32768;
       c := 1.5 + 1E20 + 0.0001 + 2.5E-7;
-      t := 39807{12/25/2008} + 39448.9375{1/1/2008 22:30:00};
+      t := EncodeDate( 2008, 12, 25 ) + ComposeDateTime( EncodeDate( 2008, 1, 1 ), EncodeTime( 22, 30, 0, 0 ) );
       f := true or false;
       s := 'it''s "quoted"';
       o := nil;
@@ -103,7 +103,7 @@ implementation
       b := low( arr ) + high( arr );
       s := s[2] + ( s + s )[1] + copy( 'abc', 2, 1 ) + copy( s, 2, 3 ) + copy( s, 2, MaxInt );
       s := StringOfChar( 'x', 3 ) + StringOfChar( s, 2 );
-      v := VarArrayOf( [1, 'two', 3] );
+      v := VarArrayOf( [1, 'two', 3.0] );
       v := VarArrayOf( [] );
       t := variant( Date );
       s := VBInputStr( 5, 1 );

@@ -93,6 +93,15 @@ Private Function Touch(ByVal Value As Boolean) As Boolean
     Touch = Value
 End Function
 
+'' Literals keep their type and value: a Double in a Variant, a date before
+' 1899 with its time of day.
+Public Function Literals() As String
+    Dim v As Variant, d As Date
+    v = 2#
+    d = #1/1/1800 6:00:00 AM#
+    Literals = VarType(v) & "," & Format(d, "yyyy-mm-dd hh:nn:ss")
+End Function
+
 Public Sub PrintItems()
     Debug.Print "a"; 1, "b"
     Debug.Print "c";

@@ -33,6 +33,9 @@ interface
   function FileRoundTrip( Path : string ) : string;
   // And and Or evaluate both operands.
   function BothOperands : longint;
+  //' Literals keep their type and value: a Double in a Variant, a date before
+  // 1899 with its time of day.
+  function Literals : string;
   procedure PrintItems;
 
 implementation
@@ -158,6 +161,16 @@ implementation
     begin
       mCalls := mCalls + 1;
       result := Value;
+    end;
+
+  function Literals : string;
+    var
+      v : olevariant; 
+      d : TDateTime; 
+    begin
+      v := 2.0;
+      d := ComposeDateTime( EncodeDate( 1800, 1, 1 ), EncodeTime( 6, 0, 0, 0 ) );
+      result := IntToStr( VarType( v ) ) + ',' + Format( d, 'yyyy-mm-dd hh:nn:ss' );
     end;
 
   procedure PrintItems;

@@ -49,7 +49,7 @@ implementation
       Beep;
       DebugBreak;
       RunError( 5 );
-      SetDate( 37623{1/2/2003} );
+      SetDate( EncodeDate( 2003, 1, 2 ) );
       RenameFile( 'a.txt', 'b.txt' );
       setlength( arr, 0 );
       setlength( arr, 10 + 1 );
