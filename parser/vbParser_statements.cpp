@@ -103,14 +103,17 @@ void TvbParser::ParseStatement() {
     ParseNameLedStatement();
     return;
   }
+  // Keywords VB takes as names; an Attribute line in a body stays one.
+  if (IsNameKeyword(Token.Kind) &&
+      (Token.Kind != tkAttribute || In(PeekToken().Kind, {tkEqual, tkDot, tkLParen}))) {
+    ParseNameLedStatement();
+    return;
+  }
   switch (Token.Kind) {
     case tkIdentifier:
     case tkDot:
     case tkBang:  // !Field = value inside With, as .Field = value
     case tkMe:
-    case tkObject:  // keywords VB takes as names (IsNameKeyword)
-    case tkProperty:
-    case tkLocal:
       ParseNameLedStatement();
       return;
     case tkExitDo:
