@@ -187,7 +187,7 @@ class TvbDelphiConverter {
   void WriteBound(TvbExpr* expr);
   void WriteArgs(const TvbArgList* args, const TvbParamList* params);
   // The arguments of a call that gives none, where Delphi needs some.
-  void WriteLeftOutArgs(const TvbParamList* params);
+  void WriteLeftOutArgs(const TvbParamList* params, const void* call);
   // A run-time routine's arguments, named ones at their parameters and
   // left-out ones as the run-time unit's defaults.
   void WriteRuntimeArgs(const TvbArgList* args, const TvbRuntimeRoutine& routine);

@@ -171,7 +171,7 @@ void TvbDelphiConverter::PlanArgTemps(const TvbFunctionDef* fn) {
         } else if (!(param->ParamFlags & pfOptional) || params->ParamArrayIndex != -1) {
           continue;
         }
-        if (args == nullptr || (arg != nullptr && (arg->Flags & nfByValArg))) continue;
+        if (arg != nullptr && (arg->Flags & nfByValArg)) continue;
         const bool omitted = arg == nullptr || arg->Kind == nkOmittedArgExpr;
         const bool variable = !omitted && (self.IsVariable(arg) || self.IsOwnPublicVar(arg));
         // The variable gets the Variant's value back after the call, which
@@ -199,7 +199,8 @@ void TvbDelphiConverter::PlanArgTemps(const TvbFunctionDef* fn) {
         temp.CopyBack = widened;
         const size_t index = self.arg_temps_.size();
         self.arg_temps_.push_back(std::move(temp));
-        self.temp_of_arg_[{args, p}] = index;
+        // A call without arguments has its temporaries by the call.
+        self.temp_of_arg_[{args != nullptr ? static_cast<const void*>(args) : call, p}] = index;
         if (!only_again) self.temps_before_[anchor].push_back(index);
         if (again != nullptr) self.temps_again_[again].push_back(index);
       }

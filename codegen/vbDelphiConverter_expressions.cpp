@@ -456,7 +456,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
         WriteExpr(call->Left);
       }
       if (!call->Args) {
-        WriteLeftOutArgs(ParamsOfCallee(call->Left ? call->Left->Type : nullptr));
+        WriteLeftOutArgs(ParamsOfCallee(call->Left ? call->Left->Type : nullptr), call);
         break;
       }
       if (call->Args->Count() == 0 && HandlerNamed(call->Left) != nullptr &&
@@ -967,16 +967,16 @@ void TvbDelphiConverter::WriteArgs(const TvbArgList* args, const TvbParamList* p
   for (int p = count; p <= last; ++p) write_at(p, nullptr, params->GetParam(p));
 }
 
-void TvbDelphiConverter::WriteLeftOutArgs(const TvbParamList* params) {
+void TvbDelphiConverter::WriteLeftOutArgs(const TvbParamList* params, const void* call) {
   // A call without arguments passes those Delphi has no default for: every
-  // one before the last that cannot carry its default. A var parameter
-  // takes no value; such a call stays as it is.
+  // one before the last that cannot carry its default; a var parameter its
+  // temporary. Where one is missing, the call stays as it is.
   const int count = DefaultsFrom(params);
   if (count == 0) return;
   for (int p = 0; p < count; ++p) {
     const TvbParamDef* param = params->GetParam(p);
-    if (!(param->ParamFlags & pfParamArray) &&
-        (!(param->ParamFlags & pfOptional) || IsVarParam(param)))
+    if (param->ParamFlags & pfParamArray) continue;
+    if (!(param->ParamFlags & pfOptional) || (IsVarParam(param) && ArgTemp(call, p) == nullptr))
       return;
   }
   Writer->Write("( ");
@@ -985,6 +985,8 @@ void TvbDelphiConverter::WriteLeftOutArgs(const TvbParamList* params) {
     const TvbParamDef* param = params->GetParam(p);
     if (param->ParamFlags & pfParamArray) {
       Writer->Write("[]");
+    } else if (const TArgTemp* temp = ArgTemp(call, p)) {
+      WriteName(temp->Name);
     } else {
       WriteMissingArg(param);
     }

@@ -21,6 +21,9 @@ const char kModuleDecls[] =
     "End Function\n"
     "Private Sub Take(Optional ByVal o As Object, Optional ByVal v As Variant, "
     "Optional ByVal c As Collection)\n"
+    "End Sub\n"
+    "Private Sub Bump(Optional ByRef k As Long = 1)\n"
+    "k = k + 1\n"
     "End Sub\n";
 
 const char kLocals[] =
@@ -195,6 +198,9 @@ TEST(Meaning, CallArguments) {
       // Left out where Delphi has no default: VB's missing values.
       {"Take", "Take( Unassigned, Missing, nil );"},
       {"Take , 1", "Take( Unassigned, 1, nil );"},
+      // A var parameter left out gets a temporary holding its default.
+      {"Bump", "Bump( tmp1 );"},
+      {"Bump", "tmp1 := 1;"},
       {"n = Pick(1)", "n := Pick( 1 );"},
       {"With o\n.Add .Count, \"k\"\nEnd With", "Add( Count, 'k' );"},
       {"With o\no.Item .Count\nEnd With", "o.Item( Count );"},
