@@ -101,6 +101,7 @@ void TvbDelphiConverter::ConvertStdModule(TvbModuleDef* module, std::ostream& st
     WriteConstants(nfPrivate);
     WriteTypes(nfPrivate);
     WriteVariables(nfPrivate);
+    WriteHoistedStatics(false);
     WriteDllDeclares(nfPrivate);
     WriteForwardDeclarations();
     WriteRoutines(nfPrivate | nfPublic);
@@ -190,6 +191,7 @@ void TvbDelphiConverter::WriteClassType() {
                           Options->FormatName(event->Name, ntEventType),
                       true);
   }
+  WriteHoistedStatics(true);
   WriteEventDispatchers();
   WriteClassMembers(nfPrivate);
   Writer->Outdent();
@@ -309,10 +311,8 @@ void TvbDelphiConverter::WriteTrailingComment(std::string_view comment) {
   }
 }
 
-namespace {
-
-// The routines of a standard module in the order the unit defines them: its
-// routines, then each property's accessors.
+// The routines of a module in the order a standard module's unit defines
+// them: its routines, then each property's accessors.
 std::vector<TvbFunctionDef*> DefinitionOrder(const TvbModuleDef& module) {
   std::vector<TvbFunctionDef*> order(module.Routines.begin(), module.Routines.end());
   for (const TvbPropertyDef* prop : module.Properties) {
@@ -323,7 +323,31 @@ std::vector<TvbFunctionDef*> DefinitionOrder(const TvbModuleDef& module) {
   return order;
 }
 
-}  // namespace
+void TvbDelphiConverter::WriteHoistedStatics(bool as_fields) {
+  bool any = false;
+  for (const TvbFunctionDef* fn : DefinitionOrder(*Module)) {
+    for (const TvbVarDef* v : fn->Vars()) {
+      if (!IsHoistedStatic(v)) continue;
+      if (!any && !as_fields) {
+        Writer->WriteLine("var", false);
+        Writer->Indent();
+      }
+      any = true;
+      WriteComments(v->Comments());
+      WriteName(v->DelphiName);
+      Writer->Write(" : ");
+      WriteVarType(v);
+      Writer->Write("; ");
+      Writer->WriteLineComment(" Static in " + fn->Name.str());
+    }
+  }
+  if (any && !as_fields) {
+    Writer->Outdent();
+    Writer->NewLine();
+  }
+}
+
+namespace {}  // namespace
 
 void TvbDelphiConverter::PlanWithEvents() {
   for (const TvbVarDef* var : Module->Vars) {

@@ -34,6 +34,8 @@ void WriteDisclaimer(TDelphiCodeWriter& writer);
 // The class of the project a type names, when New can make one: a class
 // module or form, not an interface; else none.
 const TvbModuleDef* CreatableClass(const IvbType& type);
+// The routines of a module, then each property's accessors.
+std::vector<TvbFunctionDef*> DefinitionOrder(const TvbModuleDef& module);
 // A class New can make: the project's (CreatableClass) or the run-time
 // unit's (Collection, Dictionary).
 bool IsCreatable(const IvbType& type);
@@ -164,6 +166,9 @@ class TvbDelphiConverter {
   // The statement, then the label an Exit of another loop jumps to.
   void WriteStmt(TvbStmt* stmt, bool semicolon);
   void WriteDebugPrint(TvbDebugPrintStmt* stmt);
+  // The Static locals kept outside their routines, as the unit's variables
+  // or (`as_fields`) the class's fields.
+  void WriteHoistedStatics(bool as_fields);
   // A print list as the run-time unit's Print takes it: "[a, b], ';,'".
   void WritePrintItems(const TvbItemsStmt* stmt, bool new_line);
   // The length of a variable declared String * N, outside a record (a

@@ -441,13 +441,16 @@ std::span<const TvbDelphiConverter::TStart> TvbDelphiConverter::Starts(const Tvb
 }
 
 void TvbDelphiConverter::WriteRoutineBody(TvbFunctionDef* fn) {
-  if (fn->ConstCount() > 0 || fn->StaticVarCount > 0) {
+  int typed_statics = 0;
+  for (const TvbVarDef* v : fn->Vars())
+    if ((v->Flags & nfStatic) && !IsHoistedStatic(v)) ++typed_statics;
+  if (fn->ConstCount() > 0 || typed_statics > 0) {
     Writer->Indent();
     Writer->WriteLine("const", false);
     Writer->Indent();
     for (TvbConstDef* c : fn->Consts()) WriteConstDecl(c);
     for (TvbVarDef* v : fn->Vars()) {
-      if (v->Flags & nfStatic) WriteStaticLocal(v);
+      if ((v->Flags & nfStatic) && !IsHoistedStatic(v)) WriteStaticLocal(v);
     }
     Writer->Outdent();
     Writer->Outdent();

@@ -386,6 +386,12 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
         WriteLibraryName(static_cast<TvbNameExpr*>(expr)->Name);
         break;
       }
+      if (const TvbDef* def = static_cast<TvbNameExpr*>(expr)->Def;
+          def != nullptr && def->Kind == nkVarDef &&
+          IsHoistedStatic(static_cast<const TvbVarDef*>(def))) {
+        WriteName(def->DelphiName);
+        break;
+      }
       WriteName(static_cast<TvbNameExpr*>(expr)->Name);
       break;
     case nkNewExpr:

@@ -46,6 +46,25 @@ void NameModule(TvbModuleDef& module, const TvbOptions& options, std::string_vie
     TvbRecordDef* record = module.GetRecord(i);
     record->DelphiName = options.FormatName(record->Name, ntRecordType);
   }
+  // A Static local kept outside its routine is named after the routine.
+  const auto name_statics = [](TvbFunctionDef* fn) {
+    if (fn == nullptr || fn->StaticVarCount == 0) return;
+    for (TvbVarDef* v : fn->Vars())
+      if (IsHoistedStatic(v)) v->DelphiName = fn->DelphiName.str() + "_" + v->Name.str();
+  };
+  for (const auto& fn : module.Routines) name_statics(fn);
+  for (int i = 0; i < module.PropertyCount(); ++i) {
+    TvbPropertyDef* property = module.GetProperty(i);
+    name_statics(property->Getter);
+    name_statics(property->Setter);
+    for (const auto& displaced : property->Displaced()) name_statics(displaced);
+  }
+}
+
+bool IsHoistedStatic(const TvbVarDef* var) {
+  return (var->Flags & TvbNodeFlag::nfStatic) &&
+         (!var->Type || var->Type->GetKind() == TvbTypeKind::vtVariant ||
+          var->Type->GetKind() == TvbTypeKind::vtObject);
 }
 
 }  // namespace kestrel

@@ -25,6 +25,11 @@ void NameModule(TvbModuleDef& module, const TvbOptions& options, std::string_vie
 // is a class whatever its code, for its controls are its state.
 bool IsInterfaceModule(const TvbModuleDef& module);
 
+// A Static local of a type Delphi cannot hold in a typed constant (a Variant,
+// an Object): a variable of the unit, or a field of the class, named after
+// its routine, that keeps its value between calls as VB's does.
+bool IsHoistedStatic(const TvbVarDef* var);
+
 // Delphi's reserved words, in lower case.
 // clang-format off
 inline constexpr std::string_view kDelphiReserved[] = {

@@ -232,17 +232,18 @@ TEST_F(ConverterUnitTest, RoutineBodyDeclarationSections) {
                 L("      Done;") + L("    begin") + L("    end; //done") + L("") + L("end."));
 }
 
+// A Static Variant cannot be a typed constant: it is a variable of the unit.
 TEST_F(ConverterUnitTest, RoutineBodyWithOnlyStaticLocalsHasNoVarSection) {
   TvbStdModuleDef module("Work", nullptr);
   TvbFunctionDef* tick = AddRoutine(module, nfPrivate, "Tick");
   tick->AddVar(New<TvbVarDef>(nfStatic, vbBooleanType, "Seen"));
   tick->AddVar(New<TvbVarDef>(nfStatic, vbVariantType, "Last"));
-  EXPECT_EQ(Std(module), Head("Work") + Intf() + L("implementation") + L("") +
+  EXPECT_EQ(Std(module), Head("Work") + Intf() + L("implementation") + L("") + L("  var") +
+                             L("    Last : olevariant; // Static in Tick") + L("") +
                              L("  procedure Tick;") + L("    const") +
                              L("      {$WRITEABLECONST ON}") + L("      Seen : boolean = false;") +
-                             L("      {$WRITEABLECONST OFF}") + L("      {$WRITEABLECONST ON}") +
-                             L("      Last : olevariant;") + L("      {$WRITEABLECONST OFF}") +
-                             L("    begin") + L("    end;") + L("") + L("end."));
+                             L("      {$WRITEABLECONST OFF}") + L("    begin") + L("    end;") +
+                             L("") + L("end."));
 }
 
 TEST_F(ConverterUnitTest, ClassModuleMembersEventsAndLifetime) {

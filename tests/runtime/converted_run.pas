@@ -26,5 +26,7 @@ begin
   WriteLn('FileRoundTrip: ', FileRoundTrip('roundtrip.txt'));
   WriteLn('BothOperands: ', BothOperands);
   WriteLn('Literals: ', Literals);
+  Counted;
+  WriteLn('Counted: ', Integer(Counted));
   PrintItems;
 end.

@@ -102,6 +102,14 @@ Public Function Literals() As String
     Literals = VarType(v) & "," & Format(d, "yyyy-mm-dd hh:nn:ss")
 End Function
 
+'' A Static Variant keeps its value between calls, from Empty.
+Public Function Counted() As Variant
+    Static calls As Variant
+    If IsEmpty(calls) Then calls = 0
+    calls = calls + 1
+    Counted = calls
+End Function
+
 Public Sub PrintItems()
     Debug.Print "a"; 1, "b"
     Debug.Print "c";

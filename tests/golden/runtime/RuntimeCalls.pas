@@ -36,6 +36,8 @@ interface
   //' Literals keep their type and value: a Double in a Variant, a date before
   // 1899 with its time of day.
   function Literals : string;
+  //' A Static Variant keeps its value between calls, from Empty.
+  function Counted : olevariant;
   procedure PrintItems;
 
 implementation
@@ -47,6 +49,9 @@ implementation
     // VB prints (converted_expected.txt).
     mCode : string; 
     mCalls : longint; 
+
+  var
+    Counted_calls : olevariant; // Static in Counted
 
   function Touch( Value : boolean ) : boolean; forward;
 
@@ -171,6 +176,17 @@ implementation
       v := 2.0;
       d := ComposeDateTime( EncodeDate( 1800, 1, 1 ), EncodeTime( 6, 0, 0, 0 ) );
       result := IntToStr( VarType( v ) ) + ',' + Format( d, 'yyyy-mm-dd hh:nn:ss' );
+    end;
+
+  function Counted : olevariant;
+    begin
+      if IsEmpty( Counted_calls )
+        then
+          begin
+            Counted_calls := 0;
+          end;
+      Counted_calls := Counted_calls + 1;
+      result := Counted_calls;
     end;
 
   procedure PrintItems;
