@@ -42,6 +42,8 @@ void TvbDelphiConverter::WithWriter(TvbModuleDef* module, std::ostream& stream, 
 
 void TvbDelphiConverter::ClearContext() {
   interface_module_ = -1;
+  redim_lows_.clear();
+  redim_lows_found_ = false;
   event_links_.clear();
   event_markers_.clear();
   exposed_.clear();
@@ -348,6 +350,42 @@ void TvbDelphiConverter::WriteHoistedStatics(bool as_fields) {
 }
 
 namespace {}  // namespace
+
+void TvbDelphiConverter::FindReDimLows() {
+  redim_lows_found_ = true;
+  if (Module == nullptr) return;
+  std::vector<TvbFunctionDef*> routines = DefinitionOrder(*Module);
+  if (Module->Kind == nkClassModuleDef) {
+    auto* cls = static_cast<TvbClassModuleDef*>(Module);
+    for (TvbFunctionDef* fn : {cls->InitializeRoutine, cls->TerminateRoutine})
+      if (fn != nullptr && std::find(routines.begin(), routines.end(), fn) == routines.end())
+        routines.push_back(fn);
+  }
+  for (const TvbFunctionDef* fn : routines) {
+    const auto block = [&](auto& self, const TvbStmtBlock* b) -> void {
+      for (const TvbStmt* s = b->First; s != nullptr; s = s->Next) {
+        if (s->Kind == nkReDimStmt) {
+          auto* r = static_cast<const TvbReDimStmt*>(s);
+          const TvbVarDef* var = r->Var;
+          if (r->Target != nullptr || var == nullptr || !var->Type ||
+              var->Type->DimensionCount() == 0)
+            continue;
+          // The variable the ReDim sizes: its own declaration, or the one
+          // its name finds.
+          const TvbDef* def = (var->Flags & nfImplicit) || fn->Scope == nullptr
+                                  ? var
+                                  : fn->Scope->Lookup(nsValues, var->Name, true);
+          if (def == nullptr) continue;
+          const std::optional<int64_t> low = LiteralValue(var->Type->GetBounds(0)->Lower);
+          auto [it, added] = redim_lows_.emplace(def, low ? *low : kMixedBounds);
+          if (!added && (!low || it->second != *low)) it->second = kMixedBounds;
+        }
+        ForEachChildBlock(s, [&](const TvbStmtBlock* child) { self(self, child); });
+      }
+    };
+    if (fn->Body != nullptr) block(block, fn->Body);
+  }
+}
 
 void TvbDelphiConverter::PlanWithEvents() {
   for (const TvbVarDef* var : Module->Vars) {

@@ -2,6 +2,7 @@
 // tree; constructs without a Delphi counterpart become marker comments.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -380,6 +381,13 @@ class TvbDelphiConverter {
   TDefaultPlace default_place_ = TDefaultPlace::None;
   // Writing a constant's value.
   bool in_constant_ = false;
+  // The lower bound every ReDim of the module gives an array variable, where
+  // all give one constant (kMixedBounds where they differ); found at the
+  // first LBound.
+  static constexpr int64_t kMixedBounds = INT64_MIN;
+  std::unordered_map<const TvbDef*, int64_t> redim_lows_;
+  bool redim_lows_found_ = false;
+  void FindReDimLows();
   // The next expression written is a place assigned to, not a value read.
   bool target_ = false;
   // Argument `index` of a call whose parameters cannot take it by position:

@@ -853,6 +853,15 @@ void TvbDelphiConverter::WriteBound(TvbExpr* expr) {
   TvbExpr* array = Operand(expr);
   TvbExpr* dimension = static_cast<TvbIntrinsicExpr*>(expr)->Right;
   if (dimension == nullptr || IsIntegerLiteral(dimension, 1)) {
+    if (!upper && array != nullptr && array->Kind == nkNameExpr) {
+      // ReDim a(1 To n) leaves index 0 unused: LBound is VB's bound.
+      if (!redim_lows_found_) FindReDimLows();
+      auto it = redim_lows_.find(static_cast<TvbNameExpr*>(array)->Def);
+      if (it != redim_lows_.end() && it->second != kMixedBounds && it->second > 0) {
+        Writer->WriteInt(it->second);
+        return;
+      }
+    }
     WriteFunctionCall(upper ? "high" : "low", array);
     return;
   }
