@@ -351,9 +351,13 @@ class TvbDelphiConverter {
   // A standard module's property: Delphi has no properties outside a class,
   // so its uses call the accessors (GetLevel, SetLevel( x )).
   const TvbPropertyDef* UnitProperty(const TvbExpr* expr) const;
-  // Writes `target = value` for a unit property target as its setter's call;
-  // false when `target` is none.
-  bool WriteUnitPropertySet(TvbExpr* target, TvbExpr* value);
+  // Writes `target = value` for a unit property target as its setter's call,
+  // and for a property whose Let (`set` false) or Set is not the one it
+  // writes through as that accessor's call; false when `target` is neither.
+  bool WriteUnitPropertySet(TvbExpr* target, TvbExpr* value, bool set = false);
+  // The accessor of `prop` that an assignment of this kind runs in VB where
+  // the Delphi property writes through the other one; none otherwise.
+  static const TvbFunctionDef* OtherAccessorFor(const TvbPropertyDef& prop, bool set);
 
   // --- expression helpers ---
   void WriteBinary(TvbBinaryExpr* bin);

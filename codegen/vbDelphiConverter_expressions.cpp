@@ -270,7 +270,7 @@ const TvbPropertyDef* TvbDelphiConverter::UnitProperty(const TvbExpr* expr) cons
   return static_cast<const TvbPropertyDef*>(def);
 }
 
-bool TvbDelphiConverter::WriteUnitPropertySet(TvbExpr* target, TvbExpr* value) {
+bool TvbDelphiConverter::WriteUnitPropertySet(TvbExpr* target, TvbExpr* value, bool set) {
   TvbExpr* access = target;
   const TvbArgList* args = nullptr;
   if (target != nullptr && target->Kind == nkCallOrIndexerExpr) {
@@ -278,12 +278,36 @@ bool TvbDelphiConverter::WriteUnitPropertySet(TvbExpr* target, TvbExpr* value) {
     args = static_cast<TvbCallOrIndexerExpr*>(target)->Args;
   }
   const TvbPropertyDef* prop = UnitProperty(access);
-  if (prop == nullptr || prop->Setter == nullptr) return false;
-  if (access->Kind == nkMemberAccessExpr && static_cast<TvbMemberAccessExpr*>(access)->Left) {
-    WriteExpr(static_cast<TvbMemberAccessExpr*>(access)->Left);
-    Writer->Write(".");
+  // A Let and a Set of one name: the property writes through the later, the
+  // other is a method of its own, which an assignment of its kind calls.
+  const TvbFunctionDef* other = nullptr;
+  if (prop == nullptr && access != nullptr) {
+    const TvbDef* def = access->Kind == nkNameExpr ? static_cast<TvbNameExpr*>(access)->Def
+                        : access->Kind == nkMemberAccessExpr
+                            ? static_cast<TvbMemberAccessExpr*>(access)->Def
+                            : nullptr;
+    if (def != nullptr && def->Kind == nkPropertyDef) {
+      prop = static_cast<const TvbPropertyDef*>(def);
+      other = OtherAccessorFor(*prop, set);
+      if (other == nullptr) return false;
+    }
+  } else if (prop != nullptr) {
+    other = OtherAccessorFor(*prop, set);
   }
-  WriteName(prop->Setter->DelphiName);
+  if (prop == nullptr || prop->Setter == nullptr) return false;
+  if (access->Kind == nkMemberAccessExpr) {
+    auto* member = static_cast<TvbMemberAccessExpr*>(access);
+    TvbExpr* object = member->Left ? member->Left : SpelledOutWith(member->WithTarget);
+    if (object != nullptr) {
+      WriteExpr(object);
+      Writer->Write(".");
+    }
+  }
+  if (other != nullptr) {
+    WriteName(OtherAccessorName(*other, *prop->Setter));
+  } else {
+    WriteName(prop->Setter->DelphiName);
+  }
   Writer->Write("( ");
   if (args != nullptr && args->Count() > 0) {
     WriteArgs(args, &prop->Params);
@@ -292,6 +316,15 @@ bool TvbDelphiConverter::WriteUnitPropertySet(TvbExpr* target, TvbExpr* value) {
   WriteExpr(value);
   Writer->Write(" )");
   return true;
+}
+
+const TvbFunctionDef* TvbDelphiConverter::OtherAccessorFor(const TvbPropertyDef& prop, bool set) {
+  if (prop.Setter == nullptr) return nullptr;
+  const TvbPropertyKind kind = set ? TvbPropertyKind::pkSet : TvbPropertyKind::pkLet;
+  if (prop.Setter->PropertyKind == kind) return nullptr;
+  for (const TvbFunctionDef* other : prop.Displaced())
+    if (other->PropertyKind == kind) return other;
+  return nullptr;
 }
 
 void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {

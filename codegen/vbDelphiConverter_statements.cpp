@@ -675,7 +675,7 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
   switch (stmt->Kind) {
     case nkAssignStmt: {
       auto* s = static_cast<TvbAssignStmt*>(stmt);
-      if (WriteUnitPropertySet(s->Target, s->Value)) break;
+      if (WriteUnitPropertySet(s->Target, s->Value, s->AssignKind == akSet)) break;
       if ((s->AssignKind == akLSet || s->AssignKind == akRSet) && s->Target != nullptr &&
           IsString(s->Target->Type)) {
         // LSet and RSet keep the target's length, padding with blanks.

@@ -23,6 +23,7 @@ interface
         private
           mValue : olevariant; 
         public
+          procedure Use( o : olevariant; other : TLetAndSet );
           function GetValue : olevariant;
           // objects
           procedure SetValue( v : olevariant );
@@ -35,6 +36,20 @@ interface
       end;
 
 implementation
+
+  procedure TLetAndSet.Use( o : olevariant; other : TLetAndSet );
+    begin
+      LetValue( 5 );
+      Value := o;
+      Owner := 7;
+      SetObjectOwner( o );
+      other.LetValue( 1 );
+      other.SetObjectOwner( o );
+      with other do
+        begin
+          LetValue( 2 );
+        end;
+    end;
 
   function TLetAndSet.GetValue : olevariant;
     begin
