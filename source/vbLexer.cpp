@@ -670,55 +670,88 @@ bool TvbLexer::ScanDirectiveLine(TvbToken& token, char* p) {
   return true;
 }
 
-// #month/day/year[ hh:mm:ss AM|PM]# -- the order in which VB saves date
-// literals whatever the locale. Anything short of that shape is a lone "#".
+// A date literal as VB reads it: #month/day/year#, also with "-" between the
+// parts or as year-month-day, with a time after a blank, or a time alone
+// (#13:45#, #10:30:00 PM#, #1 PM#). A year of one or two digits is 1930-2029.
+// Anything short of that shape is a lone "#".
 void TvbLexer::ScanHash(TvbToken& token) {
   TvbSourceBuffer& src = *source_;
   char* const after_hash = src.Cur;
   char* p = src.Cur;
+  // Up to `max_digits` digits into `value`; how many were read.
   auto number = [&p](int max_digits, int& value) {
-    if (!IsDigit(*p)) return false;
     value = 0;
-    for (int n = 0; n < max_digits && IsDigit(*p); ++n) value = value * 10 + (*p++ - '0');
-    return true;
+    int n = 0;
+    for (; n < max_digits && IsDigit(*p); ++n) value = value * 10 + (*p++ - '0');
+    return n;
   };
   auto expect = [&p](char c) {
     if (*p != c) return false;
     ++p;
     return true;
   };
-
-  int month, day, year, hour = 0, minute = 0, second = 0;
-  bool pm = false, has_time = false;
-  bool shaped = number(2, month) && expect('/') && number(2, day) && expect('/') && number(4, year);
-  if (shaped && *p == ' ') {
-    ++p;
-    has_time = number(2, hour) && expect(':') && number(2, minute) && expect(':') &&
-               number(2, second) && expect(' ');
-    if (has_time) {
-      char c = *p;
-      if ((c == 'A' || c == 'a' || c == 'P' || c == 'p') && (p[1] == 'M' || p[1] == 'm')) {
-        pm = c == 'P' || c == 'p';
-        p += 2;
-      } else {
-        has_time = false;
-      }
+  int year = 1899, month = 12, day = 30, hour = 0, minute = 0, second = 0;
+  bool has_date = false, has_time = false, pm = false, clock = false;
+  // The date, when the first number is followed by a date separator.
+  char* const start = p;
+  int first = 0;
+  const int first_digits = number(4, first);
+  if ((first_digits == 4 || (first_digits > 0 && first_digits <= 2)) && (*p == '/' || *p == '-')) {
+    const char separator = *p++;
+    int second_part = 0, third = 0;
+    int third_digits = 0;
+    if (number(2, second_part) == 0 || !expect(separator) ||
+        (third_digits = number(4, third)) == 0) {
+      src.Cur = after_hash;
+      token.Kind = tkHash;
+      return;
     }
-    shaped = has_time;
+    has_date = true;
+    int year_digits = third_digits;
+    if (first_digits > 2) {  // year-month-day
+      year = first, month = second_part, day = third, year_digits = first_digits;
+    } else {
+      month = first, day = second_part, year = third;
+    }
+    if (year_digits <= 2) year += year < 30 ? 2000 : 1900;
+    if (*p == ' ' && IsDigit(p[1])) ++p;
+  } else {
+    p = start;
   }
-  shaped = shaped && expect('#');
-  if (!shaped) {
+  // The time: h[:mm[:ss]] with AM or PM, or h:mm[:ss] on a 24-hour clock.
+  if (IsDigit(*p) && (!has_date || p[-1] == ' ')) {
+    char* const time_start = p;
+    number(2, hour);
+    bool minutes = false;
+    if (expect(':')) {
+      minutes = number(2, minute) > 0;
+      if (minutes && expect(':') && number(2, second) == 0) minutes = false;
+    }
+    char* q = p;
+    if (*q == ' ') ++q;
+    const char c = *q;
+    if ((c == 'A' || c == 'a' || c == 'P' || c == 'p') && (q[1] == 'M' || q[1] == 'm')) {
+      pm = c == 'P' || c == 'p';
+      clock = true;
+      p = q + 2;
+    }
+    has_time = minutes || (clock && p != time_start);
+    if (!has_time) p = time_start;
+  }
+  if ((!has_date && !has_time) || !expect('#')) {
     src.Cur = after_hash;
     token.Kind = tkHash;
     return;
   }
   src.Cur = p;
-  bool valid = true;
-  if (has_time) {
+  bool valid = minute < 60 && second < 60;
+  if (clock) {
     // 12 AM is midnight, 12 PM is noon; a clock hour above 12 is no time.
-    if (hour > 12) valid = false;
+    if (hour > 12 || hour == 0) valid = false;
     if (pm && hour < 12) hour += 12;
     if (!pm && hour == 12) hour = 0;
+  } else if (hour > 23) {
+    valid = false;
   }
   double value = 0.0;
   if (!valid || !TryEncodeDateTime(year, month, day, hour, minute, second, 0, value))

@@ -171,6 +171,8 @@ TEST(Meaning, LiteralsKeepTheirValue) {
       // A date is the date it is; in a constant, its number.
       {"dt = #12/25/2008 10:30:00 PM#",
        "dt := ComposeDateTime( EncodeDate( 2008, 12, 25 ), EncodeTime( 22, 30, 0, 0 ) );"},
+      {"dt = #13:45#", "dt := EncodeTime( 13, 45, 0, 0 );"},
+      {"dt = #1/2/99#", "dt := EncodeDate( 1999, 1, 2 );"},
       {"Const D As Date = #1/2/2003#", "D : TDateTime = 37623{1/2/2003}; "},
       {"n = 2147483647", "n := 2147483647;"},
       {"n = &HFFFF&", "n := $0000FFFF;"},
