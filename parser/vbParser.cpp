@@ -465,7 +465,8 @@ void TvbParser::ParseDeclaration() {
       break;
   }
   constexpr TvbNodeFlags kDeclaring = nfPrivate | nfPublic | nfStatic | nfGlobal | nfConst | nfDim;
-  Check(Is(tkIdentifier) && bool(Modifiers & kDeclaring), "invalid declaration");
+  Check((Is(tkIdentifier) || IsNameKeyword(Token.Kind)) && bool(Modifiers & kDeclaring),
+        "invalid declaration");
   do {
     if (Modifiers & nfConst) {
       Module->AddConst(ParseConstDef(false));

@@ -76,6 +76,12 @@ void TvbParser::ParseSelectCase() {
       continue;
     }
     if (Is(tkEndSelect)) break;
+    if (!chain && (Is(tkConst) || Is(tkDim) || Is(tkStatic))) {
+      // VB takes declarations before the first clause; they are the
+      // routine's, as anywhere in its body.
+      ParseLocalDeclaration();
+      continue;
+    }
     // Anything else before a clause, or the end of the file, ends the parse.
     Expect(tkCase);
     if (Accept(tkElse)) {
@@ -324,7 +330,10 @@ void TvbParser::ParseForEachStmt() {
 // With Primary EOL Block End With
 void TvbParser::ParseWithStmt() {
   NextToken();
-  auto with = New<TvbWithStmt>(ParseOperand(false, true));
+  // With New Foo: a new object the block works on, and nothing else keeps.
+  TvbExpr* object =
+      Accept(tkNew) ? Grown(New<TvbNewExpr>(ParseOperand(false, true))) : ParseOperand(false, true);
+  auto with = New<TvbWithStmt>(object);
   TRestore<TvbExpr*> target(WithTarget, with->Target);
   StartStmt(*with);
   with->SetLineComment(ParseTrailingComment());

@@ -179,6 +179,7 @@ TvbExpr* TvbParser::ParsePrimary(bool allow_graphics, bool allow_call_parens) {
     case tkProperty:
     case tkAttribute:
     case tkLocal:
+    case tkDoEvents:  // x = DoEvents(): the function, which counts open forms
     case tkIdentifier: {
       TvbText name =
           (Token.Flags & tfString) ? TvbText(std::string(Token.Text) + '$') : TvbText(Token.Text);

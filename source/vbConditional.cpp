@@ -262,6 +262,29 @@ class TCondParser {
     }
     return v;
   }
+  // VB's conversion and rounding functions, which #Const and #If take:
+  // #Const Capture = CLng(SOME_FLAG).
+  TvbCondValue Conversion(const std::string& name) {
+    ++pos_;  // "("
+    TvbCondValue v = Expr();
+    if (!AcceptChar(')')) return Fail();
+    if (name == "cvar") return v;
+    if (name == "cstr") return v.kind == TvbCondValue::String ? v : Fail();
+    const double n = ToNumber(v);
+    if (failed) return Fail();
+    if (name == "cbool") return Num(n != 0 ? kTrue : 0.0);
+    if (name == "cdbl" || name == "csng" || name == "ccur") return Num(n);
+    // The whole-number conversions round a half to the even neighbour.
+    if (name == "clng" || name == "cint" || name == "cbyte" || name == "clnglng" ||
+        name == "clngptr")
+      return Num(std::nearbyint(n));
+    if (name == "int") return Num(std::floor(n));
+    if (name == "fix") return Num(std::trunc(n));
+    if (name == "abs") return Num(std::fabs(n));
+    if (name == "sgn") return Num(n > 0 ? 1.0 : n < 0 ? -1.0 : 0.0);
+    return Fail();
+  }
+
   TvbCondValue Primary() {
     SkipBlanks();
     if (failed || pos_ >= s_.size()) return Fail();
@@ -340,6 +363,8 @@ class TCondParser {
          {"And", "Or", "Not", "Xor", "Eqv", "Imp", "Mod", "Then", "Like", "Is"})
       if (SameName(name, word)) return Fail();
     std::string key = AsciiLowered(name);
+    SkipBlanks();
+    if (pos_ < s_.size() && s_[pos_] == '(') return Conversion(key);
     if (auto found = consts_.find(key); found != consts_.end()) return found->second;
     // The compiler's own constants (unless #Const redefined them): a 32-bit
     // VB6 on Windows.

@@ -307,7 +307,7 @@ void TvbLexer::NextToken(TvbToken& token) {
       ScanHash(token);
       break;
     case '[':
-      if (IsLetter(*src.Cur) || *src.Cur == '_') ScanBracketed(token);
+      if (*src.Cur != ']' && *src.Cur != '\r' && *src.Cur != '\n') ScanBracketed(token);
       break;
     case ':':
       if (*src.Cur == '=') {
@@ -471,11 +471,17 @@ void TvbLexer::ScanBracketed(TvbToken& token) {
   TvbSourceBuffer& src = *source_;
   const char* start = src.Cur;
   while (IsWordChar(*src.Cur)) ++src.Cur;
-  // VBA names anything up to "]" on the line this way ([Sheet 1]).
+  // VB names anything up to "]" on the line this way ([Sheet 1], [(n)]);
+  // the writer makes such a name one Delphi can take.
   if (*src.Cur != ']') {
     const char* p = src.Cur;
     while (*p != ']' && *p != '\r' && *p != '\n') ++p;
-    if (*p == ']') src.Cur = const_cast<char*>(p);
+    if (*p == ']') {
+      src.Cur = const_cast<char*>(p);
+    } else if (start == src.Cur) {
+      token.Kind = tkUnknown;  // a lone "["
+      return;
+    }
   }
   token.Kind = tkIdentifier;
   token.Text = std::string_view(start, static_cast<size_t>(src.Cur - start));

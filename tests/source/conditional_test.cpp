@@ -16,18 +16,35 @@ TEST(ConditionalTest, EvaluatesWithVbRules) {
   TvbConditional c;
   c.Reset();
   const Case cases[] = {
-      {"Win32", -1},           {"Win64 Or Win16 Or Mac Or VBA6 Or VBA7", 0},
-      {"Undefined", 0},        {"Undefined = 0", -1},
-      {"Not 0", -1},           {"Not 1", -2},
+      {"Win32", -1},
+      {"Win64 Or Win16 Or Mac Or VBA6 Or VBA7", 0},
+      {"Undefined", 0},
+      {"Undefined = 0", -1},
+      {"Not 0", -1},
+      {"Not 1", -2},
       {"Not Win32 = Mac", -1},  // Not (Win32 = Mac)
-      {"1 + 2 * 3", 7},        {"-2 ^ 2", -4},
+      {"1 + 2 * 3", 7},
+      {"-2 ^ 2", -4},
       {"7 \\ 2 Mod 3", 0},  // \ binds tighter than Mod: (7 \ 2) Mod 3
-      {"5 And 3 Or 8", 9},     {"6 Xor 3", 5},
-      {"0 Eqv 0", -1},         {"-1 Imp 0", 0},
-      {"&HFFFF", -1},          {"&HFFFF&", 65535},
+      {"5 And 3 Or 8", 9},
+      {"6 Xor 3", 5},
+      {"0 Eqv 0", -1},
+      {"-1 Imp 0", 0},
+      {"&HFFFF", -1},
+      {"&HFFFF&", 65535},
       {"2.5 \\ 1", 2},  // whole numbers round to even first
-      {"\"b\" > \"a\"", -1},   {"\"10\" + 1", 11},
-      {"(1 + 2) * 3", 9},      {"1 < 2 = True", -1},
+      {"\"b\" > \"a\"", -1},
+      {"\"10\" + 1", 11},
+      {"(1 + 2) * 3", 9},
+      {"1 < 2 = True", -1},
+      // VB's conversion functions: whole numbers round a half to even.
+      {"CLng(2.5)", 2},
+      {"CInt(3.5)", 4},
+      {"CBool(5)", -1},
+      {"CLng(\"12\") + CDbl(Win32)", 11},
+      {"Int(-1.5) + Fix(-1.5)", -3},
+      {"Abs(-2) * Sgn(-3)", -2},
+      {"CLng (Undefined)", 0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.text);
@@ -43,8 +60,8 @@ TEST(ConditionalTest, EvaluatesWithVbRules) {
 TEST(ConditionalTest, RefusesWhatCannotBeEvaluated) {
   TvbConditional c;
   c.Reset();
-  for (const char* text :
-       {"1 +", "(1", "1 / 0", "1 Mod 0", "\"a\" * 2", "a Like b", "x Is y", "1 2", "Then"}) {
+  for (const char* text : {"1 +", "(1", "1 / 0", "1 Mod 0", "\"a\" * 2", "a Like b", "x Is y",
+                           "1 2", "Then", "CLng(1", "Unknown(1)", "CStr(1)"}) {
     SCOPED_TRACE(text);
     TvbCondValue value;
     std::string message;

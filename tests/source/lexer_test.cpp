@@ -181,8 +181,11 @@ TEST(LexerTest, BracketedNames) {
       {"sb.[a b  ] = 1", {"id <sb>", ".", "id <a b  > []", "=", "int 1 dec", "EOF"}},
       // Without a closing bracket the name just ends.
       {"[abc", {"id <abc> []", "EOF"}},
-      {"[1]", {"?", "int 1 dec", "?", "EOF"}},
-      {"[ a]", {"?", "id <a>", "?", "EOF"}},
+      // Whatever it starts with ([(n)] names an enumeration's member).
+      {"[1]", {"id <1> []", "EOF"}},
+      {"[ a]", {"id < a> []", "EOF"}},
+      {"[(n)] = 0", {"id <(n)> []", "=", "int 0 dec", "EOF"}},
+      {"[1 2", {"id <1> []", "int 2 dec", "EOF"}},
       {"[", {"?", "EOF"}},
   });
 }

@@ -57,7 +57,7 @@ implementation
       &property := rs.Fields.Item( 1 );
       rs.Open( path );
       rs['Name'].Value := x.&Type + self.Line + Größe;
-      Señor := sb.Sheet 1;
+      Señor := sb.Sheet_1;
       Application.ProcessMessages;
       //Printer.Print
       //Picture1.Print
