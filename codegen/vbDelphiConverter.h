@@ -186,17 +186,9 @@ class TvbDelphiConverter {
   void WriteExpr(TvbExpr* expr, bool parenthesise = false);
   // A VB name as a Delphi identifier: a word Delphi reserves gets "&".
   void WriteName(std::string_view name) {
-    if (!IsPlainName(name)) {
-      WriteBracketedName(name);
-      return;
-    }
     if (IsDelphiReserved(name)) Writer->Write("&");
     Writer->Write(name);
   }
-  // A name VB took in brackets ([Sheet 1], [(n)]) as one Delphi can take:
-  // each other character "_", and "_" first before a digit; a line number
-  // (a label) as it is.
-  void WriteBracketedName(std::string_view name);
   void WriteFunctionCall(const char* name, TvbExpr* operand);
   void WriteBound(TvbExpr* expr);
   void WriteArgs(const TvbArgList* args, const TvbParamList* params);

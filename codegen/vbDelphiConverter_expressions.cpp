@@ -1079,18 +1079,6 @@ bool TvbDelphiConverter::IsVisibleHere(const TvbDef* def) const {
   return InImplementation || (def->Flags & (nfPublic | nfGlobal));
 }
 
-void TvbDelphiConverter::WriteBracketedName(std::string_view name) {
-  // A line number is a label, which Delphi takes as it is.
-  if (!name.empty() && name.find_first_not_of("0123456789") == std::string_view::npos) {
-    Writer->Write(name);
-    return;
-  }
-  std::string text;
-  if (name.empty() || (name[0] >= '0' && name[0] <= '9')) text += '_';
-  for (char c : name) text += IsNameChar(c) ? c : '_';
-  Writer->Write(text);
-}
-
 bool TvbDelphiConverter::WriteDateValue(double value) {
   int y, m, d, h, n, s;
   if (!DecodeDateTime(value, y, m, d, h, n, s)) return false;

@@ -30,22 +30,6 @@ bool IsInterfaceModule(const TvbModuleDef& module);
 // its routine, that keeps its value between calls as VB's does.
 bool IsHoistedStatic(const TvbVarDef* var);
 
-// Whether `c` may stand in a name: a letter, a digit, "_", or a byte of a
-// letter beyond ASCII, which VB's names may hold and are kept as they are.
-inline bool IsNameChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-         static_cast<unsigned char>(c) >= 0x80;
-}
-
-// Whether `name` is a name as it stands: no digit first, then name
-// characters only (a bracketed VB name may hold anything else).
-inline bool IsPlainName(std::string_view name) {
-  if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
-  for (char c : name)
-    if (!IsNameChar(c)) return false;
-  return true;
-}
-
 // Delphi's reserved words, in lower case.
 // clang-format off
 inline constexpr std::string_view kDelphiReserved[] = {

@@ -471,8 +471,7 @@ void TvbLexer::ScanBracketed(TvbToken& token) {
   TvbSourceBuffer& src = *source_;
   const char* start = src.Cur;
   while (IsWordChar(*src.Cur)) ++src.Cur;
-  // VB names anything up to "]" on the line this way ([Sheet 1], [(n)]);
-  // the writer makes such a name one Delphi can take.
+  // VB names anything up to "]" on the line this way ([Sheet 1], [(n)]).
   if (*src.Cur != ']') {
     const char* p = src.Cur;
     while (*p != ']' && *p != '\r' && *p != '\n') ++p;
@@ -487,6 +486,17 @@ void TvbLexer::ScanBracketed(TvbToken& token) {
   token.Text = std::string_view(start, static_cast<size_t>(src.Cur - start));
   token.Flags |= tfBracketed;
   if (*src.Cur == ']') ++src.Cur;
+  // A name Delphi can take: each other character "_", "_" first before a
+  // digit. After "!" the text is a key (rs![Last Name]) and stays.
+  bool plain = !token.Text.empty() && !IsDigit(token.Text[0]);
+  for (char c : token.Text)
+    plain = plain && (IsWordChar(c) || static_cast<unsigned char>(c) >= 0x80);
+  if (plain || (start - 2 >= src.LineStart && start[-2] == '!')) return;
+  std::string& text = unquoted_.emplace_back();
+  if (token.Text.empty() || IsDigit(token.Text[0])) text += '_';
+  for (char c : token.Text)
+    text += IsWordChar(c) || static_cast<unsigned char>(c) >= 0x80 ? c : '_';
+  token.Text = text;
 }
 
 void TvbLexer::ScanComment(TvbToken& token) {

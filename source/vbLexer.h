@@ -58,8 +58,9 @@ class TvbLexer {
   TvbToken peeked_;  // empty while its Kind is tkUnknown
   bool at_line_start_ = true;
   TvbConditional conditional_;
-  // The texts of this module's strings with doubled quotes, which are no
-  // bytes of the buffer; a deque keeps each text in place while it grows.
+  // The texts of this module's strings with doubled quotes, and its
+  // bracketed names as Delphi names, which are no bytes of the buffer; a
+  // deque keeps each text in place while it grows.
   std::deque<std::string> unquoted_;
 };
 

@@ -177,15 +177,16 @@ TEST(LexerTest, BracketedNames) {
       // No type character is taken after a bracketed name.
       {"[x]$", {"id <x> []", "?", "EOF"}},
       // A bracket holds anything up to "]" on its line.
-      {"[x$]", {"id <x$> []", "EOF"}},
-      {"sb.[a b  ] = 1", {"id <sb>", ".", "id <a b  > []", "=", "int 1 dec", "EOF"}},
+      // As a name Delphi can take: "_" for each other character.
+      {"[x$]", {"id <x_> []", "EOF"}},
+      {"sb.[a b  ] = 1", {"id <sb>", ".", "id <a_b__> []", "=", "int 1 dec", "EOF"}},
       // Without a closing bracket the name just ends.
       {"[abc", {"id <abc> []", "EOF"}},
       // Whatever it starts with ([(n)] names an enumeration's member).
-      {"[1]", {"id <1> []", "EOF"}},
-      {"[ a]", {"id < a> []", "EOF"}},
-      {"[(n)] = 0", {"id <(n)> []", "=", "int 0 dec", "EOF"}},
-      {"[1 2", {"id <1> []", "int 2 dec", "EOF"}},
+      {"[1]", {"id <_1> []", "EOF"}},
+      {"[ a]", {"id <_a> []", "EOF"}},
+      {"[(n)] = 0", {"id <_n_> []", "=", "int 0 dec", "EOF"}},
+      {"[1 2", {"id <_1> []", "int 2 dec", "EOF"}},
       {"[", {"?", "EOF"}},
   });
 }
