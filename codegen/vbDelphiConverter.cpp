@@ -313,21 +313,9 @@ void TvbDelphiConverter::WriteTrailingComment(std::string_view comment) {
   }
 }
 
-// The routines of a module in the order a standard module's unit defines
-// them: its routines, then each property's accessors.
-std::vector<TvbFunctionDef*> DefinitionOrder(const TvbModuleDef& module) {
-  std::vector<TvbFunctionDef*> order(module.Routines.begin(), module.Routines.end());
-  for (const TvbPropertyDef* prop : module.Properties) {
-    for (TvbFunctionDef* accessor : {prop->Getter, prop->Setter})
-      if (accessor != nullptr) order.push_back(accessor);
-    for (TvbFunctionDef* other : prop->Displaced()) order.push_back(other);
-  }
-  return order;
-}
-
 void TvbDelphiConverter::WriteHoistedStatics(bool as_fields) {
   bool any = false;
-  for (const TvbFunctionDef* fn : DefinitionOrder(*Module)) {
+  for (const TvbFunctionDef* fn : EveryRoutine(*Module)) {
     for (const TvbVarDef* v : fn->Vars()) {
       if (!IsHoistedStatic(v)) continue;
       if (!any && !as_fields) {
@@ -354,14 +342,7 @@ namespace {}  // namespace
 void TvbDelphiConverter::FindReDimLows() {
   redim_lows_found_ = true;
   if (Module == nullptr) return;
-  std::vector<TvbFunctionDef*> routines = DefinitionOrder(*Module);
-  if (Module->Kind == nkClassModuleDef) {
-    auto* cls = static_cast<TvbClassModuleDef*>(Module);
-    for (TvbFunctionDef* fn : {cls->InitializeRoutine, cls->TerminateRoutine})
-      if (fn != nullptr && std::find(routines.begin(), routines.end(), fn) == routines.end())
-        routines.push_back(fn);
-  }
-  for (const TvbFunctionDef* fn : routines) {
+  for (const TvbFunctionDef* fn : EveryRoutine(*Module)) {
     const auto block = [&](auto& self, const TvbStmtBlock* b) -> void {
       for (const TvbStmt* s = b->First; s != nullptr; s = s->Next) {
         if (s->Kind == nkReDimStmt) {

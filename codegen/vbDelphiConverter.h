@@ -35,8 +35,7 @@ void WriteDisclaimer(TDelphiCodeWriter& writer);
 // The class of the project a type names, when New can make one: a class
 // module or form, not an interface; else none.
 const TvbModuleDef* CreatableClass(const IvbType& type);
-// The routines of a module, then each property's accessors.
-std::vector<TvbFunctionDef*> DefinitionOrder(const TvbModuleDef& module);
+
 // A class New can make: the project's (CreatableClass) or the run-time
 // unit's (Collection, Dictionary).
 bool IsCreatable(const IvbType& type);

@@ -47,18 +47,31 @@ void NameModule(TvbModuleDef& module, const TvbOptions& options, std::string_vie
     record->DelphiName = options.FormatName(record->Name, ntRecordType);
   }
   // A Static local kept outside its routine is named after the routine.
-  const auto name_statics = [](TvbFunctionDef* fn) {
-    if (fn == nullptr || fn->StaticVarCount == 0) return;
+  for (TvbFunctionDef* fn : EveryRoutine(module)) {
+    if (fn->StaticVarCount == 0) continue;
     for (TvbVarDef* v : fn->Vars())
       if (IsHoistedStatic(v)) v->DelphiName = fn->DelphiName.str() + "_" + v->Name.str();
-  };
-  for (const auto& fn : module.Routines) name_statics(fn);
-  for (int i = 0; i < module.PropertyCount(); ++i) {
-    TvbPropertyDef* property = module.GetProperty(i);
-    name_statics(property->Getter);
-    name_statics(property->Setter);
-    for (const auto& displaced : property->Displaced()) name_statics(displaced);
   }
+}
+
+std::vector<TvbFunctionDef*> DefinitionOrder(const TvbModuleDef& module) {
+  std::vector<TvbFunctionDef*> order(module.Routines.begin(), module.Routines.end());
+  for (const TvbPropertyDef* prop : module.Properties) {
+    for (TvbFunctionDef* accessor : {prop->Getter, prop->Setter})
+      if (accessor != nullptr) order.push_back(accessor);
+    for (TvbFunctionDef* other : prop->Displaced()) order.push_back(other);
+  }
+  return order;
+}
+
+std::vector<TvbFunctionDef*> EveryRoutine(const TvbModuleDef& module) {
+  std::vector<TvbFunctionDef*> routines = DefinitionOrder(module);
+  if (module.Kind == TvbNodeKind::nkClassModuleDef) {
+    const auto& cls = static_cast<const TvbClassModuleDef&>(module);
+    for (TvbFunctionDef* fn : {cls.InitializeRoutine, cls.TerminateRoutine})
+      if (fn != nullptr) routines.push_back(fn);
+  }
+  return routines;
 }
 
 bool IsHoistedStatic(const TvbVarDef* var) {

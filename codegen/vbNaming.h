@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "base/AsciiFold.h"
 #include "codegen/vbOptions.h"
@@ -24,6 +25,13 @@ void NameModule(TvbModuleDef& module, const TvbOptions& options, std::string_vie
 // or Class_Terminate, and only empty routines): a Delphi interface. A form
 // is a class whatever its code, for its controls are its state.
 bool IsInterfaceModule(const TvbModuleDef& module);
+
+// The routines of a module in the order a standard module's unit defines
+// them: its routines, then each property's accessors.
+std::vector<TvbFunctionDef*> DefinitionOrder(const TvbModuleDef& module);
+// The same, then a class's Class_Initialize and Class_Terminate: every
+// routine whose body the module holds.
+std::vector<TvbFunctionDef*> EveryRoutine(const TvbModuleDef& module);
 
 // A Static local of a type Delphi cannot hold in a typed constant (a Variant,
 // an Object): a variable of the unit, or a field of the class, named after

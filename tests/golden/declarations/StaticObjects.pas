@@ -27,11 +27,18 @@ interface
           mName : string; 
           Next_last : olevariant; // Static in Next
           Next_owner : olevariant; // Static in Next
+          Class_Initialize_started : olevariant; // Static in Class_Initialize
         public
+          constructor Create;
           function Next : longint;
       end;
 
 implementation
+
+  constructor TStaticObjects.Create;
+    begin
+      Class_Initialize_started := Now;
+    end;
 
   function TStaticObjects.Next : longint;
     const
