@@ -11,8 +11,8 @@ namespace kestrel {
 namespace {
 
 const TvbRuntimeRoutine kRoutines[] = {
-#define VB_RUNTIME_ROUTINE(name, unit_name, result, params) \
-  {#name, #unit_name, &vb##result##Type, params},
+#define VB_RUNTIME_ROUTINE(name, written_as, result, params) \
+  {#name, #written_as, &vb##result##Type, params},
 #define VB_RUNTIME_METHOD(owner, name, params)
 #define VB_RUNTIME_CLASS(library, name)
 #include "codegen/vbRuntimeNames.def"
@@ -27,7 +27,7 @@ struct TvbRuntimeMethod {
 };
 
 const TvbRuntimeMethod kMethods[] = {
-#define VB_RUNTIME_ROUTINE(name, unit_name, result, params)
+#define VB_RUNTIME_ROUTINE(name, written_as, result, params)
 #define VB_RUNTIME_METHOD(owner, name, params) {#owner, {#name, #name, nullptr, params}},
 #define VB_RUNTIME_CLASS(library, name)
 #include "codegen/vbRuntimeNames.def"
@@ -42,7 +42,7 @@ struct TvbRuntimeClass {
 };
 
 constexpr TvbRuntimeClass kClasses[] = {
-#define VB_RUNTIME_ROUTINE(name, unit_name, result, params)
+#define VB_RUNTIME_ROUTINE(name, written_as, result, params)
 #define VB_RUNTIME_METHOD(owner, name, params)
 #define VB_RUNTIME_CLASS(library, name) {#library, #name},
 #include "codegen/vbRuntimeNames.def"

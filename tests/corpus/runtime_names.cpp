@@ -21,13 +21,12 @@ namespace {
 
 using kestrel::AsciiLowered;
 
-// VB's run-time library: its routines (by VB's name and the unit's), its
-// objects and classes; its constants are the names that start with "vb".
+// VB's run-time library: its routines, objects and classes by VB's names
+// (where the output writes another, the unit or Delphi's library declares
+// it); its constants are the names that start with "vb".
 std::set<std::string> LibraryNames() {
   std::set<std::string> names = {"err", "app", "debug", "collection", "dictionary"};
-#define VB_RUNTIME_ROUTINE(name, unit_name, result, params) \
-  names.insert(AsciiLowered(#name));                        \
-  names.insert(AsciiLowered(#unit_name));
+#define VB_RUNTIME_ROUTINE(name, written_as, result, params) names.insert(AsciiLowered(#name));
 #define VB_RUNTIME_METHOD(owner, name, params)
 #define VB_RUNTIME_CLASS(library, name)
 #include "codegen/vbRuntimeNames.def"
