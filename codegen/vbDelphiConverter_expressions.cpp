@@ -124,20 +124,6 @@ const char* TextConversion(const IvbType& t) {
   return nullptr;
 }
 
-// A run-time function whose Delphi counterpart has another name: VB's Sqr
-// is the square root, Delphi's Sqrt; the 64-bit conversions are casts to
-// the 64-bit types. Only a name that resolves to nothing of the module is
-// VB's own: a module's routine of that name keeps it.
-const char* RenamedRuntimeFunction(const TvbExpr* callee) {
-  if (callee == nullptr || callee->Kind != nkNameExpr || callee->Type) return nullptr;
-  static constexpr std::pair<const char*, const char*> kRenamed[] = {
-      {"Sqr", "Sqrt"}, {"CLngPtr", "NativeInt"}, {"CLngLng", "Int64"}};
-  const std::string_view name = static_cast<const TvbNameExpr*>(callee)->Name;
-  for (const auto& [vb, delphi] : kRenamed)
-    if (SameName(name, vb)) return delphi;
-  return nullptr;
-}
-
 // An unresolved name: one VB's library may give.
 bool IsUnresolvedName(const TvbExpr* e, std::string_view name = {}) {
   return e != nullptr && e->Kind == nkNameExpr &&
@@ -488,12 +474,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       break;
     case nkCallOrIndexerExpr: {
       auto* call = static_cast<TvbCallOrIndexerExpr*>(expr);
-      const char* renamed = call->Args ? RenamedRuntimeFunction(call->Left) : nullptr;
-      if (renamed != nullptr) {
-        Writer->Write(renamed);
-      } else {
-        WriteExpr(call->Left);
-      }
+      WriteExpr(call->Left);
       if (!call->Args) {
         WriteLeftOutArgs(ParamsOfCallee(call->Left ? call->Left->Type : nullptr), call);
         break;
