@@ -202,6 +202,11 @@ class TvbDelphiConverter {
   // be decoded.
   bool WriteDateValue(double value);
   void WriteArg(TvbExpr* arg, const TvbParamDef* param);
+  // Text a Declare reads through a pointer: ANSI or wide, a number as its
+  // text, vbNullString as no pointer. The parameter is a PAnsiChar or pchar,
+  // an untyped pointer, or an untyped var ("As Any") that takes the text.
+  enum class TApiText { Typed, Untyped, Referenced };
+  void WriteApiText(TvbExpr* arg, bool ansi, TApiText place);
   void WriteTypeName(const TvbNode* name);
 
   const TvbOptions* Options;
@@ -318,6 +323,7 @@ class TvbDelphiConverter {
     const TvbParamDef* Param = nullptr;
     TvbExpr* Arg = nullptr;  // none for a parameter the call leaves out
     bool CopyBack = false;   // the variable takes the temporary's value after the call
+    bool Ansi = false;       // an AnsiString a Declare may fill, not a var argument
   };
   struct TArgKeyHash {
     size_t operator()(const std::pair<const void*, int>& key) const {
@@ -339,6 +345,9 @@ class TvbDelphiConverter {
   // The temporary of parameter `param` of the call with argument list
   // `args`, or none.
   const TArgTemp* ArgTemp(const void* args, int param) const;
+  // The ANSI copy of String variable `arg` that a Declare takes, or none.
+  const TArgTemp* AnsiTempOf(const TvbExpr* arg) const;
+  std::unordered_map<const TvbExpr*, size_t> ansi_temp_of_;
   void WriteArgTempDecls();
   void WriteArgTempSets(const std::vector<size_t>& temps);
   void WriteArgTempCopies(const std::vector<size_t>& temps);

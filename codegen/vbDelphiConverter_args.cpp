@@ -121,6 +121,7 @@ void TvbDelphiConverter::PlanArgTemps(const TvbFunctionDef* fn) {
       for (const TvbStmt* s = block->First; s != nullptr; s = s->Next) Stmt(s, s);
     }
     void Stmt(const TvbStmt* stmt, const TvbStmt* anchor) {
+      if (stmt->Kind == nkAssignStmt) Buffer(static_cast<const TvbAssignStmt*>(stmt));
       const TvbStmtBlock* again = nullptr;
       if (stmt->Kind == nkDoLoopStmt) again = static_cast<const TvbDoLoopStmt*>(stmt)->Body;
       ForEachOwnExpr(stmt, [&](std::string_view role, const TvbExpr* e) {
@@ -141,6 +142,50 @@ void TvbDelphiConverter::PlanArgTemps(const TvbFunctionDef* fn) {
       }
       ForEachChildBlock(stmt, [this](const TvbStmtBlock* b) { Block(b); });
     }
+    // Variables made room in (`buf = Space$(255)`), for a Declare to fill.
+    std::vector<const TvbDef*> buffers;
+    void Buffer(const TvbAssignStmt* assign) {
+      const TvbExpr* value = assign->Value;
+      if (assign->Target == nullptr || assign->Target->Kind != nkNameExpr || value == nullptr)
+        return;
+      bool fill = value->Kind == nkStringExpr;
+      if (value->Kind == nkCallOrIndexerExpr) {
+        const TvbExpr* callee = static_cast<const TvbCallOrIndexerExpr*>(value)->Left;
+        if (callee != nullptr && callee->Kind == nkNameExpr &&
+            static_cast<const TvbNameExpr*>(callee)->Def == nullptr) {
+          const std::string_view name = static_cast<const TvbNameExpr*>(callee)->Name;
+          fill = SameName(name, "Space") || SameName(name, "Space$") || SameName(name, "String") ||
+                 SameName(name, "String$");
+        }
+      }
+      const TvbDef* def = static_cast<const TvbNameExpr*>(assign->Target)->Def;
+      if (fill && def != nullptr) buffers.push_back(def);
+    }
+    // A String buffer a Declare takes as ANSI text and fills (GetWindowText):
+    // VB passes an ANSI copy and copies it back after the call. A fixed-length
+    // String is always such a buffer.
+    void AnsiBuffer(const TvbParamDef* param, const TvbExpr* arg, const TvbStmt* anchor) {
+      if (arg == nullptr || !IsString(arg->Type) || arg->Kind != nkNameExpr) return;
+      const TvbDef* def = static_cast<const TvbNameExpr*>(arg)->Def;
+      if (def == nullptr || !self.IsVariable(arg)) return;
+      if (arg->Type->GetLength() == nullptr &&
+          std::find(buffers.begin(), buffers.end(), def) == buffers.end())
+        return;
+      const TvbParamFlags f = param->ParamFlags;
+      if (!(f & (pfAnsiString | pfAnyByVal)) && !((f & pfAnyByRef) && (arg->Flags & nfByValArg)))
+        return;
+      TArgTemp temp;
+      temp.Name = new_name();
+      temp.Type = arg->Type;
+      temp.Param = param;
+      temp.Arg = const_cast<TvbExpr*>(arg);
+      temp.CopyBack = true;
+      temp.Ansi = true;
+      const size_t index = self.arg_temps_.size();
+      self.arg_temps_.push_back(std::move(temp));
+      self.ansi_temp_of_[arg] = index;
+      self.temps_before_[anchor].push_back(index);
+    }
     void Call(const TvbCallOrIndexerExpr* call, const TvbStmt* anchor, const TvbStmtBlock* again,
               bool only_again) {
       if (call->Left == nullptr || IsIndexing(call)) return;
@@ -157,9 +202,17 @@ void TvbDelphiConverter::PlanArgTemps(const TvbFunctionDef* fn) {
       // Named arguments find their parameters by name; a ParamArray takes
       // copies of the rest.
       const bool named = args != nullptr && args->FirstNamedIndex != -1;
+      // A statement the copies back can follow; a condition's call is the
+      // porter's.
+      const bool simple = anchor->Kind != nkIfStmt && anchor->Kind != nkDoLoopStmt &&
+                          anchor->Kind != nkForStmt && anchor->Kind != nkForeachStmt &&
+                          anchor->Kind != nkWithStmt;
       for (int p = 0; p < params->Count(); ++p) {
         const TvbParamDef* param = params->GetParam(p);
         if (params->ParamArrayIndex != -1 && p >= params->ParamArrayIndex) break;
+        if (def->Kind == nkDllFunctionDef && simple && p < given && !named) {
+          AnsiBuffer(param, args->GetArg(p), anchor);
+        }
         if (!IsVarParam(param)) continue;
         const TvbExpr* arg = nullptr;
         if (named && p >= args->FirstNamedIndex) {
@@ -174,17 +227,14 @@ void TvbDelphiConverter::PlanArgTemps(const TvbFunctionDef* fn) {
         if (arg != nullptr && (arg->Flags & nfByValArg)) continue;
         const bool omitted = arg == nullptr || arg->Kind == nkOmittedArgExpr;
         const bool variable = !omitted && (self.IsVariable(arg) || self.IsOwnPublicVar(arg));
-        // The variable gets the Variant's value back after the call, which
-        // a simple statement makes; a condition's call is the porter's.
+        // The variable gets the Variant's value back after the call.
         // A Variant, or a class another interface names as TObject, holding
         // the variable's value for the call.
         const auto weak = [](const IvbType& t) { return t && t->Weak; };
         const bool other_type =
             variable && ((param->Type == vbVariantType && IsPlainValue(arg->Type)) ||
                          (arg->Type && param->Type && weak(arg->Type) != weak(param->Type)));
-        const bool widened = variable && other_type && anchor->Kind != nkIfStmt &&
-                             anchor->Kind != nkDoLoopStmt && anchor->Kind != nkForStmt &&
-                             anchor->Kind != nkForeachStmt && anchor->Kind != nkWithStmt;
+        const bool widened = variable && other_type && simple;
         if (variable) {
           if (!widened) continue;
         }
@@ -207,7 +257,7 @@ void TvbDelphiConverter::PlanArgTemps(const TvbFunctionDef* fn) {
     }
   };
   std::function<std::string()> name_fn = new_name;
-  TWalk walk{*this, name_fn};
+  TWalk walk{*this, name_fn, {}};
   walk.Block(fn->Body);
 }
 
@@ -229,6 +279,13 @@ void TvbDelphiConverter::ClearArgTemps() {
   temp_of_arg_.clear();
   temps_before_.clear();
   temps_again_.clear();
+  ansi_temp_of_.clear();
+}
+
+const TvbDelphiConverter::TArgTemp* TvbDelphiConverter::AnsiTempOf(const TvbExpr* arg) const {
+  if (ansi_temp_of_.empty()) return nullptr;
+  auto it = ansi_temp_of_.find(arg);
+  return it == ansi_temp_of_.end() ? nullptr : &arg_temps_[it->second];
 }
 
 const TvbDelphiConverter::TArgTemp* TvbDelphiConverter::ArgTemp(const void* args, int param) const {
@@ -241,7 +298,11 @@ void TvbDelphiConverter::WriteArgTempDecls() {
   for (const TArgTemp& temp : arg_temps_) {
     WriteName(temp.Name);
     Writer->Write(" : ");
-    WriteType(temp.Type);
+    if (temp.Ansi) {
+      Writer->Write("AnsiString");
+    } else {
+      WriteType(temp.Type);
+    }
     Writer->WriteLine(";", false);
   }
 }
@@ -253,6 +314,8 @@ void TvbDelphiConverter::WriteArgTempSets(const std::vector<size_t>& temps) {
     Writer->Write(" := ");
     if (temp.Arg == nullptr || temp.Arg->Kind == nkOmittedArgExpr) {
       WriteMissingArg(temp.Param);
+    } else if (temp.Ansi) {
+      WriteFunctionCall("AnsiString", temp.Arg);
     } else {
       WriteExpr(temp.Arg);
     }
@@ -271,7 +334,11 @@ void TvbDelphiConverter::WriteArgTempCopies(const std::vector<size_t>& temps) {
       WriteExpr(temp.Arg);
     }
     Writer->Write(" := ");
-    if (temp.Type->Weak && temp.Type->Def != nullptr) {
+    if (temp.Ansi) {
+      Writer->Write("string( ");
+      WriteName(temp.Name);
+      Writer->Write(" )");
+    } else if (temp.Type->Weak && temp.Type->Def != nullptr) {
       // Back from TObject to the variable's class.
       WriteName(temp.Type->Def->DelphiName);
       Writer->Write("( ");

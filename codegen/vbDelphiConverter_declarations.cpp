@@ -375,7 +375,8 @@ void TvbDelphiConverter::WriteParam(const TvbParamDef* param, bool with_defaults
     return;
   }
   if (flags & pfStringByVal) {
-    Writer->Write("pchar");
+    // Unicode Delphi's pchar is wide: an ANSI entry point reads one letter.
+    Writer->Write((flags & pfAnsiString) ? "PAnsiChar" : "pchar");
     return;
   }
   if (flags & pfBoolean) {

@@ -538,13 +538,36 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
         WriteFunctionCall("sizeof", Operand(expr));
       }
       break;
-    case nkStringExpr:
+    case nkStringExpr: {
+      auto* fill = static_cast<TvbStringExpr*>(expr);
+      const TvbExpr* ch = fill->Right;
+      const bool one_letter = ch != nullptr && ch->Kind == nkStringLit &&
+                              static_cast<const TvbStringLit*>(ch)->Value.size() == 1;
+      const bool ascii_code = ch != nullptr && ch->Kind == nkIntegerLit &&
+                              static_cast<const TvbIntegerLit*>(ch)->Value >= 0 &&
+                              static_cast<const TvbIntegerLit*>(ch)->Value < 128;
+      if (!one_letter && !ascii_code) {
+        // A code above 127 is an ANSI one, a longer text gives its first
+        // letter: the run-time unit's String does as VB's.
+        Writer->Write("StrFill( ");
+        WriteExpr(fill->Left);
+        Writer->Write(", ");
+        WriteExpr(fill->Right);
+        Writer->Write(" )");
+        break;
+      }
       Writer->Write("StringOfChar( ");
-      WriteExpr(static_cast<TvbStringExpr*>(expr)->Right);
+      if (ascii_code) {
+        Writer->Write("#");
+        Writer->Write(std::to_string(static_cast<const TvbIntegerLit*>(ch)->Value));
+      } else {
+        WriteExpr(fill->Right);
+      }
       Writer->Write(", ");
-      WriteExpr(static_cast<TvbStringExpr*>(expr)->Left);
+      WriteExpr(fill->Left);
       Writer->Write(" )");
       break;
+    }
     case nkMidExpr: {
       auto* mid = static_cast<TvbMidExpr*>(expr);
       TvbExpr* s = mid->Left;
@@ -1194,9 +1217,7 @@ void TvbDelphiConverter::WriteArg(TvbExpr* arg, const TvbParamDef* param) {
     // "As Any" parameter): a String as its ANSI text, anything else as the
     // pointer it holds.
     if (IsString(arg->Type)) {
-      Writer->Write("PAnsiChar( AnsiString");
-      WriteExpr(arg, true);
-      Writer->Write(" )^");
+      WriteApiText(arg, true, TApiText::Referenced);
     } else {
       WriteFunctionCall("Pointer", arg);
       Writer->Write("^");
@@ -1205,16 +1226,13 @@ void TvbDelphiConverter::WriteArg(TvbExpr* arg, const TvbParamDef* param) {
   }
   if (param != nullptr) {
     if (param->ParamFlags & pfStringByVal) {
-      if (arg->Kind == nkStringLit) {
-        WriteExpr(arg);
-      } else {
-        WriteFunctionCall("pchar", arg);
-      }
+      WriteApiText(arg, (param->ParamFlags & pfAnsiString) != 0, TApiText::Typed);
       return;
     }
     if (param->ParamFlags & pfAnyByVal) {
-      if (arg->Type == vbStringType) {
-        WriteFunctionCall("pchar", arg);
+      if (IsString(arg->Type)) {
+        // VB hands an untyped parameter a String's ANSI copy.
+        WriteApiText(arg, true, TApiText::Untyped);
       } else if (arg->Kind == nkAddressOfExpr) {
         WriteExpr(arg);
       } else {
@@ -1224,6 +1242,41 @@ void TvbDelphiConverter::WriteArg(TvbExpr* arg, const TvbParamDef* param) {
     }
   }
   WriteExpr(arg);
+}
+
+void TvbDelphiConverter::WriteApiText(TvbExpr* arg, bool ansi, TApiText place) {
+  const bool deref = place == TApiText::Referenced;
+  if (const TArgTemp* temp = AnsiTempOf(arg)) {
+    // The copy the call may fill, which the variable takes back after it.
+    Writer->Write("PAnsiChar( ");
+    WriteName(temp->Name);
+    Writer->Write(deref ? " )^" : " )");
+    return;
+  }
+  if (arg->Kind == nkStringLit) {
+    // A constant Delphi turns into a typed pointer itself.
+    if (place == TApiText::Typed) {
+      WriteExpr(arg);
+    } else {
+      WriteFunctionCall("PAnsiChar", arg);
+      if (deref) Writer->Write("^");
+    }
+    return;
+  }
+  if (!deref && IsUnresolvedName(arg, "vbNullString")) {
+    Writer->Write("nil");  // VB passes no text at all, not an empty one
+    return;
+  }
+  Writer->Write(ansi ? "PAnsiChar( AnsiString( " : "pchar( ");
+  // A number goes as its text, as VB converts it.
+  const IvbType type = ValueTypeOf(arg);
+  if (type && !IsString(type) && TextConversion(type) != nullptr) {
+    WriteTextOperand(arg, dlRelational, false);
+  } else {
+    WriteExpr(arg);
+  }
+  Writer->Write(ansi ? " ) )" : " )");
+  if (deref) Writer->Write("^");
 }
 
 void TvbDelphiConverter::WriteTypeName(const TvbNode* name) {

@@ -50,6 +50,7 @@ void TvbFunctionDef::AddParam(TvbParamDef* p) {
   if (Kind != nkDllFunctionDef) return;
   if (p->Type && p->Type->Kind == vtString && (p->ParamFlags & pfByVal)) {
     p->ParamFlags |= pfStringByVal;
+    if (static_cast<const TvbDllFunctionDef*>(this)->TakesAnsi()) p->ParamFlags |= pfAnsiString;
   } else if (p->Type == vbBooleanType) {
     p->ParamFlags |= pfBoolean;
   } else if (p->Type == vbAnyType) {
@@ -92,6 +93,12 @@ TvbDllFunctionDef::TvbDllFunctionDef(TvbNodeFlags flags, TvbText name, TvbText l
       LibName(lib_name),
       AliasName(alias_name) {
   Kind = nkDllFunctionDef;
+}
+
+bool TvbDllFunctionDef::TakesAnsi() const {
+  const TvbText& entry = AliasName.empty() ? Name : AliasName;
+  // Case matters: FindWindow is ANSI, FindWindowW wide.
+  return entry.empty() || entry.back() != 'W';
 }
 
 TvbPropertyDef::TvbPropertyDef(TvbText name, TvbNodeFlags flags)

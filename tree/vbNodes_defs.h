@@ -61,6 +61,8 @@ enum class TvbParamFlag : uint16_t {
   pfAddressOf = 0x0100,
   // A ByRef parameter its routine never changes: Delphi's const.
   pfConstRef = 0x0200,
+  // A Declare's ByVal String that the entry point reads as ANSI text.
+  pfAnsiString = 0x0400,
 };
 KESTREL_FLAG_OPERATORS(TvbParamFlag)
 using TvbParamFlags = TFlags<TvbParamFlag>;
@@ -154,6 +156,10 @@ class TvbDllFunctionDef : public TvbFunctionDef {
  public:
   TvbDllFunctionDef(TvbNodeFlags flags, TvbText name, TvbText lib_name, TvbText alias_name,
                     TvbParamList* params, IvbType return_type);
+
+  // Whether the entry point takes its text as ANSI: every one whose name
+  // (the alias, or else the declared name) does not end in the wide "W".
+  bool TakesAnsi() const;
 
   TvbText LibName;
   TvbText AliasName;

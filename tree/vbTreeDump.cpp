@@ -152,6 +152,7 @@ void AddParamFlags(TFacts& facts, TvbParamFlags flags) {
       {pfAnyByRef, "AnyByRef"},
       {pfAddressOf, "AddressOf"},
       {pfConstRef, "ConstRef"},
+      {pfAnsiString, "AnsiString"},
   };
   for (const auto& [flag, name] : kNames)
     if (flags & flag) facts << name;

@@ -526,6 +526,10 @@ class CallExprWriterTest : public ExprWriterTest {
     dll->AddParam(Param(pfByVal, "data", vbAnyType));
     dll->AddParam(Param(pfByRef, "buffer", vbAnyType));
     module_.AddDeclare(dll);
+    // Declare Function SetTextW Lib "user32" (ByVal text As String) As Long
+    auto wide = New<TvbDllFunctionDef>(nfPublic, "SetTextW", "user32", "", nullptr, vbLongType);
+    wide->AddParam(Param(pfByVal, "text", vbStringType));
+    module_.AddDeclare(wide);
   }
 
   TvbFunctionDef* Routine(const std::string& name, IvbType type) {
@@ -596,12 +600,20 @@ TEST_F(CallExprWriterTest, ParamArray) {
 
 TEST_F(CallExprWriterTest, DllStringAndAnyParameters) {
   auto addr = [] { return New<TvbAddressOfExpr>(New<TvbSimpleName>("Proc")); };
+  // An ANSI entry point, and any untyped parameter, takes an ANSI copy of
+  // the text; a number goes as its text; vbNullString as no pointer.
   EXPECT_EQ(WriteCall("SetText", Args(List(Name("s"), Name("s"), Name("n")))),
-            "SetText( pchar( s ), pchar( s ), n )");
+            "SetText( PAnsiChar( AnsiString( s ) ), PAnsiChar( AnsiString( s ) ), n )");
   EXPECT_EQ(WriteCall("SetText", Args(List(Str("abc"), Name("n"), Name("s")))),
             "SetText( 'abc', pointer( n ), s )");
   EXPECT_EQ(WriteCall("SetText", Args(List(Bin(opConcat, Name("s"), Str("!")), addr(), Int(0)))),
-            "SetText( pchar( s + '!' ), @Proc, 0 )");
+            "SetText( PAnsiChar( AnsiString( s + '!' ) ), @Proc, 0 )");
+  EXPECT_EQ(WriteCall("SetText", Args(List(Name("n"), Str("x"), Name("vbNullString")))),
+            "SetText( PAnsiChar( AnsiString( IntToStr( n ) ) ), PAnsiChar( 'x' ), vbNullString )");
+  // A wide one takes the string itself.
+  EXPECT_EQ(WriteCall("SetTextW", Args(List(Name("s")))), "SetTextW( pchar( s ) )");
+  EXPECT_EQ(WriteCall("SetTextW", Args(List(Name("vbNullString")))), "SetTextW( nil )");
+  EXPECT_EQ(WriteCall("SetTextW", Args(List(Name("n")))), "SetTextW( pchar( IntToStr( n ) ) )");
 }
 
 }  // namespace

@@ -28,5 +28,6 @@ begin
   WriteLn('Literals: ', Literals);
   Counted;
   WriteLn('Counted: ', Integer(Counted));
+  WriteLn('AnsiApi: ', AnsiApi);
   PrintItems;
 end.

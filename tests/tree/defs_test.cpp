@@ -93,12 +93,12 @@ TEST(DllFunctionDefTest, DeclareMarksParametersForTheCall) {
     IvbType type;
     TvbParamFlags added;
   } cases[] = {
-      {"s", pfByVal, vbStringType, pfStringByVal},
+      {"s", pfByVal, vbStringType, pfStringByVal | pfAnsiString},
       {"b", pfByRef, vbBooleanType, pfBoolean},
       {"p", pfByRef, vbAnyType, pfAnyByRef},
       {"q", pfByVal, vbAnyType, pfAnyByVal},
       {"t", pfByRef, vbStringType, 0},
-      {"f", pfByVal, fixed, pfStringByVal},
+      {"f", pfByVal, fixed, pfStringByVal | pfAnsiString},
       {"bv", pfByVal, vbBooleanType, pfBoolean},
       {"o", pfOptional | pfByRef, vbAnyType, pfAnyByRef},
       {"n", pfByVal, vbLongType, 0},
@@ -109,6 +109,28 @@ TEST(DllFunctionDefTest, DeclareMarksParametersForTheCall) {
   for (int i = 0; i < fn.ParamCount(); ++i) {
     SCOPED_TRACE(cases[i].name);
     EXPECT_EQ(fn.GetParam(i)->ParamFlags, cases[i].flags | cases[i].added);
+  }
+}
+
+TEST(DllFunctionDefTest, EntryPointsEndingInAWideWTakeUnicodeText) {
+  const struct {
+    const char* name;
+    const char* alias;
+    bool ansi;
+  } cases[] = {
+      {"GetWindowText", "GetWindowTextA", true},
+      {"GetWindowText", "GetWindowTextW", false},
+      {"lstrlenW", "", false},
+      {"FindWindow", "", true},  // a lower-case w is no suffix
+      {"CopyMemory", "RtlMoveMemory", true},
+      {"Wide", "#12", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name + std::string(" ") + c.alias);
+    TvbDllFunctionDef fn(nfPrivate, c.name, "user32", c.alias, nullptr, vbLongType);
+    fn.AddParam(Param(pfByVal, "s", vbStringType));
+    EXPECT_EQ(fn.TakesAnsi(), c.ansi);
+    EXPECT_EQ(static_cast<bool>(fn.GetParam(0)->ParamFlags & pfAnsiString), c.ansi);
   }
 }
 

@@ -56,7 +56,7 @@ interface
   function Grid( const a : TSmallIntDynArray; const s : string ) : TSingleDynArray;
 
   function GetTickCount : longint; stdcall; external 'kernel32';
-  function MessageBox( hWnd : longint; Text : pchar; Caption : pchar; Flags : longint ) : longint; stdcall; external 'user32' name 'MessageBoxA';
+  function MessageBox( hWnd : longint; Text : PAnsiChar; Caption : PAnsiChar; Flags : longint ) : longint; stdcall; external 'user32' name 'MessageBoxA';
 
   // closing comments of the module
 

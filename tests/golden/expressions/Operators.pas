@@ -36,7 +36,7 @@ implementation
       end;
 
   function SetTimer( hWnd : longint; nIDEvent : longint; uElapse : longint; lpTimerFunc : pointer ) : longint; stdcall; external 'user32';
-  function lstrlen( lpString : pchar ) : longint; stdcall; external 'kernel32' name 'lstrlenA';
+  function lstrlen( lpString : PAnsiChar ) : longint; stdcall; external 'kernel32' name 'lstrlenA';
   procedure Poke( Target : pointer; Source : pointer ); stdcall; external 'k';
 
   procedure TimerProc;
@@ -102,7 +102,7 @@ implementation
       b := Abs( a ) + Floor( c ) + Trunc( c ) + Sign( c ) + length( s ) + length( s ) * 2 + sizeof( pt ) + sizeof( b );
       b := low( arr ) + high( arr );
       s := s[2] + ( s + s )[1] + copy( 'abc', 2, 1 ) + copy( s, 2, 3 ) + copy( s, 2, MaxInt );
-      s := StringOfChar( 'x', 3 ) + StringOfChar( s, 2 );
+      s := StringOfChar( 'x', 3 ) + StrFill( 2, s );
       v := VarArrayOf( [1, 'two', 3.0] );
       v := VarArrayOf( [] );
       t := variant( Date );
@@ -111,9 +111,9 @@ implementation
       b := arr[1] + v[2] + pt.X;
       b := dNorth + Dir.dSouth;
       b := SetTimer( 0, 1, 100, @TimerProc );
-      b := lstrlen( pchar( s ) ) + lstrlen( 'lit' );
-      Poke( pchar( s ), pointer( b ) );
-      Poke( pchar( 'x' ), @TimerProc );
+      b := lstrlen( PAnsiChar( AnsiString( s ) ) ) + lstrlen( 'lit' );
+      Poke( PAnsiChar( AnsiString( s ) ), pointer( b ) );
+      Poke( PAnsiChar( 'x' ), @TimerProc );
       s := Pick( 1 ) + Pick( 1, 7, 'y' ) + Pick( 1, 7, 'z' ) + Pick( 2, 7, 'w' );
       b := Sum( 1, [] ) + Sum( 1, [2, 3, 4] );
       f := o is Collection;

@@ -8,6 +8,11 @@ Option Explicit
 Private mCode As String * 6
 Private mCalls As Long
 
+' The C library stands in for the Windows API: an ANSI entry point reads the
+' whole text, takes a number as its text, and fills a buffer made room in.
+Private Declare Function strlen Lib "c" (ByVal s As String) As Long
+Private Declare Function strcpy Lib "c" (ByVal dest As String, ByVal src As String) As Long
+
 ' The Mid statement replaces in place and keeps the length.
 Public Function MidStatement() As String
     Dim s As String
@@ -116,3 +121,12 @@ Public Sub PrintItems()
     Debug.Print "d"
     Debug.Print , "e"
 End Sub
+
+Public Function AnsiApi() As String
+    Dim buf As String, fixed As String * 5
+    buf = Space$(8)
+    strcpy buf, "abc"
+    strcpy fixed, "xy"
+    AnsiApi = strlen("kernel32") & " " & strlen(12345) & " " & Len(buf) & " " & _
+        Left$(buf, InStr(buf, Chr$(0)) - 1) & " " & Left$(fixed, 2) & AscW(Mid$(fixed, 3, 1))
+End Function

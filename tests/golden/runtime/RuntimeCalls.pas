@@ -39,6 +39,7 @@ interface
   //' A Static Variant keeps its value between calls, from Empty.
   function Counted : olevariant;
   procedure PrintItems;
+  function AnsiApi : string;
 
 implementation
 
@@ -52,6 +53,11 @@ implementation
 
   var
     Counted_calls : olevariant; // Static in Counted
+
+  // The C library stands in for the Windows API: an ANSI entry point reads the
+  // whole text, takes a number as its text, and fills a buffer made room in.
+  function strlen( s : PAnsiChar ) : longint; stdcall; external 'c';
+  function strcpy( dest : PAnsiChar; src : PAnsiChar ) : longint; stdcall; external 'c';
 
   function Touch( Value : boolean ) : boolean; forward;
 
@@ -195,6 +201,24 @@ implementation
       Debug.Print( ['c'], ';' );
       Debug.Print( ['d'] );
       Debug.Print( ['', 'e'], ',' );
+    end;
+
+  function AnsiApi : string;
+    var
+      buf : string; 
+      fixed : string; 
+      tmp1 : AnsiString;
+      tmp2 : AnsiString;
+    begin
+      fixed := FixedStrInit( 5 );
+      buf := Space( 8 );
+      tmp1 := AnsiString( buf );
+      strcpy( PAnsiChar( tmp1 ), 'abc' );
+      buf := string( tmp1 );
+      tmp2 := AnsiString( fixed );
+      strcpy( PAnsiChar( tmp2 ), 'xy' );
+      fixed := string( tmp2 );
+      result := IntToStr( strlen( 'kernel32' ) ) + ' ' + IntToStr( strlen( PAnsiChar( AnsiString( IntToStr( 12345 ) ) ) ) ) + ' ' + IntToStr( length( buf ) ) + ' ' + Left( buf, InStr( buf, Chr( 0 ) ) - 1 ) + ' ' + Left( fixed, 2 ) + IntToStr( AscW( fixed[3] ) );
     end;
 
 initialization
