@@ -345,6 +345,16 @@ class TvbDelphiConverter {
   // The temporary of parameter `param` of the call with argument list
   // `args`, or none.
   const TArgTemp* ArgTemp(const void* args, int param) const;
+  std::string NewTempName(const TvbFunctionDef* fn);
+  int temp_count_ = 0;
+  // For loops written as while loops that count as VB's do, by the loop and
+  // by its body, and the temporaries that hold their limits.
+  void PlanCountedLoops(const TvbFunctionDef* fn);
+  void WriteCountedLoop(TvbForStmt* loop, bool semicolon);
+  void WriteCountStep(const TvbStmtBlock* body);
+  std::unordered_set<const TvbForStmt*> counted_loops_;
+  std::unordered_map<const TvbStmtBlock*, const TvbForStmt*> counted_bodies_;
+  std::unordered_map<const TvbForStmt*, size_t> loop_limits_;
   // The ANSI copy of String variable `arg` that a Declare takes, or none.
   const TArgTemp* AnsiTempOf(const TvbExpr* arg) const;
   std::unordered_map<const TvbExpr*, size_t> ansi_temp_of_;

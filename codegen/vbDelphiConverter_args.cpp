@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "codegen/vbCountedLoops.h"
 #include "codegen/vbDelphiConverter.h"
 #include "tree/vbNodes_walk.h"
 
@@ -101,16 +102,7 @@ bool TvbDelphiConverter::IsVariable(const TvbExpr* expr) const {
 void TvbDelphiConverter::PlanArgTemps(const TvbFunctionDef* fn) {
   ClearArgTemps();
   if (fn->Body == nullptr) return;
-  // Names the routine and its module use are not the temporaries'.
-  int next = 0;
-  const auto new_name = [&] {
-    std::string name;
-    do {
-      name = "tmp" + std::to_string(++next);
-    } while (fn->Scope != nullptr && (fn->Scope->Lookup(nsValues, name, true) != nullptr ||
-                                      fn->Scope->Lookup(nsLabels, name, true) != nullptr));
-    return name;
-  };
+  const auto new_name = [this, fn] { return NewTempName(fn); };
   // The statement before which a call's temporaries are set: the statement
   // itself, or the If an ElseIf belongs to; `loop` also sets them again at
   // the end of its body, before the condition is tested again.
@@ -261,6 +253,36 @@ void TvbDelphiConverter::PlanArgTemps(const TvbFunctionDef* fn) {
   walk.Block(fn->Body);
 }
 
+std::string TvbDelphiConverter::NewTempName(const TvbFunctionDef* fn) {
+  // Names the routine and its module use are not the temporaries'.
+  std::string name;
+  do {
+    name = "tmp" + std::to_string(++temp_count_);
+  } while (fn->Scope != nullptr && (fn->Scope->Lookup(nsValues, name, true) != nullptr ||
+                                    fn->Scope->Lookup(nsLabels, name, true) != nullptr));
+  return name;
+}
+
+void TvbDelphiConverter::PlanCountedLoops(const TvbFunctionDef* fn) {
+  FindCountedLoops(*fn, counted_loops_);
+  for (const TvbForStmt* loop : counted_loops_) {
+    if (loop->Body != nullptr) counted_bodies_[loop->Body] = loop;
+    // VB reads the limit once, before the loop; a literal or a constant
+    // reads the same each time.
+    const TvbExpr* finish = loop->Finish;
+    if (finish != nullptr && finish->Kind == nkUnaryExpr) finish = finish->Compound()->Left;
+    if (finish == nullptr || finish->Kind == nkIntegerLit || finish->Kind == nkFloatingLit ||
+        (finish->Kind == nkNameExpr && static_cast<const TvbNameExpr*>(finish)->Def != nullptr &&
+         static_cast<const TvbNameExpr*>(finish)->Def->Kind == nkConstDef))
+      continue;
+    TArgTemp temp;
+    temp.Name = NewTempName(fn);
+    temp.Type = loop->Counter->Type ? loop->Counter->Type : vbVariantType;
+    loop_limits_[loop] = arg_temps_.size();
+    arg_temps_.push_back(std::move(temp));
+  }
+}
+
 bool TvbDelphiConverter::NamedCallReaches(const TvbArgList* args, const TvbParamList* params,
                                           int p) const {
   // WriteArgs fills parameters from the first named one until every named
@@ -280,6 +302,10 @@ void TvbDelphiConverter::ClearArgTemps() {
   temps_before_.clear();
   temps_again_.clear();
   ansi_temp_of_.clear();
+  counted_loops_.clear();
+  counted_bodies_.clear();
+  loop_limits_.clear();
+  temp_count_ = 0;
 }
 
 const TvbDelphiConverter::TArgTemp* TvbDelphiConverter::AnsiTempOf(const TvbExpr* arg) const {

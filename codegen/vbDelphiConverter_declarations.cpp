@@ -457,6 +457,7 @@ void TvbDelphiConverter::WriteRoutineBody(TvbFunctionDef* fn) {
     Writer->Outdent();
   }
   PlanArgTemps(fn);
+  PlanCountedLoops(fn);
   if (fn->VarCount() > fn->StaticVarCount || !arg_temps_.empty()) {
     Writer->Indent();
     Writer->WriteLine("var", false);

@@ -46,6 +46,7 @@ void TvbDelphiConverter::WriteBlock(TvbStmtBlock* block, std::string_view closin
   if (block != nullptr) {
     for (TvbStmt* s = block->First; s != nullptr; s = s->Next) WriteStmt(s, true);
     WriteTempsAgain(block);
+    WriteCountStep(block);
   }
   if (tail != nullptr) {
     WriteName(tail->DelphiName);
@@ -133,6 +134,46 @@ void TvbDelphiConverter::WriteTempsAgain(const TvbStmtBlock* block) {
   if (temps_again_.empty()) return;
   auto again = temps_again_.find(block);
   if (again != temps_again_.end()) WriteArgTempSets(again->second);
+}
+
+// counter := start; limit := finish; while counter <= limit do begin ...
+// counter := counter + 1 end: VB's counter may be any variable, the body may
+// set it, and it is one step past the limit after the loop.
+void TvbDelphiConverter::WriteCountedLoop(TvbForStmt* loop, bool semicolon) {
+  WriteExpr(loop->Counter);
+  Writer->Write(" := ");
+  WriteExpr(loop->Start);
+  Writer->EndLine(true);
+  const auto limit = loop_limits_.find(loop);
+  if (limit != loop_limits_.end()) {
+    WriteName(arg_temps_[limit->second].Name);
+    Writer->Write(" := ");
+    WriteExpr(loop->Finish);
+    Writer->EndLine(true);
+  }
+  Writer->Write("while ");
+  WriteExpr(loop->Counter);
+  Writer->Write(loop->DownTo ? " >= " : " <= ");
+  if (limit != loop_limits_.end()) {
+    WriteName(arg_temps_[limit->second].Name);
+  } else {
+    WriteExpr(loop->Finish);
+  }
+  Writer->Write(" do");
+  WriteTrailingComment(loop->LineComment());
+  WriteBlock(loop->Body, loop->EndLineComment(), semicolon);
+}
+
+void TvbDelphiConverter::WriteCountStep(const TvbStmtBlock* body) {
+  if (counted_bodies_.empty()) return;
+  const auto it = counted_bodies_.find(body);
+  if (it == counted_bodies_.end()) return;
+  const TvbForStmt* loop = it->second;
+  WriteExpr(loop->Counter);
+  Writer->Write(" := ");
+  WriteExpr(loop->Counter);
+  Writer->Write(loop->DownTo ? " - 1" : " + 1");
+  Writer->EndLine(true);
 }
 
 void TvbDelphiConverter::WriteLoopBody(TvbStmt* stmt, TvbStmtBlock* body, bool semicolon) {
@@ -831,6 +872,10 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
     case nkForStmt: {
       TRestore<int> in_loop(LoopDepth, LoopDepth + 1);
       auto* s = static_cast<TvbForStmt*>(stmt);
+      if (counted_bodies_.count(s->Body) != 0) {
+        WriteCountedLoop(s, semicolon);
+        return;
+      }
       Writer->Write("for ");
       WriteExpr(s->Counter);
       Writer->Write(" := ");

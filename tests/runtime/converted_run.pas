@@ -29,5 +29,6 @@ begin
   Counted;
   WriteLn('Counted: ', Integer(Counted));
   WriteLn('AnsiApi: ', AnsiApi);
+  WriteLn('Counters: ', Counters);
   PrintItems;
 end.

@@ -7,6 +7,7 @@ Option Explicit
 
 Private mCode As String * 6
 Private mCalls As Long
+Private mStep As Long
 
 ' The C library stands in for the Windows API: an ANSI entry point reads the
 ' whole text, takes a number as its text, and fills a buffer made room in.
@@ -129,4 +130,29 @@ Public Function AnsiApi() As String
     strcpy fixed, "xy"
     AnsiApi = strlen("kernel32") & " " & strlen(12345) & " " & Len(buf) & " " & _
         Left$(buf, InStr(buf, Chr$(0)) - 1) & " " & Left$(fixed, 2) & AscW(Mid$(fixed, 3, 1))
+End Function
+
+' A For loop reads its limit once and leaves its counter one step past the
+' last value, whatever variable it is; the body may set it.
+Public Function Counters() As String
+    Dim i As Long, k As Integer, x As Double, n As Long
+    n = 3
+    For i = 1 To n
+        n = 10
+    Next
+    Counters = i & ","
+    For k = 10 To 1 Step -1
+        If k = 4 Then Exit For
+    Next
+    Counters = Counters & k & ","
+    For k = 1 To 10
+        If k = 2 Then k = 8
+    Next
+    Counters = Counters & k & ","
+    For x = 0.5 To 2
+    Next
+    Counters = Counters & x & ","
+    For mStep = 1 To 2
+    Next
+    Counters = Counters & mStep
 End Function

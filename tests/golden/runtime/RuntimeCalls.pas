@@ -40,6 +40,9 @@ interface
   function Counted : olevariant;
   procedure PrintItems;
   function AnsiApi : string;
+  // A For loop reads its limit once and leaves its counter one step past the
+  // last value, whatever variable it is; the body may set it.
+  function Counters : string;
 
 implementation
 
@@ -50,6 +53,7 @@ implementation
     // VB prints (converted_expected.txt).
     mCode : string; 
     mCalls : longint; 
+    mStep : longint; 
 
   var
     Counted_calls : olevariant; // Static in Counted
@@ -219,6 +223,59 @@ implementation
       strcpy( PAnsiChar( tmp2 ), 'xy' );
       fixed := string( tmp2 );
       result := IntToStr( strlen( 'kernel32' ) ) + ' ' + IntToStr( strlen( PAnsiChar( AnsiString( IntToStr( 12345 ) ) ) ) ) + ' ' + IntToStr( length( buf ) ) + ' ' + Left( buf, InStr( buf, Chr( 0 ) ) - 1 ) + ' ' + Left( fixed, 2 ) + IntToStr( AscW( fixed[3] ) );
+    end;
+
+  function Counters : string;
+    var
+      i : longint; 
+      k : smallint; 
+      x : double; 
+      n : longint; 
+      tmp1 : longint;
+    begin
+      n := 3;
+      i := 1;
+      tmp1 := n;
+      while i <= tmp1 do
+        begin
+          n := 10;
+          i := i + 1;
+        end;
+      result := IntToStr( i ) + ',';
+      k := 10;
+      while k >= 1 do
+        begin
+          if ( k = 4 )
+            then
+              begin
+                break;
+              end;
+          k := k - 1;
+        end;
+      result := result + IntToStr( k ) + ',';
+      k := 1;
+      while k <= 10 do
+        begin
+          if ( k = 2 )
+            then
+              begin
+                k := 8;
+              end;
+          k := k + 1;
+        end;
+      result := result + IntToStr( k ) + ',';
+      x := 0.5;
+      while x <= 2 do
+        begin
+          x := x + 1;
+        end;
+      result := result + FloatToStr( x ) + ',';
+      mStep := 1;
+      while mStep <= 2 do
+        begin
+          mStep := mStep + 1;
+        end;
+      result := result + IntToStr( mStep );
     end;
 
 initialization

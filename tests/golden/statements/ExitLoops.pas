@@ -28,12 +28,16 @@ implementation
       i : longint; 
       j : longint; 
       var1 : longint; 
+      tmp1 : longint;
+      tmp2 : longint;
     label
       ExitFor1,
       ExitDo1,
       ExitDo2;
     begin
-      for i := 1 to n do
+      i := 1;
+      tmp1 := n;
+      while i <= tmp1 do
         begin
           j := 0;
           while ( j < n ) do
@@ -50,16 +54,20 @@ implementation
                   end;
               j := j + 1;
             end;
+          i := i + 1;
         end;
       ExitFor1:
       repeat
-        for j := 1 to n do
+        j := 1;
+        tmp2 := n;
+        while j <= tmp2 do
           begin
             if ( grid[0, j] = 0 )
               then
                 begin
                   goto ExitDo1; // leaves the Do
                 end;
+            j := j + 1;
           end;
         while ( j > 0 ) do
           begin

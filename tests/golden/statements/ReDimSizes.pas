@@ -58,13 +58,17 @@ implementation
       once : array of longint; 
       row : array of longint; 
       buf : array of byte; 
+      tmp1 : longint;
     begin
       setlength( once, n + 1 ); // runs once: nothing to empty
-      for i := 1 to n do
+      i := 1;
+      tmp1 := n;
+      while i <= tmp1 do
         begin
           setlength( row, 0 );
           setlength( row, i + 1 ); // a new, empty row each time
           row[i] := i;
+          i := i + 1;
         end;
       repeat
         setlength( buf, 0 );
