@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "codegen/DelphiCodeWriter.h"
+#include "codegen/vbErrorHandlers.h"
 #include "codegen/vbFormUnit.h"
 #include "codegen/vbNaming.h"
 #include "codegen/vbOptions.h"
@@ -345,6 +346,12 @@ class TvbDelphiConverter {
   // The temporary of parameter `param` of the call with argument list
   // `args`, or none.
   const TArgTemp* ArgTemp(const void* args, int param) const;
+  // Error handling: the routine's try ... except shape, and whether the
+  // statements being written stand under On Error Resume Next.
+  void WriteTryBody(const TvbStmtBlock* body);
+  bool CanProtect(const TvbStmt* stmt) const;
+  TvbTryShape try_shape_;
+  bool resume_next_ = false;
   std::string NewTempName(const TvbFunctionDef* fn);
   int temp_count_ = 0;
   // For loops written as while loops that count as VB's do, by the loop and

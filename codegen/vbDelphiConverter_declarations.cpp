@@ -470,17 +470,18 @@ void TvbDelphiConverter::WriteRoutineBody(TvbFunctionDef* fn) {
     Writer->Outdent();
   }
   PlanLoopExits(fn);
-  const int labels = fn->LabelCount() + static_cast<int>(exit_label_order_.size());
-  if (labels > 0) {
+  try_shape_ = FindTryShape(*fn);
+  std::vector<std::string_view> labels;
+  for (const TvbLabelDef* label : fn->Labels())
+    if (try_shape_.Dropped.count(label) == 0) labels.push_back(label->Name.view());
+  for (const std::string& name : exit_label_order_) labels.push_back(name);
+  if (!labels.empty()) {
     Writer->Indent();
     Writer->WriteLine("label", false);
     Writer->Indent();
-    for (int i = 0; i < labels; ++i) {
-      const std::string_view name =
-          i < fn->LabelCount() ? fn->GetLabelName(i).view()
-                               : exit_label_order_[static_cast<size_t>(i - fn->LabelCount())];
-      WriteName(name);
-      Writer->WriteLine(i < labels - 1 ? "," : ";", false);
+    for (size_t i = 0; i < labels.size(); ++i) {
+      WriteName(labels[i]);
+      Writer->WriteLine(i + 1 < labels.size() ? "," : ";", false);
     }
     Writer->Outdent();
     Writer->Outdent();
@@ -493,6 +494,8 @@ void TvbDelphiConverter::WriteRoutineBody(TvbFunctionDef* fn) {
   WriteBlock(fn->Body, fn->EndLineComment(), true, Starts(fn), creations,
              std::exchange(constructor_tail_, nullptr));
   routine_ = nullptr;
+  try_shape_ = {};
+  resume_next_ = false;
   ClearLoopExits();
   ClearArgTemps();
 }

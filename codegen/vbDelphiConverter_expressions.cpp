@@ -189,6 +189,14 @@ IvbType ValueTypeOf(const TvbExpr* e) {
   } else if (e->Kind == nkMemberAccessExpr &&
              IsLibraryQualified(static_cast<const TvbMemberAccessExpr*>(e))) {
     routine = FindRuntimeRoutine(static_cast<const TvbMemberAccessExpr*>(e)->Member);
+  } else if (e->Kind == nkMemberAccessExpr) {
+    // Err.Number, App.Major: a property of a run-time object.
+    auto* access = static_cast<const TvbMemberAccessExpr*>(e);
+    if (access->Left != nullptr && IsUnresolvedName(access->Left)) {
+      const IvbType* type =
+          FindRuntimeProperty(static_cast<const TvbNameExpr*>(access->Left)->Name, access->Member);
+      if (type != nullptr) return *type;
+    }
   }
   if (routine == nullptr || routine->Result == nullptr) return nullptr;
   // Left$, Time$: the "$" form is text.

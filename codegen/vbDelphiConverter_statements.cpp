@@ -44,7 +44,11 @@ void TvbDelphiConverter::WriteBlock(TvbStmtBlock* block, std::string_view closin
   }
   WriteCreations(creations);
   if (block != nullptr) {
-    for (TvbStmt* s = block->First; s != nullptr; s = s->Next) WriteStmt(s, true);
+    if (try_shape_.OnError != nullptr && routine_ != nullptr && block == routine_->Body) {
+      WriteTryBody(block);
+    } else {
+      for (TvbStmt* s = block->First; s != nullptr; s = s->Next) WriteStmt(s, true);
+    }
     WriteTempsAgain(block);
     WriteCountStep(block);
   }
@@ -92,6 +96,10 @@ bool TvbDelphiConverter::HasBlockContent(TvbStmtBlock* block,
 
 void TvbDelphiConverter::WriteLabels(TvbLabelDef* first) {
   for (TvbLabelDef* label = first; label != nullptr; label = label->NextLabel) {
+    if (!try_shape_.Dropped.empty() && try_shape_.Dropped.count(label) != 0) {
+      WriteComments(label->Comments());
+      continue;
+    }
     WriteComments(label->Comments());
     WriteName(label->Name);
     Writer->Write(":");
@@ -174,6 +182,204 @@ void TvbDelphiConverter::WriteCountStep(const TvbStmtBlock* body) {
   WriteExpr(loop->Counter);
   Writer->Write(loop->DownTo ? " - 1" : " + 1");
   Writer->EndLine(true);
+}
+
+// The protected part in "try", the handler in "except" after Err is filled
+// from the exception, then what VB ran after the handler: a clean-up block
+// its Resume went back to, or the statements after an On Error GoTo 0.
+void TvbDelphiConverter::WriteTryBody(const TvbStmtBlock* body) {
+  const TvbTryShape& shape = try_shape_;
+  TvbStmt* s = body->First;
+  for (; s != nullptr && s != shape.OnError; s = s->Next) WriteStmt(s, true);
+  if (s == nullptr) return;
+  WriteComments(s->Comments());
+  Writer->Write("try");
+  WriteTrailingComment(s->LineComment());
+  Writer->Indent();
+  const TvbStmt* protected_end = shape.GotoZero  ? shape.GotoZero
+                                 : shape.Cleanup ? shape.Cleanup
+                                                 : shape.Exit;
+  for (s = s->Next; s != protected_end; s = s->Next) WriteStmt(s, true);
+  Writer->Outdent();
+  Writer->WriteLine("except", false);
+  Writer->Indent();
+  Writer->WriteLine("ErrCapture", true);
+  TvbStmt* last = nullptr;
+  for (TvbStmt* h = const_cast<TvbStmt*>(shape.Handler); h != nullptr && h != shape.Resume;
+       h = h->Next) {
+    WriteStmt(h, true);
+    last = h;
+  }
+  if (shape.Resume != nullptr) {
+    WriteComments(shape.Resume->Comments());
+  } else if (shape.GotoZero != nullptr && shape.GotoZero->Next != shape.Exit &&
+             (last == nullptr || last->Kind != nkExitStmt)) {
+    // The handler ended the routine; what follows the try ran without error.
+    Writer->WriteLine("exit", true);
+  }
+  Writer->Outdent();
+  Writer->WriteLine("end", true);
+  if (shape.GotoZero != nullptr) {
+    WriteComments(shape.GotoZero->Comments());
+    s = shape.GotoZero->Next;
+  }
+  for (; s != shape.Exit; s = s->Next) WriteStmt(s, true);
+  // The Exit before the handler ends the routine here anyway, unless a jump
+  // needs its label.
+  bool labelled = false;
+  for (const TvbLabelDef* l = s->Label(); l != nullptr; l = l->NextLabel)
+    labelled = labelled || shape.Dropped.count(l) == 0;
+  if (labelled) {
+    WriteStmt(s, true);
+  } else {
+    WriteComments(s->Comments());
+  }
+}
+
+namespace {
+
+// A value whose Delphi form raises nothing: literals, variables of plain
+// types, Err's properties, and operators other than division (Delphi checks
+// no overflow). A statement made only of such needs no try.
+bool CannotRaise(const TvbExpr* e) {
+  if (e == nullptr) return true;
+  const auto plain = [](const IvbType& t) {
+    return t && t->GetKind() != vtVariant && t->GetKind() != vtObject && t->GetKind() != vtNamed &&
+           t->DimensionCount() == 0;
+  };
+  switch (e->Kind) {
+    case nkIntegerLit:
+    case nkFloatingLit:
+    case nkStringLit:
+    case nkBooleanLit:
+    case nkDateLit:
+      return true;
+    case nkNameExpr: {
+      const TvbDef* def = static_cast<const TvbNameExpr*>(e)->Def;
+      return def != nullptr &&
+             (def->Kind == nkVarDef || def->Kind == nkParamDef || def->Kind == nkConstDef) &&
+             plain(e->Type);
+    }
+    case nkFunctionResultExpr:
+      return plain(e->Type);
+    case nkMemberAccessExpr: {
+      auto* access = static_cast<const TvbMemberAccessExpr*>(e);
+      return access->Left != nullptr && access->Left->Kind == nkNameExpr &&
+             static_cast<const TvbNameExpr*>(access->Left)->Def == nullptr &&
+             SameName(static_cast<const TvbNameExpr*>(access->Left)->Name, "Err") &&
+             FindRuntimeProperty("Err", access->Member) != nullptr;
+    }
+    case nkUnaryExpr:
+      return CannotRaise(e->Compound()->Left);
+    case nkBinaryExpr: {
+      const TvbOperator op = static_cast<const TvbBinaryExpr*>(e)->Op;
+      using enum TvbOperator;
+      if (op == opDivide || op == opIntDivide || op == opMod || op == opPower || op == opLike)
+        return false;
+      return CannotRaise(e->Compound()->Left) && CannotRaise(e->Compound()->Right);
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool TvbDelphiConverter::CanProtect(const TvbStmt* stmt) const {
+  switch (stmt->Kind) {
+    case nkAssignStmt: {
+      auto* s = static_cast<const TvbAssignStmt*>(stmt);
+      return !(s->Target != nullptr &&
+               (s->Target->Kind == nkNameExpr || s->Target->Kind == nkFunctionResultExpr) &&
+               CannotRaise(s->Target) && CannotRaise(s->Value));
+    }
+    case nkCallStmt: {
+      // Err.Clear
+      const TvbExpr* call = static_cast<const TvbCallStmt*>(stmt)->Call;
+      if (call != nullptr && call->Kind == nkCallOrIndexerExpr)
+        call = static_cast<const TvbCallOrIndexerExpr*>(call)->Left;
+      if (call == nullptr || call->Kind != nkMemberAccessExpr) return true;
+      auto* access = static_cast<const TvbMemberAccessExpr*>(call);
+      return !(access->Left != nullptr && access->Left->Kind == nkNameExpr &&
+               static_cast<const TvbNameExpr*>(access->Left)->Def == nullptr &&
+               SameName(static_cast<const TvbNameExpr*>(access->Left)->Name, "Err") &&
+               SameName(access->Member, "Clear"));
+    }
+    case nkIfStmt: {
+      // A condition that cannot fail leaves the branches to protect their
+      // own statements.
+      auto* s = static_cast<const TvbIfStmt*>(stmt);
+      bool safe = CannotRaise(s->Condition);
+      for (int k = 0; k < s->ElseIfCount(); ++k)
+        safe = safe && CannotRaise(s->GetElseIf(k)->Condition);
+      if (safe) return false;
+      break;
+    }
+    case nkDoLoopStmt:
+      if (CannotRaise(static_cast<const TvbDoLoopStmt*>(stmt)->Condition)) return false;
+      break;
+    case nkForStmt: {
+      auto* s = static_cast<const TvbForStmt*>(stmt);
+      if (CannotRaise(s->Start) && CannotRaise(s->Finish) && CannotRaise(s->Step)) return false;
+      break;
+    }
+    default:
+      break;
+  }
+  switch (stmt->Kind) {
+    case nkExitStmt:
+    case nkGotoOrGosubStmt:
+    case nkOnGotoOrGosubStmt:
+    case nkLabelDefStmt:
+    case nkOnErrorStmt:
+    case nkResumeStmt:
+    case nkReturnStmt:
+    case nkEndStmt:
+    case nkStopStmt:
+    case nkDoEventsStmt:
+      return false;
+    case nkIfStmt:
+    case nkDoLoopStmt:
+    case nkForStmt:
+    case nkForeachStmt:
+    case nkWithStmt:
+      break;
+    default:
+      return true;
+  }
+  // A compound statement is protected whole when no jump leaves or enters
+  // it (Delphi forbids both across a try), its inner statements each on
+  // their own.
+  bool jumps = false;
+  const auto scan = [&](const auto& self, const TvbStmt* s) -> void {
+    if (jumps) return;
+    if ((s != stmt && s->Label() != nullptr) ||
+        (s->Kind == nkExitStmt && exit_jumps_.count(s) != 0)) {
+      jumps = true;
+      return;
+    }
+    switch (s->Kind) {
+      case nkGotoOrGosubStmt:
+      case nkOnGotoOrGosubStmt:
+      case nkOnErrorStmt:
+      case nkResumeStmt:
+      case nkReturnStmt:
+        jumps = true;
+        return;
+      case nkIfStmt: {
+        auto* i = static_cast<const TvbIfStmt*>(s);
+        for (int k = 0; k < i->ElseIfCount(); ++k) self(self, i->GetElseIf(k));
+        break;
+      }
+      default:
+        break;
+    }
+    ForEachChildBlock(s, [&](const TvbStmtBlock* b) {
+      for (const TvbStmt* c = b->First; c != nullptr; c = c->Next) self(self, c);
+    });
+  };
+  scan(scan, stmt);
+  return !jumps;
 }
 
 void TvbDelphiConverter::WriteLoopBody(TvbStmt* stmt, TvbStmtBlock* body, bool semicolon) {
@@ -619,11 +825,26 @@ void TvbDelphiConverter::WriteStmt(TvbStmt* stmt, bool semicolon) {
     auto found = temps_before_.find(stmt);
     if (found != temps_before_.end()) temps = &found->second;
   }
+  // Under On Error Resume Next an error records itself in Err and the next
+  // statement runs.
+  const bool protect = resume_next_ && CanProtect(stmt);
+  if (protect) {
+    Writer->WriteLine("try", false);
+    Writer->Indent();
+  }
   if (temps != nullptr) WriteArgTempSets(*temps);
   WriteEventLinks(stmt, true);
-  WriteStmtText(stmt, semicolon);
+  WriteStmtText(stmt, protect || semicolon);
   WriteEventLinks(stmt, false);
   if (temps != nullptr) WriteArgTempCopies(*temps);
+  if (protect) {
+    Writer->Outdent();
+    Writer->WriteLine("except", false);
+    Writer->Indent();
+    Writer->WriteLine("ErrCapture", true);
+    Writer->Outdent();
+    Writer->WriteLine("end", semicolon);
+  }
   if (loop_exit_labels_.empty()) return;
   auto label = loop_exit_labels_.find(stmt);
   if (label != loop_exit_labels_.end()) Writer->WriteLine(label->second + ":", false);
@@ -644,9 +865,23 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
     case nkOnGotoOrGosubStmt:
       WriteMarker(stmt, "ON GOSUB/GOTO");
       return;
-    case nkOnErrorStmt:
-      WriteMarker(stmt, "ON ERROR");
+    case nkOnErrorStmt: {
+      // Resume Next and the GoTo 0 that ends it clear Err, as VB's do;
+      // another handler is the porter's.
+      const TvbOnErrorKind kind = static_cast<TvbOnErrorStmt*>(stmt)->OnErrorKind;
+      const bool plain = kind == TvbOnErrorKind::oeResumeNext ||
+                         (kind == TvbOnErrorKind::oeGotoZero && resume_next_);
+      resume_next_ = kind == TvbOnErrorKind::oeResumeNext;
+      if (!plain) {
+        WriteMarker(stmt, "ON ERROR");
+        return;
+      }
+      WriteComments(stmt->Comments());
+      Writer->Write(resume_next_ ? "Err.Clear; // On Error Resume Next"
+                                 : "Err.Clear; // On Error GoTo 0");
+      WriteTrailingComment(stmt->LineComment());
       return;
+    }
     case nkResumeStmt:
       WriteMarker(stmt, "RESUME");
       return;

@@ -15,10 +15,12 @@ const TvbRuntimeRoutine kRoutines[] = {
   {#name, #written_as, &vb##result##Type, params},
 #define VB_RUNTIME_METHOD(owner, name, params)
 #define VB_RUNTIME_CLASS(library, name)
+#define VB_RUNTIME_PROPERTY(owner, name, type)
 #include "codegen/vbRuntimeNames.def"
 #undef VB_RUNTIME_ROUTINE
 #undef VB_RUNTIME_METHOD
 #undef VB_RUNTIME_CLASS
+#undef VB_RUNTIME_PROPERTY
 };
 
 struct TvbRuntimeMethod {
@@ -30,10 +32,12 @@ const TvbRuntimeMethod kMethods[] = {
 #define VB_RUNTIME_ROUTINE(name, written_as, result, params)
 #define VB_RUNTIME_METHOD(owner, name, params) {#owner, {#name, #name, nullptr, params}},
 #define VB_RUNTIME_CLASS(library, name)
+#define VB_RUNTIME_PROPERTY(owner, name, type)
 #include "codegen/vbRuntimeNames.def"
 #undef VB_RUNTIME_ROUTINE
 #undef VB_RUNTIME_METHOD
 #undef VB_RUNTIME_CLASS
+#undef VB_RUNTIME_PROPERTY
 };
 
 struct TvbRuntimeClass {
@@ -45,10 +49,12 @@ constexpr TvbRuntimeClass kClasses[] = {
 #define VB_RUNTIME_ROUTINE(name, written_as, result, params)
 #define VB_RUNTIME_METHOD(owner, name, params)
 #define VB_RUNTIME_CLASS(library, name) {#library, #name},
+#define VB_RUNTIME_PROPERTY(owner, name, type)
 #include "codegen/vbRuntimeNames.def"
 #undef VB_RUNTIME_ROUTINE
 #undef VB_RUNTIME_METHOD
 #undef VB_RUNTIME_CLASS
+#undef VB_RUNTIME_PROPERTY
 };
 
 // The routines by their names in lower case, for a binary search: a unit
@@ -97,6 +103,26 @@ const TvbRuntimeRoutine* FindRuntimeMethod(std::string_view owner, std::string_v
   for (const TvbRuntimeMethod& method : kMethods)
     if (SameName(method.Owner, owner) && SameName(method.Routine.Name, name))
       return &method.Routine;
+  return nullptr;
+}
+
+const IvbType* FindRuntimeProperty(std::string_view owner, std::string_view name) {
+  static const struct {
+    std::string_view Owner, Name;
+    const IvbType* Type;
+  } kProperties[] = {
+#define VB_RUNTIME_ROUTINE(name, written_as, result, params)
+#define VB_RUNTIME_METHOD(owner, name, params)
+#define VB_RUNTIME_CLASS(library, name)
+#define VB_RUNTIME_PROPERTY(owner, name, type) {#owner, #name, &vb##type##Type},
+#include "codegen/vbRuntimeNames.def"
+#undef VB_RUNTIME_ROUTINE
+#undef VB_RUNTIME_METHOD
+#undef VB_RUNTIME_CLASS
+#undef VB_RUNTIME_PROPERTY
+  };
+  for (const auto& property : kProperties)
+    if (SameName(property.Owner, owner) && SameName(property.Name, name)) return property.Type;
   return nullptr;
 }
 

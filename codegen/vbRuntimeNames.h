@@ -30,6 +30,9 @@ const TvbRuntimeRoutine* FindRuntimeRoutine(std::string_view name);
 // The method `name` of the run-time object or class `owner` (Err, Collection,
 // Dictionary) that lists its parameters, or none.
 const TvbRuntimeRoutine* FindRuntimeMethod(std::string_view owner, std::string_view name);
+// VB's type of property `name` of run-time object `owner` (Err.Number), or
+// none.
+const IvbType* FindRuntimeProperty(std::string_view owner, std::string_view name);
 // The parameters of a routine or method, in order.
 std::vector<TvbRuntimeParam> RuntimeParams(const TvbRuntimeRoutine& routine);
 

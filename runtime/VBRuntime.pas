@@ -552,7 +552,9 @@ type
 
 function Err: TErrObject;
 // Err.Capture(E): the converted handler's first statement.
-procedure ErrCapture(E: Exception);
+procedure ErrCapture(E: Exception); overload;
+// The same for the exception being handled, inside "except".
+procedure ErrCapture; overload;
 function App: TVBApp;
 function Debug: TVBDebug;
 // VB's message for an error number ('' for 0).
@@ -6526,6 +6528,19 @@ end;
 procedure ErrCapture(E: Exception);
 begin
   Err.Capture(E);
+end;
+
+procedure ErrCapture;
+begin
+  if ExceptObject is Exception then
+    Err.Capture(Exception(ExceptObject))
+  else
+  begin
+    // Not an Exception: VB knows no such error; report it as error 5.
+    Err.Clear;
+    Err.Number := 5;
+    Err.Description := StdMessage(5);
+  end;
 end;
 
 constructor TVBApp.Create;

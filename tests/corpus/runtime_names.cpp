@@ -29,10 +29,12 @@ std::set<std::string> LibraryNames() {
 #define VB_RUNTIME_ROUTINE(name, written_as, result, params) names.insert(AsciiLowered(#name));
 #define VB_RUNTIME_METHOD(owner, name, params)
 #define VB_RUNTIME_CLASS(library, name)
+#define VB_RUNTIME_PROPERTY(owner, name, type)
 #include "codegen/vbRuntimeNames.def"
 #undef VB_RUNTIME_ROUTINE
 #undef VB_RUNTIME_METHOD
 #undef VB_RUNTIME_CLASS
+#undef VB_RUNTIME_PROPERTY
   return names;
 }
 

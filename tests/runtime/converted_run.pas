@@ -30,5 +30,9 @@ begin
   WriteLn('Counted: ', Integer(Counted));
   WriteLn('AnsiApi: ', AnsiApi);
   WriteLn('Counters: ', Counters);
+  WriteLn('SafeDivide: ', SafeDivide(7, 2), ', ', SafeDivide(7, 0));
+  WriteLn('WithCleanup: ', WithCleanup('roundtrip.txt'), ', ', WithCleanup('missing.txt'));
+  WriteLn('Tries: ', Tries);
+  WriteLn('Caller: ', Caller);
   PrintItems;
 end.

@@ -128,23 +128,22 @@ implementation
     var
       f : smallint; 
       i : smallint; 
-    label
-      Failed;
     begin
       f := 0;
       i := 0;
-      //ON ERROR
-      f := FreeFile;
-      VBOpen( f, FileName, omOutput );
-      VBPrint( f, [REPORT_TITLE] );
-      for i := 1 to mItemCount do
-        begin
-          VBPrint( f, [Trim( mItems[i].Name ), Tab( 34 ), mItems[i].Count] );
-        end;
-      VBClose( f );
-      exit;
-      Failed:
-      MsgBox( 'Could not write ' + FileName + ': ' + Err.Description );
+      try
+        f := FreeFile;
+        VBOpen( f, FileName, omOutput );
+        VBPrint( f, [REPORT_TITLE] );
+        for i := 1 to mItemCount do
+          begin
+            VBPrint( f, [Trim( mItems[i].Name ), Tab( 34 ), mItems[i].Count] );
+          end;
+        VBClose( f );
+      except
+        ErrCapture;
+        MsgBox( 'Could not write ' + FileName + ': ' + Err.Description );
+      end;
     end;
 
   function LoadNames( FileName : string; var Names : TStringDynArray ) : longint;
@@ -160,37 +159,89 @@ implementation
       n := 0;
       i := 0;
       var1 := 0;
-      //ON ERROR
-      f := FreeFile;
-      VBOpen( f, FileName, omInput );
-      VBLineInput( f, lineText ); // skip the title
-      setlength( Names, 0 );
-      setlength( Names, 9 + 1 );
-      while not VBEOF( f ) do
-        begin
-          VBLineInput( f, lineText );
-          if ( n > high( Names ) )
-            then
-              begin
-                setlength( Names, n * 2 + 1 );
-              end;
-          Names[n] := Trim( Left( lineText, 32 ) );
-          n := n + 1;
-        end;
-      VBClose( f );
+      Err.Clear; // On Error Resume Next
+      try
+        f := FreeFile;
+      except
+        ErrCapture;
+      end;
+      try
+        VBOpen( f, FileName, omInput );
+      except
+        ErrCapture;
+      end;
+      try
+        VBLineInput( f, lineText ); // skip the title
+      except
+        ErrCapture;
+      end;
+      try
+        setlength( Names, 0 );
+        setlength( Names, 9 + 1 );
+      except
+        ErrCapture;
+      end;
+      try
+        while not VBEOF( f ) do
+          begin
+            try
+              VBLineInput( f, lineText );
+            except
+              ErrCapture;
+            end;
+            try
+              if ( n > high( Names ) )
+                then
+                  begin
+                    try
+                      setlength( Names, n * 2 + 1 );
+                    except
+                      ErrCapture;
+                    end;
+                  end;
+            except
+              ErrCapture;
+            end;
+            try
+              Names[n] := Trim( Left( lineText, 32 ) );
+            except
+              ErrCapture;
+            end;
+            n := n + 1;
+          end;
+      except
+        ErrCapture;
+      end;
+      try
+        VBClose( f );
+      except
+        ErrCapture;
+      end;
       i := 0;
       var1 := n - 1;
       // Upper-case the first letter of every other name.
       while i <= var1 do
         begin
-          MidAssign( Names[i], 1, 1, UCase( Left( Names[i], 1 ) ) );
+          try
+            MidAssign( Names[i], 1, 1, UCase( Left( Names[i], 1 ) ) );
+          except
+            ErrCapture;
+          end;
           i := i + 2;
         end;
-      Debug.Print( ['Loaded', n, 'names'] );
+      try
+        Debug.Print( ['Loaded', n, 'names'] );
+      except
+        ErrCapture;
+      end;
       if ( n = 0 )
         then
           begin
-            setlength( Names, 0 );
+            try
+              setlength( Names, 0 );
+            except
+              ErrCapture;
+            end;
           end;
       result := n;
     end;

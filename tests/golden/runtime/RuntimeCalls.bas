@@ -156,3 +156,53 @@ Public Function Counters() As String
     Next
     Counters = Counters & mStep
 End Function
+
+' Error handling: a handler at the end, one that resumes at a clean-up block,
+' On Error Resume Next, and an error raised for a caller's handler.
+Public Function SafeDivide(ByVal a As Long, ByVal b As Long) As String
+    On Error GoTo Failed
+    SafeDivide = CStr(a \ b)
+    Exit Function
+Failed:
+    SafeDivide = "error " & Err.Number
+End Function
+
+Public Function WithCleanup(ByVal path As String) As String
+    Dim f As Integer, opened As Boolean
+    On Error GoTo EH
+    f = FreeFile
+    Open path For Input As #f
+    opened = True
+    WithCleanup = "opened"
+Done:
+    If opened Then Close #f
+    WithCleanup = WithCleanup & " closed"
+    Exit Function
+EH:
+    WithCleanup = "failed " & Err.Number
+    Resume Done
+End Function
+
+Public Function Tries() As Long
+    Dim x As Long, zero As Long
+    On Error Resume Next
+    x = 1 \ zero
+    If Err.Number <> 0 Then Tries = Err.Number
+    Err.Clear
+    x = CLng("abc")
+    Tries = Tries * 100 + Err.Number
+    On Error GoTo 0
+End Function
+
+Private Sub Raises()
+    Err.Raise 1001, "Errs", "custom"
+End Sub
+
+Public Function Caller() As String
+    On Error GoTo Oops
+    Raises
+    Caller = "no error"
+    Exit Function
+Oops:
+    Caller = Err.Number & " " & Err.Source & " " & Err.Description
+End Function

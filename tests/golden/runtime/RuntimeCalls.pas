@@ -43,6 +43,12 @@ interface
   // A For loop reads its limit once and leaves its counter one step past the
   // last value, whatever variable it is; the body may set it.
   function Counters : string;
+  // Error handling: a handler at the end, one that resumes at a clean-up block,
+  // On Error Resume Next, and an error raised for a caller's handler.
+  function SafeDivide( a : longint; b : longint ) : string;
+  function WithCleanup( path : string ) : string;
+  function Tries : longint;
+  function Caller : string;
 
 implementation
 
@@ -276,6 +282,88 @@ implementation
           mStep := mStep + 1;
         end;
       result := result + IntToStr( mStep );
+    end;
+
+  function SafeDivide( a : longint; b : longint ) : string;
+    begin
+      result := '';
+      try
+        result := IntToStr( a div b );
+      except
+        ErrCapture;
+        result := 'error ' + IntToStr( Err.Number );
+      end;
+    end;
+
+  function WithCleanup( path : string ) : string;
+    var
+      f : smallint; 
+      opened : boolean; 
+    begin
+      result := '';
+      f := 0;
+      opened := false;
+      try
+        f := FreeFile;
+        VBOpen( f, path, omInput );
+        opened := true;
+        result := 'opened';
+      except
+        ErrCapture;
+        result := 'failed ' + IntToStr( Err.Number );
+      end;
+      if opened
+        then
+          begin
+            VBClose( f );
+          end;
+      result := result + ' closed';
+    end;
+
+  function Tries : longint;
+    var
+      x : longint; 
+      zero : longint; 
+    begin
+      result := 0;
+      x := 0;
+      zero := 0;
+      Err.Clear; // On Error Resume Next
+      try
+        x := 1 div zero;
+      except
+        ErrCapture;
+      end;
+      if ( Err.Number <> 0 )
+        then
+          begin
+            result := Err.Number;
+          end;
+      Err.Clear;
+      try
+        x := CLng( 'abc' );
+      except
+        ErrCapture;
+      end;
+      result := result * 100 + Err.Number;
+      Err.Clear; // On Error GoTo 0
+    end;
+
+  procedure Raises;
+    begin
+      Err.&Raise( 1001, 'Errs', 'custom' );
+    end;
+
+  function Caller : string;
+    begin
+      result := '';
+      try
+        Raises;
+        result := 'no error';
+      except
+        ErrCapture;
+        result := IntToStr( Err.Number ) + ' ' + Err.Source + ' ' + Err.Description;
+      end;
     end;
 
 initialization

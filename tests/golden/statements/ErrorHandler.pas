@@ -29,28 +29,27 @@ implementation
     var
       f : smallint; 
       buffer : string; 
-    label
-      Failed;
     begin
       result := '';
       f := 0;
-      //ON ERROR
-      f := FreeFile;
-      VBOpen( f, FileName, omBinary, oaRead );
-      buffer := Space( LOF( f ) );
-      VBGet( f, 0, buffer );
-      VBClose( f );
-      result := buffer;
-      exit;
-      Failed:
-      // report and give up
-      Debug.Print( ['ReadAll: ', Err.Description] );
-      if ( f <> 0 )
-        then
-          begin
-            VBClose( f );
-          end;
-      result := '';
+      try
+        f := FreeFile;
+        VBOpen( f, FileName, omBinary, oaRead );
+        buffer := Space( LOF( f ) );
+        VBGet( f, 0, buffer );
+        VBClose( f );
+        result := buffer;
+      except
+        ErrCapture;
+        // report and give up
+        Debug.Print( ['ReadAll: ', Err.Description] );
+        if ( f <> 0 )
+          then
+            begin
+              VBClose( f );
+            end;
+        result := '';
+      end;
     end;
 
   function CountWords( Text : string ) : longint;
