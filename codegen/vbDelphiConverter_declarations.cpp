@@ -368,7 +368,7 @@ void TvbDelphiConverter::WriteParam(const TvbParamDef* param, bool with_defaults
     return;
   }
   if (flags & pfByRef) Writer->Write((flags & pfConstRef) ? "const " : "var ");
-  WriteName(param->Name);
+  WriteName(HidesResult(param) ? param->DelphiName : param->Name);
   Writer->Write(" : ");
   if (param->Type == vbParamArrayType) {
     Writer->Write("array of const");

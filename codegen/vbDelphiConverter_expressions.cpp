@@ -414,8 +414,9 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
         break;
       }
       if (const TvbDef* def = static_cast<TvbNameExpr*>(expr)->Def;
-          def != nullptr && def->Kind == nkVarDef &&
-          IsHoistedStatic(static_cast<const TvbVarDef*>(def))) {
+          def != nullptr &&
+          ((def->Kind == nkVarDef && IsHoistedStatic(static_cast<const TvbVarDef*>(def))) ||
+           HidesResult(def))) {
         WriteName(def->DelphiName);
         break;
       }
@@ -436,7 +437,11 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
     case nkMemberAccessExpr: {
       auto* access = static_cast<TvbMemberAccessExpr*>(expr);
       if (IsLibraryQualified(access)) {
-        // The run-time unit has the library's names.
+        // The run-time unit has the library's names; where the module has
+        // one of the same name (a class's Replace), VBA's stays qualified.
+        if (Module != nullptr && Module->Scope != nullptr &&
+            Module->Scope->Lookup(TvbNamespace::nsValues, access->Member, false) != nullptr)
+          Writer->Write("VBRuntime.");
         WriteLibraryName(access->Member);
         break;
       }

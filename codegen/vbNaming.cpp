@@ -46,8 +46,18 @@ void NameModule(TvbModuleDef& module, const TvbOptions& options, std::string_vie
     TvbRecordDef* record = module.GetRecord(i);
     record->DelphiName = options.FormatName(record->Name, ntRecordType);
   }
-  // A Static local kept outside its routine is named after the routine.
   for (TvbFunctionDef* fn : EveryRoutine(module)) {
+    // A function's local or parameter called Result would hide Delphi's
+    // result: it gets another name.
+    if (fn->Type && fn->PropertyKind != pkLet && fn->PropertyKind != pkSet) {
+      for (TvbVarDef* v : fn->Vars())
+        if (SameName(v->Name, "Result")) v->DelphiName = v->Name.str() + "_";
+      if (fn->Params != nullptr)
+        for (int i = 0; i < fn->Params->Count(); ++i)
+          if (TvbParamDef* p = fn->Params->GetParam(i); SameName(p->Name, "Result"))
+            p->DelphiName = p->Name.str() + "_";
+    }
+    // A Static local kept outside its routine is named after the routine.
     if (fn->StaticVarCount == 0) continue;
     for (TvbVarDef* v : fn->Vars())
       if (IsHoistedStatic(v)) v->DelphiName = fn->DelphiName.str() + "_" + v->Name.str();
@@ -72,6 +82,12 @@ std::vector<TvbFunctionDef*> EveryRoutine(const TvbModuleDef& module) {
       if (fn != nullptr) routines.push_back(fn);
   }
   return routines;
+}
+
+bool HidesResult(const TvbDef* def) {
+  return def != nullptr &&
+         (def->Kind == TvbNodeKind::nkVarDef || def->Kind == TvbNodeKind::nkParamDef) &&
+         SameName(def->Name, "Result") && def->DelphiName != def->Name;
 }
 
 bool IsHoistedStatic(const TvbVarDef* var) {

@@ -26,6 +26,9 @@ interface
         public
           procedure Open( path : string );
           function Next : longint;
+          // A local or parameter called Result, and VBA's Replace beside the class's own.
+          function Replace( result_ : string ) : string;
+          function Look( key : string ) : longint;
           function GetObject : olevariant;
           property &Object : olevariant read GetObject;
       end;
@@ -70,6 +73,26 @@ implementation
         then
           begin
             &Object := nil;
+          end;
+    end;
+
+  function TNameWords.Replace( result_ : string ) : string;
+    var
+      Result2 : longint; 
+    begin
+      result := VBRuntime.Replace( result_, 'a', 'b' );
+    end;
+
+  function TNameWords.Look( key : string ) : longint;
+    var
+      result_ : longint; 
+    begin
+      result := 0;
+      result_ := length( key );
+      if ( result_ > 2 )
+        then
+          begin
+            result := result_;
           end;
     end;
 
