@@ -352,6 +352,7 @@ class TvbDelphiConverter {
   bool CanProtect(const TvbStmt* stmt) const;
   TvbTryShape try_shape_;
   bool resume_next_ = false;
+  bool after_jump_ = false;  // the statement written last was an Exit or a GoTo
   std::string NewTempName(const TvbFunctionDef* fn);
   int temp_count_ = 0;
   // For loops written as while loops that count as VB's do, by the loop and

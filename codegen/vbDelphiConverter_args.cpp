@@ -83,6 +83,13 @@ bool TvbDelphiConverter::IsVariable(const TvbExpr* expr) const {
       return call->Left != nullptr && IsArray(call->Left->Type) && IsVariable(call->Left);
     }
     case nkMemberAccessExpr: {
+      // Err.Description: a property of a run-time object.
+      if (const auto* access = static_cast<const TvbMemberAccessExpr*>(expr);
+          access->Left != nullptr && access->Left->Kind == nkNameExpr &&
+          static_cast<const TvbNameExpr*>(access->Left)->Def == nullptr &&
+          FindRuntimeProperty(static_cast<const TvbNameExpr*>(access->Left)->Name,
+                              access->Member) != nullptr)
+        return false;
       // A record's field, or an object's member of unknown kind; a class's
       // public variable is a property.
       auto* access = static_cast<const TvbMemberAccessExpr*>(expr);

@@ -21,6 +21,24 @@ using enum TvbNodeFlag;
 using enum TvbAssignKind;
 using enum TvbTypeKind;
 
+namespace {
+
+// Err.Clear, Err.Raise ...
+bool IsErrMethodCall(const TvbStmt* stmt, std::string_view method) {
+  if (stmt->Kind != nkCallStmt) return false;
+  const TvbExpr* call = static_cast<const TvbCallStmt*>(stmt)->Call;
+  if (call != nullptr && call->Kind == nkCallOrIndexerExpr)
+    call = static_cast<const TvbCallOrIndexerExpr*>(call)->Left;
+  if (call == nullptr || call->Kind != nkMemberAccessExpr) return false;
+  auto* access = static_cast<const TvbMemberAccessExpr*>(call);
+  return access->Left != nullptr && access->Left->Kind == nkNameExpr &&
+         static_cast<const TvbNameExpr*>(access->Left)->Def == nullptr &&
+         SameName(static_cast<const TvbNameExpr*>(access->Left)->Name, "Err") &&
+         SameName(access->Member, method);
+}
+
+}  // namespace
+
 void TvbDelphiConverter::WriteBlock(TvbStmtBlock* block, std::string_view closing_comment,
                                     bool semicolon, std::span<const TStart> starts,
                                     std::span<const TvbVarDef* const> creations,
@@ -204,18 +222,20 @@ void TvbDelphiConverter::WriteTryBody(const TvbStmtBlock* body) {
   Writer->WriteLine("except", false);
   Writer->Indent();
   Writer->WriteLine("ErrCapture", true);
+  // VB clears Err when the handler leaves the routine or resumes.
   TvbStmt* last = nullptr;
   for (TvbStmt* h = const_cast<TvbStmt*>(shape.Handler); h != nullptr && h != shape.Resume;
        h = h->Next) {
+    if (IsRoutineExit(h)) Writer->WriteLine("Err.Clear", true);
     WriteStmt(h, true);
     last = h;
   }
-  if (shape.Resume != nullptr) {
-    WriteComments(shape.Resume->Comments());
-  } else if (shape.GotoZero != nullptr && shape.GotoZero->Next != shape.Exit &&
-             (last == nullptr || last->Kind != nkExitStmt)) {
+  if (shape.Resume != nullptr) WriteComments(shape.Resume->Comments());
+  if (last == nullptr || (!IsRoutineExit(last) && !IsErrMethodCall(last, "Raise"))) {
+    Writer->WriteLine("Err.Clear", true);
     // The handler ended the routine; what follows the try ran without error.
-    Writer->WriteLine("exit", true);
+    if (shape.Resume == nullptr && shape.GotoZero != nullptr && shape.GotoZero->Next != shape.Exit)
+      Writer->WriteLine("exit", true);
   }
   Writer->Outdent();
   Writer->WriteLine("end", true);
@@ -293,18 +313,8 @@ bool TvbDelphiConverter::CanProtect(const TvbStmt* stmt) const {
                (s->Target->Kind == nkNameExpr || s->Target->Kind == nkFunctionResultExpr) &&
                CannotRaise(s->Target) && CannotRaise(s->Value));
     }
-    case nkCallStmt: {
-      // Err.Clear
-      const TvbExpr* call = static_cast<const TvbCallStmt*>(stmt)->Call;
-      if (call != nullptr && call->Kind == nkCallOrIndexerExpr)
-        call = static_cast<const TvbCallOrIndexerExpr*>(call)->Left;
-      if (call == nullptr || call->Kind != nkMemberAccessExpr) return true;
-      auto* access = static_cast<const TvbMemberAccessExpr*>(call);
-      return !(access->Left != nullptr && access->Left->Kind == nkNameExpr &&
-               static_cast<const TvbNameExpr*>(access->Left)->Def == nullptr &&
-               SameName(static_cast<const TvbNameExpr*>(access->Left)->Name, "Err") &&
-               SameName(access->Member, "Clear"));
-    }
+    case nkCallStmt:
+      return !IsErrMethodCall(stmt, "Clear");
     case nkIfStmt: {
       // A condition that cannot fail leaves the branches to protect their
       // own statements.
@@ -826,7 +836,9 @@ void TvbDelphiConverter::WriteStmt(TvbStmt* stmt, bool semicolon) {
     if (found != temps_before_.end()) temps = &found->second;
   }
   // Under On Error Resume Next an error records itself in Err and the next
-  // statement runs.
+  // statement runs. A label after an Exit or a GoTo starts what only jumps
+  // reach, a handler's block: the region ends there.
+  if (resume_next_ && after_jump_ && stmt->Label() != nullptr) resume_next_ = false;
   const bool protect = resume_next_ && CanProtect(stmt);
   if (protect) {
     Writer->WriteLine("try", false);
@@ -845,6 +857,8 @@ void TvbDelphiConverter::WriteStmt(TvbStmt* stmt, bool semicolon) {
     Writer->Outdent();
     Writer->WriteLine("end", semicolon);
   }
+  after_jump_ = IsRoutineExit(stmt) || (stmt->Kind == nkGotoOrGosubStmt &&
+                                        !static_cast<TvbGotoOrGosubStmt*>(stmt)->IsGosub);
   if (loop_exit_labels_.empty()) return;
   auto label = loop_exit_labels_.find(stmt);
   if (label != loop_exit_labels_.end()) Writer->WriteLine(label->second + ":", false);
@@ -869,9 +883,10 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
       // Resume Next and the GoTo 0 that ends it clear Err, as VB's do;
       // another handler is the porter's.
       const TvbOnErrorKind kind = static_cast<TvbOnErrorStmt*>(stmt)->OnErrorKind;
-      const bool plain = kind == TvbOnErrorKind::oeResumeNext ||
-                         (kind == TvbOnErrorKind::oeGotoZero && resume_next_);
-      resume_next_ = kind == TvbOnErrorKind::oeResumeNext;
+      const bool plain =
+          try_shape_.ResumeNextAllowed && (kind == TvbOnErrorKind::oeResumeNext ||
+                                           (kind == TvbOnErrorKind::oeGotoZero && resume_next_));
+      resume_next_ = plain && kind == TvbOnErrorKind::oeResumeNext;
       if (!plain) {
         WriteMarker(stmt, "ON ERROR");
         return;

@@ -71,19 +71,22 @@ const TvbLabelDef* LabelNamed(const TvbFunctionDef& fn, const TvbSimpleName* nam
   return def != nullptr && def->Kind == nkLabelDef ? static_cast<const TvbLabelDef*>(def) : nullptr;
 }
 
+}  // namespace
+
 bool IsRoutineExit(const TvbStmt* s) {
   if (s->Kind != nkExitStmt) return false;
   const TvbExitKind kind = static_cast<const TvbExitStmt*>(s)->ExitKind;
   return kind == ekSub || kind == ekFunction || kind == ekProperty;
 }
 
-}  // namespace
-
 TvbTryShape FindTryShape(const TvbFunctionDef& fn) {
   TvbTryShape none;
   if (fn.Body == nullptr) return none;
   TJumps jumps;
   jumps.Block(fn.Body, true);
+  for (const auto& at : jumps.on_errors)
+    if (static_cast<const TvbOnErrorStmt*>(at.stmt)->OnErrorKind == oeGotoLabel)
+      none.ResumeNextAllowed = false;
   if (jumps.on_errors.empty() || jumps.other_jumps) return none;
   const auto& top = jumps.top;
   // One On Error GoTo at the top level, perhaps one GoTo 0 after it.

@@ -24,8 +24,14 @@ struct TvbTryShape {
   const TvbStmt* Resume = nullptr;    // "Resume Done", the handler's last statement
   // Labels only the error handling used: Delphi declares none of them.
   std::unordered_set<const TvbLabelDef*> Dropped;
+  // Whether On Error Resume Next may be converted: not in a routine whose
+  // other handlers stay markers, where it would look handled and is not.
+  bool ResumeNextAllowed = true;
 };
 
 TvbTryShape FindTryShape(const TvbFunctionDef& fn);
+
+// Exit Sub, Exit Function or Exit Property.
+bool IsRoutineExit(const TvbStmt* s);
 
 }  // namespace kestrel

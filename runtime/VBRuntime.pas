@@ -6511,6 +6511,16 @@ begin
     FHelpFile := EVBError(E).HelpFile;
     FHelpContext := EVBError(E).HelpContext;
   end
+  {$IFDEF MSWINDOWS}
+  else if E is EOleException then
+  begin
+    // A COM object's error: its own text and source, as VB reports them.
+    FDescription := string(E.Message);
+    FSource := string(EOleException(E).Source);
+    FHelpFile := string(EOleException(E).HelpFile);
+    FHelpContext := EOleException(E).HelpContext;
+  end
+  {$ENDIF}
   else
   begin
     // The standard message where the exception maps to a VB error; the

@@ -31,6 +31,8 @@ begin
   WriteLn('AnsiApi: ', AnsiApi);
   WriteLn('Counters: ', Counters);
   WriteLn('SafeDivide: ', SafeDivide(7, 2), ', ', SafeDivide(7, 0));
+  // VB clears Err when a handler ends its routine.
+  WriteLn('Err after a handler: ', Err.Number);
   WriteLn('WithCleanup: ', WithCleanup('roundtrip.txt'), ', ', WithCleanup('missing.txt'));
   WriteLn('Tries: ', Tries);
   WriteLn('Caller: ', Caller);

@@ -143,6 +143,7 @@ implementation
       except
         ErrCapture;
         MsgBox( 'Could not write ' + FileName + ': ' + Err.Description );
+        Err.Clear;
       end;
     end;
 

@@ -292,6 +292,7 @@ implementation
       except
         ErrCapture;
         result := 'error ' + IntToStr( Err.Number );
+        Err.Clear;
       end;
     end;
 
@@ -311,6 +312,7 @@ implementation
       except
         ErrCapture;
         result := 'failed ' + IntToStr( Err.Number );
+        Err.Clear;
       end;
       if opened
         then
@@ -363,6 +365,7 @@ implementation
       except
         ErrCapture;
         result := IntToStr( Err.Number ) + ' ' + Err.Source + ' ' + Err.Description;
+        Err.Clear;
       end;
     end;
 

@@ -49,6 +49,7 @@ implementation
               VBClose( f );
             end;
         result := '';
+        Err.Clear;
       end;
     end;
 

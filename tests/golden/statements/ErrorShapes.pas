@@ -54,6 +54,7 @@ implementation
         // report and give up
         Debug.Print( ['Ratio: ', Err.Description] );
         result := 0;
+        Err.Clear;
       end;
     end;
 
@@ -68,6 +69,7 @@ implementation
       except
         ErrCapture;
         MsgBox( 'Cannot save ' + path + ': ' + Err.Description );
+        Err.Clear;
       end;
       VBClose( f );
     end;
@@ -80,6 +82,7 @@ implementation
       except
         ErrCapture;
         result := -1;
+        Err.Clear;
         exit;
       end;
       result := result * 2;

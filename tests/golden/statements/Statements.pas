@@ -75,8 +75,8 @@ implementation
     begin
       result := 0;
       //ON ERROR
-      Err.Clear; // On Error Resume Next
-      Err.Clear; // On Error GoTo 0
+      //ON ERROR
+      //ON ERROR
       //ON GOSUB/GOTO
       //ON GOSUB/GOTO
       //GOSUB
