@@ -152,6 +152,7 @@ void TTextWriter::NewLine() {
   // Not through the virtual WriteBuffer: a line end is never indented.
   TTextWriter::WriteBuffer("\r\n", 2);
   at_line_start_ = true;
+  ++lines_;
 }
 
 TIndentedTextWriter::TIndentedTextWriter(std::ostream* stream, bool owns_stream)

@@ -46,6 +46,8 @@ class TTextWriter {
   virtual void WriteLn(std::string_view text);
   // Empty lines carry no blanks: the line end is never indented.
   virtual void NewLine();
+  // The line being written, 1 for the first.
+  int32_t LineNumber() const { return lines_ + 1; }
   // Hands the text written so far to the stream; a failing stream raises
   // Exception here (the destructor flushes too, but cannot report).
   void Flush();
@@ -95,6 +97,7 @@ class TTextWriter {
   std::ostream* stream_;
   std::unique_ptr<std::ostream> owned_stream_;
   bool at_line_start_ = true;
+  int32_t lines_ = 0;  // line ends written
 };
 
 class TIndentedTextWriter : public TTextWriter {

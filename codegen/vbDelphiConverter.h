@@ -16,6 +16,7 @@
 #include "codegen/DelphiCodeWriter.h"
 #include "codegen/vbErrorHandlers.h"
 #include "codegen/vbFormUnit.h"
+#include "codegen/vbMarkers.h"
 #include "codegen/vbNaming.h"
 #include "codegen/vbOptions.h"
 #include "codegen/vbRuntimeNames.h"
@@ -210,6 +211,9 @@ class TvbDelphiConverter {
   void WriteApiText(TvbExpr* arg, bool ansi, TApiText place);
   void WriteTypeName(const TvbNode* name);
 
+  // The markers the unit holds, in the order written.
+  std::vector<TvbMarkerUse> Markers;
+
   const TvbOptions* Options;
   TvbModuleDef* Module = nullptr;
   TDelphiCodeWriter* Writer = nullptr;  // lives while an entry point runs
@@ -288,7 +292,7 @@ class TvbDelphiConverter {
   void WriteReDimSize(const TvbArrayBounds* bounds);
   // The array a ReDim sizes, as both of its SetLength calls name it.
   void WriteReDimTarget(TvbReDimStmt* stmt);
-  void WriteMarker(TvbStmt* stmt, const char* text);
+  void WriteMarker(TvbStmt* stmt, TvbMarker kind, std::string_view object = {});
   void WriteStmtText(TvbStmt* stmt, bool semicolon);
   void WriteWith(TvbWithStmt* stmt, bool semicolon);
   // The plain names in a With body that are also members it uses with ".":
@@ -352,7 +356,11 @@ class TvbDelphiConverter {
   bool CanProtect(const TvbStmt* stmt) const;
   TvbTryShape try_shape_;
   bool resume_next_ = false;
-  bool after_jump_ = false;  // the statement written last was an Exit or a GoTo
+  bool after_jump_ = false;
+  // Notes a marker about to be written on the current line.
+  void Mark(TvbMarker kind) { Markers.push_back({kind, vb_line_, Writer->LineNumber()}); }
+  int32_t vb_line_ = 0;  // the source line of the statement being written  // the statement written
+                         // last was an Exit or a GoTo
   std::string NewTempName(const TvbFunctionDef* fn);
   int temp_count_ = 0;
   // For loops written as while loops that count as VB's do, by the loop and

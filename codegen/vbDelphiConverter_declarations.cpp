@@ -269,7 +269,10 @@ void TvbDelphiConverter::WriteVarType(const TvbVarDef* def) {
   }
   // VB created the object on first use; in Delphi the porter must create
   // one of a class that is not the project's.
-  if ((def->Flags & nfNew) && !IsCreatable(def->Type)) Writer->WriteComment("AS NEW", csBraces);
+  if ((def->Flags & nfNew) && !IsCreatable(def->Type)) {
+    Mark(TvbMarker::mkAsNew);
+    Writer->WriteComment("AS NEW", csBraces);
+  }
 }
 
 std::string TvbDelphiConverter::FieldName(const TvbVarDef* var) const {
@@ -293,11 +296,15 @@ void TvbDelphiConverter::WriteRoutine(TvbFunctionDef* fn, std::string_view name)
   const bool with_comments = InClassMember ? InInterface : (InInterface || is_private);
   if (with_comments) WriteComments(fn->Comments());
   const TvbEventHandler* handler = HandlerOf(fn);
-  if (handler != nullptr && !handler->Wired && InInterface)
+  if (handler != nullptr && !handler->Wired && InInterface) {
+    Mark(TvbMarker::mkEvent);
     Writer->WriteLineComment("EVENT " + handler->Marker);
+  }
   if (InInterface) {
-    if (const std::string marker = WithEventsMarker(fn); !marker.empty())
+    if (const std::string marker = WithEventsMarker(fn); !marker.empty()) {
+      Mark(TvbMarker::mkEvent);
       Writer->WriteLineComment("EVENT " + marker);
+    }
   }
   Writer->Write(fn->Type ? "function " : "procedure ");
   if (InImplementation && InClassMember) Writer->Write(ClassName() + ".");

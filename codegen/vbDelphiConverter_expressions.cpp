@@ -431,6 +431,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
         Writer->Write(cls);
         Writer->Write(".Create");
       } else {
+        Mark(TvbMarker::mkUnimplemented);
         Writer->WriteComment("UNIMPLEMENTED", csBraces);
       }
       break;
@@ -515,6 +516,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
     case nkUnaryExpr: {
       const char* text = kOperators.Prefix[static_cast<TvbUnaryExpr*>(expr)->Op].Text;
       if (text == nullptr) {
+        Mark(TvbMarker::mkUnimplemented);
         Writer->WriteComment("UNIMPLEMENTED", csBraces);
         break;
       }
@@ -633,6 +635,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
     case nkPSetCallExpr:
       break;
     default:  // New, Print items and anything unknown
+      Mark(TvbMarker::mkUnimplemented);
       Writer->WriteComment("UNIMPLEMENTED", csBraces);
       break;
   }
@@ -729,6 +732,7 @@ void TvbDelphiConverter::WriteBinary(TvbBinaryExpr* bin) {
       break;
   }
   if (form.Text == nullptr) {
+    Mark(TvbMarker::mkUnimplemented);
     Writer->WriteComment("UNIMPLEMENTED", csBraces);
     return;
   }
@@ -889,6 +893,7 @@ void TvbDelphiConverter::WriteCast(TvbCastExpr* cast) {
       Writer->Write(", varError )");
       break;
     default:
+      Mark(TvbMarker::mkUnimplemented);
       Writer->WriteComment("UNIMPLEMENTED", csBraces);
       break;
   }

@@ -125,11 +125,19 @@ void TvbDelphiConverter::WriteLabels(TvbLabelDef* first) {
   }
 }
 
-void TvbDelphiConverter::WriteMarker(TvbStmt* stmt, const char* text) {
+void TvbDelphiConverter::WriteMarker(TvbStmt* stmt, TvbMarker kind, std::string_view object) {
   WriteComments(stmt->Comments());
   // The source line's own comment follows the marker, as on any other line.
-  Writer->Write("//");
-  Writer->Write(text);
+  Mark(kind);
+  const std::string_view written = MarkerInfo(kind).Written;
+  if (object.empty()) {
+    Writer->Write(written);
+  } else {
+    // //Picture1.Print
+    Writer->Write(written.substr(0, 2));
+    Writer->Write(object);
+    Writer->Write(written.substr(2));
+  }
   WriteTrailingComment(stmt->LineComment());
 }
 
@@ -573,6 +581,7 @@ void TvbDelphiConverter::WriteWith(TvbWithStmt* stmt, bool semicolon) {
     std::string marker = "WITH: ";
     for (size_t i = 0; i < captured.size(); ++i) marker += (i > 0 ? ", " : "") + captured[i];
     marker += captured.size() == 1 ? " is captured" : " are captured";
+    Mark(TvbMarker::mkWith);
     Writer->WriteLineComment(marker);
   }
   Writer->Write("with ");
@@ -827,6 +836,7 @@ void TvbDelphiConverter::WriteFileStmt(TvbStmt* stmt, bool semicolon) {
 }
 
 void TvbDelphiConverter::WriteStmt(TvbStmt* stmt, bool semicolon) {
+  TRestore<int32_t> line(vb_line_, stmt->Line() > 0 ? stmt->Line() : vb_line_);
   // A label stands before what the statement sets up: a jump to it sets it
   // up again.
   WriteLabels(stmt->Label());
@@ -872,12 +882,12 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
     // Markers: operands and trailing comment are dropped.
     case nkGotoOrGosubStmt:
       if (static_cast<TvbGotoOrGosubStmt*>(stmt)->IsGosub) {
-        WriteMarker(stmt, "GOSUB");
+        WriteMarker(stmt, TvbMarker::mkGoSub);
         return;
       }
       break;
     case nkOnGotoOrGosubStmt:
-      WriteMarker(stmt, "ON GOSUB/GOTO");
+      WriteMarker(stmt, TvbMarker::mkOnGoTo);
       return;
     case nkOnErrorStmt: {
       // Resume Next and the GoTo 0 that ends it clear Err, as VB's do;
@@ -888,7 +898,7 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
                                            (kind == TvbOnErrorKind::oeGotoZero && resume_next_));
       resume_next_ = plain && kind == TvbOnErrorKind::oeResumeNext;
       if (!plain) {
-        WriteMarker(stmt, "ON ERROR");
+        WriteMarker(stmt, TvbMarker::mkOnError);
         return;
       }
       WriteComments(stmt->Comments());
@@ -898,25 +908,26 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
       return;
     }
     case nkResumeStmt:
-      WriteMarker(stmt, "RESUME");
+      WriteMarker(stmt, TvbMarker::mkResume);
       return;
     case nkReturnStmt:
-      WriteMarker(stmt, "RETURN");
+      WriteMarker(stmt, TvbMarker::mkReturn);
       return;
     case nkDebugPrintStmt:
       // The run-time unit's Debug prints; a form, a picture or the Printer
       // is the porter's.
       if (SameName(static_cast<TvbDebugPrintStmt*>(stmt)->ObjectName, "Debug")) break;
-      WriteMarker(stmt, (static_cast<TvbDebugPrintStmt*>(stmt)->ObjectName + ".Print").c_str());
+      WriteMarker(stmt, TvbMarker::mkObjectPrint,
+                  static_cast<TvbDebugPrintStmt*>(stmt)->ObjectName);
       return;
     case nkLockStmt:
-      WriteMarker(stmt, "LOCK");
+      WriteMarker(stmt, TvbMarker::mkLock);
       return;
     case nkUnlockStmt:
-      WriteMarker(stmt, "UNLOCK");
+      WriteMarker(stmt, TvbMarker::mkUnlock);
       return;
     case nkWidthStmt:
-      WriteMarker(stmt, "WIDTH");
+      WriteMarker(stmt, TvbMarker::mkWidth);
       return;
 
     case nkOpenStmt:
@@ -958,6 +969,7 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
 
     default:
       // Includes a nested block, which the parser never produces.
+      Mark(TvbMarker::mkUnimplemented);
       Writer->WriteLineComment(" UNIMPLEMENTED");
       return;
   }
@@ -1141,6 +1153,7 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
       // element's type and the collection's enumerator need checking.
       TRestore<int> in_loop(LoopDepth, LoopDepth + 1);
       auto* s = static_cast<TvbForeachStmt*>(stmt);
+      Mark(TvbMarker::mkForEach);
       Writer->WriteLineComment("FOREACH");
       Writer->Write("for ");
       WriteExpr(s->Element);

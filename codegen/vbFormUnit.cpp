@@ -452,6 +452,8 @@ void TDfmBuilder::CollectNames(const TvbFormObject& object) {
   std::string name = object.Name.str();
   if (object.Index() >= 0) name += "_" + std::to_string(object.Index());
   components_[&object] = {name, VclClassOf(object)};
+  if (KindOf(object) == kOther)
+    unit_.Placeholders.push_back(name + " (" + object.ClassName.str() + ")");
   for (const auto& child : object.Children) CollectNames(*child);
 }
 

@@ -36,6 +36,9 @@ class TvbFormUnit {
   std::vector<TvbEventHandler> Handlers;
   // "control.Property = value" for each property the .dfm does not carry.
   std::vector<std::string> NotCarried;
+  // "name (VB class)" of each control the .dfm holds as a placeholder panel:
+  // an ActiveX control or a user control.
+  std::vector<std::string> Placeholders;
   std::string Dfm;  // the whole .dfm, CR LF line ends
 
   // The handler a routine is, or none.

@@ -23,6 +23,7 @@
 #include "codegen/vbLibraryUnits.h"
 #include "codegen/vbProgramFile.h"
 #include "driver/OutputFile.h"
+#include "driver/Report.h"
 #include "driver/RuntimeUnit.h"
 #include "driver/Wildcard.h"
 #include "source/vbProjectFile.h"
@@ -177,6 +178,7 @@ struct TMatch {
   bool Failed = false;  // a run with a failed module ends with status 2
   bool HeaderShown = false;
   bool Done = false;
+  TReportEntry* Entry = nullptr;  // the module's place in the run's report
 };
 
 // Never throws: it runs on worker threads, where an escaping exception
@@ -215,6 +217,7 @@ void ConvertMatch(TMatch& match) noexcept {
       match.Report = std::move(report);
       match.Failed = true;
     }
+    if (match.Entry != nullptr) match.Entry->Report = match.Report;
   } catch (...) {
     // Only making the text of a report can fail here.
     match.Out.Discard();
@@ -498,6 +501,19 @@ class TRun {
   // Writes the run-time unit into `directory`, once per run.
   void WriteRuntimeUnit(const std::string& directory);
 
+ public:
+  // A file of the run that is no module: it has a line in the report.
+  void NoteUnconverted(const std::string& source, const std::string& report);
+  // Writes kestrel-report.html beside the run's first project file or
+  // module, and says on the console how many markers are left and where.
+  void WriteReport();
+
+ private:
+  TReportEntry& NewEntry();
+  std::deque<TReportEntry> report_;  // stays in place: matches point into it
+  std::string report_directory_;
+  bool report_placed_ = false;
+
   std::FILE* console_;
   std::FILE* errors_;
   TConversionQueue queue_;
@@ -554,7 +570,46 @@ bool TRun::ReadProject(const TRunItem& item, TvbProjectFile& project) {
   return true;
 }
 
+TReportEntry& TRun::NewEntry() { return report_.emplace_back(); }
+
+void TRun::NoteUnconverted(const std::string& source, const std::string& report) {
+  // Listed, but it places no report: a run that met no module writes none.
+  TReportEntry& entry = report_.emplace_back();
+  entry.Source = source;
+  entry.Report = report;
+}
+
+void TRun::WriteReport() {
+  queue_.Drain();
+  if (!report_placed_) return;
+  std::vector<const TReportEntry*> entries;
+  for (const TReportEntry& e : report_) entries.push_back(&e);
+  const std::string file = report_directory_ + "kestrel-report.html";
+  const std::string html = ReportHtml(entries);
+  TOutputFile out;
+  bool written = out.Open(file);
+  if (written) {
+    out.write(html.data(), static_cast<std::streamsize>(html.size()));
+    written = out.Commit();
+  }
+  if (!written) {
+    queue_.SubmitLines(
+        "INTERNAL ERROR: Write error: could not write " + file + " (" + out.Reason() + ")", {},
+        true);
+  } else {
+    queue_.SubmitLines(std::to_string(MarkerCount(entries)) +
+                       " markers left for the porter; the report is " + file);
+  }
+  queue_.Drain();
+}
+
 bool TRun::Convert(const TRunItem& item) {
+  // The report goes beside the first project file, or the first module.
+  if (!report_placed_ && (!item.ProjectFile.empty() || !item.Modules.empty())) {
+    report_directory_ =
+        DirectoryPart(item.ProjectFile.empty() ? item.Modules.front().second : item.ProjectFile);
+    report_placed_ = true;
+  }
   std::vector<TListed> listed;
   if (item.ProjectFile.empty()) {
     for (const auto& [name, path] : item.Modules) listed.push_back({name, path, "", ""});
@@ -607,6 +662,7 @@ bool TRun::ConvertModules(const std::string& label, std::vector<TListed>& listed
     if (!kind) {
       queue_.SubmitLines("Converting " + l.Name + " to " + NamePart(OutputNameOf(l.Name)),
                          "Unrecognized VB source file!!");
+      NoteUnconverted(l.Path, "Unrecognized VB source file!!");
       continue;
     }
     const std::string identity = FileIdentity(l.Path);
@@ -668,8 +724,18 @@ bool TRun::ConvertModules(const std::string& label, std::vector<TListed>& listed
     const std::string directory = DirectoryPart(match->UnitFile);
     directories_.Added(directory, NamePart(match->UnitFile));
     if (!match->DfmFile.empty()) directories_.Added(directory, NamePart(match->DfmFile));
-    match->Convert = [&project, i](std::ostream& unit, std::string* dfm) {
-      return project.Write(i, unit, dfm);
+    TReportEntry& entry = NewEntry();
+    entry.Source = sources[i]->Path;
+    entry.Unit = match->UnitFile;
+    entry.IsForm = !match->DfmFile.empty();
+    match->Entry = &entry;
+    match->Convert = [&project, i, &entry](std::ostream& unit, std::string* dfm) {
+      std::string report = project.Write(i, unit, dfm);
+      TProjectModule& m = project.Module(i);
+      entry.VbLines = m.VbLines;
+      entry.Markers = std::move(m.Markers);
+      entry.Placeholders = std::move(m.Placeholders);
+      return report;
     };
     // No flush per file: a terminal sees each line anyway, a pipe or file
     // gets whole blocks instead of a write per module.
@@ -797,6 +863,7 @@ int RunDriver(const std::vector<std::string>& args, std::FILE* console, std::FIL
         TRunItem item;
         item.Header = "Converting " + name + " to " + NamePart(OutputNameOf(path));
         item.Report = "Unrecognized VB source file!!";
+        item.ProjectFile = path;  // the file, for the report
         items.push_back(std::move(item));
       }
     }
@@ -805,10 +872,12 @@ int RunDriver(const std::vector<std::string>& args, std::FILE* console, std::FIL
     if (console_error != 0 || run.Queue().ConsoleError() != 0) break;
     if (!item.IsProject) {
       run.Queue().SubmitLines(item.Header, item.Report, item.Failed);
+      if (!item.ProjectFile.empty()) run.NoteUnconverted(item.ProjectFile, item.Report);
     } else if (!run.Convert(item)) {
       return 1;
     }
   }
+  if (console_error == 0 && run.Queue().ConsoleError() == 0) run.WriteReport();
   if (console_failed(&run.Queue())) return 1;
   if (run.Queue().AnyFailed()) status = 2;
   return status;

@@ -1,5 +1,6 @@
 #include "driver/Project.h"
 
+#include <algorithm>
 #include <new>
 #include <set>
 #include <sstream>
@@ -71,6 +72,13 @@ void TProject::Parse(size_t i) noexcept {
   try {
     if (!m.Source) m.Source = LoadModuleSource(m.FileName, &m.Unreadable);
     if (!m.Source) throw Exception("Could not read file " + m.FileName + " (" + m.Unreadable + ")");
+    {
+      const auto* buffer = m.Source->GetBuffer();
+      const char* text = buffer->Data;
+      const auto size = static_cast<size_t>(buffer->Size);
+      m.VbLines = static_cast<int>(std::count(text, text + size, '\n'));
+      if (size > 0 && text[size - 1] != '\n') ++m.VbLines;
+    }
     m.Arena = std::make_unique<TvbNodeArena>();
     TvbNodeArena::Use use(*m.Arena);
     // A form's designer part first, then the code, which is a class
@@ -326,8 +334,10 @@ std::string TProject::Write(size_t i, std::ostream& unit, std::string* dfm) noex
       case TModuleKind::Form:
         converter.ConvertFormModule(m.Module, *form, unit);
         if (dfm != nullptr) *dfm = std::move(form->Dfm);
+        m.Placeholders = std::move(form->Placeholders);
         break;
     }
+    m.Markers = std::move(converter.Markers);
     return std::string();
   } catch (...) {
     return ReportOf(m.FileName, std::current_exception());

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "codegen/vbMarkers.h"
 #include "codegen/vbOptions.h"
 #include "codegen/vbProgramFile.h"
 #include "resolve/vbParamWrites.h"
@@ -48,6 +49,11 @@ struct TProjectModule {
   int Index = -1;  // in the project's scope
   TvbUnitUses Uses;
   TvbParamFacts ParamFacts;
+  // For the report: the module's lines, the markers its unit holds and a
+  // form's placeholder components.
+  int VbLines = 0;
+  std::vector<TvbMarkerUse> Markers;
+  std::vector<std::string> Placeholders;
 };
 
 class TProject {

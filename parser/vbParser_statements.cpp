@@ -82,7 +82,13 @@ TvbStmtBlock* TvbParser::ParseBlock(KindSet terminators) {
       continue;
     }
     if (stops(Token.Kind)) break;
+    // Each statement made from this source statement starts on its line.
+    const TvbSourceBuffer* source = Lexer.Source();
+    const int line = source != nullptr ? source->Line : 0;
+    TvbStmt* before = block->Last;
     ParseStatement();
+    for (TvbStmt* s = before != nullptr ? before->Next : block->First; s != nullptr; s = s->Next)
+      if (s->Line() == 0) s->SetLine(line);
     Comments.clear();
     FirstLabel = nullptr;
   }

@@ -414,9 +414,10 @@ class TvbCommentedNode : public TvbNode {
   const TvbNodeExtras* extras() const { return extras_; }
   TvbNodeExtras& Extras();
 
-  // A definition's project module (TvbDef::ProjectModule): here, in the
-  // padding before the pointer below, it costs no byte.
-  int32_t project_module_ = -1;
+  // A definition's project module (TvbDef::ProjectModule), a statement's
+  // source line (TvbStmt::Line): here, in the padding before the pointer
+  // below, it costs no byte.
+  int32_t slot_ = -1;
 
  private:
   TvbNodeExtras* extras_ = nullptr;  // none until something is set

@@ -27,8 +27,8 @@ class TvbDef : public TvbCommentedNode {
   }
   // The index of the project's module that declares the definition, where
   // the project's scope binds it, else -1.
-  int ProjectModule() const { return project_module_; }
-  void SetProjectModule(int module) { project_module_ = module; }
+  int ProjectModule() const { return slot_; }
+  void SetProjectModule(int module) { slot_ = module; }
   IvbType Type;
   TvbText DelphiName;
   TvbText Name;

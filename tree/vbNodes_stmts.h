@@ -21,6 +21,11 @@ class TvbStmt : public TvbCommentedNode {
     if (label != nullptr || extras() != nullptr) Extras().Label = label;
   }
 
+  // The line of the source on which the statement starts (1 for the first),
+  // or 0 where a statement was made by the parser.
+  int Line() const { return slot_ > 0 ? slot_ : 0; }
+  void SetLine(int line) { slot_ = line; }
+
   TvbStmt* Next = nullptr;  // the next statement of the block
 };
 

@@ -5,7 +5,8 @@
 # they list convert with their project and the rest with the folder's. Fails
 # when a module is not converted exactly once, when a report line stands
 # alone, when the process crashes or takes far too long (a hang), or when an
-# INTERNAL ERROR names no file. With DFMCHECK set to the .dfm checker, every
+# INTERNAL ERROR names no file, or a run's report is missing or too large
+# to open quickly. With DFMCHECK set to the .dfm checker, every
 # .dfm written must also be readable. With RUNTIME_NAMES set to the run-time
 # names counter, no unit may use a name of VB's run-time library that the
 # run-time unit lacks. It reports, per project folder, how
@@ -45,6 +46,19 @@ for folder in $(find . -mindepth 1 -maxdepth 1 -type d | sort); do
     exit 1
   fi
   tail -n +5 run.txt >>out.txt
+  # The run's report: where its last line says, and small enough for a
+  # browser to open at once.
+  report=$(sed -n 's/.* markers left for the porter; the report is //p' run.txt | tail -1)
+  if [ -z "$report" ] || [ ! -f "$report" ]; then
+    echo "FAIL: the run over $folder names no report, or it is missing: '$report'"
+    exit 1
+  fi
+  size=$(stat -c %s "$report")
+  echo "report of $folder: $(sed -n 's/ markers left.*//p' run.txt | tail -1) markers, $size bytes"
+  if [ "$size" -gt 4000000 ]; then
+    echo "FAIL: $report is $size bytes; a browser must open it quickly"
+    exit 1
+  fi
   if [ -n "${RUNTIME_NAMES:-}" ]; then
     mapfile -d '' units < <(find "$folder" -type f -iname '*.pas' ! -name VBRuntime.pas -print0 | sort -z)
     [ "${#units[@]}" -gt 0 ] &&
@@ -66,6 +80,7 @@ awk -v total="$total" '
     internal++; pending = 0; next
   }
   /^Ambiguous name / || / is converted with / || /^Units whose interfaces use each other: / { notes++; next }
+  / markers left for the porter; the report is / { next }
   NF > 0 { other++ }
   END {
     printf "corpus: %d files, %d converted, %d [Error], %d INTERNAL ERROR; %d project file errors, %d notes\n",

@@ -34,7 +34,7 @@ TEST_F(CliTest, ExtensionsAreRecognisedInAnyCase) {
   Write("Mixed.Cls", "Dim y\r\n");
   RunResult r = Run("'*.bas' '*.CLS'");
   EXPECT_EQ(r.out, std::string(kBanner) + "Converting Upper.BAS to Upper.pas\n" +
-                       "Converting Mixed.Cls to Mixed.pas\n");
+                       "Converting Mixed.Cls to Mixed.pas\n" + ReportLine(0));
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(fs::exists(dir_ / "Upper.pas"));
   EXPECT_TRUE(fs::exists(dir_ / "Mixed.pas"));
@@ -45,9 +45,10 @@ TEST_F(CliTest, OneFaultyFileDoesNotStopTheOthers) {
   Write("src/B.bas", "Dim x\r\nConst y = #2/30/2001#\r\n");
   Write("src/C.bas", "Dim z\r\n");
   RunResult r = Run("'src/*.bas'");
-  EXPECT_EQ(r.out,
-            std::string(kBanner) + "Converting A.bas to A.pas\n" + "Converting B.bas to B.pas\n" +
-                "[Error] src/B.bas(2:21): invalid date literal\n" + "Converting C.bas to C.pas\n");
+  EXPECT_EQ(r.out, std::string(kBanner) + "Converting A.bas to A.pas\n" +
+                       "Converting B.bas to B.pas\n" +
+                       "[Error] src/B.bas(2:21): invalid date literal\n" +
+                       "Converting C.bas to C.pas\n" + ReportLine(0, "src/"));
   EXPECT_EQ(r.status, 2);
   EXPECT_TRUE(fs::exists(dir_ / "src/C.pas"));
   EXPECT_EQ(fs::file_size(dir_ / "src/B.pas"), 0u);
@@ -58,7 +59,7 @@ TEST_F(CliTest, ShellExpandedArgumentsAreEachConverted) {
   Write("Two.bas", "");
   RunResult r = Run("*.bas");  // unquoted: the shell expands it
   EXPECT_EQ(r.out, std::string(kBanner) + "Converting One.bas to One.pas\n" +
-                       "Converting Two.bas to Two.pas\n");
+                       "Converting Two.bas to Two.pas\n" + ReportLine(0));
   EXPECT_EQ(r.status, 0);
 }
 
@@ -68,14 +69,15 @@ TEST_F(CliTest, PatternsAreMatchedBeforeAnyModuleIsConverted) {
   Write("One.bas", "");
   RunResult r = Run("'*.bas' '*.pas' One.bas");
   EXPECT_EQ(r.out, std::string(kBanner) + "Converting One.bas to One.pas\n" +
-                       "[Error] Could not open file!\n");
+                       "[Error] Could not open file!\n" + ReportLine(0));
   EXPECT_EQ(r.status, 2);
 }
 
 TEST_F(CliTest, FileNamesWithBlanks) {
   Write("my module.bas", "Dim a\r\n");
   RunResult r = Run("'my module.bas'");
-  EXPECT_EQ(r.out, std::string(kBanner) + "Converting my module.bas to my module.pas\n");
+  EXPECT_EQ(r.out,
+            std::string(kBanner) + "Converting my module.bas to my module.pas\n" + ReportLine(0));
   EXPECT_TRUE(fs::exists(dir_ / "my module.pas"));
 }
 
@@ -112,7 +114,8 @@ TEST_F(CliTest, HostileBytesEndWithAReportLine) {
       "Converting Long.bas to Long.pas\n" +
       "[Error] Long.bas(1:65546): number too large to represent: " + std::string(40, '1') +
       "\u2026\n" + "Converting Nul.bas to Nul.pas\n" +
-      "[Error] Nul.bas(1:1): invalid declaration\n" + "Converting Open.bas to Open.pas\n";
+      "[Error] Nul.bas(1:1): invalid declaration\n" + "Converting Open.bas to Open.pas\n" +
+      ReportLine(0);
   EXPECT_TRUE(r.out == expected) << r.out.substr(0, 2000);
   EXPECT_EQ(r.status, 2);
   // High bytes pass through to the unit unchanged.

@@ -19,6 +19,11 @@ namespace fs = std::filesystem;
 inline const char kBanner[] =
     "\nkestrel v0.30 - Convert VB6 modules to Delphi units\n"
     "Writes a Delphi unit beside each VB6 module, form and user control\n\n";
+// The run's last line: the markers its units hold and where its report is.
+inline std::string ReportLine(int markers, const std::string& directory = "") {
+  return std::to_string(markers) + " markers left for the porter; the report is " + directory +
+         "kestrel-report.html\n";
+}
 
 struct RunResult {
   std::string out;

@@ -35,7 +35,7 @@ TEST_F(CliTest, ModulesSharingAUnitNameGetUnitsOfTheirOwn) {
       std::string(kBanner) + "Converting A.BAS to A.pas\n" + "Converting A.bas to AUnit.pas\n" +
       "Converting X.bas to X.pas\n" + "Converting X.cls to XUnit.pas\n" +
       "Ambiguous name \"A\": declared by A.BAS and A.bas; written as it stands\n" +
-      "Ambiguous name \"X\": declared by X.bas and X.cls; written as it stands\n";
+      "Ambiguous name \"X\": declared by X.bas and X.cls; written as it stands\n" + ReportLine(0);
   // The same on one processor as on several.
   for (const char* prefix : {"", "taskset -c 0"}) {
     for (const char* unit : {"A.pas", "AUnit.pas", "X.pas", "XUnit.pas"}) fs::remove(dir_ / unit);
@@ -52,7 +52,7 @@ TEST_F(CliTest, ModulesSharingAUnitNameGetUnitsOfTheirOwn) {
   }
   // The same module named twice is one module, and no clash.
   RunResult r = Run("X.bas X.bas");
-  EXPECT_EQ(r.out, std::string(kBanner) + "Converting X.bas to X.pas\n");
+  EXPECT_EQ(r.out, std::string(kBanner) + "Converting X.bas to X.pas\n" + ReportLine(0));
   EXPECT_EQ(r.status, 0) << r.out;
 }
 
@@ -72,7 +72,8 @@ TEST_F(CliTest, UnreadableInputsLeaveTheUnitAndSayWhy) {
                 "Converting Locked.bas to Locked.pas\n" +
                 "INTERNAL ERROR: Could not read file Locked.bas (locked by another program)\n" +
                 "Converting Pipe.bas to Pipe.pas\n" +
-                "INTERNAL ERROR: Could not read file Pipe.bas (not a regular file)\n");
+                "INTERNAL ERROR: Could not read file Pipe.bas (not a regular file)\n" +
+                ReportLine(0));
   EXPECT_EQ(r.status, 2);
   for (const char* unit : {"Folder.pas", "Pipe.pas", "Locked.pas"})
     EXPECT_EQ(ReadFile(dir_ / unit), kOld) << unit;
@@ -122,7 +123,8 @@ TEST_F(CliTest, ArgumentsAreUsedAsGiven) {
   Write("lead.bas", "Dim c\r\n");
   RunResult r = Run("' lead.bas' 'trail.bas '");
   EXPECT_EQ(r.out, std::string(kBanner) + "Converting  lead.bas to  lead.pas\n" +
-                       "Converting trail.bas  to trail.pas\n" + "Unrecognized VB source file!!\n");
+                       "Converting trail.bas  to trail.pas\n" + "Unrecognized VB source file!!\n" +
+                       ReportLine(0));
   EXPECT_TRUE(fs::exists(dir_ / " lead.pas"));
   EXPECT_FALSE(fs::exists(dir_ / "lead.pas"));
 }
@@ -201,6 +203,8 @@ TEST_F(CliTest, AFullDiskLeavesTheOldUnitAndNamesTheCause) {
                        "INTERNAL ERROR: Write error: could not write small/Big.pas "
                        "(No space left on device)\n" +
                        "INTERNAL ERROR: Write error: could not write small/VBRuntime.pas "
+                       "(No space left on device)\n" +
+                       "INTERNAL ERROR: Write error: could not write small/kestrel-report.html "
                        "(No space left on device)\n");
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(unit, kOld);
@@ -227,7 +231,8 @@ TEST_F(CliTest, DeepestAcceptedInputNeedsNoBigStack) {
   Write("Deep.bas", DeepestAcceptedModule());
   for (const char* prefix : {"ulimit -s 256;", "ulimit -s 256; taskset -c 0"}) {
     RunResult r = Run("Deep.bas", prefix);
-    EXPECT_EQ(r.out, std::string(kBanner) + "Converting Deep.bas to Deep.pas\n") << prefix;
+    EXPECT_EQ(r.out, std::string(kBanner) + "Converting Deep.bas to Deep.pas\n" + ReportLine(0))
+        << prefix;
     EXPECT_EQ(r.status, 0) << prefix;
   }
 }

@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "codegen/vbMarkers.h"
 #include "driver/Driver.h"
 #include "tests/golden/golden_files.h"
 
@@ -104,6 +106,30 @@ std::string UnitNameOf(const std::string& unit) {
   return name;
 }
 
+// The markers a unit shows, counted in its text as a porter would search for
+// them ("//Picture1.Print" for the Print of an object).
+size_t CountMarkers(const std::string& unit) {
+  size_t n = 0;
+  for (const TvbMarkerInfo& info : MarkerKinds()) {
+    const std::string_view written = info.Written;
+    if (info.Kind == TvbMarker::mkObjectPrint) {
+      for (size_t at = unit.find(".Print"); at != std::string::npos;
+           at = unit.find(".Print", at + 1)) {
+        size_t start = at;
+        while (start > 0 && (std::isalnum(static_cast<unsigned char>(unit[start - 1])) ||
+                             unit[start - 1] == '_'))
+          --start;
+        if (start >= 2 && unit.compare(start - 2, 2, "//") == 0) ++n;
+      }
+      continue;
+    }
+    for (size_t at = unit.find(written); at != std::string::npos;
+         at = unit.find(written, at + written.size()))
+      ++n;
+  }
+  return n;
+}
+
 // Every case in one run of the program, each as a project of its own (a
 // project file that lists it alone), which converts modules side by side on
 // several threads (or one by one, given one processor): each unit must be the
@@ -148,6 +174,15 @@ void RunEveryCase(const std::string& launcher) {
       expected_console += line;
     }
   }
+  // The run ends with the markers of all its units and the report beside
+  // the first project file.
+  size_t markers = 0;
+  for (const std::string& name : cases) {
+    const fs::path unit_file = (GoldenDir() / name).replace_extension(".pas");
+    if (fs::exists(unit_file)) markers += CountMarkers(ReadBytes(unit_file));
+  }
+  expected_console += std::to_string(markers) + " markers left for the porter; the report is " +
+                      fs::path(cases.front()).parent_path().string() + "/kestrel-report.html\n";
   std::string cmd = "cd '" + dir.string() + "' && " + launcher + "'" + KESTREL_BIN + "'" + args +
                     " >.stdout 2>&1";
   (void)std::system(cmd.c_str());
