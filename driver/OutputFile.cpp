@@ -256,7 +256,14 @@ bool TOutputFile::Open(const std::string& file_name) {
 bool TOutputFile::MakeTempFile() {
   size_t slash = name_.rfind('/');
   size_t name_at = slash == std::string::npos ? 0 : slash + 1;
-  std::string temp = name_.substr(0, name_at) + "." + name_.substr(name_at) + ".kestrel-XXXXXX";
+  // ".name.kestrel-XXXXXX", the name cut so that the whole fits in a
+  // directory entry (255 bytes) whatever the unit's name; the X's keep it
+  // unique.
+  constexpr size_t kNameMax = 255;
+  constexpr std::string_view kSuffix = ".kestrel-XXXXXX";
+  const size_t kept = std::min(name_.size() - name_at, kNameMax - 1 - kSuffix.size());
+  std::string temp =
+      name_.substr(0, name_at) + "." + name_.substr(name_at, kept) + std::string(kSuffix);
   {
     std::lock_guard<std::mutex> lock(TempLock());
     buf_.fd = ::mkostemp(temp.data(), O_CLOEXEC);

@@ -81,6 +81,18 @@ TEST_F(CliTest, FileNamesWithBlanks) {
   EXPECT_TRUE(fs::exists(dir_ / "my module.pas"));
 }
 
+// The unit's temporary file has a longer name than the unit: it still fits
+// a directory entry when the unit's name is close to the 255-byte limit.
+TEST_F(CliTest, NamesNearTheLengthLimitAreWritten) {
+  const std::string name(250, 'M');
+  Write(name + ".bas", "Dim a\r\n");
+  RunResult r = Run(name + ".bas");
+  EXPECT_EQ(r.out, std::string(kBanner) + "Converting " + name + ".bas to " + name + ".pas\n" +
+                       ReportLine(0));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(ReadFile(dir_ / (name + ".pas")).find("a : olevariant"), std::string::npos);
+}
+
 TEST_F(CliTest, MatchedDirectoriesAreUnrecognised) {
   Write("sub/x.txt", "");
   RunResult r = Run("'*'");

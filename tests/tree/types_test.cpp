@@ -330,7 +330,10 @@ class TypeResolutionTest : public ::testing::Test {
 
   // A module-level variable of the given type; the type after the pass.
   IvbType ResolvedVar(IvbType type) {
-    module_.AddVar(New<TvbVarDef>(nfDim, type, "v" + std::to_string(count_++)));
+    // Appended, not "v" + ...: GCC 12 at -O3 warns falsely (-Wrestrict) there.
+    std::string name = "v";
+    name += std::to_string(count_++);
+    module_.AddVar(New<TvbVarDef>(nfDim, type, name));
     ResolveModuleTypes(module_);
     return type;
   }
