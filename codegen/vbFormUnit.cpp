@@ -887,9 +887,14 @@ TvbFormUnit::TvbFormUnit(const TvbFormHeader& header, TvbModuleDef& module) {
 }
 
 const TvbEventHandler* TvbFormUnit::HandlerOf(const TvbFunctionDef* routine) const {
-  for (const TvbEventHandler& h : Handlers)
-    if (h.Routine == routine) return &h;
-  return nullptr;
+  // Asked for every routine of the module: by a map, not a scan, so that a
+  // form of many handled controls takes linear time.
+  if (handler_index_.size() != Handlers.size()) {
+    handler_index_.clear();
+    for (size_t i = 0; i < Handlers.size(); ++i) handler_index_.emplace(Handlers[i].Routine, i);
+  }
+  const auto it = handler_index_.find(routine);
+  return it == handler_index_.end() ? nullptr : &Handlers[it->second];
 }
 
 }  // namespace kestrel

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "tree/vbFormDefs.h"
@@ -43,6 +44,9 @@ class TvbFormUnit {
 
   // The handler a routine is, or none.
   const TvbEventHandler* HandlerOf(const TvbFunctionDef* routine) const;
+
+ private:
+  mutable std::unordered_map<const TvbFunctionDef*, size_t> handler_index_;
 };
 
 }  // namespace kestrel

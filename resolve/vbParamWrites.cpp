@@ -223,14 +223,13 @@ class TCollector {
   const TvbFunctionDef* fn_ = nullptr;
 };
 
-// Whether `fn` handles an event: "Name_Event" for one of `sources`.
-bool IsHandler(const TvbFunctionDef& fn, const std::vector<std::string_view>& sources) {
+// Whether `fn` handles an event: "Name_Event" for one of `sources`, held in
+// lower case (a form of many controls asks for each of its routines).
+bool IsHandler(const TvbFunctionDef& fn, const std::unordered_set<std::string>& sources) {
   const std::string_view name = fn.Name;
   const size_t underscore = name.rfind('_');
   if (underscore == std::string_view::npos) return false;
-  for (std::string_view source : sources)
-    if (underscore == source.size() && SameName(name.substr(0, underscore), source)) return true;
-  return false;
+  return sources.count(AsciiLowered(name.substr(0, underscore))) != 0;
 }
 
 }  // namespace
@@ -241,9 +240,10 @@ TvbParamFacts CollectParamFacts(const TvbModuleDef& module,
   TCollector collector(facts);
   // A routine whose form others rely on keeps VB's: an interface's members,
   // their implementations, the handlers of events.
-  std::vector<std::string_view> sources = event_sources;
+  std::unordered_set<std::string> sources;
+  for (std::string_view source : event_sources) sources.insert(AsciiLowered(source));
   for (const TvbVarDef* v : module.Vars)
-    if (v->Flags & nfWithEvents) sources.push_back(v->Name);
+    if (v->Flags & nfWithEvents) sources.insert(AsciiLowered(v->Name));
   std::vector<std::string_view> implemented;
   if (module.Kind == nkClassModuleDef) {
     for (const TvbText& name : static_cast<const TvbClassModuleDef&>(module).Implements) {

@@ -13,9 +13,14 @@ const TvbFormProperty* TvbFormObject::Find(std::string_view name) const {
 }
 
 long TvbFormObject::Index() const {
-  const TvbFormProperty* p = Find("Index");
-  // The header parser accepts only a whole number here.
-  return p == nullptr ? -1 : std::strtol(p->Value.c_str(), nullptr, 10);
+  // Asked for every property a .dfm leaves out: found once, not by a scan
+  // of the properties each time.
+  if (index_ == kIndexUnknown) {
+    const TvbFormProperty* p = Find("Index");
+    // The header parser accepts only a whole number here.
+    index_ = p == nullptr ? -1 : std::strtol(p->Value.c_str(), nullptr, 10);
+  }
+  return index_;
 }
 
 bool TvbFormHeader::IsUserControl() const {

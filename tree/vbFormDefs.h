@@ -35,7 +35,12 @@ struct TvbFormObject : TvbArenaObject {
   // The property of that name (in any case), or none.
   const TvbFormProperty* Find(std::string_view name) const;
   // Its Index property: -1 when the object is not part of a control array.
+  // Read once the object's properties are all there.
   long Index() const;
+
+ private:
+  static constexpr long kIndexUnknown = -2;
+  mutable long index_ = kIndexUnknown;
 };
 
 struct TvbFormHeader : TvbArenaObject {
