@@ -112,6 +112,8 @@ class TCounterWalk {
   }
 
   void Reads(const TvbExpr* expr) {
+    // Only what follows a loop can read the value it leaves.
+    if (!after_loop_ || expr == nullptr) return;
     VisitExprTree(expr, [this](const TvbExpr* node) {
       if (node->Kind != nkNameExpr) return;
       const TvbDef* def = static_cast<const TvbNameExpr*>(node)->Def;
@@ -140,6 +142,7 @@ class TCounterWalk {
         const TvbDef* def = CounterDef(loop);
         if (def == nullptr) Reads(loop->Counter);
         Writes(def);
+        after_loop_ = true;
         open_.push_back(loop);
         if (loop->Body) Block(loop->Body);
         open_.pop_back();
@@ -176,6 +179,7 @@ class TCounterWalk {
   std::vector<const TvbDef*> counters_;
   std::vector<const TvbForStmt*> open_;
   std::vector<TEvent> events_;
+  bool after_loop_ = false;  // a loop has begun: reads count from here
 };
 
 }  // namespace

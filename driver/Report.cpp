@@ -13,6 +13,10 @@ constexpr size_t kKinds = kMarkerKindCount;
 constexpr size_t kShownPerUnit = 200;
 
 void Escaped(std::string& out, std::string_view text) {
+  if (text.find_first_of("&<>\"") == std::string_view::npos) {
+    out += text;
+    return;
+  }
   for (char c : text) {
     switch (c) {
       case '&':
@@ -255,10 +259,13 @@ std::string ReportHtml(const std::vector<const TReportEntry*>& entries) {
   // Lines end with CR LF, as every file the run writes.
   std::string crlf;
   crlf.reserve(out.size() + out.size() / 32);
-  for (char c : out) {
-    if (c == '\n') crlf += '\r';
-    crlf += c;
+  size_t from = 0;
+  for (size_t at = out.find('\n'); at != std::string::npos; at = out.find('\n', from)) {
+    crlf.append(out, from, at - from);
+    crlf += "\r\n";
+    from = at + 1;
   }
+  crlf.append(out, from, std::string::npos);
   return crlf;
 }
 
