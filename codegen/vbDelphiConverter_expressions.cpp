@@ -119,8 +119,10 @@ const char* TextConversion(const IvbType& t) {
   if (!t || IsString(t)) return nullptr;
   if (t == vbBooleanType) return "BoolToStr";
   if (IsIntegral(t)) return "IntToStr";
-  if (t == vbSingleType || t == vbDoubleType) return "FloatToStr";
-  if (t == vbVariantType || t == vbDateType || t == vbCurrencyType) return "VarToStr";
+  // VB's CStr text (1.5E-05, not 0.000015), and nothing for a Null.
+  if (t == vbSingleType) return "SingleText";
+  if (t == vbDoubleType || t == vbDateType || t == vbCurrencyType) return "CStr";
+  if (t == vbVariantType) return "ConcatText";
   return nullptr;
 }
 
@@ -868,14 +870,12 @@ void TvbDelphiConverter::WriteCast(TvbCastExpr* cast) {
         parenthesised();
       } else if (IsIntegral(t)) {
         call("IntToStr");
-      } else if (t == vbDateType) {
-        call("DateToStr");
-      } else if (t == vbCurrencyType) {
-        call("CurrToStr");
-      } else if (t == vbSingleType || t == vbDoubleType) {
-        call("FloatToStr");
-      } else if (is_variant) {
-        call("string");
+      } else if (t == vbSingleType) {
+        call("SingleText");
+      } else if (t == vbDateType || t == vbCurrencyType || t == vbDoubleType || is_variant) {
+        // The run-time unit's, which writes VB's text (1.5E-05, a date with
+        // its time), and raises for a Null as VB does.
+        call("CStr");
       } else {
         via_variant("string");
       }

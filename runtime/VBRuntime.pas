@@ -685,6 +685,11 @@ function CDbl(const V: Variant): Double;
 function CCur(const V: Variant): Currency;
 function CDate(const V: Variant): TDateTime;
 function CStr(const V: Variant): string;
+// The text "&" makes of a value: CStr's, and nothing for Null.
+function ConcatText(const V: Variant): string;
+// CStr of a Single, to its seven digits: a Single passed as a Variant
+// arrives as a Double.
+function SingleText(const S: Single): string;
 function CVar(const V: Variant): Variant;
 function CVDate(const V: Variant): Variant;
 
@@ -3756,6 +3761,23 @@ begin
   Result := NumText(V, False);
   if (Result = '') or (Result[1] <> '-') then
     Result := ' ' + Result;
+end;
+
+function SingleText(const S: Single): string;
+var
+  V: Variant;
+begin
+  TVarData(V).VType := varSingle;
+  TVarData(V).VSingle := S;
+  Result := CStr(V);
+end;
+
+function ConcatText(const V: Variant): string;
+begin
+  if VType(V) = varNull then
+    Result := ''
+  else
+    Result := CStr(V);
 end;
 
 // What Print writes for one item: numbers with a blank (or the sign)

@@ -86,7 +86,7 @@ TEST(Meaning, ExamplesOfTheIssue) {
       {"CopyMemory n, ByVal ptr, 4", "CopyMemory( n, Pointer( ptr )^, 4 );"},
       {"n = 16 And 16 + 8", "n := 16 and ( 16 + 8 );"},
       {"s = \"Sum: \" & b + c", "s := 'Sum: ' + IntToStr( b + c );"},
-      {"s = v & \"-\" & 5", "s := VarToStr( v ) + '-' + IntToStr( 5 );"},
+      {"s = v & \"-\" & 5", "s := ConcatText( v ) + '-' + IntToStr( 5 );"},
       {"d = Sqr(2#)", "d := Sqrt( 2.0 );"},
       {"n = Len(Trim$(s))", "n := length( Trim( s ) );"},
       {"d = 4294967296#", "d := 4294967296.0;"},
@@ -123,14 +123,14 @@ TEST(Meaning, ConcatenationConvertsKnownTypesToText) {
   const MeaningCase cases[] = {
       {"s = s & b", "s := s + IntToStr( b );"},
       {"s = i & by", "s := IntToStr( i ) + IntToStr( by );"},
-      {"s = s & f & d", "s := s + FloatToStr( f ) + FloatToStr( d );"},
+      {"s = s & f & d", "s := s + SingleText( f ) + CStr( d );"},
       {"s = s & p", "s := s + BoolToStr( p, True );"},
       {"s = s & (b = c)", "s := s + BoolToStr( ( b = c ), True );"},
-      {"s = s & dt & cy & v", "s := s + VarToStr( dt ) + VarToStr( cy ) + VarToStr( v );"},
+      {"s = s & dt & cy & v", "s := s + CStr( dt ) + CStr( cy ) + ConcatText( v );"},
       {"s = s & Trim$(s) & o.Name", "s := s + Trim( s ) + o.Name;"},
       {"s = s & (s & s)", "s := s + ( s + s );"},
       {"s = s & b & c", "s := s + IntToStr( b ) + IntToStr( c );"},
-      {"v = v & v & v", "v := VarToStr( v ) + VarToStr( v ) + VarToStr( v );"},
+      {"v = v & v & v", "v := ConcatText( v ) + ConcatText( v ) + ConcatText( v );"},
   };
   for (const MeaningCase& c : cases) Check(c);
 }
@@ -148,7 +148,7 @@ TEST(Meaning, RuntimeNamesThatDiffer) {
   // The 64-bit conversions are casts, and the type they give decides "&".
   const MeaningCase wide[] = {
       {"s = s & CLngPtr(n)", "s := s + IntToStr( NativeInt( n ) );"},
-      {"s = s & clnglng(f) * f", "s := s + FloatToStr( Int64( f ) * f );"},
+      {"s = s & clnglng(f) * f", "s := s + CStr( Int64( f ) * f );"},
   };
   for (const MeaningCase& c : wide) Check(c);
   // A routine of the module named Sqr is called as it is.
@@ -233,7 +233,7 @@ TEST(Meaning, RuntimeUnitCalls) {
       // "&" turns what the library returns into text, by VB's type for it.
       {"s = s & InStr(s, \"a\") & IsNumeric(s) & Timer & IIf(p, 1, 2) & Left$(s, 1) & Mid(s, 2)",
        "s := s + IntToStr( InStr( s, 'a' ) ) + BoolToStr( IsNumeric( s ), True ) + "
-       "FloatToStr( Timer ) + VarToStr( IIf( p, 1, 2 ) ) + Left( s, 1 ) + Mid( s, 2 );"},
+       "SingleText( Timer ) + ConcatText( IIf( p, 1, 2 ) ) + Left( s, 1 ) + Mid( s, 2 );"},
       {"s = VBA.Len(s) & VBA.Trim$(s)", "s := IntToStr( Len( s ) ) + Trim( s );"},
       // Names the run-time unit gives otherwise, and a ParamArray.
       {"s = VBA.String$(3, \"x\")", "s := StrFill( 3, 'x' );"},

@@ -36,5 +36,6 @@ begin
   WriteLn('WithCleanup: ', WithCleanup('roundtrip.txt'), ', ', WithCleanup('missing.txt'));
   WriteLn('Tries: ', Tries);
   WriteLn('Caller: ', Caller);
+  WriteLn('NumberText: ', NumberText);
   PrintItems;
 end.

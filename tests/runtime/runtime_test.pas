@@ -445,6 +445,10 @@ begin
   Eq('CStr(True)', CStr(True), 'True');
   Eq('CStr(1.5)', CStr(1.5), '1.5');
   Eq('CStr(-0.5)', CStr(-0.5), '-0.5');
+  Eq('SingleText(3.14159)', SingleText(3.14159), '3.14159');
+  Eq('SingleText(1E-5)', SingleText(1E-5), '1E-05');
+  Eq('ConcatText(Null)', ConcatText(Null), '');
+  Eq('ConcatText(1E16)', ConcatText(1E16), '1E+16');
   Eq('CStr(0.1 + 0.2)', CStr(0.1 + 0.2), '0.3');
   Eq('CStr(1 / 3)', CStr(1 / 3), '0.333333333333333');
   Eq('CStr(123456789012345)', CStr(123456789012345.0), '123456789012345');

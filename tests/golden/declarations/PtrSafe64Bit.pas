@@ -65,7 +65,7 @@ implementation
     begin
       calls := calls + 1;
       parts := integer( info.Length div 4 );
-      result := 'at ' + IntToStr( info.Address ) + ', ' + IntToStr( calls ) + ' calls, ' + FloatToStr( info.Length * scale ) + ' scaled, ' + IntToStr( NativeInt( parts ) );
+      result := 'at ' + IntToStr( info.Address ) + ', ' + IntToStr( calls ) + ' calls, ' + CStr( info.Length * scale ) + ' scaled, ' + IntToStr( NativeInt( parts ) );
     end;
 
 end.

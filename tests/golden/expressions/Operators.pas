@@ -150,7 +150,7 @@ implementation
       a := CInt( s ) + smallint( b ) + smallint( variant( c ) );
       b := CLng( s ) + -ord( f ) + integer( variant( d ) );
       d := CSng( s ) + single( v ) + single( variant( a ) );
-      s := ( s ) + IntToStr( 1 ) + DateToStr( t ) + CurrToStr( m ) + FloatToStr( c ) + string( v ) + string( variant( o ) );
+      s := ( s ) + IntToStr( 1 ) + CStr( t ) + CStr( m ) + CStr( c ) + CStr( v ) + string( variant( o ) );
       v := ( v ) + variant( a );
       v := VarAsType( 5, varError );
     end;

@@ -206,3 +206,13 @@ Public Function Caller() As String
 Oops:
     Caller = Err.Number & " " & Err.Source & " " & Err.Description
 End Function
+
+' "&" and CStr write numbers as VB does, and "&" takes a Null as nothing.
+Public Function NumberText() As String
+    Dim d As Double, f As Single, v As Variant, n As Variant
+    d = 0.000015
+    f = 3.14159
+    v = 1E+16
+    n = Null
+    NumberText = d & "|" & f & "|" & v & "|" & CStr(0.1) & "|" & n & "|" & CStr(2.5E-07)
+End Function

@@ -49,6 +49,8 @@ interface
   function WithCleanup( path : string ) : string;
   function Tries : longint;
   function Caller : string;
+  // "&" and CStr write numbers as VB does, and "&" takes a Null as nothing.
+  function NumberText : string;
 
 implementation
 
@@ -131,10 +133,10 @@ implementation
       c.Add( 'one', 'k1' );
       c.Add( 'two', 'K2' );
       s := c['K1'];
-      s := s + VarToStr( c.Item['k2'] );
+      s := s + ConcatText( c.Item['k2'] );
       d := Dictionary.Create;
       d.Add( 'a', c.Count );
-      result := s + VarToStr( d['a'] );
+      result := s + ConcatText( d['a'] );
     end;
 
   function FileRoundTrip( Path : string ) : string;
@@ -275,7 +277,7 @@ implementation
         begin
           x := x + 1;
         end;
-      result := result + FloatToStr( x ) + ',';
+      result := result + CStr( x ) + ',';
       mStep := 1;
       while mStep <= 2 do
         begin
@@ -367,6 +369,20 @@ implementation
         result := IntToStr( Err.Number ) + ' ' + Err.Source + ' ' + Err.Description;
         Err.Clear;
       end;
+    end;
+
+  function NumberText : string;
+    var
+      d : double; 
+      f : single; 
+      v : olevariant; 
+      n : olevariant; 
+    begin
+      d := 1.5E-5;
+      f := 3.14159;
+      v := 1E16;
+      n := Null;
+      result := CStr( d ) + '|' + SingleText( f ) + '|' + ConcatText( v ) + '|' + CStr( 0.1 ) + '|' + ConcatText( n ) + '|' + CStr( 2.5E-7 );
     end;
 
 initialization
