@@ -805,12 +805,12 @@ void TvbDelphiConverter::WriteCast(TvbCastExpr* cast) {
       }
       break;
     case ckByte:
-      if (is_string) {
-        call("CByte");
-      } else if (IsIntegral(t) || is_variant) {
+      if (t == vbByteType) {
         call("byte");
       } else {
-        via_variant("byte");
+        // Anything wider: VB rounds a fraction to even and raises error 6
+        // where the value does not fit, as the run-time unit's CByte does.
+        call("CByte");
       }
       break;
     case ckCur:
@@ -856,12 +856,13 @@ void TvbDelphiConverter::WriteCast(TvbCastExpr* cast) {
         Writer->Write("-ord( ");
         WriteExpr(x);
         Writer->Write(" )");
-      } else if (is_string) {
-        call(cast->CastKind == ckInt ? "CInt" : "CLng");
-      } else if (IsIntegral(t) || is_variant) {
-        call(name);
+      } else if (t == vbByteType || t == vbIntegerType ||
+                 (cast->CastKind == ckLng && t == vbLongType)) {
+        call(name);  // it fits
       } else {
-        via_variant(name);
+        // Text, a fraction, a Variant or a wider whole number: rounded to
+        // even, and error 6 where it does not fit, by the run-time unit.
+        call(cast->CastKind == ckInt ? "CInt" : "CLng");
       }
       break;
     }

@@ -37,5 +37,6 @@ begin
   WriteLn('Tries: ', Tries);
   WriteLn('Caller: ', Caller);
   WriteLn('NumberText: ', NumberText);
+  WriteLn('Conversions: ', Conversions);
   PrintItems;
 end.

@@ -64,7 +64,7 @@ implementation
       parts : longint; 
     begin
       calls := calls + 1;
-      parts := integer( info.Length div 4 );
+      parts := CLng( info.Length div 4 );
       result := 'at ' + IntToStr( info.Address ) + ', ' + IntToStr( calls ) + ' calls, ' + CStr( info.Length * scale ) + ' scaled, ' + IntToStr( NativeInt( parts ) );
     end;
 

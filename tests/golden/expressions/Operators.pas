@@ -143,12 +143,12 @@ implementation
       m := 0;
       f := false;
       f := boolean( a ) + CBool( s ) + boolean( variant( f ) ) + boolean( variant( c ) );
-      by := CByte( s ) + byte( a ) + byte( variant( c ) );
+      by := CByte( s ) + CByte( a ) + CByte( c );
       t := TDateTime( v ) + CDate( s ) + VarToDateTime( c );
       v := decimal( variant( s ) );
       c := CDbl( s ) + double( v ) + double( variant( b ) );
-      a := CInt( s ) + smallint( b ) + smallint( variant( c ) );
-      b := CLng( s ) + -ord( f ) + integer( variant( d ) );
+      a := CInt( s ) + CInt( b ) + CInt( c );
+      b := CLng( s ) + -ord( f ) + CLng( d );
       d := CSng( s ) + single( v ) + single( variant( a ) );
       s := ( s ) + IntToStr( 1 ) + CStr( t ) + CStr( m ) + CStr( c ) + CStr( v ) + string( variant( o ) );
       v := ( v ) + variant( a );

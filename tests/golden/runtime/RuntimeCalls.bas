@@ -216,3 +216,17 @@ Public Function NumberText() As String
     n = Null
     NumberText = d & "|" & f & "|" & v & "|" & CStr(0.1) & "|" & n & "|" & CStr(2.5E-07)
 End Function
+
+' CInt, CLng and CByte of a fraction round halves to even, and raise error 6
+' where the value does not fit.
+Public Function Conversions() As String
+    Dim d As Double
+    d = 2.5
+    Conversions = CInt(d) & "," & CInt(d + 1) & "," & CLng(-d) & "," & CByte(d * 100)
+    d = 40000
+    On Error GoTo Overflow
+    Conversions = Conversions & "," & CInt(d)
+    Exit Function
+Overflow:
+    Conversions = Conversions & ",error " & Err.Number
+End Function
