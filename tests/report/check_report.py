@@ -88,12 +88,16 @@ class Page(html.parser.HTMLParser):
             self.summary += data
 
 
+# The markers as the list that declares them writes them.
+with open(os.path.join(root, "codegen", "vbMarkers.def")) as f:
+    MARKERS = re.findall(r'^VB_MARKER\(\w+, "([^"]+)"', f.read(), re.M)
+check(len(MARKERS) > 10, "no markers read from codegen/vbMarkers.def")
+
+
 def count_markers(text):
-    """The markers a unit shows, as a porter searches for them."""
-    kinds = ["//ON ERROR", "//RESUME", "//GOSUB", "//RETURN", "//ON GOSUB/GOTO", "//LOCK",
-             "//UNLOCK", "//WIDTH", "//FOREACH", "//WITH", "//EVENT", "{UNIMPLEMENTED}",
-             "{AS NEW}"]
-    n = sum(text.count(k) for k in kinds)
+    """The markers a unit shows, as a porter searches for them ("//.Print"
+    stands for "//Picture1.Print")."""
+    n = sum(text.count(k) for k in MARKERS if k != "//.Print")
     return n + len(re.findall(r"//\w+\.Print", text))
 
 
