@@ -51,6 +51,9 @@ interface
   function Caller : string;
   // "&" and CStr write numbers as VB does, and "&" takes a Null as nothing.
   function NumberText : string;
+  // CInt, CLng and CByte of a fraction round halves to even, and raise error 6
+  // where the value does not fit.
+  function Conversions : string;
 
 implementation
 
@@ -383,6 +386,22 @@ implementation
       v := 1E16;
       n := Null;
       result := CStr( d ) + '|' + SingleText( f ) + '|' + ConcatText( v ) + '|' + CStr( 0.1 ) + '|' + ConcatText( n ) + '|' + CStr( 2.5E-7 );
+    end;
+
+  function Conversions : string;
+    var
+      d : double; 
+    begin
+      d := 2.5;
+      result := IntToStr( CInt( d ) ) + ',' + IntToStr( CInt( d + 1 ) ) + ',' + IntToStr( CLng( -d ) ) + ',' + IntToStr( CByte( d * 100 ) );
+      d := 40000;
+      try
+        result := result + ',' + IntToStr( CInt( d ) );
+      except
+        ErrCapture;
+        result := result + ',error ' + IntToStr( Err.Number );
+        Err.Clear;
+      end;
     end;
 
 initialization
