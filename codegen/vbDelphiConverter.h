@@ -133,8 +133,9 @@ class TvbDelphiConverter {
   // A value a routine's body must start by setting to its kind's default:
   // VB starts results and locals at 0 or False, Delphi leaves them undefined.
   struct TStart {
-    std::string_view name;
+    std::string_view name;  // as the unit declares it
     IvbType type;
+    bool result = false;  // the function's result, not a local
   };
   // What a value of `type` starts as in VB where Delphi leaves it undefined
   // (a local of it; a function's result too when `result`), or none.

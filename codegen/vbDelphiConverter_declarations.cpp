@@ -366,16 +366,16 @@ void TvbDelphiConverter::WriteParam(const TvbParamDef* param, bool with_defaults
   const TvbParamFlags flags = param->ParamFlags;
   if (flags & pfAnyByRef) {
     Writer->Write("var ");
-    WriteName(param->Name);
+    WriteName(param->DelphiName);
     return;
   }
   if (flags & (pfAnyByVal | pfAddressOf)) {
-    WriteName(param->Name);
+    WriteName(param->DelphiName);
     Writer->Write(" : pointer");
     return;
   }
   if (flags & pfByRef) Writer->Write((flags & pfConstRef) ? "const " : "var ");
-  WriteName(HidesResult(param) ? param->DelphiName : param->Name);
+  WriteName(param->DelphiName);
   Writer->Write(" : ");
   if (param->Type == vbParamArrayType) {
     Writer->Write("array of const");
@@ -440,10 +440,10 @@ std::span<const TvbDelphiConverter::TStart> TvbDelphiConverter::Starts(const Tvb
   const bool result = StartValue(fn->Type, true) != nullptr;
   if (!result && start_locals_.empty()) return starts_;
   start_finder_.Find(*fn, result, start_locals_);
-  if (start_finder_.ResultNeeded()) starts_.push_back({"result", fn->Type});
+  if (start_finder_.ResultNeeded()) starts_.push_back({"result", fn->Type, true});
   for (size_t i = 0; i < start_locals_.size(); ++i) {
     if (start_finder_.LocalNeeded(i))
-      starts_.push_back({start_locals_[i]->Name, start_locals_[i]->Type});
+      starts_.push_back({start_locals_[i]->DelphiName, start_locals_[i]->Type});
   }
   return starts_;
 }

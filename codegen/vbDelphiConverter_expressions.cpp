@@ -415,10 +415,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
         WriteLibraryName(static_cast<TvbNameExpr*>(expr)->Name);
         break;
       }
-      if (const TvbDef* def = static_cast<TvbNameExpr*>(expr)->Def;
-          def != nullptr &&
-          ((def->Kind == nkVarDef && IsHoistedStatic(static_cast<const TvbVarDef*>(def))) ||
-           HidesResult(def))) {
+      if (const TvbDef* def = static_cast<TvbNameExpr*>(expr)->Def; IsRenamedValue(def)) {
         WriteName(def->DelphiName);
         break;
       }

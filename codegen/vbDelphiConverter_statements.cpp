@@ -48,7 +48,7 @@ void TvbDelphiConverter::WriteBlock(TvbStmtBlock* block, std::string_view closin
   for (const TStart& start : starts) {
     WriteName(start.name);
     Writer->Write(" := ");
-    const char* value = StartValue(start.type, start.name == "result");
+    const char* value = StartValue(start.type, start.result);
     if (value != nullptr && std::string_view(value) == "Default") {
       Writer->Write("Default( ");
       WriteType(start.type);

@@ -84,10 +84,10 @@ std::vector<TvbFunctionDef*> EveryRoutine(const TvbModuleDef& module) {
   return routines;
 }
 
-bool HidesResult(const TvbDef* def) {
+bool IsRenamedValue(const TvbDef* def) {
   return def != nullptr &&
          (def->Kind == TvbNodeKind::nkVarDef || def->Kind == TvbNodeKind::nkParamDef) &&
-         SameName(def->Name, "Result") && def->DelphiName != def->Name;
+         def->DelphiName != def->Name;
 }
 
 bool IsHoistedStatic(const TvbVarDef* var) {

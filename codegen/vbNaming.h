@@ -33,9 +33,10 @@ std::vector<TvbFunctionDef*> DefinitionOrder(const TvbModuleDef& module);
 // routine whose body the module holds.
 std::vector<TvbFunctionDef*> EveryRoutine(const TvbModuleDef& module);
 
-// A function's local or parameter named Result, renamed so that it does not
-// hide Delphi's result.
-bool HidesResult(const TvbDef* def);
+// A variable or parameter that NameModule gave another Delphi name (a
+// Static kept outside its routine; a function's local or parameter called
+// Result, which would hide Delphi's result): its uses write that name.
+bool IsRenamedValue(const TvbDef* def);
 // A Static local of a type Delphi cannot hold in a typed constant (a Variant,
 // an Object): a variable of the unit, or a field of the class, named after
 // its routine, that keeps its value between calls as VB's does.

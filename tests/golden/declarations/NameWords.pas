@@ -29,6 +29,8 @@ interface
           // A local or parameter called Result, and VBA's Replace beside the class's own.
           function Replace( result_ : string ) : string;
           function Look( key : string ) : longint;
+          // A local Result read before it is set starts at 0 under its new name.
+          function Sum( n : longint ) : longint;
           function GetObject : olevariant;
           property &Object : olevariant read GetObject;
       end;
@@ -94,6 +96,19 @@ implementation
           begin
             result := result_;
           end;
+    end;
+
+  function TNameWords.Sum( n : longint ) : longint;
+    var
+      result_ : longint; 
+      i : longint; 
+    begin
+      result_ := 0;
+      for i := 1 to n do
+        begin
+          result_ := result_ + i;
+        end;
+      result := result_;
     end;
 
   function TNameWords.GetObject : olevariant;
