@@ -1,6 +1,7 @@
 #include "codegen/vbCountedLoops.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "tree/vbNodes_walk.h"
@@ -40,13 +41,21 @@ const TvbDef* CounterDef(const TvbForStmt* loop) {
 // ends, and the loops whose counter their body sets.
 class TCounterWalk {
  public:
-  TCounterWalk(const TvbFunctionDef& fn, std::unordered_set<const TvbForStmt*>& loops)
-      : fn_(fn), loops_(loops) {}
+  explicit TCounterWalk(const TvbFunctionDef& fn) : fn_(fn) {}
 
-  void Run() {
-    if (fn_.Body == nullptr) return;
+  // The loops found, in the order of the text.
+  std::vector<const TvbForStmt*> Run() {
+    if (fn_.Body == nullptr) return {};
     CollectCounters(fn_.Body);
-    if (counters_.empty()) return;
+    if (!counters_.empty()) FindReadsAfter();
+    std::vector<const TvbForStmt*> loops;
+    for (const TvbForStmt* loop : order_)
+      if (loops_.count(loop) != 0) loops.push_back(loop);
+    return loops;
+  }
+
+ private:
+  void FindReadsAfter() {
     Block(fn_.Body);
     // Backwards: whether the next use of each counter reads it.
     std::vector<std::pair<const TvbDef*, bool>> next;  // counter, next use reads
@@ -71,7 +80,6 @@ class TCounterWalk {
     }
   }
 
- private:
   struct TEvent {
     enum { kRead, kWrite, kLoopEnd } kind;
     const TvbDef* def;
@@ -83,20 +91,13 @@ class TCounterWalk {
     for (const TvbStmt* s = block->First; s != nullptr; s = s->Next) {
       if (s->Kind == nkForStmt) {
         auto* loop = static_cast<const TvbForStmt*>(s);
+        order_.push_back(loop);
         const TvbDef* def = CounterDef(loop);
         if (!IsPlainLocal(def) || !IsOrdinal(loop->Counter->Type)) loops_.insert(loop);
         if (def != nullptr && std::find(counters_.begin(), counters_.end(), def) == counters_.end())
           counters_.push_back(def);
       }
-      if (s->Kind == nkIfStmt) {
-        // An ElseIf branch is an If of its own, whose block the If holds.
-        auto* i = static_cast<const TvbIfStmt*>(s);
-        if (i->ThenBlock) CollectCounters(i->ThenBlock);
-        for (int k = 0; k < i->ElseIfCount(); ++k)
-          if (i->GetElseIf(k)->ThenBlock) CollectCounters(i->GetElseIf(k)->ThenBlock);
-        if (i->ElseBlock) CollectCounters(i->ElseBlock);
-        continue;
-      }
+      // The blocks of an If's ElseIf branches too.
       ForEachChildBlock(s, [this](const TvbStmtBlock* b) { CollectCounters(b); });
     }
   }
@@ -175,7 +176,8 @@ class TCounterWalk {
   }
 
   const TvbFunctionDef& fn_;
-  std::unordered_set<const TvbForStmt*>& loops_;
+  std::unordered_set<const TvbForStmt*> loops_;
+  std::vector<const TvbForStmt*> order_;  // every loop, in the order of the text
   std::vector<const TvbDef*> counters_;
   std::vector<const TvbForStmt*> open_;
   std::vector<TEvent> events_;
@@ -184,8 +186,8 @@ class TCounterWalk {
 
 }  // namespace
 
-void FindCountedLoops(const TvbFunctionDef& fn, std::unordered_set<const TvbForStmt*>& loops) {
-  TCounterWalk(fn, loops).Run();
+std::vector<const TvbForStmt*> FindCountedLoops(const TvbFunctionDef& fn) {
+  return TCounterWalk(fn).Run();
 }
 
 }  // namespace kestrel

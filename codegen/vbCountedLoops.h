@@ -5,16 +5,17 @@
 // loop is written as a while loop that counts as VB's does.
 #pragma once
 
-#include <unordered_set>
+#include <vector>
 
 #include "tree/vbNodes_all.h"
 
 namespace kestrel {
 
-// Adds to `loops` each For loop of `fn` whose counter is not a local
-// variable of an ordinal type, is set inside the loop, or is read after the
-// loop before it is set again (in the order of the text: the walk follows no
-// jumps).
-void FindCountedLoops(const TvbFunctionDef& fn, std::unordered_set<const TvbForStmt*>& loops);
+// Each For loop of `fn` whose counter is not a local variable of an ordinal
+// type, is set inside the loop, or is read after the loop before it is set
+// again (in the order of the text: the walk follows no jumps); in the order
+// of the text, so that the temporaries they get are named the same in every
+// run.
+std::vector<const TvbForStmt*> FindCountedLoops(const TvbFunctionDef& fn);
 
 }  // namespace kestrel

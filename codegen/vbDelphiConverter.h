@@ -357,11 +357,13 @@ class TvbDelphiConverter {
   bool CanProtect(const TvbStmt* stmt) const;
   TvbTryShape try_shape_;
   bool resume_next_ = false;
-  bool after_jump_ = false;
+  bool after_jump_ = false;  // the statement written last was an Exit or a GoTo
   // Notes a marker about to be written on the current line.
   void Mark(TvbMarker kind) { Markers.push_back({kind, vb_line_, Writer->LineNumber()}); }
-  int32_t vb_line_ = 0;  // the source line of the statement being written  // the statement written
-                         // last was an Exit or a GoTo
+  // Notes a marker and writes it as the list of markers spells it, `rest`
+  // after it (" mSocket.OnDataArrival"), on the current line.
+  void WriteMarkerText(TvbMarker kind, std::string_view rest = {});
+  int32_t vb_line_ = 0;  // the source line of the statement being written
   std::string NewTempName(const TvbFunctionDef* fn);
   int temp_count_ = 0;
   // For loops written as while loops that count as VB's do, by the loop and
@@ -369,7 +371,6 @@ class TvbDelphiConverter {
   void PlanCountedLoops(const TvbFunctionDef* fn);
   void WriteCountedLoop(TvbForStmt* loop, bool semicolon);
   void WriteCountStep(const TvbStmtBlock* body);
-  std::unordered_set<const TvbForStmt*> counted_loops_;
   std::unordered_map<const TvbStmtBlock*, const TvbForStmt*> counted_bodies_;
   std::unordered_map<const TvbForStmt*, size_t> loop_limits_;
   // The ANSI copy of String variable `arg` that a Declare takes, or none.

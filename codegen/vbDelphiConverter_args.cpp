@@ -84,12 +84,7 @@ bool TvbDelphiConverter::IsVariable(const TvbExpr* expr) const {
     }
     case nkMemberAccessExpr: {
       // Err.Description: a property of a run-time object.
-      if (const auto* access = static_cast<const TvbMemberAccessExpr*>(expr);
-          access->Left != nullptr && access->Left->Kind == nkNameExpr &&
-          static_cast<const TvbNameExpr*>(access->Left)->Def == nullptr &&
-          FindRuntimeProperty(static_cast<const TvbNameExpr*>(access->Left)->Name,
-                              access->Member) != nullptr)
-        return false;
+      if (RuntimePropertyOf(expr) != nullptr) return false;
       // A record's field, or an object's member of unknown kind; a class's
       // public variable is a property.
       auto* access = static_cast<const TvbMemberAccessExpr*>(expr);
@@ -152,9 +147,10 @@ void TvbDelphiConverter::PlanArgTemps(const TvbFunctionDef* fn) {
         const TvbExpr* callee = static_cast<const TvbCallOrIndexerExpr*>(value)->Left;
         if (callee != nullptr && callee->Kind == nkNameExpr &&
             static_cast<const TvbNameExpr*>(callee)->Def == nullptr) {
-          const std::string_view name = static_cast<const TvbNameExpr*>(callee)->Name;
-          fill = SameName(name, "Space") || SameName(name, "Space$") || SameName(name, "String") ||
-                 SameName(name, "String$");
+          // Space or String, with VB's "$" or without.
+          const TvbRuntimeRoutine* routine =
+              FindRuntimeRoutine(static_cast<const TvbNameExpr*>(callee)->Name);
+          fill = routine != nullptr && (routine->Name == "Space" || routine->Name == "String");
         }
       }
       const TvbDef* def = static_cast<const TvbNameExpr*>(assign->Target)->Def;
@@ -271,8 +267,7 @@ std::string TvbDelphiConverter::NewTempName(const TvbFunctionDef* fn) {
 }
 
 void TvbDelphiConverter::PlanCountedLoops(const TvbFunctionDef* fn) {
-  FindCountedLoops(*fn, counted_loops_);
-  for (const TvbForStmt* loop : counted_loops_) {
+  for (const TvbForStmt* loop : FindCountedLoops(*fn)) {
     if (loop->Body != nullptr) counted_bodies_[loop->Body] = loop;
     // VB reads the limit once, before the loop; a literal or a constant
     // reads the same each time.
@@ -309,7 +304,6 @@ void TvbDelphiConverter::ClearArgTemps() {
   temps_before_.clear();
   temps_again_.clear();
   ansi_temp_of_.clear();
-  counted_loops_.clear();
   counted_bodies_.clear();
   loop_limits_.clear();
   temp_count_ = 0;

@@ -269,10 +269,7 @@ void TvbDelphiConverter::WriteVarType(const TvbVarDef* def) {
   }
   // VB created the object on first use; in Delphi the porter must create
   // one of a class that is not the project's.
-  if ((def->Flags & nfNew) && !IsCreatable(def->Type)) {
-    Mark(TvbMarker::mkAsNew);
-    Writer->WriteComment("AS NEW", csBraces);
-  }
+  if ((def->Flags & nfNew) && !IsCreatable(def->Type)) WriteMarkerText(TvbMarker::mkAsNew);
 }
 
 std::string TvbDelphiConverter::FieldName(const TvbVarDef* var) const {
@@ -297,13 +294,13 @@ void TvbDelphiConverter::WriteRoutine(TvbFunctionDef* fn, std::string_view name)
   if (with_comments) WriteComments(fn->Comments());
   const TvbEventHandler* handler = HandlerOf(fn);
   if (handler != nullptr && !handler->Wired && InInterface) {
-    Mark(TvbMarker::mkEvent);
-    Writer->WriteLineComment("EVENT " + handler->Marker);
+    WriteMarkerText(TvbMarker::mkEvent, " " + handler->Marker);
+    Writer->EndLine(false);
   }
   if (InInterface) {
     if (const std::string marker = WithEventsMarker(fn); !marker.empty()) {
-      Mark(TvbMarker::mkEvent);
-      Writer->WriteLineComment("EVENT " + marker);
+      WriteMarkerText(TvbMarker::mkEvent, " " + marker);
+      Writer->EndLine(false);
     }
   }
   Writer->Write(fn->Type ? "function " : "procedure ");

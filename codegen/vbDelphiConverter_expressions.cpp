@@ -191,14 +191,8 @@ IvbType ValueTypeOf(const TvbExpr* e) {
   } else if (e->Kind == nkMemberAccessExpr &&
              IsLibraryQualified(static_cast<const TvbMemberAccessExpr*>(e))) {
     routine = FindRuntimeRoutine(static_cast<const TvbMemberAccessExpr*>(e)->Member);
-  } else if (e->Kind == nkMemberAccessExpr) {
-    // Err.Number, App.Major: a property of a run-time object.
-    auto* access = static_cast<const TvbMemberAccessExpr*>(e);
-    if (access->Left != nullptr && IsUnresolvedName(access->Left)) {
-      const IvbType* type =
-          FindRuntimeProperty(static_cast<const TvbNameExpr*>(access->Left)->Name, access->Member);
-      if (type != nullptr) return *type;
-    }
+  } else if (const IvbType* property = RuntimePropertyOf(e)) {
+    return *property;  // Err.Number, App.Major
   }
   if (routine == nullptr || routine->Result == nullptr) return nullptr;
   // Left$, Time$: the "$" form is text.
@@ -430,8 +424,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
         Writer->Write(cls);
         Writer->Write(".Create");
       } else {
-        Mark(TvbMarker::mkUnimplemented);
-        Writer->WriteComment("UNIMPLEMENTED", csBraces);
+        WriteMarkerText(TvbMarker::mkUnimplemented);
       }
       break;
     case nkMemberAccessExpr: {
@@ -515,8 +508,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
     case nkUnaryExpr: {
       const char* text = kOperators.Prefix[static_cast<TvbUnaryExpr*>(expr)->Op].Text;
       if (text == nullptr) {
-        Mark(TvbMarker::mkUnimplemented);
-        Writer->WriteComment("UNIMPLEMENTED", csBraces);
+        WriteMarkerText(TvbMarker::mkUnimplemented);
         break;
       }
       Writer->Write(text);
@@ -634,8 +626,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
     case nkPSetCallExpr:
       break;
     default:  // New, Print items and anything unknown
-      Mark(TvbMarker::mkUnimplemented);
-      Writer->WriteComment("UNIMPLEMENTED", csBraces);
+      WriteMarkerText(TvbMarker::mkUnimplemented);
       break;
   }
 
@@ -731,8 +722,7 @@ void TvbDelphiConverter::WriteBinary(TvbBinaryExpr* bin) {
       break;
   }
   if (form.Text == nullptr) {
-    Mark(TvbMarker::mkUnimplemented);
-    Writer->WriteComment("UNIMPLEMENTED", csBraces);
+    WriteMarkerText(TvbMarker::mkUnimplemented);
     return;
   }
   WriteOperand(a, form.Level, false);
@@ -868,12 +858,11 @@ void TvbDelphiConverter::WriteCast(TvbCastExpr* cast) {
         parenthesised();
       } else if (IsIntegral(t)) {
         call("IntToStr");
-      } else if (t == vbSingleType) {
-        call("SingleText");
-      } else if (t == vbDateType || t == vbCurrencyType || t == vbDoubleType || is_variant) {
-        // The run-time unit's, which writes VB's text (1.5E-05, a date with
-        // its time), and raises for a Null as VB does.
-        call("CStr");
+      } else if (is_variant) {
+        call("CStr");  // the run-time unit's, which raises for a Null as VB's does
+      } else if (const char* text = TextConversion(t)) {
+        // VB's text of a fraction, a date or a currency, as "&" writes it.
+        call(text);
       } else {
         via_variant("string");
       }
@@ -891,8 +880,7 @@ void TvbDelphiConverter::WriteCast(TvbCastExpr* cast) {
       Writer->Write(", varError )");
       break;
     default:
-      Mark(TvbMarker::mkUnimplemented);
-      Writer->WriteComment("UNIMPLEMENTED", csBraces);
+      WriteMarkerText(TvbMarker::mkUnimplemented);
       break;
   }
 }
@@ -1286,7 +1274,7 @@ void TvbDelphiConverter::WriteApiText(TvbExpr* arg, bool ansi, TApiText place) {
   Writer->Write(ansi ? "PAnsiChar( AnsiString( " : "pchar( ");
   // A number goes as its text, as VB converts it.
   const IvbType type = ValueTypeOf(arg);
-  if (type && !IsString(type) && TextConversion(type) != nullptr) {
+  if (TextConversion(type) != nullptr) {
     WriteTextOperand(arg, dlRelational, false);
   } else {
     WriteExpr(arg);

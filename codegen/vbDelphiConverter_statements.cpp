@@ -29,12 +29,8 @@ bool IsErrMethodCall(const TvbStmt* stmt, std::string_view method) {
   const TvbExpr* call = static_cast<const TvbCallStmt*>(stmt)->Call;
   if (call != nullptr && call->Kind == nkCallOrIndexerExpr)
     call = static_cast<const TvbCallOrIndexerExpr*>(call)->Left;
-  if (call == nullptr || call->Kind != nkMemberAccessExpr) return false;
-  auto* access = static_cast<const TvbMemberAccessExpr*>(call);
-  return access->Left != nullptr && access->Left->Kind == nkNameExpr &&
-         static_cast<const TvbNameExpr*>(access->Left)->Def == nullptr &&
-         SameName(static_cast<const TvbNameExpr*>(access->Left)->Name, "Err") &&
-         SameName(access->Member, method);
+  const std::string_view member = RuntimeObjectMember(call, "Err");
+  return !member.empty() && SameName(member, method);
 }
 
 }  // namespace
@@ -114,26 +110,30 @@ bool TvbDelphiConverter::HasBlockContent(TvbStmtBlock* block,
 
 void TvbDelphiConverter::WriteLabels(TvbLabelDef* first) {
   for (TvbLabelDef* label = first; label != nullptr; label = label->NextLabel) {
-    if (!try_shape_.Dropped.empty() && try_shape_.Dropped.count(label) != 0) {
-      WriteComments(label->Comments());
-      continue;
-    }
     WriteComments(label->Comments());
+    // A label only the error handling used is no Delphi label.
+    if (!try_shape_.Dropped.empty() && try_shape_.Dropped.count(label) != 0) continue;
     WriteName(label->Name);
     Writer->Write(":");
     WriteTrailingComment(label->LineComment());
   }
 }
 
+void TvbDelphiConverter::WriteMarkerText(TvbMarker kind, std::string_view rest) {
+  Mark(kind);
+  Writer->Write(MarkerInfo(kind).Written);
+  Writer->Write(rest);
+}
+
 void TvbDelphiConverter::WriteMarker(TvbStmt* stmt, TvbMarker kind, std::string_view object) {
   WriteComments(stmt->Comments());
   // The source line's own comment follows the marker, as on any other line.
-  Mark(kind);
-  const std::string_view written = MarkerInfo(kind).Written;
   if (object.empty()) {
-    Writer->Write(written);
+    WriteMarkerText(kind);
   } else {
     // //Picture1.Print
+    const std::string_view written = MarkerInfo(kind).Written;
+    Mark(kind);
     Writer->Write(written.substr(0, 2));
     Writer->Write(object);
     Writer->Write(written.substr(2));
@@ -290,13 +290,8 @@ bool CannotRaise(const TvbExpr* e) {
     }
     case nkFunctionResultExpr:
       return plain(e->Type);
-    case nkMemberAccessExpr: {
-      auto* access = static_cast<const TvbMemberAccessExpr*>(e);
-      return access->Left != nullptr && access->Left->Kind == nkNameExpr &&
-             static_cast<const TvbNameExpr*>(access->Left)->Def == nullptr &&
-             SameName(static_cast<const TvbNameExpr*>(access->Left)->Name, "Err") &&
-             FindRuntimeProperty("Err", access->Member) != nullptr;
-    }
+    case nkMemberAccessExpr:
+      return !RuntimeObjectMember(e, "Err").empty() && RuntimePropertyOf(e) != nullptr;
     case nkUnaryExpr:
       return CannotRaise(e->Compound()->Left);
     case nkBinaryExpr: {
@@ -384,14 +379,10 @@ bool TvbDelphiConverter::CanProtect(const TvbStmt* stmt) const {
       case nkReturnStmt:
         jumps = true;
         return;
-      case nkIfStmt: {
-        auto* i = static_cast<const TvbIfStmt*>(s);
-        for (int k = 0; k < i->ElseIfCount(); ++k) self(self, i->GetElseIf(k));
-        break;
-      }
       default:
         break;
     }
+    // The blocks of an If's ElseIf branches too.
     ForEachChildBlock(s, [&](const TvbStmtBlock* b) {
       for (const TvbStmt* c = b->First; c != nullptr; c = c->Next) self(self, c);
     });
@@ -578,11 +569,11 @@ void TvbDelphiConverter::WriteWith(TvbWithStmt* stmt, bool semicolon) {
   }
   if (!captured.empty()) {
     // The target cannot be repeated: the porter must untangle the names.
-    std::string marker = "WITH: ";
-    for (size_t i = 0; i < captured.size(); ++i) marker += (i > 0 ? ", " : "") + captured[i];
-    marker += captured.size() == 1 ? " is captured" : " are captured";
-    Mark(TvbMarker::mkWith);
-    Writer->WriteLineComment(marker);
+    std::string names = ": ";
+    for (size_t i = 0; i < captured.size(); ++i) names += (i > 0 ? ", " : "") + captured[i];
+    names += captured.size() == 1 ? " is captured" : " are captured";
+    WriteMarkerText(TvbMarker::mkWith, names);
+    Writer->EndLine(false);
   }
   Writer->Write("with ");
   WriteExpr(stmt->Target);
@@ -1153,8 +1144,8 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
       // element's type and the collection's enumerator need checking.
       TRestore<int> in_loop(LoopDepth, LoopDepth + 1);
       auto* s = static_cast<TvbForeachStmt*>(stmt);
-      Mark(TvbMarker::mkForEach);
-      Writer->WriteLineComment("FOREACH");
+      WriteMarkerText(TvbMarker::mkForEach);
+      Writer->EndLine(false);
       Writer->Write("for ");
       WriteExpr(s->Element);
       Writer->Write(" in ");

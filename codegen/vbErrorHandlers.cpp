@@ -50,17 +50,10 @@ struct TJumps {
       case nkReturnStmt:
         other_jumps = true;
         break;
-      case nkIfStmt: {
-        // An ElseIf branch is an If of its own, whose block the If holds.
-        auto* i = static_cast<const TvbIfStmt*>(s);
-        if (i->ThenBlock) Block(i->ThenBlock, false);
-        for (int k = 0; k < i->ElseIfCount(); ++k) Stmt(i->GetElseIf(k), at);
-        if (i->ElseBlock) Block(i->ElseBlock, false);
-        return;
-      }
       default:
         break;
     }
+    // The blocks of an If's ElseIf branches too.
     ForEachChildBlock(s, [&](const TvbStmtBlock* b) { Block(b, false); });
   }
 };

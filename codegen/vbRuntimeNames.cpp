@@ -126,6 +126,25 @@ const IvbType* FindRuntimeProperty(std::string_view owner, std::string_view name
   return nullptr;
 }
 
+std::string_view RuntimeObjectMember(const TvbExpr* e, std::string_view object) {
+  if (e == nullptr || e->Kind != TvbNodeKind::nkMemberAccessExpr) return {};
+  auto* access = static_cast<const TvbMemberAccessExpr*>(e);
+  const TvbExpr* owner = access->Left;
+  if (owner == nullptr || owner->Kind != TvbNodeKind::nkNameExpr ||
+      static_cast<const TvbNameExpr*>(owner)->Def != nullptr || owner->Type)
+    return {};
+  if (!object.empty() && !SameName(static_cast<const TvbNameExpr*>(owner)->Name, object)) return {};
+  return access->Member;
+}
+
+const IvbType* RuntimePropertyOf(const TvbExpr* e) {
+  const std::string_view member = RuntimeObjectMember(e);
+  if (member.empty()) return nullptr;
+  return FindRuntimeProperty(
+      static_cast<const TvbNameExpr*>(static_cast<const TvbMemberAccessExpr*>(e)->Left)->Name,
+      member);
+}
+
 std::vector<TvbRuntimeParam> RuntimeParams(const TvbRuntimeRoutine& routine) {
   std::vector<TvbRuntimeParam> params;
   std::string_view rest = routine.Params;

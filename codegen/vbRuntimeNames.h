@@ -33,6 +33,12 @@ const TvbRuntimeRoutine* FindRuntimeMethod(std::string_view owner, std::string_v
 // VB's type of property `name` of run-time object `owner` (Err.Number), or
 // none.
 const IvbType* FindRuntimeProperty(std::string_view owner, std::string_view name);
+// The member that `e` names of the run-time object `object` (Err, App; any,
+// when empty) where the project declares no such name: "Number" for
+// Err.Number; else empty.
+std::string_view RuntimeObjectMember(const TvbExpr* e, std::string_view object = {});
+// VB's type of the property of a run-time object that `e` reads, or none.
+const IvbType* RuntimePropertyOf(const TvbExpr* e);
 // The parameters of a routine or method, in order.
 std::vector<TvbRuntimeParam> RuntimeParams(const TvbRuntimeRoutine& routine);
 

@@ -462,6 +462,7 @@ struct TRunItem {
   bool Failed = false;
   bool IsProject = false;
   std::string ProjectFile;  // a .vbp; empty for the project of the module files given
+  std::string File;         // an unrecognised file, for the report
   std::vector<std::pair<std::string, std::string>> Modules;  // name as matched, path
 };
 
@@ -484,6 +485,11 @@ class TRun {
   // Converts a project; returns false when the run must stop (an output
   // file could not be created: the reason is on standard error).
   bool Convert(const TRunItem& item);
+  // A file of the run that is no module: it has a line in the report.
+  void NoteUnconverted(const std::string& source, const std::string& report);
+  // Writes kestrel-report.html beside the run's first project file or
+  // module, and says on the console how many markers are left and where.
+  void WriteReport();
 
  private:
   struct TListed {
@@ -500,16 +506,10 @@ class TRun {
                       const TvbProjectFile* project_file, const std::string& program_file);
   // Writes the run-time unit into `directory`, once per run.
   void WriteRuntimeUnit(const std::string& directory);
+  // Replaces `file` whole by `text`; false, with the run's INTERNAL ERROR
+  // line, where it cannot.
+  bool WriteWhole(const std::string& file, std::string_view text);
 
- public:
-  // A file of the run that is no module: it has a line in the report.
-  void NoteUnconverted(const std::string& source, const std::string& report);
-  // Writes kestrel-report.html beside the run's first project file or
-  // module, and says on the console how many markers are left and where.
-  void WriteReport();
-
- private:
-  TReportEntry& NewEntry();
   std::deque<TReportEntry> report_;  // stays in place: matches point into it
   std::string report_directory_;
   bool report_placed_ = false;
@@ -570,8 +570,6 @@ bool TRun::ReadProject(const TRunItem& item, TvbProjectFile& project) {
   return true;
 }
 
-TReportEntry& TRun::NewEntry() { return report_.emplace_back(); }
-
 void TRun::NoteUnconverted(const std::string& source, const std::string& report) {
   // Listed, but it places no report: a run that met no module writes none.
   TReportEntry& entry = report_.emplace_back();
@@ -585,21 +583,9 @@ void TRun::WriteReport() {
   std::vector<const TReportEntry*> entries;
   for (const TReportEntry& e : report_) entries.push_back(&e);
   const std::string file = report_directory_ + "kestrel-report.html";
-  const std::string html = ReportHtml(entries);
-  TOutputFile out;
-  bool written = out.Open(file);
-  if (written) {
-    out.write(html.data(), static_cast<std::streamsize>(html.size()));
-    written = out.Commit();
-  }
-  if (!written) {
-    queue_.SubmitLines(
-        "INTERNAL ERROR: Write error: could not write " + file + " (" + out.Reason() + ")", {},
-        true);
-  } else {
+  if (WriteWhole(file, ReportHtml(entries)))
     queue_.SubmitLines(std::to_string(MarkerCount(entries)) +
                        " markers left for the porter; the report is " + file);
-  }
   queue_.Drain();
 }
 
@@ -724,7 +710,7 @@ bool TRun::ConvertModules(const std::string& label, std::vector<TListed>& listed
     const std::string directory = DirectoryPart(match->UnitFile);
     directories_.Added(directory, NamePart(match->UnitFile));
     if (!match->DfmFile.empty()) directories_.Added(directory, NamePart(match->DfmFile));
-    TReportEntry& entry = NewEntry();
+    TReportEntry& entry = report_.emplace_back();
     entry.Source = sources[i]->Path;
     entry.Unit = match->UnitFile;
     entry.IsForm = !match->DfmFile.empty();
@@ -781,6 +767,11 @@ void TRun::WriteRuntimeUnit(const std::string& directory) {
                        "not written");
     return;
   }
+  WriteWhole(file, text);
+  directories_.Added(directory, NamePart(file));
+}
+
+bool TRun::WriteWhole(const std::string& file, std::string_view text) {
   TOutputFile out;
   bool written = out.Open(file);
   if (written) {
@@ -791,7 +782,7 @@ void TRun::WriteRuntimeUnit(const std::string& directory) {
     queue_.SubmitLines(
         "INTERNAL ERROR: Write error: could not write " + file + " (" + out.Reason() + ")", {},
         true);
-  directories_.Added(directory, NamePart(file));
+  return written;
 }
 
 int RunDriver(const std::vector<std::string>& args, std::FILE* console, std::FILE* errors) {
@@ -863,7 +854,7 @@ int RunDriver(const std::vector<std::string>& args, std::FILE* console, std::FIL
         TRunItem item;
         item.Header = "Converting " + name + " to " + NamePart(OutputNameOf(path));
         item.Report = "Unrecognized VB source file!!";
-        item.ProjectFile = path;  // the file, for the report
+        item.File = path;
         items.push_back(std::move(item));
       }
     }
@@ -872,7 +863,7 @@ int RunDriver(const std::vector<std::string>& args, std::FILE* console, std::FIL
     if (console_error != 0 || run.Queue().ConsoleError() != 0) break;
     if (!item.IsProject) {
       run.Queue().SubmitLines(item.Header, item.Report, item.Failed);
-      if (!item.ProjectFile.empty()) run.NoteUnconverted(item.ProjectFile, item.Report);
+      if (!item.File.empty()) run.NoteUnconverted(item.File, item.Report);
     } else if (!run.Convert(item)) {
       return 1;
     }
