@@ -187,31 +187,33 @@ void ConvertMatch(TMatch& match) noexcept {
   try {
     std::string dfm;
     std::string report = match.Convert(match.Out, match.DfmFile.empty() ? nullptr : &dfm);
-    // A module with an error in it leaves an empty unit; any other failure
-    // (unreadable, out of memory, a failed write) leaves the old one.
-    const bool module_error = report.rfind("[Error] ", 0) == 0;
-    if (!report.empty() && !module_error && !match.Out.WriteFailed()) {
+    auto write_error = [](const std::string& file, const TOutputFile& out) {
+      return "INTERNAL ERROR: Write error: could not write " + file + " (" + out.Reason() + ")";
+    };
+    if (!report.empty() && !match.Out.WriteFailed()) {
+      // A module with an error in it, or one that could not be read, leaves
+      // its old unit (and .dfm) as they were: the last good conversion of a
+      // module the porter may still be editing.
       match.Out.Discard();
-    } else {
-      if (module_error) match.Out.Restart();
+    } else if (!report.empty()) {
       // A full disk is what the user must hear of, whatever it made the
       // conversion report; it may also show only when the file is closed.
-      if (!match.Out.Commit())
-        report = "INTERNAL ERROR: Write error: could not write " + match.UnitFile + " (" +
-                 match.Out.Reason() + ")";
-    }
-    // A form's .dfm goes beside its unit, replaced whole like it, and only
-    // for a form that converted.
-    if (report.empty() && !match.DfmFile.empty()) {
+      match.Out.Commit();
+      report = write_error(match.UnitFile, match.Out);
+    } else if (match.DfmFile.empty()) {
+      if (!match.Out.Commit()) report = write_error(match.UnitFile, match.Out);
+    } else {
+      // A form's unit and .dfm are one change: both new or both old.
       TOutputFile dfm_file;
-      bool written = dfm_file.Open(match.DfmFile);
-      if (written) {
+      if (!dfm_file.Open(match.DfmFile)) {
+        match.Out.Discard();
+        report = write_error(match.DfmFile, dfm_file);
+      } else {
         dfm_file.write(dfm.data(), static_cast<std::streamsize>(dfm.size()));
-        written = dfm_file.Commit();
+        if (!TOutputFile::CommitTogether(&match.Out, &dfm_file))
+          report = match.Out.Failed() ? write_error(match.UnitFile, match.Out)
+                                      : write_error(match.DfmFile, dfm_file);
       }
-      if (!written)
-        report = "INTERNAL ERROR: Write error: could not write " + match.DfmFile + " (" +
-                 dfm_file.Reason() + ")";
     }
     if (!report.empty()) {
       match.Report = std::move(report);

@@ -352,8 +352,11 @@ void TOutputFile::Close() {
   name_.clear();
 }
 
-bool TOutputFile::Commit() {
+// Everything of a commit but the rename: the text is complete in its
+// temporary file, or found to be the unit's already.
+bool TOutputFile::Finish() {
   if (name_.empty()) return false;
+  ready_ = false;
   // Renaming over a file makes some file systems write the new one out at
   // once; a run over units that come out as they were need not pay for it.
   if (!Unchanged()) {
@@ -364,17 +367,41 @@ bool TOutputFile::Commit() {
     // Some file systems report a full disk only when the file is closed.
     if (buf_.fd >= 0 && ::close(buf_.fd) != 0 && buf_.err == 0) buf_.err = errno;
     buf_.fd = -1;
-    if (buf_.err == 0 && ::rename(temp_name_.c_str(), name_.c_str()) != 0) buf_.err = errno;
-    if (buf_.err == 0) {
-      std::lock_guard<std::mutex> lock(TempLock());
-      TempNames().erase(&temp_name_);
-      temp_name_.clear();  // it is the unit now
-    }
+    ready_ = buf_.err == 0;
   }
+  return buf_.err == 0;
+}
+
+void TOutputFile::Place() {
+  if (ready_ && ::rename(temp_name_.c_str(), name_.c_str()) != 0) buf_.err = errno;
+  if (ready_ && buf_.err == 0) {
+    TempNames().erase(&temp_name_);
+    temp_name_.clear();  // it is the unit now
+  }
+  ready_ = false;
+}
+
+void TOutputFile::Settle() {
   errno_ = buf_.err;
   Close();  // removes a temporary file left over
   if (errno_ != 0) setstate(std::ios::failbit);
-  return errno_ == 0;
+}
+
+bool TOutputFile::Commit() { return CommitTogether(this, nullptr); }
+
+bool TOutputFile::CommitTogether(TOutputFile* first, TOutputFile* second) {
+  bool finished = first->Finish();
+  if (second != nullptr) finished = second->Finish() && finished;
+  if (finished) {
+    // Under the lock an interruption waits until both names are placed:
+    // it finds both temporary files or neither.
+    std::lock_guard<std::mutex> lock(TempLock());
+    first->Place();
+    if (second != nullptr && first->buf_.err == 0) second->Place();
+  }
+  first->Settle();
+  if (second != nullptr) second->Settle();
+  return first->errno_ == 0 && (second == nullptr || second->errno_ == 0);
 }
 
 void TOutputFile::Discard() {

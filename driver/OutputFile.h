@@ -41,9 +41,16 @@ class TOutputFile : public std::ostream {
   // Puts the text in the unit's place. Returns false, leaving the old unit
   // and no temporary file, when a write, the close or the rename failed.
   bool Commit();
+  // Commits two files as one change, a form's unit and its .dfm: both are
+  // complete in their temporary files before either is renamed, so a failed
+  // write or an interruption leaves both old or both new. `second` may be
+  // null. Returns false when either failed; each then tells its Reason.
+  static bool CommitTogether(TOutputFile* first, TOutputFile* second);
   // Leaves the old unit as it was and removes the temporary file.
   void Discard();
   bool WriteFailed() const { return buf_.err != 0; }
+  // Whether the last Open or Commit failed.
+  bool Failed() const { return errno_ != 0; }
   // Why Open or Commit failed, as the system words it.
   std::string Reason() const;
 
@@ -79,6 +86,9 @@ class TOutputFile : public std::ostream {
   static constexpr size_t kCompareMax = 4 * 1024 * 1024;
   bool MakeTempFile();
   bool Unchanged() const;
+  bool Finish();
+  void Place();  // under the temporary files' lock
+  void Settle();
   void Close();
   TBuf buf_;
   std::string name_;  // empty when not open
@@ -86,6 +96,7 @@ class TOutputFile : public std::ostream {
   mode_t mode_ = 0;
   int errno_ = 0;
   off_t old_size_ = -1;  // of the unit it replaces, when that is a file
+  bool ready_ = false;   // finished, with a temporary file to rename
 };
 
 }  // namespace kestrel

@@ -51,7 +51,7 @@ TEST_F(CliTest, OneFaultyFileDoesNotStopTheOthers) {
                        "Converting C.bas to C.pas\n" + ReportLine(0, "src/"));
   EXPECT_EQ(r.status, 2);
   EXPECT_TRUE(fs::exists(dir_ / "src/C.pas"));
-  EXPECT_EQ(fs::file_size(dir_ / "src/B.pas"), 0u);
+  EXPECT_FALSE(fs::exists(dir_ / "src/B.pas"));  // none written for a module in error
 }
 
 TEST_F(CliTest, ShellExpandedArgumentsAreEachConverted) {
@@ -135,8 +135,8 @@ TEST_F(CliTest, HostileBytesEndWithAReportLine) {
   EXPECT_NE(ReadFile(dir_ / "High.pas").find("//\x81\x82\r\n"), std::string::npos);
 }
 
-// Units are overwritten in place: what an earlier, longer unit left beyond the
-// new end must go, on success and when the conversion fails half-way.
+// What an earlier, longer unit held beyond the new end must go; a conversion
+// that fails half-way leaves the old unit whole.
 TEST_F(CliTest, RewrittenUnitsLoseTheOldTail) {
   Write("A.bas", "Dim a\r\n");
   Write("A.pas", std::string(100000, '\x01'));
@@ -150,7 +150,7 @@ TEST_F(CliTest, RewrittenUnitsLoseTheOldTail) {
   Write("B.pas", std::string(100000, '\x01'));
   r = Run("B.bas");
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(ReadFile(dir_ / "B.pas").find('\x01'), std::string::npos);
+  EXPECT_EQ(ReadFile(dir_ / "B.pas"), std::string(100000, '\x01'));
 }
 
 }  // namespace

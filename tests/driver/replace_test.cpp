@@ -104,7 +104,8 @@ TEST_F(CliTest, LinksAndErrorsInThePlaceOfAUnit) {
   const std::string module = "Dim s\r\n";
   Write("S.bas", module);
   fs::create_symlink("S.bas", dir_ / "S.pas");
-  // A module with an error leaves an empty unit, replacing the old one.
+  // A module with an error leaves its old unit as it was, and writes none
+  // where there was none.
   Write("E.bas", "Dim e\r\nConst y = #2/30/2001#\r\n");
   Write("E.pas", kOld);
   RunResult r = Run("S.bas E.bas");
@@ -112,8 +113,38 @@ TEST_F(CliTest, LinksAndErrorsInThePlaceOfAUnit) {
   EXPECT_EQ(ReadFile(dir_ / "S.bas"), module);
   EXPECT_FALSE(fs::is_symlink(dir_ / "S.pas"));
   EXPECT_NE(ReadFile(dir_ / "S.pas").find("s : olevariant"), std::string::npos);
-  EXPECT_TRUE(fs::exists(dir_ / "E.pas"));
-  EXPECT_EQ(fs::file_size(dir_ / "E.pas"), 0u);
+  EXPECT_EQ(ReadFile(dir_ / "E.pas"), kOld);
+  Write("F.bas", "Dim e\r\nConst y = #2/30/2001#\r\n");
+  r = Run("F.bas");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_FALSE(fs::exists(dir_ / "Main.pas"));
+  EXPECT_EQ(Leftovers(), "");
+}
+
+// A form's unit and .dfm are one change: where the .dfm cannot be written,
+// the unit is not replaced either, and a form with an error keeps both.
+TEST_F(CliTest, AFormsUnitAndDfmChangeTogether) {
+  const std::string form =
+      "VERSION 5.00\r\nBegin VB.Form F\r\n   Caption = \"x\"\r\nEnd\r\n"
+      "Attribute VB_Name = \"F\"\r\n";
+  Write("Main.frm", form);
+  Write("Main.pas", kOld);
+  fs::create_directory(dir_ / "Main.dfm");
+  RunResult r = Run("Main.frm");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.out.find("could not write Main.dfm (Is a directory)"), std::string::npos) << r.out;
+  EXPECT_EQ(ReadFile(dir_ / "Main.pas"), kOld);
+  fs::remove(dir_ / "Main.dfm");
+  r = Run("Main.frm");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(ReadFile(dir_ / "Main.dfm").find("Caption = 'x'"), std::string::npos);
+  const std::string unit = ReadFile(dir_ / "Main.pas");
+  const std::string dfm = ReadFile(dir_ / "Main.dfm");
+  Write("Main.frm", form + "Const y = #2/30/2001#\r\n");
+  r = Run("Main.frm");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(ReadFile(dir_ / "Main.pas"), unit);
+  EXPECT_EQ(ReadFile(dir_ / "Main.dfm"), dfm);
   EXPECT_EQ(Leftovers(), "");
 }
 
