@@ -91,6 +91,10 @@ class TvbDelphiConverter {
   void WriteFormFields();
   void WriteFormVariable();
   void WriteFormResources();
+  void WriteControlArrayAccessor(const std::string& key, const TvbControlArray& array);
+  std::string ControlArrayName(const std::string& key) const;
+  // The component cmd(1) names, where cmd is a control array and 1 a literal.
+  std::string ControlArrayElement(const TvbCallOrIndexerExpr* call) const;
   const TvbEventHandler* HandlerOf(const TvbFunctionDef* fn) const {
     return Form != nullptr ? Form->HandlerOf(fn) : nullptr;
   }
@@ -219,6 +223,9 @@ class TvbDelphiConverter {
   TvbModuleDef* Module = nullptr;
   TDelphiCodeWriter* Writer = nullptr;  // lives while an entry point runs
   const TvbFormUnit* Form = nullptr;    // while a form is converted
+  // The Index parameter of the routine being written when it is a control
+  // array's handler: a local set from the Sender's Tag.
+  const TvbParamDef* sender_index_ = nullptr;
 
  private:
   // Creates the writer over `stream` and frees it on every path out.

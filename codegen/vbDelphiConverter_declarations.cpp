@@ -462,10 +462,21 @@ void TvbDelphiConverter::WriteRoutineBody(TvbFunctionDef* fn) {
   }
   PlanArgTemps(fn);
   PlanCountedLoops(fn);
-  if (fn->VarCount() > fn->StaticVarCount || !arg_temps_.empty()) {
+  // A handler shared by a control array reads VB's Index from the Sender.
+  const TvbEventHandler* handler = HandlerOf(fn);
+  sender_index_ = handler != nullptr && handler->IndexFromSender && fn->ParamCount() == 1
+                      ? fn->Params->GetParam(0)
+                      : nullptr;
+  if (fn->VarCount() > fn->StaticVarCount || !arg_temps_.empty() || sender_index_ != nullptr) {
     Writer->Indent();
     Writer->WriteLine("var", false);
     Writer->Indent();
+    if (sender_index_ != nullptr) {
+      WriteName(sender_index_->DelphiName);
+      Writer->Write(" : ");
+      WriteType(sender_index_->Type);
+      Writer->EndLine(true);
+    }
     for (TvbVarDef* v : fn->Vars()) {
       if (!(v->Flags & nfStatic)) WriteVarDecl(v);
     }
@@ -498,6 +509,7 @@ void TvbDelphiConverter::WriteRoutineBody(TvbFunctionDef* fn) {
   WriteBlock(fn->Body, fn->EndLineComment(), true, Starts(fn), creations,
              std::exchange(constructor_tail_, nullptr));
   routine_ = nullptr;
+  sender_index_ = nullptr;
   try_shape_ = {};
   resume_next_ = false;
   ClearLoopExits();

@@ -480,6 +480,12 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       break;
     case nkCallOrIndexerExpr: {
       auto* call = static_cast<TvbCallOrIndexerExpr*>(expr);
+      // An element of a control array by a literal index is its component
+      // (cmd(1) is cmd_1); any other index goes through the array's method.
+      if (const std::string element = ControlArrayElement(call); !element.empty()) {
+        WriteName(element);
+        break;
+      }
       WriteExpr(call->Left);
       if (!call->Args) {
         WriteLeftOutArgs(ParamsOfCallee(call->Left ? call->Left->Type : nullptr), call);

@@ -6,6 +6,7 @@
 #include "base/ScopeGuard.h"
 #include "codegen/vbDelphiConverter.h"
 #include "codegen/vbLibraryUnits.h"
+#include "codegen/vbNaming.h"
 
 namespace kestrel {
 
@@ -79,7 +80,59 @@ void TvbDelphiConverter::WriteFormFields() {
     if (handler != nullptr && handler->Wired) WriteRoutine(fn);
   }
   InClassMember = false;
+  for (const auto& [key, array] : Form->Arrays) WriteControlArrayAccessor(key, array);
   Writer->Outdent();
+}
+
+// cmd(i) of a control array in code: a method that finds the element.
+void TvbDelphiConverter::WriteControlArrayAccessor(const std::string& key,
+                                                   const TvbControlArray& array) {
+  const std::string name = ControlArrayName(key);
+  if (InImplementation) {
+    Writer->WriteLine("function " + std::string(std::string_view(ClassName())) + "." + name +
+                          "( Index : Integer ) : " + array.Class + ";",
+                      false);
+    Writer->Indent();
+    Writer->WriteBegin();
+    Writer->WriteLine("case Index of", false);
+    Writer->Indent();
+    for (const auto& [index, component] : array.Elements)
+      Writer->WriteLine(std::to_string(index) + ": result := " + component + ";", false);
+    Writer->Outdent();
+    Writer->WriteLine("else", false);
+    Writer->Indent();
+    // VB: "Control array element 'n' doesn't exist".
+    Writer->WriteLine("result := nil;", false);
+    Writer->WriteLine("Err.&Raise( 340 );", false);
+    Writer->Outdent();
+    Writer->WriteLine("end;", false);
+    Writer->WriteEnd(true, {});
+    Writer->Outdent();
+    Writer->NewLine();
+  } else {
+    Writer->WriteLine("function " + name + "( Index : Integer ) : " + array.Class + ";", false);
+  }
+}
+
+std::string TvbDelphiConverter::ControlArrayElement(const TvbCallOrIndexerExpr* call) const {
+  if (Form == nullptr || Form->Arrays.empty() || call->Left == nullptr ||
+      call->Left->Kind != nkNameExpr || call->Args == nullptr || call->Args->Count() != 1 ||
+      !call->Args->NameAt(0).empty())
+    return {};
+  const auto* name = static_cast<const TvbNameExpr*>(call->Left);
+  const TvbExpr* index = call->Args->GetArg(0);
+  if (name->Def != nullptr || index == nullptr || index->Kind != nkIntegerLit) return {};
+  const auto it = Form->Arrays.find(AsciiLowered(name->Name));
+  if (it == Form->Arrays.end()) return {};
+  const long value = static_cast<const TvbIntegerLit*>(index)->Value;
+  for (const auto& [element, component] : it->second.Elements)
+    if (element == value) return component;
+  return {};  // VB's error 340 at run time: the method raises it
+}
+
+std::string TvbDelphiConverter::ControlArrayName(const std::string& key) const {
+  const std::string& name = Form->Arrays.at(key).Name;
+  return IsDelphiReserved(name) ? "&" + name : name;
 }
 
 // Code that names the form (frmMain.Show) finds it here; a user control has
@@ -99,10 +152,12 @@ void TvbDelphiConverter::WriteFormResources() {
   Writer->WriteLine("{$R *.dfm}", false);
   Writer->Indent();
   Writer->NewLine();
-  if (Form->NotCarried.empty()) return;
-  Writer->WriteLineComment(" Not carried over to the .dfm (control.property = value):");
-  for (const std::string& line : Form->NotCarried) Writer->WriteLineComment("   " + line);
-  Writer->NewLine();
+  if (!Form->NotCarried.empty()) {
+    Writer->WriteLineComment(" Not carried over to the .dfm (control.property = value):");
+    for (const std::string& line : Form->NotCarried) Writer->WriteLineComment("   " + line);
+    Writer->NewLine();
+  }
+  for (const auto& [key, array] : Form->Arrays) WriteControlArrayAccessor(key, array);
 }
 
 }  // namespace kestrel

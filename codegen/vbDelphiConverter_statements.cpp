@@ -41,6 +41,11 @@ void TvbDelphiConverter::WriteBlock(TvbStmtBlock* block, std::string_view closin
                                     const TvbFunctionDef* tail) {
   Writer->Indent();
   Writer->WriteBegin();
+  if (sender_index_ != nullptr && routine_ != nullptr && block == routine_->Body) {
+    WriteName(sender_index_->DelphiName);
+    Writer->Write(" := TComponent( Sender ).Tag");
+    Writer->EndLine(true);
+  }
   for (const TStart& start : starts) {
     WriteName(start.name);
     Writer->Write(" := ");

@@ -3,141 +3,176 @@
 // named and, where the VCL event passes only the sender, wired.
 #include "codegen/vbFormUnit.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
+
+#include "codegen/vbLibraryUnits.h"
+#include "codegen/vbNaming.h"
 
 namespace kestrel {
 
 namespace {
 
-// The VB control classes the VCL has a counterpart for; kOther becomes a
-// TPanel placeholder.
-enum TControlKind {
-  kForm,
-  kUserControl,
-  kButton,
-  kLabel,
-  kTextBox,
-  kCheckBox,
-  kOption,
-  kFrame,
-  kListBox,
-  kComboBox,
-  kPictureBox,
-  kImage,
-  kTimer,
-  kHScroll,
-  kVScroll,
-  kShape,
-  kLine,
-  kMenu,
-  kDrive,
-  kDir,
-  kFile,
-  kOther
+// What a control becomes, from the one list of controls.
+enum TVcl {
+#define VCL_COMPONENT(cls, unit, events) vc##cls,
+#include "codegen/vbControls.def"
 };
 
-struct TClassEntry {
+struct TVclEntry {
+  const char* Class;
+  const char* Unit;
+  const char* Events;  // blank-separated
+};
+
+constexpr TVclEntry kVcl[] = {
+#define VCL_COMPONENT(cls, unit, events) {#cls, #unit, events},
+#include "codegen/vbControls.def"
+};
+
+// The VB control classes; kOwn is an instance of the project's own user
+// control (a frame), kOther any other ActiveX control (a TPanel placeholder).
+enum TControlKind {
+#define VB_CONTROL(kind, vb, vcl, traits) ck##kind,
+#include "codegen/vbControls.def"
+  ckOwn,
+  ckOther
+};
+static_assert(ckOther < 64);
+
+// Kinds as flags, for the rows of properties.
+using TKinds = uint64_t;
+#define VB_CONTROL(kind, vb, vcl, traits) constexpr TKinds k##kind = TKinds{1} << ck##kind;
+#include "codegen/vbControls.def"
+constexpr TKinds kOwn = TKinds{1} << ckOwn;
+constexpr TKinds kOther = TKinds{1} << ckOther;
+
+// What a component publishes of the properties many share.
+enum TTrait : unsigned {
+  trFont = 1,
+  trColor = 2,
+  trTab = 4,  // a windowed control: TabOrder and TabStop
+  trHint = 8,
+  trEnabled = 16,
+  trVisible = 32,
+  trCaption = 64,
+};
+
+struct TControlEntry {
+  const char* Vb;
+  TControlKind Kind;
+  TVcl Vcl;
+  unsigned Traits;
+};
+
+constexpr TControlEntry kControls[] = {
+#define VB_CONTROL(kind, vb, vcl, traits) {vb, ck##kind, vc##vcl, (traits)},
+#include "codegen/vbControls.def"
+};
+
+struct TAliasEntry {
   const char* Vb;
   TControlKind Kind;
 };
 
-constexpr TClassEntry kClasses[] = {
-    {"VB.Form", kForm},
-    {"VB.MDIForm", kForm},
-    {"VB.UserControl", kUserControl},
-    {"VB.CommandButton", kButton},
-    {"VB.Label", kLabel},
-    {"VB.TextBox", kTextBox},
-    {"VB.CheckBox", kCheckBox},
-    {"VB.OptionButton", kOption},
-    {"VB.Frame", kFrame},
-    {"VB.ListBox", kListBox},
-    {"VB.ComboBox", kComboBox},
-    {"VB.PictureBox", kPictureBox},
-    {"VB.Image", kImage},
-    {"VB.Timer", kTimer},
-    {"VB.HScrollBar", kHScroll},
-    {"VB.VScrollBar", kVScroll},
-    {"VB.Shape", kShape},
-    {"VB.Line", kLine},
-    {"VB.Menu", kMenu},
-    {"VB.DriveListBox", kDrive},
-    {"VB.DirListBox", kDir},
-    {"VB.FileListBox", kFile},
+constexpr TAliasEntry kAliases[] = {
+#define VB_CONTROL_ALIAS(vb, kind) {vb, ck##kind},
+#include "codegen/vbControls.def"
 };
 
+// The windowed controls: those with a tab order.
+constexpr TKinds kAnyWindowed = [] {
+  TKinds kinds = kOwn | kOther;
+  for (const TControlEntry& e : kControls)
+    if (e.Traits & trTab) kinds |= TKinds{1} << e.Kind;
+  return kinds;
+}();
+
+enum class TValue { Bool, NotBool, Count, Int, Text, Char, Color, Enum, Pixels };
+
+struct TPropertyEntry {
+  TKinds Kinds;
+  const char* Vb;
+  const char* Vcl;
+  TValue Value;
+  const char* Words;  // blank-separated, for an Enum
+};
+
+constexpr TPropertyEntry kProperties[] = {
+#define VB_PROPERTY(kinds, vb, vcl, value, words) {(kinds), vb, vcl, TValue::value, words},
+#include "codegen/vbControls.def"
+};
+
+constexpr const char* kHiddenControls[] = {
+#define VB_HIDDEN_CONTROL(vb) vb,
+#include "codegen/vbControls.def"
+};
+
+bool IsHiddenAtRunTime(std::string_view vb_class) {
+  for (const char* hidden : kHiddenControls)
+    if (SameName(vb_class, hidden)) return true;
+  return false;
+}
+
+const TControlEntry* EntryOf(TControlKind kind) {
+  for (const TControlEntry& e : kControls)
+    if (e.Kind == kind) return &e;
+  return nullptr;
+}
+
 TControlKind KindOf(const TvbFormObject& object) {
-  for (const TClassEntry& e : kClasses)
+  for (const TControlEntry& e : kControls)
     if (SameName(object.ClassName, e.Vb)) return e.Kind;
-  return kOther;
+  for (const TAliasEntry& e : kAliases)
+    if (SameName(object.ClassName, e.Vb)) return e.Kind;
+  return ckOther;
 }
 
-bool IsMultiLine(const TvbFormObject& object);
-
-const char* VclClassOf(const TvbFormObject& object) {
-  switch (KindOf(object)) {
-    case kButton:
-      return "TButton";
-    case kLabel:
-      return "TLabel";
-    case kTextBox:
-      return IsMultiLine(object) ? "TMemo" : "TEdit";
-    case kCheckBox:
-      return "TCheckBox";
-    case kOption:
-      return "TRadioButton";
-    case kFrame:
-      return "TGroupBox";
-    case kListBox:
-      return "TListBox";
-    case kComboBox:
-      return "TComboBox";
-    case kPictureBox:
-      return object.Children.empty() ? "TImage" : "TPanel";
-    case kImage:
-      return "TImage";
-    case kTimer:
-      return "TTimer";
-    case kHScroll:
-    case kVScroll:
-      return "TScrollBar";
-    case kShape:
-      return "TShape";
-    case kLine:
-      return "TBevel";
-    case kMenu:
-      return "TMenuItem";
-    case kDrive:
-      return "TDriveComboBox";
-    case kDir:
-      return "TDirectoryListBox";
-    case kFile:
-      return "TFileListBox";
-    case kForm:
-      return "TForm";
-    case kUserControl:
-      return "TFrame";
-    case kOther:
-      break;
-  }
-  return "TPanel";
+const TVclEntry* VclEntryOf(std::string_view vcl_class) {
+  for (const TVclEntry& e : kVcl)
+    if (vcl_class == e.Class) return &e;
+  return nullptr;
 }
 
-// The unit each component class is declared in, beyond the ones every form uses.
+// The unit a component class is declared in; none for a frame of the
+// project, whose unit the project's uses name.
 const char* UnitOf(std::string_view vcl_class) {
-  if (vcl_class == "TPanel" || vcl_class == "TImage" || vcl_class == "TTimer" ||
-      vcl_class == "TShape" || vcl_class == "TBevel")
-    return "ExtCtrls";
-  if (vcl_class == "TMainMenu" || vcl_class == "TMenuItem") return "Menus";
-  if (vcl_class == "TDriveComboBox" || vcl_class == "TDirectoryListBox" ||
-      vcl_class == "TFileListBox")
-    return "FileCtrl";
-  return "StdCtrls";
+  const TVclEntry* e = VclEntryOf(vcl_class);
+  return e != nullptr ? e->Unit : nullptr;
+}
+
+// Whether the VCL class publishes a sender-only event: a handler is wired
+// only where the component has the event.
+bool HasEvent(std::string_view vcl_class, std::string_view event) {
+  // A project's frame raises VB's events of its own, which none of the
+  // frame's VCL events is.
+  const TVclEntry* e = VclEntryOf(vcl_class);
+  if (e == nullptr) return false;
+  std::string_view events = e->Events;
+  while (!events.empty()) {
+    const size_t blank = events.find(' ');
+    if (events.substr(0, blank) == event) return true;
+    if (blank == std::string_view::npos) break;
+    events.remove_prefix(blank + 1);
+  }
+  return false;
+}
+
+// The `index`th blank-separated word of `words`; empty past the end.
+std::string_view WordOf(std::string_view words, long index) {
+  for (long i = 0; index >= 0; ++i) {
+    const size_t blank = words.find(' ');
+    if (i == index) return words.substr(0, blank);
+    if (blank == std::string_view::npos) break;
+    words.remove_prefix(blank + 1);
+  }
+  return {};
 }
 
 // --- reading VB property values ---
@@ -330,70 +365,14 @@ struct TEventEntry {
 };
 
 constexpr TEventEntry kEvents[] = {
-    {"Click", "OnClick", true},
-    {"DblClick", "OnDblClick", true},
-    {"Change", "OnChange", true},
-    {"GotFocus", "OnEnter", true},
-    {"LostFocus", "OnExit", true},
-    {"Load", "OnCreate", true},
-    {"Activate", "OnActivate", true},
-    {"Deactivate", "OnDeactivate", true},
-    {"Resize", "OnResize", true},
-    {"Paint", "OnPaint", true},
-    {"Terminate", "OnDestroy", true},
-    {"Timer", "OnTimer", true},
-    {"KeyPress", "OnKeyPress", false},
-    {"KeyDown", "OnKeyDown", false},
-    {"KeyUp", "OnKeyUp", false},
-    {"MouseDown", "OnMouseDown", false},
-    {"MouseUp", "OnMouseUp", false},
-    {"MouseMove", "OnMouseMove", false},
-    {"QueryUnload", "OnCloseQuery", false},
-    {"Unload", "OnClose", false},
-    {"Scroll", "OnScroll", false},
-    {"DragDrop", "OnDragDrop", false},
-    {"DragOver", "OnDragOver", false},
+#define VB_EVENT(vb, vcl, sender_only) {#vb, #vcl, sender_only},
+#include "codegen/vbControls.def"
 };
 
 const TEventEntry* EventOf(std::string_view vb_event) {
   for (const TEventEntry& e : kEvents)
     if (SameName(vb_event, e.Vb)) return &e;
   return nullptr;
-}
-
-// Whether the VCL class publishes a sender-only event: a handler is wired
-// only where the component has the event.
-bool HasEvent(std::string_view vcl_class, std::string_view event) {
-  struct Entry {
-    const char* Class;
-    const char* Events;  // blank-separated, with blanks around
-  };
-  static constexpr Entry kTable[] = {
-      {"TForm", " OnClick OnDblClick OnCreate OnDestroy OnActivate OnDeactivate OnResize OnPaint "},
-      {"TFrame", " OnClick OnDblClick OnEnter OnExit OnResize "},
-      {"TButton", " OnClick OnEnter OnExit "},
-      {"TLabel", " OnClick OnDblClick "},
-      {"TEdit", " OnClick OnDblClick OnChange OnEnter OnExit "},
-      {"TMemo", " OnClick OnDblClick OnChange OnEnter OnExit "},
-      {"TCheckBox", " OnClick OnEnter OnExit "},
-      {"TRadioButton", " OnClick OnDblClick OnEnter OnExit "},
-      {"TGroupBox", " OnClick OnDblClick OnEnter OnExit "},
-      {"TListBox", " OnClick OnDblClick OnEnter OnExit "},
-      {"TComboBox", " OnClick OnDblClick OnChange OnEnter OnExit "},
-      {"TPanel", " OnClick OnDblClick OnEnter OnExit OnResize "},
-      {"TImage", " OnClick OnDblClick "},
-      {"TTimer", " OnTimer "},
-      {"TScrollBar", " OnChange OnEnter OnExit "},
-      {"TMenuItem", " OnClick "},
-      {"TDriveComboBox", " OnClick OnDblClick OnChange OnEnter OnExit "},
-      {"TDirectoryListBox", " OnClick OnDblClick OnChange OnEnter OnExit "},
-      {"TFileListBox", " OnClick OnDblClick OnChange OnEnter OnExit "},
-  };
-  for (const Entry& e : kTable)
-    if (vcl_class == e.Class)
-      return std::string_view(e.Events).find(" " + std::string(event) + " ") !=
-             std::string_view::npos;
-  return false;
 }
 
 bool IsPlainIdentifier(std::string_view name) {
@@ -406,10 +385,72 @@ bool IsPlainIdentifier(std::string_view name) {
 
 // --- the .dfm ---
 
+// A font as a control shows it: what VB's file says of it, over what it
+// takes from its container.
+struct TFont {
+  std::string Name, Color;
+  double Size = 0;
+  long Charset = -1;
+  bool Bold = false, Italic = false, Underline = false, Strike = false;
+};
+
+// The pixels of `value` in a container's scale (ScaleMode and, for a scale
+// of its own, ScaleLeft/ScaleTop/ScaleWidth/ScaleHeight); false where the
+// scale cannot be read.
+bool ScalePixels(const TvbFormObject& container, bool root, double value, bool vertical,
+                 long& pixels) {
+  long mode = 1;
+  if (const TvbFormProperty* p = container.Find("ScaleMode"); p != nullptr)
+    if (!ParseInteger(p->Value, mode)) return false;
+  double px = 0;
+  switch (mode) {
+    case 0: {  // user scale: ScaleWidth units across the inside
+      double origin = 0, extent = 0, inside = 0;
+      const TvbFormProperty* o = container.Find(vertical ? "ScaleTop" : "ScaleLeft");
+      const TvbFormProperty* e = container.Find(vertical ? "ScaleHeight" : "ScaleWidth");
+      const TvbFormProperty* w = container.Find(root ? (vertical ? "ClientHeight" : "ClientWidth")
+                                                     : (vertical ? "Height" : "Width"));
+      if ((o != nullptr && !ParseNumber(o->Value, origin)) || e == nullptr ||
+          !ParseNumber(e->Value, extent) || extent == 0 || w == nullptr ||
+          !ParseNumber(w->Value, inside))
+        return false;
+      px = (value - origin) * (inside / 15.0) / extent;
+      break;
+    }
+    case 1:
+      px = value / 15.0;
+      break;
+    case 2:
+      px = value * 96.0 / 72.0;
+      break;
+    case 3:
+      px = value;
+      break;
+    case 4:
+      px = value * (vertical ? 16.0 : 8.0);
+      break;
+    case 5:
+      px = value * 96.0;
+      break;
+    case 6:
+      px = value * 96.0 / 25.4;
+      break;
+    case 7:
+      px = value * 96.0 / 2.54;
+      break;
+    default:
+      return false;
+  }
+  if (!std::isfinite(px) || std::fabs(px) > 1e9) return false;
+  pixels = std::lround(px);
+  return true;
+}
+
 class TDfmBuilder {
  public:
-  TDfmBuilder(TvbFormUnit& unit, const TvbFormHeader& header, const std::string& class_name)
-      : unit_(unit), header_(header), class_name_(class_name) {}
+  TDfmBuilder(TvbFormUnit& unit, const TvbFormHeader& header, const std::string& class_name,
+              const TvbFormUnit::TFrameOf& frame_of)
+      : unit_(unit), header_(header), class_name_(class_name), frame_of_(frame_of) {}
 
   void NameComponents();
   void BindHandlers(TvbModuleDef& module);
@@ -418,7 +459,12 @@ class TDfmBuilder {
  private:
   struct TComponent {
     std::string Name;   // Delphi name: cmdOK, cmdOp_1
-    std::string Class;  // VCL class
+    std::string Class;  // VCL class, or the frame class of a user control
+    TControlKind Kind = ckOther;
+    unsigned Traits = 0;
+    const TvbFormObject* Parent = nullptr;
+    long TabOrder = -1;  // among the windowed controls of its parent
+    bool Popup = false;  // a hidden menu of the form: a TPopupMenu
   };
   // The controls of one VB name: one, or the elements of a control array.
   struct TVbName {
@@ -426,73 +472,228 @@ class TDfmBuilder {
     bool IsArray = false;
   };
 
-  void CollectNames(const TvbFormObject& object);
+  // A tab of an SSTab: a TTabSheet holding the controls VB lists for it.
+  struct TSheet {
+    std::string Name, Caption;
+    bool Active = false;  // the tab VB shows
+    std::vector<const TvbFormObject*> Controls;
+  };
+
+  void CollectNames(const TvbFormObject& object, const TvbFormObject* parent);
+  void PlanTabSheets(const TvbFormObject& tabs);
+  void OrderTabs(const TvbFormObject& parent);
   void WriteObject(const TvbFormObject& object, int level);
   void WriteMenuBar(const std::vector<const TvbFormObject*>& menus, int level);
-  void WriteProperties(const TvbFormObject& object, int level);
+  void WriteTabSheets(const TvbFormObject& tabs, int level);
+  void WriteProperties(const TvbFormObject& object, int level, const TFont& inherited, TFont& font);
   void WriteEvents(const TvbFormObject& object, int level);
   void Line(int level, const std::string& text);
   void Drop(const TvbFormObject& object, const TvbFormProperty& p);
   std::string VbName(const TvbFormObject& object) const;
+  std::string UniqueName(std::string name);
+  bool IsMenuBarItem(const TvbFormObject& object) const {
+    return components_.at(&object).Kind == ckMenu && !components_.at(&object).Popup;
+  }
 
   TvbFormUnit& unit_;
   const TvbFormHeader& header_;
   std::string class_name_;
-  std::map<const TvbFormObject*, TComponent> components_;
+  const TvbFormUnit::TFrameOf& frame_of_;
+  std::unordered_map<const TvbFormObject*, TComponent> components_;
   std::map<std::string, TVbName> names_;  // by lower-case VB name
+  std::set<std::string> taken_;           // lower-case component names
   std::string menu_bar_;                  // the TMainMenu's name, when there are menus
   // Wired handlers by component: event, handler name.
-  std::map<const TvbFormObject*, std::vector<std::pair<std::string, std::string>>> wired_;
+  std::unordered_map<const TvbFormObject*, std::vector<std::pair<std::string, std::string>>> wired_;
+  std::unordered_map<const TvbFormObject*, std::vector<TSheet>> sheets_;
+  // The fonts of the containers as written, for the controls inside.
+  std::unordered_map<const TvbFormObject*, TFont> fonts_;
 };
 
-void TDfmBuilder::CollectNames(const TvbFormObject& object) {
+std::string TDfmBuilder::UniqueName(std::string name) {
+  while (taken_.count(AsciiLowered(name)) != 0) name += "_";
+  taken_.insert(AsciiLowered(name));
+  return name;
+}
+
+void TDfmBuilder::CollectNames(const TvbFormObject& object, const TvbFormObject* parent) {
   TVbName& entry = names_[AsciiLowered(object.Name)];
   entry.Objects.push_back(&object);
   if (object.Index() >= 0) entry.IsArray = true;
-  std::string name = object.Name.str();
-  if (object.Index() >= 0) name += "_" + std::to_string(object.Index());
-  components_[&object] = {name, VclClassOf(object)};
-  if (KindOf(object) == kOther)
-    unit_.Placeholders.push_back(name + " (" + object.ClassName.str() + ")");
-  for (const auto& child : object.Children) CollectNames(*child);
+  TComponent c;
+  c.Kind = KindOf(object);
+  c.Parent = parent;
+  if (const TControlEntry* e = EntryOf(c.Kind); e != nullptr) {
+    c.Class = kVcl[e->Vcl].Class;
+    c.Traits = e->Traits;
+  }
+  bool b = false;
+  const TvbFormProperty* border = object.Find("BorderStyle");
+  const bool borderless = border != nullptr && ParseBoolean(border->Value, b) && !b;
+  if (c.Kind == ckTextBox && IsMultiLine(object)) c.Class = "TMemo";
+  long style = 0;
+  if (const TvbFormProperty* p = object.Find("Style");
+      c.Kind == ckListBox && p != nullptr && ParseInteger(p->Value, style) && style == 1)
+    c.Class = "TCheckListBox";
+  if (c.Kind == ckPictureBox && !object.Children.empty()) {
+    c.Class = "TPanel";
+    c.Traits = trFont | trColor | trTab | trHint | trEnabled | trVisible;
+  }
+  // A frame without a border shows neither border nor caption.
+  if (c.Kind == ckFrame && borderless) c.Class = "TPanel", c.Traits &= ~unsigned{trCaption};
+  if (c.Kind == ckMenu && parent == header_.Root) {
+    const TvbFormProperty* visible = object.Find("Visible");
+    c.Popup = visible != nullptr && ParseBoolean(visible->Value, b) && !b;
+    if (c.Popup) c.Traits = 0;  // a TPopupMenu has no caption of its own
+  }
+  if (c.Kind == ckOther) {
+    const std::string frame = frame_of_ ? frame_of_(object.ClassName) : std::string();
+    if (!frame.empty()) {
+      c.Kind = ckOwn;
+      c.Class = frame;
+      c.Traits = trTab | trHint | trVisible;
+    } else {
+      c.Class = "TPanel";
+      c.Traits = trFont | trColor | trTab | trHint | trEnabled | trVisible;
+    }
+  }
+  components_[&object] = std::move(c);
+  for (const auto& child : object.Children) CollectNames(*child, &object);
+}
+
+// The VCL counts the tab order among the windowed controls of each parent,
+// where VB's TabIndex runs over the whole form.
+void TDfmBuilder::OrderTabs(const TvbFormObject& parent) {
+  std::vector<std::pair<long, TComponent*>> order;
+  for (const TvbFormObject* child : parent.Children) {
+    TComponent& c = components_[child];
+    long index = 0;
+    const TvbFormProperty* p = child->Find("TabIndex");
+    if ((c.Traits & trTab) && p != nullptr && ParseInteger(p->Value, index))
+      order.emplace_back(index, &c);
+    OrderTabs(*child);
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < order.size(); ++i) order[i].second->TabOrder = static_cast<long>(i);
+}
+
+// VB lists each tab's controls by name ("Tab(1).Control(0) = \"Text2\""); a
+// control no tab lists stands on the current tab.
+void TDfmBuilder::PlanTabSheets(const TvbFormObject& tabs) {
+  long count = 3, current = 0;
+  if (const TvbFormProperty* p = tabs.Find("Tabs"); p != nullptr) ParseInteger(p->Value, count);
+  if (const TvbFormProperty* p = tabs.Find("Tab"); p != nullptr) ParseInteger(p->Value, current);
+  count = std::clamp(count, 1L, 1000L);
+  current = std::clamp(current, 0L, count - 1);
+  std::vector<TSheet> sheets(static_cast<size_t>(count));
+  std::unordered_map<std::string, long> tab_of;  // lower-case VB name of a control
+  for (const TvbFormProperty& p : tabs.Properties) {
+    std::string_view name = p.Name;
+    long tab = 0;
+    std::string text;
+    if (name.size() > 4 && SameName(name.substr(0, 4), "Tab(")) {
+      const size_t close = name.find(')');
+      if (close == std::string_view::npos || !ParseInteger(name.substr(4, close - 4), tab) ||
+          tab < 0 || tab >= count)
+        continue;
+      std::string_view rest = name.substr(close + 1);
+      if (rest.size() > 9 && SameName(rest.substr(0, 9), ".Control(") && rest.back() == ')' &&
+          ParseString(p.Value, text))
+        tab_of.emplace(AsciiLowered(text), tab);
+    } else if (name.size() > 11 && SameName(name.substr(0, 11), "TabCaption(")) {
+      if (ParseInteger(name.substr(11, name.size() - 12), tab) && tab >= 0 && tab < count &&
+          ParseString(p.Value, text))
+        sheets[static_cast<size_t>(tab)].Caption = text;
+    }
+  }
+  for (const TvbFormObject* child : tabs.Children) {
+    auto it = tab_of.find(AsciiLowered(VbName(*child)));
+    sheets[static_cast<size_t>(it == tab_of.end() ? current : it->second)].Controls.push_back(
+        child);
+  }
+  for (size_t i = 0; i < sheets.size(); ++i)
+    sheets[i].Name = UniqueName(components_[&tabs].Name + "Tab" + std::to_string(i));
+  sheets[static_cast<size_t>(current)].Active = true;
+  sheets_[&tabs] = std::move(sheets);
 }
 
 void TDfmBuilder::NameComponents() {
   const TvbFormObject& root = *header_.Root;
-  for (const auto& child : root.Children) CollectNames(*child);
+  for (const auto& child : root.Children) CollectNames(*child, &root);
+  OrderTabs(root);
+  // Plain names first: an array element whose name_index another control
+  // has already is renamed, not the control.
+  for (auto& [key, vb] : names_)
+    if (!vb.IsArray) taken_.insert(key);
+  for (auto& [key, vb] : names_) {
+    for (const TvbFormObject* o : vb.Objects) {
+      TComponent& c = components_[o];
+      c.Name = o->Name.str();
+      if (vb.IsArray) c.Name = UniqueName(c.Name + "_" + std::to_string(std::max(0L, o->Index())));
+    }
+    if (!vb.IsArray) continue;
+    TvbControlArray& array = unit_.Arrays[key];
+    array.Name = vb.Objects.front()->Name.str();
+    for (const TvbFormObject* o : vb.Objects) {
+      const TComponent& c = components_[o];
+      array.Elements.emplace_back(o->Index(), c.Name);
+      if (array.Class.empty()) array.Class = c.Class;
+      if (array.Class != c.Class) array.Class = c.Kind == ckMenu ? "TComponent" : "TControl";
+    }
+  }
+  const auto plan_tabs = [this](auto& self, const TvbFormObject& object) -> void {
+    if (components_[&object].Kind == ckSSTab) PlanTabSheets(object);
+    for (const auto& child : object.Children) self(self, *child);
+  };
+  for (const auto& child : root.Children) plan_tabs(plan_tabs, *child);
   bool any_menu = false;
-  for (const auto& child : root.Children) any_menu = any_menu || KindOf(*child) == kMenu;
+  for (const auto& child : root.Children) any_menu = any_menu || IsMenuBarItem(*child);
   if (any_menu) {
     // The VB form holds its menus itself; the VCL needs a menu bar component.
     menu_bar_ = "MainMenu1";
-    for (int n = 2; names_.count(AsciiLowered(menu_bar_)) != 0; ++n)
+    for (int n = 2; taken_.count(AsciiLowered(menu_bar_)) != 0; ++n)
       menu_bar_ = "MainMenu" + std::to_string(n);
+    taken_.insert(AsciiLowered(menu_bar_));
   }
   // Fields in the order of the .dfm, where the menu bar stands at the first menu.
   std::set<std::string> units;
   auto add_field = [&](const std::string& name, const std::string& cls) {
-    unit_.Fields.emplace_back(name, cls);
-    units.insert(UnitOf(cls));
+    unit_.Fields.emplace_back(IsDelphiReserved(name) ? "&" + name : name, cls);
+    if (const char* unit = UnitOf(cls); unit != nullptr) units.insert(unit);
   };
   bool menu_bar_listed = false;
   auto walk = [&](auto& self, const TvbFormObject& object) -> void {
-    if (KindOf(object) == kMenu && !menu_bar_listed && !menu_bar_.empty()) {
+    const TComponent& c = components_[&object];
+    if (IsMenuBarItem(object) && !menu_bar_listed && !menu_bar_.empty() &&
+        c.Parent == header_.Root) {
       add_field(menu_bar_, "TMainMenu");
       menu_bar_listed = true;
     }
-    const TComponent& c = components_[&object];
-    add_field(c.Name, c.Class);
+    add_field(c.Name, c.Popup ? "TPopupMenu" : c.Class);
+    if (c.Kind == ckOther) {
+      unit_.Placeholders.push_back(c.Name + " (" + object.ClassName.str() + ")");
+      unit_.NotCarried.push_back(VbName(object) + " is a placeholder for the ActiveX control " +
+                                 object.ClassName.str());
+    }
+    if (auto it = sheets_.find(&object); it != sheets_.end())
+      for (const TSheet& sheet : it->second) add_field(sheet.Name, "TTabSheet");
     for (const auto& child : object.Children) self(self, *child);
   };
   for (const auto& child : root.Children) walk(walk, *child);
-  for (const char* u : {"StdCtrls", "ExtCtrls", "Menus", "FileCtrl"})
-    if (units.count(u) != 0) unit_.Units.push_back(u);
+  for (const TvbLibraryUnit& library : kLibraryUnits)
+    if (units.count(std::string(library.Name)) != 0 && !library.EveryForm)
+      unit_.Units.emplace_back(library.Name);
 }
 
-// Control_Event routines, with Form_ and UserControl_ for the form itself.
+// Control_Event routines, with Form_, UserControl_ and PropertyPage_ for the
+// form itself.
 void TDfmBuilder::BindHandlers(TvbModuleDef& module) {
   const TvbFormObject& root = *header_.Root;
-  const bool user_control = unit_.IsUserControl;
+  const TControlKind root_kind = KindOf(root);
+  const char* root_name = root_kind == ckUserControl    ? "UserControl"
+                          : root_kind == ckPropertyPage ? "PropertyPage"
+                                                        : "Form";
   for (const auto& fn : module.Routines) {
     std::string_view name(fn->Name);
     size_t bar = name.rfind('_');
@@ -503,9 +704,9 @@ void TDfmBuilder::BindHandlers(TvbModuleDef& module) {
     const TvbFormObject* target = nullptr;
     std::string prefix;  // of the Delphi name
     std::string vcl_class;
-    if (SameName(control, user_control ? "UserControl" : "Form")) {
+    if (SameName(control, root_name)) {
       target = &root;
-      prefix = user_control ? "Frame" : "Form";
+      prefix = unit_.IsUserControl ? "Frame" : "Form";
       vcl_class = unit_.BaseClass;
     } else {
       auto it = names_.find(AsciiLowered(control));
@@ -521,17 +722,25 @@ void TDfmBuilder::BindHandlers(TvbModuleDef& module) {
     handler.Routine = fn;
     fn->DelphiName = prefix + vcl_event.substr(2);
     std::string where = target == &root ? vcl_event : components_[target].Name + "." + vcl_event;
-    if (vb != nullptr && vb->IsArray) {
+    const bool array = vb != nullptr && vb->IsArray;
+    if (array) {
       where.clear();
       for (const TvbFormObject* o : vb->Objects)
         where += (where.empty() ? "" : ", ") + components_[o].Name + "." + vcl_event;
     }
     const bool has_event = HasEvent(vcl_class, vcl_event);
-    if (entry != nullptr && entry->SenderOnly && has_event && fn->ParamCount() == 0 &&
-        (vb == nullptr || !vb->IsArray) && !fn->Type &&
-        IsPlainIdentifier(std::string_view(fn->DelphiName))) {
+    // An array's handler takes VB's Index from the element's Tag.
+    const int params = array ? 1 : 0;
+    if (entry != nullptr && entry->SenderOnly && has_event && fn->ParamCount() == params &&
+        !fn->Type && IsPlainIdentifier(std::string_view(fn->DelphiName))) {
       handler.Wired = true;
-      wired_[target].emplace_back(vcl_event, std::string(std::string_view(fn->DelphiName)));
+      handler.IndexFromSender = array;
+      const std::string delphi(std::string_view(fn->DelphiName));
+      if (array) {
+        for (const TvbFormObject* o : vb->Objects) wired_[o].emplace_back(vcl_event, delphi);
+      } else {
+        wired_[target].emplace_back(vcl_event, delphi);
+      }
     } else if (entry == nullptr && target == &root) {
       handler.Marker = "no VCL event for " + std::string(name);
     } else if (entry != nullptr && entry->SenderOnly && !has_event) {
@@ -561,14 +770,16 @@ void TDfmBuilder::Drop(const TvbFormObject& object, const TvbFormProperty& p) {
 void TDfmBuilder::Write() {
   const TvbFormObject& root = *header_.Root;
   Line(0, "object " + root.Name + ": " + class_name_);
-  WriteProperties(root, 1);
+  TFont font;
+  WriteProperties(root, 1, TFont(), font);
+  fonts_[&root] = font;
   WriteEvents(root, 1);
   std::vector<const TvbFormObject*> menus;
   for (const auto& child : root.Children)
-    if (KindOf(*child) == kMenu) menus.push_back(child);
+    if (IsMenuBarItem(*child)) menus.push_back(child);
   bool menu_written = false;
   for (const auto& child : root.Children) {
-    if (KindOf(*child) == kMenu) {
+    if (IsMenuBarItem(*child)) {
       if (!menu_written) WriteMenuBar(menus, 1);
       menu_written = true;
       continue;
@@ -586,11 +797,36 @@ void TDfmBuilder::WriteMenuBar(const std::vector<const TvbFormObject*>& menus, i
 
 void TDfmBuilder::WriteObject(const TvbFormObject& object, int level) {
   const TComponent& c = components_[&object];
-  Line(level, "object " + c.Name + ": " + c.Class);
-  WriteProperties(object, level + 1);
+  // A frame of the project is placed as the frame's own .dfm describes it.
+  Line(level, std::string(c.Kind == ckOwn ? "inline " : "object ") + c.Name + ": " +
+                  (c.Popup ? "TPopupMenu" : c.Class));
+  TFont font;
+  auto inherited = fonts_.find(c.Parent);
+  WriteProperties(object, level + 1, inherited != fonts_.end() ? inherited->second : TFont(), font);
+  if (!object.Children.empty()) fonts_[&object] = font;
   WriteEvents(object, level + 1);
-  for (const auto& child : object.Children) WriteObject(*child, level + 1);
+  if (c.Kind == ckSSTab) {
+    WriteTabSheets(object, level + 1);
+  } else {
+    for (const auto& child : object.Children) WriteObject(*child, level + 1);
+  }
   Line(level, "end");
+}
+
+// VB keeps the controls of the tabs not shown 75,000 twips to the left; a
+// tab sheet holds them where they show, below the tabs.
+void TDfmBuilder::WriteTabSheets(const TvbFormObject& tabs, int level) {
+  const std::vector<TSheet>& sheets = sheets_[&tabs];
+  fonts_[&tabs] = fonts_.count(&tabs) != 0 ? fonts_[&tabs] : TFont();
+  for (const TSheet& sheet : sheets) {
+    Line(level, "object " + sheet.Name + ": TTabSheet");
+    Line(level + 1, "Caption = " + DfmString(sheet.Caption));
+    for (const TvbFormObject* child : sheet.Controls) {
+      components_[child].Parent = &tabs;
+      WriteObject(*child, level + 1);
+    }
+    Line(level, "end");
+  }
 }
 
 void TDfmBuilder::WriteEvents(const TvbFormObject& object, int level) {
@@ -599,59 +835,67 @@ void TDfmBuilder::WriteEvents(const TvbFormObject& object, int level) {
   for (const auto& [event, handler] : it->second) Line(level, event + " = " + handler);
 }
 
-// What a control's class publishes, for the properties shared by many.
-struct TTraits {
-  bool Font, Color, TabOrder, Hint, Enabled, Visible, Caption;
-};
-
-TTraits TraitsOf(TControlKind kind, bool container_picture) {
-  switch (kind) {
-    case kForm:
-      return {true, true, false, true, true, true, true};
-    case kUserControl:
-      return {true, true, false, true, true, true, false};
-    case kButton:
-      return {true, false, true, true, true, true, true};
-    case kLabel:
-      return {true, true, false, true, true, true, true};
-    case kTextBox:
-    case kListBox:
-    case kComboBox:
-    case kDrive:
-    case kDir:
-    case kFile:
-      return {true, true, true, true, true, true, false};
-    case kCheckBox:
-    case kOption:
-    case kFrame:
-      return {true, true, true, true, true, true, true};
-    case kPictureBox:
-      return container_picture ? TTraits{true, true, true, true, true, true, false}
-                               : TTraits{false, false, false, true, true, true, false};
-    case kImage:
-      return {false, false, false, true, true, true, false};
-    case kTimer:
-      return {false, false, false, false, true, false, false};
-    case kHScroll:
-    case kVScroll:
-      return {false, false, true, true, true, true, false};
-    case kShape:
-      return {false, false, false, true, true, true, false};
-    case kLine:
-      return {false, false, false, true, false, true, false};
-    case kMenu:
-      return {false, false, false, false, true, true, true};
-    case kOther:
-      return {true, true, true, true, true, true, false};
+// One property carried by its row of the list.
+bool PutByRow(const TPropertyEntry& row, const TvbFormProperty& p,
+              const std::function<void(std::string_view, std::string_view)>& put) {
+  std::string s;
+  double d = 0;
+  long l = 0;
+  bool b = false;
+  switch (row.Value) {
+    case TValue::Bool:
+    case TValue::NotBool:
+      if (!ParseBoolean(p.Value, b)) return false;
+      put(row.Vcl, b != (row.Value == TValue::NotBool) ? "True" : "False");
+      return true;
+    case TValue::Count:
+      if (!ParseInteger(p.Value, l) || l < 0) return false;
+      put(row.Vcl, std::to_string(l));
+      return true;
+    case TValue::Int:
+      if (!ParseInteger(p.Value, l)) return false;
+      put(row.Vcl, std::to_string(l));
+      return true;
+    case TValue::Pixels:
+      if (!ParseNumber(p.Value, d)) return false;
+      put(row.Vcl, std::to_string(Pixels(d)));
+      return true;
+    case TValue::Text:
+      if (!ParseString(p.Value, s)) return false;
+      put(row.Vcl, DfmString(s));
+      return true;
+    case TValue::Char:
+      if (!ParseString(p.Value, s)) return false;
+      put(row.Vcl, s.empty() ? "#0" : DfmString(s.substr(0, 1)));
+      return true;
+    case TValue::Color:
+      if (!DfmColor(p.Value, s)) return false;
+      put(row.Vcl, s);
+      return true;
+    case TValue::Enum: {
+      if (!ParseInteger(p.Value, l)) return false;
+      const std::string_view word = WordOf(row.Words, l);
+      if (word.empty() || word == "-") return false;
+      put(row.Vcl, word);
+      return true;
+    }
   }
-  return {};
+  return false;
 }
 
-void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level) {
-  const TControlKind kind = KindOf(object);
+void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level, const TFont& inherited,
+                                  TFont& font) {
   const bool root = &object == header_.Root;
-  const std::string vcl = root ? unit_.BaseClass : components_[&object].Class;
-  const TTraits traits = TraitsOf(kind, vcl == "TPanel");
+  const TControlKind kind = root ? KindOf(object) : components_[&object].Kind;
+  const TControlEntry* entry = EntryOf(kind);
+  const TComponent* c = root ? nullptr : &components_[&object];
+  const std::string vcl = root ? unit_.BaseClass : c->Class;
+  const unsigned traits = root ? (entry != nullptr ? entry->Traits : 0) : c->Traits;
+  const TKinds kind_flag = TKinds{1} << kind;
+  const TvbFormObject* parent = root ? nullptr : c->Parent;
+  const TControlKind parent_kind =
+      parent == nullptr ? ckOther
+                        : (parent == header_.Root ? KindOf(*parent) : components_[parent].Kind);
   std::vector<std::string> out;  // property lines in the order of the VB file
   auto put = [&](std::string_view name, std::string_view value) {
     std::string line(name);
@@ -661,19 +905,28 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level) {
   };
 
   // Font parts, gathered from a Font group or the older FontXxx properties.
-  std::string font_name, font_color;
-  double font_size = 0;
-  long charset = -1;
-  bool any_font = false, bold = false, italic = false, underline = false, strike = false;
+  TFont own;
+  unsigned own_styles = 0;  // which of bold, italic, underline, strike (1, 2, 4, 8) it sets
+  bool any_font = false;
   bool wrote_hint = false;
   bool border_icons = false, system_menu = true, minimize = true, maximize = true;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   bool has_line = false;
+  // A scroll bar's range goes before its position, which the VCL checks.
+  long range[2] = {0, 32767}, position = 0;
+  bool has_position = false, has_range = false;
+  // A shape's brush: VB fills with a pattern over an opaque or clear back.
+  long fill_style = 1, back_style = 0;
+  std::string fill_color = "clBlack", back_color = "clBtnFace";
 
-  if (kind == kHScroll || kind == kVScroll) {
-    put("Kind", kind == kHScroll ? "sbHorizontal" : "sbVertical");
+  if (kind == ckHScroll || kind == ckVScroll) {
+    put("Kind", kind == ckHScroll ? "sbHorizontal" : "sbVertical");
   }
-  if (kind == kOther) put("Caption", DfmString(object.ClassName));
+  if (kind == ckOther) put("Caption", DfmString(object.ClassName));
+  if (kind == ckSSTab) {
+    for (const TSheet& sheet : sheets_[&object])
+      if (sheet.Active) put("ActivePage", sheet.Name);
+  }
   for (const TvbFormProperty& p : object.Properties) {
     const std::string n = AsciiLowered(p.Name);
     std::string s;
@@ -681,30 +934,44 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level) {
     long l = 0;
     bool b = false;
     bool ok = false;
-    if (n == "index" || n == "_extentx" || n == "_extenty" ||
-        (n == "multiline" && kind == kTextBox)) {
-      continue;  // the component's name, or a copy of Width and Height
+    if (n == "index" || n == "_extentx" || n == "_extenty" || n == "_version" ||
+        (n == "multiline" && kind == ckTextBox) ||
+        (kind == ckSSTab && (n.rfind("tab(", 0) == 0 || n.rfind("tabcaption(", 0) == 0 ||
+                             n == "tabs" || n == "tab"))) {
+      continue;  // the component's name, a copy of Width and Height, or the tabs
     } else if ((n == "left" || n == "top" || n == "width" || n == "height") && !root &&
-               kind != kMenu && kind != kLine) {
-      if ((ok = ParseNumber(p.Value, d))) put(p.Name, std::to_string(Pixels(d)));
+               kind != ckMenu && kind != ckLine &&
+               !((n == "width" || n == "height") &&
+                 (kind == ckTimer || kind == ckDialog || kind == ckImageList))) {
+      // A component that is not a control keeps only its place in the designer.
+      if ((ok = ParseNumber(p.Value, d))) {
+        if (parent_kind == ckSSTab && n == "left" && d < -60000) d += 75000;
+        if (parent_kind == ckSSTab && n == "top") {
+          double tab_height = 529;
+          if (const TvbFormProperty* t = parent->Find("TabHeight"); t != nullptr)
+            ParseNumber(t->Value, tab_height);
+          d = std::max(0.0, d - tab_height);
+        }
+        put(p.Name, std::to_string(Pixels(d)));
+      }
     } else if (root && (n == "clientleft" || n == "clienttop")) {
       if ((ok = ParseNumber(p.Value, d)))
         put(n == "clientleft" ? "Left" : "Top", std::to_string(Pixels(d)));
     } else if (root && (n == "clientwidth" || n == "clientheight")) {
-      const bool frame = kind == kUserControl;
+      const bool frame = unit_.IsUserControl;
       const char* name = n == "clientwidth" ? (frame ? "Width" : "ClientWidth")
                                             : (frame ? "Height" : "ClientHeight");
       if ((ok = ParseNumber(p.Value, d))) put(name, std::to_string(Pixels(d)));
-    } else if (kind == kLine && (n == "x1" || n == "y1" || n == "x2" || n == "y2")) {
+    } else if (kind == ckLine && (n == "x1" || n == "y1" || n == "x2" || n == "y2")) {
       if ((ok = ParseNumber(p.Value, d))) {
         (n == "x1" ? x1 : n == "y1" ? y1 : n == "x2" ? x2 : y2) = d;
         has_line = true;
       }
-    } else if (n == "caption" && traits.Caption) {
+    } else if (n == "caption" && (traits & trCaption)) {
       if ((ok = ParseString(p.Value, s))) put("Caption", DfmString(s));
-    } else if (n == "text" && (kind == kTextBox || kind == kComboBox)) {
+    } else if (n == "text" && (kind == ckTextBox || kind == ckComboBox || kind == ckRichText)) {
       if ((ok = ParseString(p.Value, s))) {
-        if (vcl == "TMemo") {
+        if (vcl == "TMemo" || vcl == "TRichEdit") {
           if (!s.empty())
             out.push_back("Lines.Strings = (\r\n" +
                           std::string(static_cast<size_t>(level + 1) * 2, ' ') + DfmString(s) +
@@ -713,71 +980,72 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level) {
           put("Text", DfmString(s));
         }
       }
-    } else if ((n == "enabled" && traits.Enabled) || (n == "visible" && traits.Visible)) {
+    } else if ((n == "enabled" && (traits & trEnabled)) ||
+               (n == "visible" && (traits & trVisible) && !(c != nullptr && c->Popup))) {
       if ((ok = ParseBoolean(p.Value, b))) put(p.Name, b ? "True" : "False");
-    } else if (n == "tabindex" && traits.TabOrder) {
-      if ((ok = ParseInteger(p.Value, l))) put("TabOrder", std::to_string(l));
-    } else if (n == "tooltiptext" && traits.Hint) {
+    } else if (n == "visible" && c != nullptr && c->Popup) {
+      ok = true;  // what makes it a popup menu
+    } else if (n == "tabindex" && (traits & trTab)) {
+      if ((ok = ParseInteger(p.Value, l) && c != nullptr && c->TabOrder >= 0))
+        put("TabOrder", std::to_string(c->TabOrder));
+    } else if (n == "tooltiptext" && (traits & trHint)) {
       if ((ok = ParseString(p.Value, s))) {
         put("Hint", DfmString(s));
         wrote_hint = true;
       }
-    } else if (traits.Font && (n == "font.name" || n == "fontname")) {
-      if ((ok = ParseString(p.Value, font_name))) any_font = true;
-    } else if (traits.Font && (n == "font.size" || n == "fontsize")) {
-      if ((ok = ParseNumber(p.Value, font_size) && font_size > 0 && font_size < 2000))
-        any_font = true;
-    } else if (traits.Font && n == "font.weight") {
+    } else if ((traits & trFont) && (n == "font.name" || n == "fontname")) {
+      if ((ok = ParseString(p.Value, own.Name))) any_font = true;
+    } else if ((traits & trFont) && (n == "font.size" || n == "fontsize")) {
+      if ((ok = ParseNumber(p.Value, own.Size) && own.Size > 0 && own.Size < 2000)) any_font = true;
+    } else if ((traits & trFont) && n == "font.weight") {
       if ((ok = ParseInteger(p.Value, l))) {
-        bold = l >= 600;
+        own.Bold = l >= 600;
+        own_styles |= 1;
         any_font = true;
       }
-    } else if (traits.Font && (n == "font.charset" || n == "fontcharset")) {
-      if ((ok = ParseInteger(p.Value, charset) && charset >= 0 && charset <= 255)) any_font = true;
-    } else if (traits.Font && (n == "font.bold" || n == "fontbold" || n == "font.italic" ||
-                               n == "fontitalic" || n == "font.underline" || n == "fontunderline" ||
-                               n == "font.strikethrough" || n == "fontstrikethru")) {
+    } else if ((traits & trFont) && (n == "font.charset" || n == "fontcharset")) {
+      if ((ok = ParseInteger(p.Value, own.Charset) && own.Charset >= 0 && own.Charset <= 255))
+        any_font = true;
+    } else if ((traits & trFont) &&
+               (n == "font.bold" || n == "fontbold" || n == "font.italic" || n == "fontitalic" ||
+                n == "font.underline" || n == "fontunderline" || n == "font.strikethrough" ||
+                n == "fontstrikethru")) {
       if ((ok = ParseBoolean(p.Value, b))) {
-        (n.find("bold") != std::string::npos     ? bold
-         : n.find("italic") != std::string::npos ? italic
-         : n.find("under") != std::string::npos  ? underline
-                                                 : strike) = b;
+        const unsigned part = n.find("bold") != std::string::npos     ? 1
+                              : n.find("italic") != std::string::npos ? 2
+                              : n.find("under") != std::string::npos  ? 4
+                                                                      : 8;
+        (part == 1   ? own.Bold
+         : part == 2 ? own.Italic
+         : part == 4 ? own.Underline
+                     : own.Strike) = b;
+        own_styles |= part;
         any_font = true;
       }
-    } else if (n == "backcolor" && traits.Color) {
+    } else if (kind == ckShape && (n == "fillstyle" || n == "backstyle")) {
+      if ((ok = ParseInteger(p.Value, l) && l >= 0 && l <= (n == "fillstyle" ? 7 : 1)))
+        (n == "fillstyle" ? fill_style : back_style) = l;
+    } else if (kind == ckShape && (n == "fillcolor" || n == "backcolor")) {
+      ok = DfmColor(p.Value, n == "fillcolor" ? fill_color : back_color);
+    } else if (n == "backcolor" && (traits & trColor)) {
       if ((ok = DfmColor(p.Value, s))) put("Color", s);
-    } else if (n == "forecolor" && traits.Font) {
-      if ((ok = DfmColor(p.Value, font_color))) any_font = true;
-    } else if (kind == kShape && (n == "bordercolor" || n == "fillcolor")) {
-      if ((ok = DfmColor(p.Value, s))) put(n == "bordercolor" ? "Pen.Color" : "Brush.Color", s);
-    } else if (kind == kShape && n == "shape") {
-      static constexpr const char* kShapes[] = {"stRectangle", "stSquare",    "stEllipse",
-                                                "stCircle",    "stRoundRect", "stRoundSquare"};
-      if ((ok = ParseInteger(p.Value, l) && l >= 0 && l < 6)) put("Shape", kShapes[l]);
-    } else if (n == "alignment" && (kind == kLabel || kind == kTextBox)) {
-      static constexpr const char* kAlign[] = {"taLeftJustify", "taRightJustify", "taCenter"};
-      if ((ok = ParseInteger(p.Value, l) && l >= 0 && l < 3)) put("Alignment", kAlign[l]);
-    } else if (n == "alignment" && (kind == kCheckBox || kind == kOption)) {
-      // VB names the side of the caption's box, the VCL the side of the caption.
-      if ((ok = ParseInteger(p.Value, l) && l >= 0 && l < 2))
-        put("Alignment", l == 0 ? "taRightJustify" : "taLeftJustify");
-    } else if (kind == kButton && (n == "default" || n == "cancel")) {
-      if ((ok = ParseBoolean(p.Value, b))) put(p.Name, b ? "True" : "False");
-    } else if (kind == kImage && n == "stretch") {
-      if ((ok = ParseBoolean(p.Value, b))) put("Stretch", b ? "True" : "False");
-    } else if (kind == kFile && n == "pattern") {
-      if ((ok = ParseString(p.Value, s))) put("Mask", DfmString(s));
-    } else if (kind == kComboBox && n == "style") {
-      static constexpr const char* kStyles[] = {"csDropDown", "csSimple", "csDropDownList"};
-      if ((ok = ParseInteger(p.Value, l) && l >= 0 && l < 3)) put("Style", kStyles[l]);
-    } else if (n == "locked" && kind == kTextBox) {
-      if ((ok = ParseBoolean(p.Value, b))) put("ReadOnly", b ? "True" : "False");
-    } else if (n == "maxlength" && kind == kTextBox) {
-      if ((ok = ParseInteger(p.Value, l) && l >= 0)) put("MaxLength", std::to_string(l));
+    } else if (n == "forecolor" && (traits & trFont)) {
+      if ((ok = DfmColor(p.Value, own.Color))) any_font = true;
+    } else if ((kind == ckHScroll || kind == ckVScroll) && (n == "min" || n == "max")) {
+      if ((ok = ParseInteger(p.Value, range[n == "max"]))) has_range = true;
+    } else if ((kind == ckHScroll || kind == ckVScroll) && n == "value") {
+      if ((ok = ParseInteger(p.Value, position))) has_position = true;
+    } else if ((kind == ckHScroll || kind == ckVScroll) &&
+               (n == "smallchange" || n == "largechange")) {
+      if ((ok = ParseInteger(p.Value, l))) put(p.Name, std::to_string(l));
     } else if (n == "scrollbars" && vcl == "TMemo") {
       static constexpr const char* kBars[] = {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"};
-      if ((ok = ParseInteger(p.Value, l) && l >= 0 && l < 4)) put("ScrollBars", kBars[l]);
-    } else if (n == "value" && kind == kCheckBox) {
+      if ((ok = ParseInteger(p.Value, l) && l >= 0 && l < 4)) {
+        put("ScrollBars", kBars[l]);
+        // With a horizontal scroll bar VB's text box does not wrap.
+        if (l == 1 || l == 3) put("WordWrap", "False");
+      }
+    } else if (n == "value" && kind == ckCheckBox) {
       if ((ok = ParseInteger(p.Value, l) && l >= 0 && l <= 2)) {
         if (l == 1) put("Checked", "True");
         if (l == 2) {
@@ -785,78 +1053,117 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level) {
           put("State", "cbGrayed");
         }
       }
-    } else if (n == "value" && kind == kOption) {
-      if ((ok = ParseBoolean(p.Value, b))) put("Checked", b ? "True" : "False");
-    } else if ((kind == kHScroll || kind == kVScroll) &&
-               (n == "min" || n == "max" || n == "value" || n == "smallchange" ||
-                n == "largechange")) {
-      if ((ok = ParseInteger(p.Value, l)))
-        put(n == "value" ? std::string_view("Position") : p.Name.view(), std::to_string(l));
-    } else if (kind == kTimer && n == "interval") {
-      if ((ok = ParseInteger(p.Value, l) && l >= 0)) put("Interval", std::to_string(l));
-    } else if (kind == kLabel && (n == "autosize" || n == "wordwrap")) {
-      if ((ok = ParseBoolean(p.Value, b))) put(p.Name, b ? "True" : "False");
-    } else if (kind == kLabel && n == "backstyle") {
-      if ((ok = ParseInteger(p.Value, l) && (l == 0 || l == 1)))
-        put("Transparent", l == 0 ? "True" : "False");
-    } else if (n == "borderstyle" && kind == kForm) {
-      static constexpr const char* kStyles[] = {"bsNone",   "bsSingle",     "bsSizeable",
-                                                "bsDialog", "bsToolWindow", "bsSizeToolWin"};
-      if ((ok = ParseInteger(p.Value, l) && l >= 0 && l < 6)) put("BorderStyle", kStyles[l]);
-    } else if (n == "borderstyle" && kind == kTextBox) {
-      if ((ok = ParseInteger(p.Value, l) && (l == 0 || l == 1)))
-        put("BorderStyle", l == 0 ? "bsNone" : "bsSingle");
-    } else if (n == "align" && (kind == kPictureBox || kind == kOther)) {
-      static constexpr const char* kAligns[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight"};
-      if ((ok = ParseInteger(p.Value, l) && l >= 0 && l < 5)) put("Align", kAligns[l]);
-    } else if (n == "keypreview" && kind == kForm) {
-      if ((ok = ParseBoolean(p.Value, b))) put("KeyPreview", b ? "True" : "False");
-    } else if ((n == "controlbox" || n == "minbutton" || n == "maxbutton") && kind == kForm) {
+    } else if (n == "style" && kind == ckListBox) {
+      // A list of check boxes is a component of its own.
+      ok = ParseInteger(p.Value, l) && l >= 0 && l <= 1;
+    } else if (n == "borderstyle" && (vcl == "TPanel" && kind != ckOther)) {
+      if ((ok = ParseInteger(p.Value, l) && l >= 0 && l <= 1) && l == 0)
+        put("BevelOuter", "bvNone");
+    } else if (n == "mdichild" && kind == ckForm) {
+      if ((ok = ParseBoolean(p.Value, b)) && b) put("FormStyle", "fsMDIChild");
+    } else if (kind == ckMenu && n == "shortcut") {
+      if ((ok = DfmShortCut(p.Value, l))) put("ShortCut", std::to_string(l));
+    } else if ((n == "controlbox" || n == "minbutton" || n == "maxbutton") && kind == ckForm) {
       if ((ok = ParseBoolean(p.Value, b))) {
         (n == "controlbox" ? system_menu : n == "minbutton" ? minimize : maximize) = b;
         border_icons = true;
       }
-    } else if (n == "startupposition" && kind == kForm) {
-      static constexpr const char* kPositions[] = {"poDesigned", "poOwnerFormCenter",
-                                                   "poScreenCenter", "poDefaultPosOnly"};
-      if ((ok = ParseInteger(p.Value, l) && l >= 0 && l < 4)) put("Position", kPositions[l]);
-    } else if (n == "windowstate" && kind == kForm) {
-      static constexpr const char* kStates[] = {"wsNormal", "wsMinimized", "wsMaximized"};
-      if ((ok = ParseInteger(p.Value, l) && l >= 0 && l < 3)) put("WindowState", kStates[l]);
-    } else if (kind == kMenu && n == "checked") {
-      if ((ok = ParseBoolean(p.Value, b))) put("Checked", b ? "True" : "False");
-    } else if (kind == kMenu && n == "shortcut") {
-      if ((ok = DfmShortCut(p.Value, l))) put("ShortCut", std::to_string(l));
+    } else {
+      for (const TPropertyEntry& row : kProperties) {
+        if ((row.Kinds & kind_flag) == 0 || !SameName(p.Name, row.Vb)) continue;
+        ok = PutByRow(row, p, put);
+        break;
+      }
     }
     if (!ok) Drop(object, p);
   }
 
   if (wrote_hint) put("ShowHint", "True");
-  if (kind == kLine && has_line) {
-    double w = std::fabs(x2 - x1), h = std::fabs(y2 - y1);
-    put("Left", std::to_string(Pixels(std::min(x1, x2))));
-    put("Top", std::to_string(Pixels(std::min(y1, y2))));
+  if (kind == ckLine && has_line) {
+    // The coordinates are in the container's scale, not in twips.
+    const TvbFormObject& container = parent != nullptr ? *parent : *header_.Root;
+    const bool in_root = &container == header_.Root;
+    long px1 = 0, py1 = 0, px2 = 0, py2 = 0;
+    if (!ScalePixels(container, in_root, x1, false, px1) ||
+        !ScalePixels(container, in_root, y1, true, py1) ||
+        !ScalePixels(container, in_root, x2, false, px2) ||
+        !ScalePixels(container, in_root, y2, true, py2)) {
+      px1 = Pixels(x1), py1 = Pixels(y1), px2 = Pixels(x2), py2 = Pixels(y2);
+      unit_.NotCarried.push_back(VbName(object) +
+                                 " is placed as if in twips: its container's scale is not read");
+    }
+    const long w = std::labs(px2 - px1), h = std::labs(py2 - py1);
+    put("Left", std::to_string(std::min(px1, px2)));
+    put("Top", std::to_string(std::min(py1, py2)));
     // A bevel draws only level or upright lines; a slanted one keeps its box.
-    const bool upright = Pixels(w) == 0;
-    put("Width", std::to_string(upright ? 2 : Pixels(w)));
-    put("Height", std::to_string(upright ? Pixels(h) : std::max(2L, Pixels(h))));
+    const bool upright = w == 0;
+    put("Width", std::to_string(upright ? 2 : w));
+    put("Height", std::to_string(upright ? h : std::max(2L, h)));
     put("Shape", upright ? "bsLeftLine" : "bsTopLine");
-    if (Pixels(w) != 0 && Pixels(h) != 0)
+    if (w != 0 && h != 0)
       unit_.NotCarried.push_back(VbName(object) + " is a slanted line: the bevel is level");
   }
-  if ((kind == kHScroll || kind == kVScroll) && object.Find("Max") == nullptr) put("Max", "32767");
-  if (kind == kTimer && object.Find("Interval") == nullptr) put("Interval", "0");
-  if (kind == kLabel && object.Find("AutoSize") == nullptr) put("AutoSize", "False");
+  if (kind == ckHScroll || kind == ckVScroll) {
+    if (range[0] > range[1]) {
+      // VB lets Max stand below Min (the bar then runs backwards); the VCL
+      // does not load such a range.
+      unit_.NotCarried.push_back(VbName(object) + ".Min = " + std::to_string(range[0]) +
+                                 ", Max = " + std::to_string(range[1]) +
+                                 ": a reversed range, written from the lower to the higher");
+      std::swap(range[0], range[1]);
+    }
+    if (has_range && range[0] != 0) put("Min", std::to_string(range[0]));
+    put("Max", std::to_string(range[1]));
+    if (has_position) put("Position", std::to_string(std::clamp(position, range[0], range[1])));
+  }
+  if (kind == ckShape) {
+    static constexpr const char* kHatches[] = {"bsSolid",    "bsClear",     "bsHorizontal",
+                                               "bsVertical", "bsBDiagonal", "bsFDiagonal",
+                                               "bsCross",    "bsDiagCross"};
+    if (fill_style == 1 && back_style == 1) {
+      put("Brush.Color", back_color);
+    } else {
+      put("Brush.Color", fill_color);
+      if (fill_style != 0) put("Brush.Style", kHatches[fill_style]);
+      if (fill_style > 1 && back_style == 1)
+        unit_.NotCarried.push_back(VbName(object) +
+                                   " is hatched over its BackColor: the hatch is drawn clear");
+    }
+  }
+  // An element of a control array tells its handler its Index.
+  if (!root && object.Index() >= 0) put("Tag", std::to_string(object.Index()));
+  if (kind == ckTimer && object.Find("Interval") == nullptr) put("Interval", "0");
+  if (kind == ckLabel && object.Find("AutoSize") == nullptr) put("AutoSize", "False");
+  if (kind == ckOther && IsHiddenAtRunTime(object.ClassName)) put("Visible", "False");
+  if (kind == ckOther) {
+    // Placed by its extent (HIMETRIC) where VB's file gives no size.
+    for (auto [extent, size] : {std::pair{"_ExtentX", "Width"}, {"_ExtentY", "Height"}}) {
+      const TvbFormProperty* e = object.Find(extent);
+      double himetric = 0;
+      if (object.Find(size) == nullptr && e != nullptr && ParseNumber(e->Value, himetric))
+        put(size, std::to_string(std::lround(himetric * 96.0 / 2540.0)));
+    }
+  }
+  font = inherited;
   if (any_font) {
-    if (charset >= 0) put("Font.Charset", std::to_string(charset));
-    if (!font_color.empty()) put("Font.Color", font_color);
-    if (font_size > 0) put("Font.Height", std::to_string(-std::lround(font_size * 96.0 / 72.0)));
-    if (!font_name.empty()) put("Font.Name", DfmString(font_name));
+    // A control that sets part of its font keeps the rest of its container's.
+    if (!own.Name.empty()) font.Name = own.Name;
+    if (own.Size > 0) font.Size = own.Size;
+    if (own.Charset >= 0) font.Charset = own.Charset;
+    font.Color = own.Color;  // VB's ForeColor is each control's own
+    font.Bold = (own_styles & 1) ? own.Bold : inherited.Bold;
+    font.Italic = (own_styles & 2) ? own.Italic : inherited.Italic;
+    font.Underline = (own_styles & 4) ? own.Underline : inherited.Underline;
+    font.Strike = (own_styles & 8) ? own.Strike : inherited.Strike;
+    if (font.Charset >= 0) put("Font.Charset", std::to_string(font.Charset));
+    if (!font.Color.empty()) put("Font.Color", font.Color);
+    if (font.Size > 0) put("Font.Height", std::to_string(-std::lround(font.Size * 96.0 / 72.0)));
+    if (!font.Name.empty()) put("Font.Name", DfmString(font.Name));
     std::string style;
-    for (auto [on, name] : {std::pair{bold, "fsBold"},
-                            {italic, "fsItalic"},
-                            {underline, "fsUnderline"},
-                            {strike, "fsStrikeOut"}})
+    for (auto [on, name] : {std::pair{font.Bold, "fsBold"},
+                            {font.Italic, "fsItalic"},
+                            {font.Underline, "fsUnderline"},
+                            {font.Strike, "fsStrikeOut"}})
       if (on) style += (style.empty() ? "" : ", ") + std::string(name);
     put("Font.Style", "[" + style + "]");
     if (!root) put("ParentFont", "False");
@@ -869,18 +1176,20 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level) {
       if (on) icons += (icons.empty() ? "" : ", ") + std::string(name);
     put("BorderIcons", "[" + icons + "]");
   }
-  if (root && !menu_bar_.empty() && kind == kForm) put("Menu", menu_bar_);
+  if (root && !menu_bar_.empty() && kind == ckForm) put("Menu", menu_bar_);
   if (root && SameName(object.ClassName, "VB.MDIForm")) put("FormStyle", "fsMDIForm");
+  if (root && kind == ckForm) put("PixelsPerInch", "96");
   for (const std::string& line : out) Line(level, line);
 }
 
 }  // namespace
 
-TvbFormUnit::TvbFormUnit(const TvbFormHeader& header, TvbModuleDef& module) {
+TvbFormUnit::TvbFormUnit(const TvbFormHeader& header, TvbModuleDef& module,
+                         const TFrameOf& frame_of) {
   IsUserControl = header.IsUserControl();
   FormName = header.Root->Name;
   BaseClass = IsUserControl ? "TFrame" : "TForm";
-  TDfmBuilder builder(*this, header, std::string(std::string_view(module.DelphiName)));
+  TDfmBuilder builder(*this, header, std::string(std::string_view(module.DelphiName)), frame_of);
   builder.NameComponents();
   builder.BindHandlers(module);
   builder.Write();

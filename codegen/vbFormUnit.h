@@ -3,7 +3,10 @@
 // routines, the VCL units they need, and the .dfm text itself.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -16,17 +19,31 @@ struct TvbEventHandler {
   TvbFunctionDef* Routine = nullptr;
   // Wired in the .dfm: the handler takes ( Sender : TObject ).
   bool Wired = false;
+  // Wired to each element of a control array: the routine's Index
+  // parameter is the Tag of the Sender.
+  bool IndexFromSender = false;
   // For a handler left to the porter: what to wire it to, as
   // "txtName.OnKeyPress", or why there is nothing to wire.
   std::string Marker;
 };
 
+// A control array: components Name_Index (renamed where another control has
+// that name), each with its Index as its Tag.
+struct TvbControlArray {
+  std::string Name;   // as VB spells it
+  std::string Class;  // the elements' class; TControl or TComponent where they differ
+  std::vector<std::pair<long, std::string>> Elements;  // VB index, component name
+};
+
 class TvbFormUnit {
  public:
+  // The frame class that the project's own user control of a VB class
+  // ("PhotoDemon.pdSlider") converts to, or empty.
+  using TFrameOf = std::function<std::string(std::string_view vb_class)>;
   // Maps the header's controls and names the event handlers among the
   // module's routines (their DelphiName becomes the Delphi IDE's form,
   // cmdOKClick, FormCreate). The module's DelphiName must be its class name.
-  TvbFormUnit(const TvbFormHeader& header, TvbModuleDef& module);
+  TvbFormUnit(const TvbFormHeader& header, TvbModuleDef& module, const TFrameOf& frame_of = {});
 
   bool IsUserControl = false;
   std::string FormName;   // as in "Begin VB.Form frmMain"
@@ -40,6 +57,8 @@ class TvbFormUnit {
   // "name (VB class)" of each control the .dfm holds as a placeholder panel:
   // an ActiveX control or a user control.
   std::vector<std::string> Placeholders;
+  // The control arrays, by lower-case VB name.
+  std::map<std::string, TvbControlArray> Arrays;
   std::string Dfm;  // the whole .dfm, CR LF line ends
 
   // The handler a routine is, or none.

@@ -86,15 +86,16 @@ void RunOnConversionThread(Work& work) {
   }
 }
 
-// Standard module for ".bas", class module for ".cls", form for ".frm" and
-// ".ctl" (in any case), else none.
+// Standard module for ".bas", class module for ".cls", form for ".frm",
+// ".ctl" and ".pag" (in any case), else none.
 std::optional<TModuleKind> ModuleKindOf(const std::string& file_name) {
   size_t dot = ExtensionStart(file_name);
   if (dot == std::string::npos) return std::nullopt;
   std::string_view extension = std::string_view(file_name).substr(dot);
   if (SameName(extension, ".bas")) return TModuleKind::Standard;
   if (SameName(extension, ".cls")) return TModuleKind::Class;
-  if (SameName(extension, ".frm") || SameName(extension, ".ctl")) return TModuleKind::Form;
+  if (SameName(extension, ".frm") || SameName(extension, ".ctl") || SameName(extension, ".pag"))
+    return TModuleKind::Form;
   return std::nullopt;
 }
 

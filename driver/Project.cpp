@@ -161,6 +161,13 @@ void TProject::Link(const std::function<bool(const std::string& path)>& file_tak
     }
   }
 
+  // The project's own user controls, which its forms place as frames.
+  for (TProjectModule& m : modules_)
+    if (m.Module != nullptr && m.FormHeader != nullptr && m.FormHeader->IsUserControl())
+      user_controls_.emplace(
+          Folded(m.Module->KnownName()),
+          std::pair{m.Index, std::string(std::string_view(m.Module->DelphiName))});
+
   // The declarations' types, which other modules' code reads.
   for (TProjectModule& m : modules_) {
     if (m.Module == nullptr) continue;
@@ -172,7 +179,29 @@ void TProject::Link(const std::function<bool(const std::string& path)>& file_tak
     } catch (...) {
       m.Report = ReportOf(m.FileName, std::current_exception());
     }
+    // A frame placed on a form is a field of its class: its unit goes in the
+    // interface's uses, and stays there.
+    if (m.FormHeader != nullptr) {
+      m.Uses.SetSection(TvbUnitUse::uuInterface);
+      const auto walk = [&](auto& self, const TvbFormObject& object) -> void {
+        for (const TvbFormObject* child : object.Children) {
+          if (const auto* frame = UserControlOf(child->ClassName); frame != nullptr)
+            m.Uses.NoteModule(frame->first);
+          self(self, *child);
+        }
+      };
+      walk(walk, *m.FormHeader->Root);
+      m.Uses.SetSection(TvbUnitUse::uuImplementation);
+    }
   }
+}
+
+const std::pair<int, std::string>* TProject::UserControlOf(std::string_view vb_class) const {
+  // "Project.Control", or the control's name alone.
+  const size_t dot = vb_class.rfind('.');
+  const auto it = user_controls_.find(
+      Folded(std::string(dot == std::string_view::npos ? vb_class : vb_class.substr(dot + 1))));
+  return it == user_controls_.end() ? nullptr : &it->second;
 }
 
 namespace {
@@ -317,7 +346,11 @@ std::string TProject::Write(size_t i, std::ostream& unit, std::string* dfm) noex
     TvbNotingUses noting(&m.Uses);
     // A form's plan names its event handlers and components.
     std::optional<TvbFormUnit> form;
-    if (m.FormHeader != nullptr) form.emplace(*m.FormHeader, *m.Module);
+    if (m.FormHeader != nullptr)
+      form.emplace(*m.FormHeader, *m.Module, [this](std::string_view vb_class) {
+        const auto* frame = UserControlOf(vb_class);
+        return frame != nullptr ? frame->second : std::string();
+      });
     TvbDelphiConverter converter(&options_);
     converter.Project = &*scope_;
     for (int used : m.Uses.InInterface())

@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "codegen/vbMarkers.h"
@@ -100,12 +101,17 @@ class TProject {
   // Makes the types of `module`'s implementations of `iface`'s members
   // TObject where the interface's are.
   static void MatchImplementedTypes(const TvbModuleDef& iface, TvbModuleDef& module);
+  // The module index and frame class of the project's user control that a
+  // form's VB class names, or none.
+  const std::pair<int, std::string>* UserControlOf(std::string_view vb_class) const;
 
   TvbOptions options_;
   TvbNodeArena arena_;  // the project's own scope
   std::optional<TvbProjectScope> scope_;
   std::vector<TProjectModule> modules_;
   std::vector<std::string> cycle_notes_;
+  // The project's user controls by folded VB name.
+  std::unordered_map<std::string, std::pair<int, std::string>> user_controls_;
 };
 
 // The report line of a failed conversion step, as the driver prints it.

@@ -116,7 +116,7 @@ TvbFormHeader* THeaderReader::Read() {
   header->Root = ReadBeginLine();
   std::string_view cls = header->Root->ClassName;
   if (!SameName(cls, "VB.Form") && !SameName(cls, "VB.MDIForm") &&
-      !SameName(cls, "VB.UserControl")) {
+      !SameName(cls, "VB.UserControl") && !SameName(cls, "VB.PropertyPage")) {
     at_ = start_ + class_column_;
     Error("expected \"VB.Form\" or \"VB.UserControl\"");
   }

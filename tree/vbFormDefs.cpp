@@ -24,7 +24,8 @@ long TvbFormObject::Index() const {
 }
 
 bool TvbFormHeader::IsUserControl() const {
-  return Root != nullptr && SameName(Root->ClassName, "VB.UserControl");
+  return Root != nullptr && (SameName(Root->ClassName, "VB.UserControl") ||
+                             SameName(Root->ClassName, "VB.PropertyPage"));
 }
 
 }  // namespace kestrel

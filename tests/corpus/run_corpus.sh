@@ -101,6 +101,17 @@ if [ -n "${DFMCHECK:-}" ]; then
     exit 1
   fi
   echo "corpus: ${#dfms[@]} .dfm files read"
+  # The components written, and how many stand in for a control the VCL
+  # has no counterpart for (a TPanel captioned with its VB class).
+  if [ "${#dfms[@]}" -gt 0 ]; then
+    cat "${dfms[@]}" | awk '
+      /^ +(object|inline) [^ ]+: / { components++; panel = ($3 ~ /^TPanel/); next }
+      panel && /^ +Caption = / { if (index($3, ".") > 0 || index($3, "{") == 2) placeholders++; panel = 0; next }
+      { panel = 0 }
+      END { printf "corpus: %d components written in %d forms, %d of them placeholders (%.1f%%)\n",
+                   components, forms, placeholders, components ? 100 * placeholders / components : 0 }
+    ' forms="${#dfms[@]}"
+  fi
 fi
 
 if [ -n "${RUNTIME_NAMES:-}" ]; then

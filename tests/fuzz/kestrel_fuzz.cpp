@@ -67,7 +67,8 @@ void FuzzProject(std::string_view text) {
   for (size_t i = 0; i < files.size(); ++i) {
     const std::string& name = files[i].first;
     const bool form = name.size() > 4 && (name.compare(name.size() - 4, 4, ".frm") == 0 ||
-                                          name.compare(name.size() - 4, 4, ".ctl") == 0);
+                                          name.compare(name.size() - 4, 4, ".ctl") == 0 ||
+                                          name.compare(name.size() - 4, 4, ".pag") == 0);
     Check(result.Modules[i], form && result.Modules[i].Report != "Unrecognized VB source file!!");
     if (!result.Modules[i].UnitName.empty())
       program.Units.push_back({result.Modules[i].UnitName, name, ""});

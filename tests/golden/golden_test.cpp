@@ -33,7 +33,7 @@ std::vector<std::string> GoldenCases() {
   std::vector<std::string> cases;
   auto is_module = [](const fs::path& p) {
     return p.extension() == ".bas" || p.extension() == ".cls" || p.extension() == ".frm" ||
-           p.extension() == ".ctl";
+           p.extension() == ".ctl" || p.extension() == ".pag";
   };
   // The projects are converted whole, by their own test.
   for (auto it = fs::recursive_directory_iterator(GoldenDir()); it != fs::end(it); ++it) {
@@ -153,6 +153,7 @@ void RunEveryCase(const std::string& launcher) {
     const std::string key = extension == ".bas"   ? "Module=" + file.stem().string() + "; "
                             : extension == ".cls" ? "Class=" + file.stem().string() + "; "
                             : extension == ".ctl" ? "UserControl="
+                            : extension == ".pag" ? "PropertyPage="
                                                   : "Form=";
     fs::path project = fs::path(name).replace_extension(".vbp");
     WriteBytes(dir / project, "Type=OleDll\r\n" + key + file.filename().string() + "\r\n");

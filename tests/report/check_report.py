@@ -162,7 +162,7 @@ for unit, rows in page.details.items():
     check(len(rows) - 1 == units.get(unit), "%s: %d rows for %s markers"
           % (unit, len(rows) - 1, units.get(unit)))
 check("Main.pas" in page.details, "no details for the form")
-check("lvItems (MSComctlLib.ListView)" in raw.decode("utf-8"),
+check("lvItems (MSChart20Lib.MSChart)" in raw.decode("utf-8"),
       "the form's placeholder component is not listed")
 refusals = page.tables.get("refusals-table", [])
 check(len(refusals) == 2 and refusals[1][0].endswith("Broken.bas")

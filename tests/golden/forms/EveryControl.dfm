@@ -10,6 +10,7 @@ object frmControls: TfrmControls
   Position = poScreenCenter
   WindowState = wsMaximized
   BorderIcons = [biSystemMenu, biMinimize]
+  PixelsPerInch = 96
   object cmdGo: TButton
     Caption = '&Go'
     Default = True
@@ -41,7 +42,7 @@ object frmControls: TfrmControls
     Left = 80
     ReadOnly = True
     MaxLength = 40
-    TabOrder = 2
+    TabOrder = 1
     Text = 'Café O''Brien'
     Top = 40
     Width = 133
@@ -50,7 +51,7 @@ object frmControls: TfrmControls
     Height = 67
     Left = 80
     ScrollBars = ssVertical
-    TabOrder = 3
+    TabOrder = 2
     Top = 67
     Width = 133
   end
@@ -59,7 +60,7 @@ object frmControls: TfrmControls
     Caption = 'Done'
     Height = 17
     Left = 8
-    TabOrder = 4
+    TabOrder = 3
     Top = 140
     Checked = True
     Width = 80
@@ -68,7 +69,7 @@ object frmControls: TfrmControls
     Caption = 'Maybe'
     Height = 17
     Left = 93
-    TabOrder = 5
+    TabOrder = 4
     Top = 140
     AllowGrayed = True
     State = cbGrayed
@@ -78,14 +79,14 @@ object frmControls: TfrmControls
     Caption = 'Choice'
     Height = 67
     Left = 227
-    TabOrder = 6
+    TabOrder = 5
     Top = 8
     Width = 133
     object optA: TRadioButton
       Caption = 'A'
       Height = 17
       Left = 8
-      TabOrder = 7
+      TabOrder = 0
       Top = 16
       Checked = True
       Width = 53
@@ -94,7 +95,7 @@ object frmControls: TfrmControls
   object lstItems: TListBox
     Height = 67
     Left = 227
-    TabOrder = 8
+    TabOrder = 6
     Top = 80
     Width = 133
   end
@@ -102,7 +103,7 @@ object frmControls: TfrmControls
     Height = 21
     Left = 227
     Style = csDropDownList
-    TabOrder = 9
+    TabOrder = 7
     Text = 'first'
     Top = 153
     Width = 133
@@ -111,7 +112,7 @@ object frmControls: TfrmControls
     Align = alTop
     Height = 67
     Left = 373
-    TabOrder = 10
+    TabOrder = 8
     Top = 8
     Width = 133
     object lblInside: TLabel
@@ -152,30 +153,30 @@ object frmControls: TfrmControls
     Height = 17
     LargeChange = 10
     Left = 8
-    Max = 200
-    Min = 10
-    TabOrder = 13
+    TabOrder = 9
     Top = 173
-    Position = 100
     Width = 200
+    Min = 10
+    Max = 200
+    Position = 100
   end
   object vsbPos: TScrollBar
     Kind = sbVertical
     Height = 133
     Left = 573
-    TabOrder = 14
+    TabOrder = 10
     Top = 80
     Width = 17
     Max = 32767
   end
   object shpBox: TShape
     Pen.Color = $00FF0000
-    Brush.Color = clHighlight
     Height = 33
     Left = 8
     Shape = stCircle
     Top = 200
     Width = 33
+    Brush.Color = clHighlight
   end
   object linLevel: TBevel
     Left = 8
@@ -201,14 +202,14 @@ object frmControls: TfrmControls
   object drvDisk: TDriveComboBox
     Height = 21
     Left = 8
-    TabOrder = 15
+    TabOrder = 11
     Top = 253
     Width = 133
   end
   object dirFolder: TDirectoryListBox
     Height = 67
     Left = 147
-    TabOrder = 16
+    TabOrder = 12
     Top = 253
     Width = 133
   end
@@ -216,7 +217,7 @@ object frmControls: TfrmControls
     Height = 67
     Left = 287
     Mask = '*.txt'
-    TabOrder = 17
+    TabOrder = 13
     Top = 253
     Width = 133
   end
@@ -224,12 +225,12 @@ object frmControls: TfrmControls
     Caption = '{8767A745-088E-4CA6-8594-073D6D2DE57A}'
     Left = 427
   end
-  object lvwRows: TPanel
-    Caption = 'MSComctlLib.ListView'
+  object lvwRows: TListView
     Height = 67
     Left = 427
-    TabOrder = 18
+    TabOrder = 14
     Top = 253
     Width = 160
+    ViewStyle = vsReport
   end
 end

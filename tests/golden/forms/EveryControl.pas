@@ -15,7 +15,7 @@ unit EveryControl;
 interface
 
   uses
-    Windows, Messages, SysUtils, Classes, Graphics, Controls, Forms, Dialogs, StdCtrls, ExtCtrls, FileCtrl, Variants, Math, StrUtils, DateUtils, Types, VBRuntime;
+    Windows, Messages, SysUtils, Classes, Graphics, Controls, Forms, Dialogs, StdCtrls, ExtCtrls, FileCtrl, ComCtrls, Variants, Math, StrUtils, DateUtils, Types, VBRuntime;
 
   type
     TfrmControls =
@@ -46,7 +46,7 @@ interface
           dirFolder : TDirectoryListBox;
           filFiles : TFileListBox;
           dsgPlain : TPanel;
-          lvwRows : TPanel;
+          lvwRows : TListView;
         private
           // Form-level state
           mCount : longint; 
@@ -62,6 +62,7 @@ implementation
 {$R *.dfm}
 
   // Not carried over to the .dfm (control.property = value):
+  //   dsgPlain is a placeholder for the ActiveX control {8767A745-088E-4CA6-8594-073D6D2DE57A}
   //   frmControls.Icon = "EveryControl.frx":0000
   //   frmControls.LinkTopic = "Form1"
   //   frmControls.ScaleHeight = 6000
@@ -76,10 +77,7 @@ implementation
   //   picLogo.ScaleWidth = 465
   //   picLogo.TabIndex = 12
   //   imgIcon.Picture = "EveryControl.frx":0030
-  //   shpBox.FillStyle = 0
   //   linSlanted is a slanted line: the bevel is level
-  //   lvwRows.View = 3
-  //   lvwRows._Version = 393217
   //   lvwRows.ColumnHeaders.NumItems = 1
   //   lvwRows.ColumnHeaders.ColumnHeader(1).Text = "Name"
   //   lvwRows.ColumnHeaders.ColumnHeader(1).Object.Width = 2540

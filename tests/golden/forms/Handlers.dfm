@@ -9,6 +9,7 @@ object frmHandlers: TfrmHandlers
   Font.Height = -13
   Font.Name = 'MS Sans Serif'
   Font.Style = [fsBold, fsUnderline, fsStrikeOut]
+  PixelsPerInch = 96
   OnCreate = FormCreate
   OnActivate = FormActivate
   OnDeactivate = FormDeactivate
@@ -22,10 +23,13 @@ object frmHandlers: TfrmHandlers
     TabOrder = 0
     Top = 8
     Width = 25
+    Tag = 0
+    Font.Charset = 0
     Font.Height = -16
     Font.Name = 'Arial'
-    Font.Style = [fsBold]
+    Font.Style = [fsBold, fsUnderline, fsStrikeOut]
     ParentFont = False
+    OnClick = cmdDigitClick
   end
   object cmdDigit_1: TButton
     Caption = '1'
@@ -34,6 +38,8 @@ object frmHandlers: TfrmHandlers
     TabOrder = 1
     Top = 8
     Width = 25
+    Tag = 1
+    OnClick = cmdDigitClick
   end
   object txtInput: TEdit
     Height = 19
@@ -65,10 +71,10 @@ object frmHandlers: TfrmHandlers
     Kind = sbHorizontal
     Height = 17
     Left = 8
-    Max = 10
-    TabOrder = 4
+    TabOrder = 3
     Top = 93
     Width = 133
+    Max = 10
     OnChange = hsbLevelChange
   end
 end

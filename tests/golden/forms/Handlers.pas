@@ -32,6 +32,7 @@ interface
           procedure FormResize( Sender : TObject );
           procedure FormPaint( Sender : TObject );
           procedure FormDestroy( Sender : TObject );
+          procedure cmdDigitClick( Sender : TObject );
           procedure txtInputChange( Sender : TObject );
           procedure txtInputEnter( Sender : TObject );
           procedure txtInputExit( Sender : TObject );
@@ -39,6 +40,7 @@ interface
           procedure lblStatusDblClick( Sender : TObject );
           procedure tmrClockTimer( Sender : TObject );
           procedure hsbLevelChange( Sender : TObject );
+          function cmdDigit( Index : Integer ) : TButton;
         private
           //EVENT no VCL event for Form_Initialize
           procedure FormInitialize;
@@ -46,8 +48,6 @@ interface
           procedure FormCloseQuery( var Cancel : smallint; var UnloadMode : smallint );
           //EVENT OnClose
           procedure FormClose( var Cancel : smallint );
-          //EVENT cmdDigit_0.OnClick, cmdDigit_1.OnClick
-          procedure cmdDigitClick( var Index : smallint );
           //EVENT txtInput.OnKeyPress
           procedure txtInputKeyPress( var KeyAscii : smallint );
           //EVENT txtInput.OnMouseDown
@@ -69,6 +69,17 @@ implementation
 
   // Not carried over to the .dfm (control.property = value):
   //   lblStatus.TabIndex = 3
+
+  function TfrmHandlers.cmdDigit( Index : Integer ) : TButton;
+    begin
+      case Index of
+        0: result := cmdDigit_0;
+        1: result := cmdDigit_1;
+      else
+        result := nil;
+        Err.&Raise( 340 );
+      end;
+    end;
 
   procedure TfrmHandlers.FormInitialize;
     begin
@@ -109,8 +120,11 @@ implementation
     begin
     end;
 
-  procedure TfrmHandlers.cmdDigitClick( var Index : smallint );
+  procedure TfrmHandlers.cmdDigitClick( Sender : TObject );
+    var
+      Index : smallint;
     begin
+      Index := TComponent( Sender ).Tag;
       txtInput.Text := txtInput.Text + IntToStr( Index );
     end;
 

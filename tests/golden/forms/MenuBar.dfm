@@ -5,6 +5,7 @@ object frmMenus: TfrmMenus
   Top = 50
   ClientWidth = 267
   Menu = MainMenu1
+  PixelsPerInch = 96
   object MainMenu1: TMainMenu
     object mnuFile: TMenuItem
       Caption = '&File'
@@ -19,10 +20,14 @@ object frmMenus: TfrmMenus
       object mnuRecent_0: TMenuItem
         Caption = 'Recent'
         Visible = False
+        Tag = 0
+        OnClick = mnuRecentClick
       end
       object mnuRecent_1: TMenuItem
         Caption = 'Recent'
         Visible = False
+        Tag = 1
+        OnClick = mnuRecentClick
       end
       object mnuExit: TMenuItem
         Caption = 'E&xit'

@@ -31,10 +31,10 @@ interface
           mnuRefresh : TMenuItem;
           mnuHelp : TMenuItem;
           procedure mnuSaveClick( Sender : TObject );
+          procedure mnuRecentClick( Sender : TObject );
           procedure mnuExitClick( Sender : TObject );
+          function mnuRecent( Index : Integer ) : TMenuItem;
         private
-          //EVENT mnuRecent_0.OnClick, mnuRecent_1.OnClick
-          procedure mnuRecentClick( var Index : smallint );
           procedure Save;
           procedure OpenRecent( n : smallint );
         public
@@ -51,14 +51,28 @@ implementation
   //   mnuHelp.NegotiatePosition = 3
   //   mnuHelp.WindowList = -1
 
+  function TfrmMenus.mnuRecent( Index : Integer ) : TMenuItem;
+    begin
+      case Index of
+        0: result := mnuRecent_0;
+        1: result := mnuRecent_1;
+      else
+        result := nil;
+        Err.&Raise( 340 );
+      end;
+    end;
+
   procedure TfrmMenus.mnuSaveClick( Sender : TObject );
     begin
       // Saves the document
       Save;
     end;
 
-  procedure TfrmMenus.mnuRecentClick( var Index : smallint );
+  procedure TfrmMenus.mnuRecentClick( Sender : TObject );
+    var
+      Index : smallint;
     begin
+      Index := TComponent( Sender ).Tag;
       OpenRecent( Index );
     end;
 

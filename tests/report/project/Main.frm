@@ -4,7 +4,7 @@ Begin VB.Form frmMain
    Caption         =   "Shop"
    ClientHeight    =   3000
    ClientWidth     =   4000
-   Begin MSComctlLib.ListView lvItems 
+   Begin MSChart20Lib.MSChart lvItems 
       Height          =   2000
       Left            =   100
       TabIndex        =   1

@@ -4,5 +4,6 @@ object frmAbout: TfrmAbout
   Left = 4
   Top = 30
   ClientWidth = 200
+  PixelsPerInch = 96
   OnCreate = FormCreate
 end

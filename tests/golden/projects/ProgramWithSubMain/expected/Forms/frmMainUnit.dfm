@@ -4,6 +4,7 @@ object frmMain: TfrmMain
   Left = 4
   Top = 30
   ClientWidth = 267
+  PixelsPerInch = 96
   object cmdGo: TButton
     Caption = 'Go'
     Height = 25
