@@ -272,7 +272,6 @@ class TvbDelphiConverter {
 
   // --- declaration helpers ---
   void WriteEnumType(TvbEnumDef* def);
-  void WriteEnumConstants(TvbEnumDef* def);
   void WriteRecordType(TvbRecordDef* def);
   void WriteStaticLocal(TvbVarDef* def);
   // The variable's type: the ReDim form for an implicit one, else WriteType.

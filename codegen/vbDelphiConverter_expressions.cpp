@@ -61,10 +61,6 @@ constexpr TDelphiOperators kOperators = BuildDelphiOperators();
 
 bool IsStringOrVariant(const IvbType& t) { return t == vbVariantType || IsString(t); }
 
-bool UnicodeStrings(const TvbOptions* options) {
-  return options == nullptr || options->UnicodeStrings;
-}
-
 // Len and LenB count characters unless the operand is known to be neither a
 // String nor a Variant: an operand of unknown type is most often text.
 // The operand of an intrinsic (Abs, Len, Seek, LBound...).
@@ -76,13 +72,11 @@ bool WritesLength(const TvbExpr* e) {
 }
 
 // True when LenB is written "length( x ) * 2", a product.
-bool WritesDoubledLength(const TvbExpr* e, const TvbOptions* options) {
-  return e->Kind == nkLenBExpr && WritesLength(e) && UnicodeStrings(options);
-}
+bool WritesDoubledLength(const TvbExpr* e) { return e->Kind == nkLenBExpr && WritesLength(e); }
 
 // How loosely the written form of `e` binds; dlPrimary when it needs no
 // parentheses anywhere (also when it brings its own pair).
-int DelphiLevel(const TvbExpr* e, const TvbOptions* options) {
+int DelphiLevel(const TvbExpr* e) {
   if (e == nullptr || e->NeedsParens) return dlPrimary;
   switch (e->Kind) {
     case nkBinaryExpr:
@@ -93,7 +87,7 @@ int DelphiLevel(const TvbExpr* e, const TvbOptions* options) {
     case nkTypeOfExpr:
       return dlRelational;
     case nkLenBExpr:
-      return WritesDoubledLength(e, options) ? dlMultiplicative : dlPrimary;
+      return WritesDoubledLength(e) ? dlMultiplicative : dlPrimary;
     default:
       return dlPrimary;
   }
@@ -102,8 +96,8 @@ int DelphiLevel(const TvbExpr* e, const TvbOptions* options) {
 // A form that "not" or a sign can stand before as it is: a primary, "@x",
 // or a form that starts with "not". A signed operand is none: "-( -x )"
 // rather than "--x".
-bool IsSingleTerm(const TvbExpr* e, const TvbOptions* options) {
-  switch (DelphiLevel(e, options)) {
+bool IsSingleTerm(const TvbExpr* e) {
+  switch (DelphiLevel(e)) {
     case dlPrimary:
       return true;
     case dlUnary:
@@ -539,7 +533,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
     case nkLenBExpr:
       if (WritesLength(expr)) {
         WriteFunctionCall("length", Operand(expr));
-        if (WritesDoubledLength(expr, Options)) Writer->Write(" * 2");
+        if (WritesDoubledLength(expr)) Writer->Write(" * 2");
       } else {
         WriteFunctionCall("sizeof", Operand(expr));
       }
@@ -579,7 +573,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       TvbExpr* s = mid->Left;
       if (IsIntegerLiteral(mid->Length, 1) && s != nullptr && s->Kind != nkStringLit) {
         // The index must apply to the whole string operand.
-        WriteExpr(s, DelphiLevel(s, Options) > dlPrimary);
+        WriteExpr(s, DelphiLevel(s) > dlPrimary);
         Writer->Write("[");
         WriteExpr(mid->Right);
         Writer->Write("]");
@@ -733,12 +727,12 @@ void TvbDelphiConverter::WriteBinary(TvbBinaryExpr* bin) {
 void TvbDelphiConverter::WriteOperand(TvbExpr* operand, int level, bool right) {
   // Delphi groups each level from the left: a right operand of the same
   // level needs parentheses to keep the tree's grouping, a left one does not.
-  const int own = DelphiLevel(operand, Options);
+  const int own = DelphiLevel(operand);
   WriteExpr(operand, right ? own >= level : own > level);
 }
 
 void TvbDelphiConverter::WritePrefixOperand(TvbExpr* operand) {
-  WriteExpr(operand, !IsSingleTerm(operand, Options));
+  WriteExpr(operand, !IsSingleTerm(operand));
 }
 
 void TvbDelphiConverter::WriteTextOperand(TvbExpr* operand, int level, bool right) {
@@ -920,7 +914,7 @@ void TvbDelphiConverter::WriteBound(TvbExpr* expr) {
   // its own low bound.
   const auto write_element = [&](auto& self, int k) -> void {
     if (k == 1) {
-      WriteExpr(array, DelphiLevel(array, Options) > dlPrimary);
+      WriteExpr(array, DelphiLevel(array) > dlPrimary);
       return;
     }
     self(self, k - 1);

@@ -6,7 +6,6 @@
 
 namespace kestrel {
 
-using enum TvbOptionFlag;
 using enum TCommentStyle;
 using enum TvbTypeKind;
 using enum TvbNodeKind;
@@ -108,10 +107,6 @@ void TvbDelphiConverter::WriteType(const IvbType& type) {
     case vtString:
       if (type->GetLength() == nullptr) {
         Writer->Write("string");
-      } else if (InRecord && Options->HasFlag(ofCharArrayStrings)) {
-        Writer->Write("array[1..");
-        WriteExpr(type->GetLength());
-        Writer->Write("] of char");
       } else {
         Writer->Write("string[");
         WriteExpr(type->GetLength());

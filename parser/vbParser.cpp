@@ -180,13 +180,6 @@ void TvbParser::MergeSecondWord() {
   }
 }
 
-bool TvbParser::AcceptAny(KindSet kinds, TvbTokenKind& taken) {
-  if (!In(Token.Kind, kinds)) return false;
-  taken = Token.Kind;
-  NextToken();
-  return true;
-}
-
 bool TvbParser::AcceptWord(const char* word) {
   if (Token.Kind != tkIdentifier || !SameName(Token.Text, word)) return false;
   NextToken();
@@ -205,7 +198,7 @@ void TvbParser::ExpectWord(const char* word) {
 
 void TvbParser::Error(const std::string& message) const {
   const TvbSourceBuffer* source = Lexer.Source();
-  throw EvbError(message, "<filename>", source ? source->Line : 0, source ? source->Column() : 0);
+  throw EvbError(message, source ? source->Line : 0, source ? source->Column() : 0);
 }
 
 bool TvbParser::IsNameKeyword(TvbTokenKind kind) {

@@ -14,12 +14,12 @@
 
 namespace kestrel {
 
-// Per-module settings from Option and Def-type lines.
 // What the parser takes from the run rather than from the module.
 struct TvbParserSettings {
   uint8_t DefaultOptionBase = 0;  // before any "Option Base"
 };
 
+// Per-module settings from Option and Def-type lines.
 class TvbModuleOptions {
  public:
   TvbModuleOptions() { Reset(); }
@@ -80,7 +80,6 @@ class TvbParser {
     NextToken();
     return true;
   }
-  bool AcceptAny(KindSet kinds, TvbTokenKind& taken);
   bool AcceptWord(const char* word);
   void Expect(TvbTokenKind kind);
   void ExpectWord(const char* word);

@@ -265,7 +265,6 @@ class TvbText {
   size_t length() const noexcept { return size(); }
   bool empty() const noexcept { return size() == 0; }
   void clear() noexcept { bytes_ = kEmpty.bytes; }
-  void Swap(TvbText& other) noexcept { std::swap(bytes_, other.bytes_); }
   char operator[](size_t i) const noexcept { return data()[i]; }
   char front() const noexcept { return data()[0]; }
   char back() const noexcept { return data()[size() - 1]; }

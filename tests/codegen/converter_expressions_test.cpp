@@ -403,28 +403,21 @@ TEST_F(ExprWriterTest, OneOperandIntrinsics) {
     EXPECT_EQ(Write(Intrinsic(c.kind, Name("x", vbDoubleType))), c.expected) << int(c.kind);
 }
 
-TEST_F(ExprWriterTest, LenAndLenBByOperandTypeAndUnicodeSetting) {
+TEST_F(ExprWriterTest, LenAndLenBByOperandType) {
   const IvbType record = TvbTypeImpl::CreateNamed(New<TvbSimpleName>("TPoint"));
   const IvbType fixed = TvbTypeImpl::CreateFixedString(Int(10));
   struct Case {
     TvbNodeKind kind;
     IvbType type;
-    bool unicode;
     const char* expected;
   };
   const std::vector<Case> cases = {
-      {nkLenExpr, vbStringType, true, "length( x )"},
-      {nkLenExpr, fixed, true, "length( x )"},
-      {nkLenExpr, vbVariantType, true, "length( x )"},
-      {nkLenExpr, record, true, "sizeof( x )"},
-      {nkLenExpr, vbLongType, true, "sizeof( x )"},
-      {nkLenBExpr, vbStringType, true, "length( x ) * 2"},
-      {nkLenBExpr, vbVariantType, true, "length( x ) * 2"},
-      {nkLenBExpr, vbStringType, false, "length( x )"},
-      {nkLenBExpr, record, true, "sizeof( x )"},
+      {nkLenExpr, vbStringType, "length( x )"},       {nkLenExpr, fixed, "length( x )"},
+      {nkLenExpr, vbVariantType, "length( x )"},      {nkLenExpr, record, "sizeof( x )"},
+      {nkLenExpr, vbLongType, "sizeof( x )"},         {nkLenBExpr, vbStringType, "length( x ) * 2"},
+      {nkLenBExpr, vbVariantType, "length( x ) * 2"}, {nkLenBExpr, record, "sizeof( x )"},
   };
   for (const Case& c : cases) {
-    options_.UnicodeStrings = c.unicode;
     EXPECT_EQ(Write(Intrinsic(c.kind, Name("x", c.type))), c.expected);
   }
 }

@@ -9,7 +9,6 @@
 
 namespace kestrel {
 
-using enum TvbOptionFlag;
 using enum TvbTypeKind;
 using enum TvbNodeFlag;
 using enum TvbParamFlag;
@@ -133,9 +132,7 @@ TEST_F(ConverterTypesTest, RecordFieldForms) {
   converter_.InRecord = true;
   EXPECT_EQ(Type(vbBooleanType), "wordbool");
   EXPECT_EQ(Type(flags), "array[" + lower + ".." + upper + "] of wordbool");
-  EXPECT_EQ(Type(fixed), "string[" + n + "]");  // char arrays only when asked for
-  options_.SetFlag(ofCharArrayStrings);
-  EXPECT_EQ(Type(fixed), "array[1.." + n + "] of char");
+  EXPECT_EQ(Type(fixed), "string[" + n + "]");
   EXPECT_EQ(Type(vbStringType), "string");
 
   converter_.InRecord = false;

@@ -12,7 +12,6 @@
 namespace kestrel {
 
 using enum TvbNameTemplate;
-using enum TvbOptionFlag;
 using enum TvbPropertyKind;
 using enum TvbOperator;
 using enum TvbNodeFlag;
@@ -361,44 +360,6 @@ TEST_F(ConverterUnitTest, ClassModulePrivateDeclarationsGoToTheImplementation) {
                              L("  function GetLastError : longint; stdcall; external 'kernel32';") +
                              L("  procedure Ping; stdcall; external 'odd''lib';") + L("") +
                              L("end."));
-}
-
-TEST_F(ConverterUnitTest, EnumerationsAsConstantsNumberMembersWithoutValues) {
-  options_.SetFlag(ofEnumsAsConstants);
-  TvbStdModuleDef module("Codes", nullptr);
-  auto level = New<TvbEnumDef>(module.Scope, "Level", nfPublic);
-  level->SetLineComment("levels");
-  level->SetEndComments({" last"});
-  auto low = New<TvbConstDef>(nullptr, New<TvbUnaryExpr>(opSubtract, Int(1)), vbLongType, "Low");
-  TvbExpr* low_value = low->Value;
-  level->AddMember(low);
-  auto mid = New<TvbConstDef>(nullptr, nullptr, vbLongType, "Mid");
-  mid->SetComments({" middle"});
-  mid->SetLineComment("m");
-  level->AddMember(mid);
-  level->AddMember(New<TvbConstDef>(nullptr, nullptr, vbLongType, "High"));
-  auto top = New<TvbConstDef>(nullptr, New<TvbNameExpr>("MaxLevel"), vbLongType, "Top");
-  TvbExpr* top_value = top->Value;
-  level->AddMember(top);
-  level->AddMember(New<TvbConstDef>(nullptr, nullptr, vbLongType, "Over"));
-  level->AddMember(New<TvbConstDef>(nullptr, nullptr, vbLongType, "Beyond"));
-  module.AddEnum(level);
-  auto plain = New<TvbEnumDef>(module.Scope, "Flag", nfPublic);
-  plain->AddMember(New<TvbConstDef>(nullptr, nullptr, vbLongType, "Off"));
-  plain->AddMember(New<TvbConstDef>(nullptr, nullptr, vbLongType, "On"));
-  module.AddEnum(plain);
-  // No members: no "const" block, only the type.
-  module.AddEnum(New<TvbEnumDef>(module.Scope, "Empty", nfPublic));
-
-  EXPECT_EQ(Std(module),
-            Head("Codes") + Intf() + L("  const") + L("    // Level constants") +
-                L("    Low = " + Expr(low_value) + "; ") + L("    // middle") +
-                L("    Mid = 0;  //m") + L("    High = 1; ") +
-                L("    Top = " + Expr(top_value) + "; ") + L("    Over = Top + 1; ") +
-                L("    Beyond = Over + 1; ") + L("    // last") + L("") + L("  const") +
-                L("    // Flag constants") + L("    Off = 0; ") + L("    On = 1; ") + L("") +
-                L("  type") + L("    Level = longint;  //levels") + L("    Flag = longint; ") +
-                L("    Empty = longint; ") + L("") + L("implementation") + L("") + L("end."));
 }
 
 // A stream that takes `limit` bytes and then fails.
