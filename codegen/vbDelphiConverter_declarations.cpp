@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "base/ScopeGuard.h"
+#include "base/Restore.h"
 #include "codegen/vbDelphiConverter.h"
 
 namespace kestrel {
@@ -359,7 +359,7 @@ void TvbDelphiConverter::WriteParam(const TvbParamDef* param, bool with_defaults
   if (commented) Writer->Write("}");
 }
 
-const char* TvbDelphiConverter::StartValue(const IvbType& type, bool result) const {
+const char* TvbDelphiConverter::StartValue(const TvbTypeRef& type, bool result) const {
   if (!type) return nullptr;
   switch (type->GetKind()) {
     case vtString:

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/ScopeGuard.h"
+#include "base/Restore.h"
 #include "codegen/vbDelphiConverter.h"
 #include "codegen/vbRuntimeNames.h"
 #include "source/NumBaseUtils.h"
@@ -59,7 +59,7 @@ constexpr TDelphiOperators BuildDelphiOperators() {
 }
 constexpr TDelphiOperators kOperators = BuildDelphiOperators();
 
-bool IsStringOrVariant(const IvbType& t) { return t == vbVariantType || IsString(t); }
+bool IsStringOrVariant(const TvbTypeRef& t) { return t == vbVariantType || IsString(t); }
 
 // Len and LenB count characters unless the operand is known to be neither a
 // String nor a Variant: an operand of unknown type is most often text.
@@ -109,7 +109,7 @@ bool IsSingleTerm(const TvbExpr* e) {
 
 // The function that turns an operand of "&" into text, by its known type;
 // none for a String or an operand of unknown type.
-const char* TextConversion(const IvbType& t) {
+const char* TextConversion(const TvbTypeRef& t) {
   if (!t || IsString(t)) return nullptr;
   if (t == vbBooleanType) return "BoolToStr";
   if (IsIntegral(t)) return "IntToStr";
@@ -173,7 +173,7 @@ bool IsRuntimeItem(const TvbExpr* callee) {
 
 // The type of an operand's value: its own, or for a value of VB's run-time
 // library (an InStr, Now, an item of a Collection) what VB gives it.
-IvbType ValueTypeOf(const TvbExpr* e) {
+TvbTypeRef ValueTypeOf(const TvbExpr* e) {
   if (e->Type) return e->Type;
   const TvbRuntimeRoutine* routine = nullptr;
   if (e->Kind == nkCallOrIndexerExpr) {
@@ -185,7 +185,7 @@ IvbType ValueTypeOf(const TvbExpr* e) {
   } else if (e->Kind == nkMemberAccessExpr &&
              IsLibraryQualified(static_cast<const TvbMemberAccessExpr*>(e))) {
     routine = FindRuntimeRoutine(static_cast<const TvbMemberAccessExpr*>(e)->Member);
-  } else if (const IvbType* property = RuntimePropertyOf(e)) {
+  } else if (const TvbTypeRef* property = RuntimePropertyOf(e)) {
     return *property;  // Err.Number, App.Major
   }
   if (routine == nullptr || routine->Result == nullptr) return nullptr;
@@ -198,7 +198,7 @@ IvbType ValueTypeOf(const TvbExpr* e) {
   return name.ends_with('$') ? vbStringType : *routine->Result;
 }
 
-const TvbParamList* ParamsOfCallee(const IvbType& t) {
+const TvbParamList* ParamsOfCallee(const TvbTypeRef& t) {
   if (!t || t->GetKind() != vtNamed || t->GetDef() == nullptr) return nullptr;
   TvbDef* def = t->GetDef();
   switch (def->Kind) {
@@ -229,7 +229,7 @@ std::string DateLiteralText(double value) {
 }  // namespace
 
 bool IsIndexing(const TvbCallOrIndexerExpr* call) {
-  const IvbType callee = call->Left ? call->Left->Type : nullptr;
+  const TvbTypeRef callee = call->Left ? call->Left->Type : nullptr;
   return callee == vbVariantType || IsArray(callee) || IsPropertyRef(callee);
 }
 
@@ -482,7 +482,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       if (call->Args->Count() == 0 && HandlerNamed(call->Left) != nullptr &&
           HandlerNamed(call->Left)->Wired)
         break;  // its sender is passed already
-      const IvbType callee = call->Left ? call->Left->Type : nullptr;
+      const TvbTypeRef callee = call->Left ? call->Left->Type : nullptr;
       // A unit property's getter takes its index as arguments.
       const bool indexer =
           (IsIndexing(call) && UnitProperty(call->Left) == nullptr) || IsRuntimeItem(call->Left);
@@ -633,7 +633,7 @@ namespace {
 // Variant holds, Null aside).
 bool ComparesText(const TvbExpr* a, const TvbExpr* b) {
   if (a == nullptr || b == nullptr) return false;
-  auto is_variant = [](const IvbType& t) { return t && t->Kind == vtVariant; };
+  auto is_variant = [](const TvbTypeRef& t) { return t && t->Kind == vtVariant; };
   return (IsString(a->Type) && (IsString(b->Type) || is_variant(b->Type))) ||
          (IsString(b->Type) && is_variant(a->Type));
 }
@@ -739,7 +739,7 @@ void TvbDelphiConverter::WriteTextOperand(TvbExpr* operand, int level, bool righ
   // A concatenation is text already, whatever type VB gives it.
   const bool concatenation = operand && operand->Kind == nkBinaryExpr &&
                              static_cast<TvbBinaryExpr*>(operand)->Op == opConcat;
-  const IvbType type = operand && !concatenation ? ValueTypeOf(operand) : nullptr;
+  const TvbTypeRef type = operand && !concatenation ? ValueTypeOf(operand) : nullptr;
   const char* conversion = TextConversion(type);
   if (conversion == nullptr) {
     WriteOperand(operand, level, right);
@@ -755,7 +755,7 @@ void TvbDelphiConverter::WriteTextOperand(TvbExpr* operand, int level, bool righ
 
 void TvbDelphiConverter::WriteCast(TvbCastExpr* cast) {
   TvbExpr* x = cast->Left;
-  const IvbType t = x ? x->Type : nullptr;
+  const TvbTypeRef t = x ? x->Type : nullptr;
   const bool is_string = t == vbStringType;
   const bool is_variant = t == vbVariantType;
 
@@ -1267,7 +1267,7 @@ void TvbDelphiConverter::WriteApiText(TvbExpr* arg, bool ansi, TApiText place) {
   }
   Writer->Write(ansi ? "PAnsiChar( AnsiString( " : "pchar( ");
   // A number goes as its text, as VB converts it.
-  const IvbType type = ValueTypeOf(arg);
+  const TvbTypeRef type = ValueTypeOf(arg);
   if (TextConversion(type) != nullptr) {
     WriteTextOperand(arg, dlRelational, false);
   } else {

@@ -38,7 +38,7 @@ Expr Int(int32_t value, TvbIntegerRadix radix = irDecimal) {
 Expr Str(const std::string& value) { return New<TvbStringLit>(value); }
 
 // A name with its type set directly, for trees that need no scope.
-Expr Name(const std::string& name, IvbType type = nullptr) {
+Expr Name(const std::string& name, TvbTypeRef type = nullptr) {
   auto e = New<TvbNameExpr>(name);
   e->Type = type;
   return e;
@@ -307,12 +307,12 @@ TEST_F(ExprWriterTest, ParenthesesWhereDelphiWouldRegroup) {
 // --- Conversions -----------------------------------------------------------
 
 TEST_F(ExprWriterTest, ConversionsByOperandType) {
-  const IvbType none;
-  const IvbType record = TvbTypeImpl::CreateNamed(New<TvbSimpleName>("TPoint"));
-  const IvbType fixed = TvbTypeImpl::CreateFixedString(Int(10));
+  const TvbTypeRef none;
+  const TvbTypeRef record = TvbTypeImpl::CreateNamed(New<TvbSimpleName>("TPoint"));
+  const TvbTypeRef fixed = TvbTypeImpl::CreateFixedString(Int(10));
   struct Case {
     TvbCastKind kind;
-    IvbType type;
+    TvbTypeRef type;
     const char* expected;
   };
   const std::vector<Case> cases = {
@@ -404,11 +404,11 @@ TEST_F(ExprWriterTest, OneOperandIntrinsics) {
 }
 
 TEST_F(ExprWriterTest, LenAndLenBByOperandType) {
-  const IvbType record = TvbTypeImpl::CreateNamed(New<TvbSimpleName>("TPoint"));
-  const IvbType fixed = TvbTypeImpl::CreateFixedString(Int(10));
+  const TvbTypeRef record = TvbTypeImpl::CreateNamed(New<TvbSimpleName>("TPoint"));
+  const TvbTypeRef fixed = TvbTypeImpl::CreateFixedString(Int(10));
   struct Case {
     TvbNodeKind kind;
-    IvbType type;
+    TvbTypeRef type;
     const char* expected;
   };
   const std::vector<Case> cases = {
@@ -530,10 +530,10 @@ class CallExprWriterTest : public ExprWriterTest {
     module_.AddDeclare(wide);
   }
 
-  TvbFunctionDef* Routine(const std::string& name, IvbType type) {
+  TvbFunctionDef* Routine(const std::string& name, TvbTypeRef type) {
     return New<TvbFunctionDef>(module_.Scope, nfPublic, name, nullptr, type, nullptr);
   }
-  static TvbParamDef* Param(TvbParamFlags flags, const std::string& name, IvbType type,
+  static TvbParamDef* Param(TvbParamFlags flags, const std::string& name, TvbTypeRef type,
                             Expr default_value = nullptr) {
     return New<TvbParamDef>(flags, name, type, default_value);
   }

@@ -30,18 +30,20 @@ class ConverterTypesTest : public ::testing::Test {
     out_.str("");
     return text;
   }
-  std::string Type(const IvbType& type) {
+  std::string Type(const TvbTypeRef& type) {
     converter_.WriteType(type);
     return Take();
   }
   std::string Expr(TvbExpr* expr) { return ExprText(options_, expr); }
 
-  static IvbType Array(IvbType element, std::initializer_list<std::pair<int, int>> dims) {
+  static TvbTypeRef Array(TvbTypeRef element, std::initializer_list<std::pair<int, int>> dims) {
     auto bounds = New<TvbList<TvbArrayBounds>>();
     for (auto [lower, upper] : dims) bounds->Add(New<TvbArrayBounds>(Int(lower), Int(upper)));
     return TvbTypeImpl::CreateArray(element, bounds);
   }
-  static IvbType Dynamic(IvbType element) { return TvbTypeImpl::CreateArray(element, nullptr); }
+  static TvbTypeRef Dynamic(TvbTypeRef element) {
+    return TvbTypeImpl::CreateArray(element, nullptr);
+  }
 
   TvbOptions options_;
   std::ostringstream out_;
@@ -53,7 +55,7 @@ TEST_F(ConverterTypesTest, ScalarAndNamedTypes) {
   auto qualified = TvbTypeImpl::CreateNamed(
       New<TvbQualifiedName>("TPoint", New<TvbQualifiedName>("Module1", New<TvbSimpleName>("Lib"))));
   const struct {
-    IvbType type;
+    TvbTypeRef type;
     const char* text;
   } cases[] = {
       {vbAnyType, "pointer"},
@@ -79,7 +81,7 @@ TEST_F(ConverterTypesTest, ScalarAndNamedTypes) {
 
 TEST_F(ConverterTypesTest, DynamicArraysUseRtlNamesOrTheOpenForm) {
   const struct {
-    IvbType type;
+    TvbTypeRef type;
     const char* text;
   } cases[] = {
       {vbBooleanArrayType, "TBooleanDynArray"},
@@ -105,7 +107,7 @@ TEST_F(ConverterTypesTest, DynamicArraysUseRtlNamesOrTheOpenForm) {
 }
 
 TEST_F(ConverterTypesTest, ArraysWithBoundsWriteEveryDimension) {
-  IvbType grid = Array(vbByteType, {{1, 5}, {0, 2}});
+  TvbTypeRef grid = Array(vbByteType, {{1, 5}, {0, 2}});
   auto b = [&](int dim, bool upper) {
     TvbArrayBounds* bounds = grid->GetBounds(dim);
     return Expr(upper ? bounds->Upper : bounds->Lower);
@@ -113,16 +115,16 @@ TEST_F(ConverterTypesTest, ArraysWithBoundsWriteEveryDimension) {
   EXPECT_EQ(Type(grid), "array[" + b(0, false) + ".." + b(0, true) + ", " + b(1, false) + ".." +
                             b(1, true) + "] of byte");
 
-  IvbType nested = Array(vbBooleanArrayType, {{0, 9}});
+  TvbTypeRef nested = Array(vbBooleanArrayType, {{0, 9}});
   TvbArrayBounds* bounds = nested->GetBounds(0);
   EXPECT_EQ(Type(nested),
             "array[" + Expr(bounds->Lower) + ".." + Expr(bounds->Upper) + "] of TBooleanDynArray");
 }
 
 TEST_F(ConverterTypesTest, RecordFieldForms) {
-  IvbType fixed = TvbTypeImpl::CreateFixedString(Int(10));
+  TvbTypeRef fixed = TvbTypeImpl::CreateFixedString(Int(10));
   const std::string n = Expr(fixed->GetLength());
-  IvbType flags = Array(vbBooleanType, {{0, 3}});
+  TvbTypeRef flags = Array(vbBooleanType, {{0, 3}});
   const std::string lower = Expr(flags->GetBounds(0)->Lower);
   const std::string upper = Expr(flags->GetBounds(0)->Upper);
 
@@ -170,7 +172,7 @@ TEST_F(ConverterTypesTest, DefaultLiteralsByKind) {
 TEST_F(ConverterTypesTest, ParameterForms) {
   const struct {
     TvbParamFlags flags;
-    IvbType type;
+    TvbTypeRef type;
     bool with_defaults;
     const char* text;
   } cases[] = {
