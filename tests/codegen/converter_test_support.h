@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -12,19 +11,6 @@ namespace kestrel::converter_test {
 
 // One output line with its CR LF.
 inline std::string L(const std::string& text) { return text + "\r\n"; }
-
-// What the converter writes for `expr` at the current position. Expected
-// texts are built from it so that they hold whatever form the expression
-// writer gives a value.
-inline std::string ExprText(const TvbOptions& options, TvbExpr* expr) {
-  std::ostringstream out;
-  TDelphiCodeWriter writer(&out, false);
-  TvbDelphiConverter converter(&options);
-  converter.Writer = &writer;
-  converter.WriteExpr(expr);
-  writer.Flush();
-  return out.str();
-}
 
 inline TvbExpr* Int(int32_t value) { return New<TvbIntegerLit>(value, TvbIntegerRadix::irDecimal); }
 

@@ -14,7 +14,6 @@ using enum TvbNodeFlag;
 using enum TvbParamFlag;
 namespace {
 
-using converter_test::ExprText;
 using converter_test::Int;
 using converter_test::Named;
 using converter_test::Param;
@@ -34,7 +33,6 @@ class ConverterTypesTest : public ::testing::Test {
     converter_.WriteType(type);
     return Take();
   }
-  std::string Expr(TvbExpr* expr) { return ExprText(options_, expr); }
 
   static TvbTypeRef Array(TvbTypeRef element, std::initializer_list<std::pair<int, int>> dims) {
     auto bounds = New<TvbList<TvbArrayBounds>>();
@@ -107,38 +105,25 @@ TEST_F(ConverterTypesTest, DynamicArraysUseRtlNamesOrTheOpenForm) {
 }
 
 TEST_F(ConverterTypesTest, ArraysWithBoundsWriteEveryDimension) {
-  TvbTypeRef grid = Array(vbByteType, {{1, 5}, {0, 2}});
-  auto b = [&](int dim, bool upper) {
-    TvbArrayBounds* bounds = grid->GetBounds(dim);
-    return Expr(upper ? bounds->Upper : bounds->Lower);
-  };
-  EXPECT_EQ(Type(grid), "array[" + b(0, false) + ".." + b(0, true) + ", " + b(1, false) + ".." +
-                            b(1, true) + "] of byte");
-
-  TvbTypeRef nested = Array(vbBooleanArrayType, {{0, 9}});
-  TvbArrayBounds* bounds = nested->GetBounds(0);
-  EXPECT_EQ(Type(nested),
-            "array[" + Expr(bounds->Lower) + ".." + Expr(bounds->Upper) + "] of TBooleanDynArray");
+  EXPECT_EQ(Type(Array(vbByteType, {{1, 5}, {0, 2}})), "array[1..5, 0..2] of byte");
+  EXPECT_EQ(Type(Array(vbBooleanArrayType, {{0, 9}})), "array[0..9] of TBooleanDynArray");
 }
 
 TEST_F(ConverterTypesTest, RecordFieldForms) {
   TvbTypeRef fixed = TvbTypeImpl::CreateFixedString(Int(10));
-  const std::string n = Expr(fixed->GetLength());
   TvbTypeRef flags = Array(vbBooleanType, {{0, 3}});
-  const std::string lower = Expr(flags->GetBounds(0)->Lower);
-  const std::string upper = Expr(flags->GetBounds(0)->Upper);
 
-  EXPECT_EQ(Type(fixed), "string[" + n + "]");
+  EXPECT_EQ(Type(fixed), "string[10]");
   EXPECT_EQ(Type(vbBooleanType), "boolean");
 
   converter_.InRecord = true;
   EXPECT_EQ(Type(vbBooleanType), "wordbool");
-  EXPECT_EQ(Type(flags), "array[" + lower + ".." + upper + "] of wordbool");
-  EXPECT_EQ(Type(fixed), "string[" + n + "]");
+  EXPECT_EQ(Type(flags), "array[0..3] of wordbool");
+  EXPECT_EQ(Type(fixed), "string[10]");
   EXPECT_EQ(Type(vbStringType), "string");
 
   converter_.InRecord = false;
-  EXPECT_EQ(Type(fixed), "string[" + n + "]");
+  EXPECT_EQ(Type(fixed), "string[10]");
 }
 
 TEST_F(ConverterTypesTest, ReDimDeclaredVariableIsAnOpenArrayPerDimension) {
@@ -209,18 +194,17 @@ TEST_F(ConverterTypesTest, ParameterForms) {
 
 TEST_F(ConverterTypesTest, ParameterExplicitDefaults) {
   auto by_ref = Param(pfByRef | pfOptional, "n", vbLongType, Int(5));
-  const std::string five = Expr(by_ref->DefaultValue);
   converter_.WriteParam(by_ref, true);
-  EXPECT_EQ(Take(), "var n : longint{ = " + five + "}");
+  EXPECT_EQ(Take(), "var n : longint{ = 5}");
 
   // An explicit default wins over the literal of the kind, also for Variant,
   // where it stays a comment: Delphi takes none for an OleVariant.
   auto by_val = Param(pfByVal | pfOptional, "v", vbVariantType, Int(5));
   converter_.WriteParam(by_val, true);
-  EXPECT_EQ(Take(), "v : olevariant{ = " + five + "}");
+  EXPECT_EQ(Take(), "v : olevariant{ = 5}");
   auto typed = Param(pfByVal | pfOptional, "n", vbLongType, Int(5));
   converter_.WriteParam(typed, true);
-  EXPECT_EQ(Take(), "n : longint = " + five);
+  EXPECT_EQ(Take(), "n : longint = 5");
   converter_.WriteParam(by_val, false);
   EXPECT_EQ(Take(), "v : olevariant");
 }
