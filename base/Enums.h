@@ -43,7 +43,6 @@ class TFlags {
     set.bits_ = bits;
     return set;
   }
-  constexpr Bits ToBits() const { return bits_; }
 
   constexpr bool Has(E flag) const { return (bits_ & static_cast<Bits>(flag)) != 0; }
   constexpr explicit operator bool() const { return bits_ != 0; }

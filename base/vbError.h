@@ -20,14 +20,13 @@ class Exception : public std::exception {
   std::string message_;
 };
 
-// A lexical or syntax error in the input module. FileName is kept but never
-// printed: the driver reports the name it was given instead.
+// A lexical or syntax error in the input module. It carries no file name:
+// the driver reports the module by the name it was given.
 class EvbError : public Exception {
  public:
-  EvbError(std::string message, std::string file_name, int32_t line, int32_t column)
-      : Exception(std::move(message)), FileName(std::move(file_name)), Line(line), Column(column) {}
+  EvbError(std::string message, int32_t line, int32_t column)
+      : Exception(std::move(message)), Line(line), Column(column) {}
 
-  std::string FileName;
   int32_t Line;
   int32_t Column;
 };

@@ -29,8 +29,8 @@
 #include "driver/Driver.h"
 #include "parser/vbParser.h"
 #include "resolve/vbResolver.h"
-#include "source/vbBuffers.h"
 #include "source/vbLexer.h"
+#include "source/vbModuleSource.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ class TDiscardBuffer : public std::streambuf {
 
 // Parsed, resolved and named, as the driver does it.
 TvbModuleDef* Parse(TvbParser& parser, const TvbOptions& options, const TShape& shape,
-                    const TvbModuleInfoImpl& info) {
+                    const TvbModuleSource& info) {
   TvbModuleDef* module =
       IsClass(shape) ? parser.ParseClassModule(info) : parser.ParseStdModule(info);
   ResolveModule(*module);
@@ -176,7 +176,7 @@ void BM_Parse(benchmark::State& state, const TShape* shape) {
   for (auto _ : state) {
     TvbNodeArena arena;
     TvbNodeArena::Use use_arena(arena);
-    TvbModuleInfoImpl info("Generated", source->Text.data(), source->Text.size());
+    TvbModuleSource info("Generated", source->Text.data(), source->Text.size());
     TvbParser parser;
     TvbModuleDef* module = Parse(parser, options, *shape, info);
     benchmark::DoNotOptimize(module);
@@ -191,7 +191,7 @@ void BM_Convert(benchmark::State& state, const TShape* shape) {
   TvbNodeArena arena;
   TvbNodeArena::Use use_arena(arena);
   TvbOptions options;
-  TvbModuleInfoImpl info("Generated", source->Text.data(), source->Text.size());
+  TvbModuleSource info("Generated", source->Text.data(), source->Text.size());
   TvbParser parser;
   TvbModuleDef* module = Parse(parser, options, *shape, info);
   uint64_t written = 0;

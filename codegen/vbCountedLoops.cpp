@@ -14,7 +14,7 @@ using enum TvbTypeKind;
 
 namespace {
 
-bool IsOrdinal(const IvbType& type) {
+bool IsOrdinal(const TvbTypeRef& type) {
   if (!type) return false;
   switch (type->GetKind()) {
     case vtByte:

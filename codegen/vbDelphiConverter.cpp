@@ -425,7 +425,7 @@ void TvbDelphiConverter::PlanExposedDeclarations() {
       if (e->Kind == nkNameExpr) expose(static_cast<const TvbNameExpr*>(e)->Def);
     });
   };
-  const auto type_of = [&](const IvbType& type) {
+  const auto type_of = [&](const TvbTypeRef& type) {
     for (const TvbTypeImpl* t = type.get(); t != nullptr; t = t->ElementType.get()) {
       if (t->Def != nullptr) expose(t->Def);
       for (int i = 0; i < t->DimensionCount(); ++i) {

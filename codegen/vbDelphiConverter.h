@@ -36,11 +36,11 @@ bool IsIndexing(const TvbCallOrIndexerExpr* call);
 void WriteDisclaimer(TDelphiCodeWriter& writer);
 // The class of the project a type names, when New can make one: a class
 // module or form, not an interface; else none.
-const TvbModuleDef* CreatableClass(const IvbType& type);
+const TvbModuleDef* CreatableClass(const TvbTypeRef& type);
 
 // A class New can make: the project's (CreatableClass) or the run-time
 // unit's (Collection, Dictionary).
-bool IsCreatable(const IvbType& type);
+bool IsCreatable(const TvbTypeRef& type);
 
 class TvbDelphiConverter {
  public:
@@ -127,23 +127,23 @@ class TvbDelphiConverter {
   void WriteEventDispatchers();
 
   // --- types ---
-  void WriteType(const IvbType& type);
+  void WriteType(const TvbTypeRef& type);
   // "TFoo.Create": a new object of the class, as New makes one.
   void WriteCreation(const TvbModuleDef& cls);
   // The same for a class of the project or of the run-time unit (Collection).
-  void WriteCreation(const IvbType& type);
+  void WriteCreation(const TvbTypeRef& type);
   void WriteDefaultValue(TvbTypeKind kind);
   bool HasDefaultValue(TvbTypeKind kind) const;
   // A value a routine's body must start by setting to its kind's default:
   // VB starts results and locals at 0 or False, Delphi leaves them undefined.
   struct TStart {
     std::string_view name;  // as the unit declares it
-    IvbType type;
+    TvbTypeRef type;
     bool result = false;  // the function's result, not a local
   };
   // What a value of `type` starts as in VB where Delphi leaves it undefined
   // (a local of it; a function's result too when `result`), or none.
-  const char* StartValue(const IvbType& type, bool result) const;
+  const char* StartValue(const TvbTypeRef& type, bool result) const;
   // The result and the locals that some path could read before setting.
   std::span<const TStart> Starts(const TvbFunctionDef* fn);
   TvbStartFinder start_finder_;
@@ -279,7 +279,6 @@ class TvbDelphiConverter {
 
   // --- declaration helpers ---
   void WriteEnumType(TvbEnumDef* def);
-  void WriteEnumConstants(TvbEnumDef* def);
   void WriteRecordType(TvbRecordDef* def);
   void WriteStaticLocal(TvbVarDef* def);
   // The variable's type: the ReDim form for an implicit one, else WriteType.
@@ -287,7 +286,7 @@ class TvbDelphiConverter {
 
   // --- type helpers ---
   // "array of " once per dimension, then the element type.
-  void WriteReDimType(const IvbType& type);
+  void WriteReDimType(const TvbTypeRef& type);
 
   // --- statement helpers ---
   void WriteIf(TvbIfStmt* stmt, bool semicolon);
@@ -332,7 +331,7 @@ class TvbDelphiConverter {
   // --- arguments through temporaries (vbDelphiConverter_args.cpp) ---
   struct TArgTemp {
     std::string Name;
-    IvbType Type;
+    TvbTypeRef Type;
     const TvbParamDef* Param = nullptr;
     TvbExpr* Arg = nullptr;  // none for a parameter the call leaves out
     bool CopyBack = false;   // the variable takes the temporary's value after the call

@@ -24,7 +24,7 @@ using enum TvbNamespace;
 namespace {
 
 // A value that VB hands a ByRef Variant by reference.
-bool IsPlainValue(const IvbType& t) {
+bool IsPlainValue(const TvbTypeRef& t) {
   if (!t) return false;
   switch (t->GetKind()) {
     case vtBoolean:
@@ -225,7 +225,7 @@ void TvbDelphiConverter::PlanArgTemps(const TvbFunctionDef* fn) {
         // The variable gets the Variant's value back after the call.
         // A Variant, or a class another interface names as TObject, holding
         // the variable's value for the call.
-        const auto weak = [](const IvbType& t) { return t && t->Weak; };
+        const auto weak = [](const TvbTypeRef& t) { return t && t->Weak; };
         const bool other_type =
             variable && ((param->Type == vbVariantType && IsPlainValue(arg->Type)) ||
                          (arg->Type && param->Type && weak(arg->Type) != weak(param->Type)));
@@ -234,7 +234,8 @@ void TvbDelphiConverter::PlanArgTemps(const TvbFunctionDef* fn) {
           if (!widened) continue;
         }
         // An untyped ("As Any") parameter takes the argument's own type.
-        IvbType type = (param->ParamFlags & pfAnyByRef) ? (arg ? arg->Type : nullptr) : param->Type;
+        TvbTypeRef type =
+            (param->ParamFlags & pfAnyByRef) ? (arg ? arg->Type : nullptr) : param->Type;
         if (!type) continue;
         TArgTemp temp;
         temp.Name = new_name();

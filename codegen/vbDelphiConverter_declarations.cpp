@@ -5,13 +5,12 @@
 #include <cstdint>
 #include <optional>
 
-#include "base/ScopeGuard.h"
+#include "base/Restore.h"
 #include "codegen/vbDelphiConverter.h"
 
 namespace kestrel {
 
 using enum TvbNameTemplate;
-using enum TvbOptionFlag;
 using enum TCommentStyle;
 using enum TvbNodeKind;
 using enum TvbOperator;
@@ -55,45 +54,6 @@ void TvbDelphiConverter::WriteConstants(TvbNodeFlags selector) {
     Writer->Outdent();
     Writer->NewLine();
   }
-  if (Options->HasFlag(ofEnumsAsConstants)) {
-    for (const auto& e : Module->Enums) {
-      if (Matches(*e, selector) && e->MemberCount() > 0) WriteEnumConstants(e);
-    }
-  }
-}
-
-void TvbDelphiConverter::WriteEnumConstants(TvbEnumDef* def) {
-  Writer->WriteLine("const", false);
-  Writer->Indent();
-  Writer->WriteLineComment(" " + def->Name + " constants");
-  // A member without a value follows its predecessor as in the enumerated
-  // type: a number while the values are literal, otherwise the previous
-  // member's name + 1 (a constant of the same block, so no precedence issue).
-  std::optional<int64_t> next = 0;
-  const TvbText* previous = nullptr;
-  for (const auto& m : def->Members) {
-    if (m->Kind != nkConstDef) continue;
-    auto* member = static_cast<TvbConstDef*>(m);
-    WriteComments(member->Comments());
-    WriteName(member->Name);
-    Writer->Write(" = ");
-    if (member->Value) {
-      WriteExpr(member->Value);
-      next = LiteralValue(member->Value);
-      if (next) ++*next;
-    } else if (next) {
-      Writer->WriteInt(*next);
-      ++*next;
-    } else {
-      Writer->Write(*previous + " + 1");
-    }
-    Writer->Write("; ");
-    WriteTrailingComment(member->LineComment());
-    previous = &member->Name;
-  }
-  WriteComments(def->EndComments());
-  Writer->Outdent();
-  Writer->NewLine();
 }
 
 void TvbDelphiConverter::WriteTypes(TvbNodeFlags selector) {
@@ -122,12 +82,6 @@ void TvbDelphiConverter::WriteTypes(TvbNodeFlags selector) {
 
 void TvbDelphiConverter::WriteEnumType(TvbEnumDef* def) {
   WriteComments(def->Comments());
-  if (Options->HasFlag(ofEnumsAsConstants)) {
-    WriteName(def->Name);
-    Writer->Write(" = longint; ");
-    WriteTrailingComment(def->LineComment());
-    return;
-  }
   WriteName(def->Name);
   Writer->Write(" = (");
   WriteTrailingComment(def->LineComment());
@@ -405,7 +359,7 @@ void TvbDelphiConverter::WriteParam(const TvbParamDef* param, bool with_defaults
   if (commented) Writer->Write("}");
 }
 
-const char* TvbDelphiConverter::StartValue(const IvbType& type, bool result) const {
+const char* TvbDelphiConverter::StartValue(const TvbTypeRef& type, bool result) const {
   if (!type) return nullptr;
   switch (type->GetKind()) {
     case vtString:

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/ScopeGuard.h"
+#include "base/Restore.h"
 #include "codegen/vbDelphiConverter.h"
 #include "codegen/vbRuntimeNames.h"
 #include "source/NumBaseUtils.h"
@@ -59,11 +59,7 @@ constexpr TDelphiOperators BuildDelphiOperators() {
 }
 constexpr TDelphiOperators kOperators = BuildDelphiOperators();
 
-bool IsStringOrVariant(const IvbType& t) { return t == vbVariantType || IsString(t); }
-
-bool UnicodeStrings(const TvbOptions* options) {
-  return options == nullptr || options->UnicodeStrings;
-}
+bool IsStringOrVariant(const TvbTypeRef& t) { return t == vbVariantType || IsString(t); }
 
 // Len and LenB count characters unless the operand is known to be neither a
 // String nor a Variant: an operand of unknown type is most often text.
@@ -76,13 +72,11 @@ bool WritesLength(const TvbExpr* e) {
 }
 
 // True when LenB is written "length( x ) * 2", a product.
-bool WritesDoubledLength(const TvbExpr* e, const TvbOptions* options) {
-  return e->Kind == nkLenBExpr && WritesLength(e) && UnicodeStrings(options);
-}
+bool WritesDoubledLength(const TvbExpr* e) { return e->Kind == nkLenBExpr && WritesLength(e); }
 
 // How loosely the written form of `e` binds; dlPrimary when it needs no
 // parentheses anywhere (also when it brings its own pair).
-int DelphiLevel(const TvbExpr* e, const TvbOptions* options) {
+int DelphiLevel(const TvbExpr* e) {
   if (e == nullptr || e->NeedsParens) return dlPrimary;
   switch (e->Kind) {
     case nkBinaryExpr:
@@ -93,7 +87,7 @@ int DelphiLevel(const TvbExpr* e, const TvbOptions* options) {
     case nkTypeOfExpr:
       return dlRelational;
     case nkLenBExpr:
-      return WritesDoubledLength(e, options) ? dlMultiplicative : dlPrimary;
+      return WritesDoubledLength(e) ? dlMultiplicative : dlPrimary;
     default:
       return dlPrimary;
   }
@@ -102,8 +96,8 @@ int DelphiLevel(const TvbExpr* e, const TvbOptions* options) {
 // A form that "not" or a sign can stand before as it is: a primary, "@x",
 // or a form that starts with "not". A signed operand is none: "-( -x )"
 // rather than "--x".
-bool IsSingleTerm(const TvbExpr* e, const TvbOptions* options) {
-  switch (DelphiLevel(e, options)) {
+bool IsSingleTerm(const TvbExpr* e) {
+  switch (DelphiLevel(e)) {
     case dlPrimary:
       return true;
     case dlUnary:
@@ -115,7 +109,7 @@ bool IsSingleTerm(const TvbExpr* e, const TvbOptions* options) {
 
 // The function that turns an operand of "&" into text, by its known type;
 // none for a String or an operand of unknown type.
-const char* TextConversion(const IvbType& t) {
+const char* TextConversion(const TvbTypeRef& t) {
   if (!t || IsString(t)) return nullptr;
   if (t == vbBooleanType) return "BoolToStr";
   if (IsIntegral(t)) return "IntToStr";
@@ -179,7 +173,7 @@ bool IsRuntimeItem(const TvbExpr* callee) {
 
 // The type of an operand's value: its own, or for a value of VB's run-time
 // library (an InStr, Now, an item of a Collection) what VB gives it.
-IvbType ValueTypeOf(const TvbExpr* e) {
+TvbTypeRef ValueTypeOf(const TvbExpr* e) {
   if (e->Type) return e->Type;
   const TvbRuntimeRoutine* routine = nullptr;
   if (e->Kind == nkCallOrIndexerExpr) {
@@ -191,7 +185,7 @@ IvbType ValueTypeOf(const TvbExpr* e) {
   } else if (e->Kind == nkMemberAccessExpr &&
              IsLibraryQualified(static_cast<const TvbMemberAccessExpr*>(e))) {
     routine = FindRuntimeRoutine(static_cast<const TvbMemberAccessExpr*>(e)->Member);
-  } else if (const IvbType* property = RuntimePropertyOf(e)) {
+  } else if (const TvbTypeRef* property = RuntimePropertyOf(e)) {
     return *property;  // Err.Number, App.Major
   }
   if (routine == nullptr || routine->Result == nullptr) return nullptr;
@@ -204,7 +198,7 @@ IvbType ValueTypeOf(const TvbExpr* e) {
   return name.ends_with('$') ? vbStringType : *routine->Result;
 }
 
-const TvbParamList* ParamsOfCallee(const IvbType& t) {
+const TvbParamList* ParamsOfCallee(const TvbTypeRef& t) {
   if (!t || t->GetKind() != vtNamed || t->GetDef() == nullptr) return nullptr;
   TvbDef* def = t->GetDef();
   switch (def->Kind) {
@@ -235,7 +229,7 @@ std::string DateLiteralText(double value) {
 }  // namespace
 
 bool IsIndexing(const TvbCallOrIndexerExpr* call) {
-  const IvbType callee = call->Left ? call->Left->Type : nullptr;
+  const TvbTypeRef callee = call->Left ? call->Left->Type : nullptr;
   return callee == vbVariantType || IsArray(callee) || IsPropertyRef(callee);
 }
 
@@ -494,7 +488,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       if (call->Args->Count() == 0 && HandlerNamed(call->Left) != nullptr &&
           HandlerNamed(call->Left)->Wired)
         break;  // its sender is passed already
-      const IvbType callee = call->Left ? call->Left->Type : nullptr;
+      const TvbTypeRef callee = call->Left ? call->Left->Type : nullptr;
       // A unit property's getter takes its index as arguments.
       const bool indexer =
           (IsIndexing(call) && UnitProperty(call->Left) == nullptr) || IsRuntimeItem(call->Left);
@@ -545,7 +539,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
     case nkLenBExpr:
       if (WritesLength(expr)) {
         WriteFunctionCall("length", Operand(expr));
-        if (WritesDoubledLength(expr, Options)) Writer->Write(" * 2");
+        if (WritesDoubledLength(expr)) Writer->Write(" * 2");
       } else {
         WriteFunctionCall("sizeof", Operand(expr));
       }
@@ -585,7 +579,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       TvbExpr* s = mid->Left;
       if (IsIntegerLiteral(mid->Length, 1) && s != nullptr && s->Kind != nkStringLit) {
         // The index must apply to the whole string operand.
-        WriteExpr(s, DelphiLevel(s, Options) > dlPrimary);
+        WriteExpr(s, DelphiLevel(s) > dlPrimary);
         Writer->Write("[");
         WriteExpr(mid->Right);
         Writer->Write("]");
@@ -645,7 +639,7 @@ namespace {
 // Variant holds, Null aside).
 bool ComparesText(const TvbExpr* a, const TvbExpr* b) {
   if (a == nullptr || b == nullptr) return false;
-  auto is_variant = [](const IvbType& t) { return t && t->Kind == vtVariant; };
+  auto is_variant = [](const TvbTypeRef& t) { return t && t->Kind == vtVariant; };
   return (IsString(a->Type) && (IsString(b->Type) || is_variant(b->Type))) ||
          (IsString(b->Type) && is_variant(a->Type));
 }
@@ -739,19 +733,19 @@ void TvbDelphiConverter::WriteBinary(TvbBinaryExpr* bin) {
 void TvbDelphiConverter::WriteOperand(TvbExpr* operand, int level, bool right) {
   // Delphi groups each level from the left: a right operand of the same
   // level needs parentheses to keep the tree's grouping, a left one does not.
-  const int own = DelphiLevel(operand, Options);
+  const int own = DelphiLevel(operand);
   WriteExpr(operand, right ? own >= level : own > level);
 }
 
 void TvbDelphiConverter::WritePrefixOperand(TvbExpr* operand) {
-  WriteExpr(operand, !IsSingleTerm(operand, Options));
+  WriteExpr(operand, !IsSingleTerm(operand));
 }
 
 void TvbDelphiConverter::WriteTextOperand(TvbExpr* operand, int level, bool right) {
   // A concatenation is text already, whatever type VB gives it.
   const bool concatenation = operand && operand->Kind == nkBinaryExpr &&
                              static_cast<TvbBinaryExpr*>(operand)->Op == opConcat;
-  const IvbType type = operand && !concatenation ? ValueTypeOf(operand) : nullptr;
+  const TvbTypeRef type = operand && !concatenation ? ValueTypeOf(operand) : nullptr;
   const char* conversion = TextConversion(type);
   if (conversion == nullptr) {
     WriteOperand(operand, level, right);
@@ -767,7 +761,7 @@ void TvbDelphiConverter::WriteTextOperand(TvbExpr* operand, int level, bool righ
 
 void TvbDelphiConverter::WriteCast(TvbCastExpr* cast) {
   TvbExpr* x = cast->Left;
-  const IvbType t = x ? x->Type : nullptr;
+  const TvbTypeRef t = x ? x->Type : nullptr;
   const bool is_string = t == vbStringType;
   const bool is_variant = t == vbVariantType;
 
@@ -926,7 +920,7 @@ void TvbDelphiConverter::WriteBound(TvbExpr* expr) {
   // its own low bound.
   const auto write_element = [&](auto& self, int k) -> void {
     if (k == 1) {
-      WriteExpr(array, DelphiLevel(array, Options) > dlPrimary);
+      WriteExpr(array, DelphiLevel(array) > dlPrimary);
       return;
     }
     self(self, k - 1);
@@ -1279,7 +1273,7 @@ void TvbDelphiConverter::WriteApiText(TvbExpr* arg, bool ansi, TApiText place) {
   }
   Writer->Write(ansi ? "PAnsiChar( AnsiString( " : "pchar( ");
   // A number goes as its text, as VB converts it.
-  const IvbType type = ValueTypeOf(arg);
+  const TvbTypeRef type = ValueTypeOf(arg);
   if (TextConversion(type) != nullptr) {
     WriteTextOperand(arg, dlRelational, false);
   } else {

@@ -3,7 +3,7 @@
 // variable, the .dfm resource and the list of what the .dfm left out.
 #include <algorithm>
 
-#include "base/ScopeGuard.h"
+#include "base/Restore.h"
 #include "codegen/vbDelphiConverter.h"
 #include "codegen/vbLibraryUnits.h"
 #include "codegen/vbNaming.h"
@@ -21,7 +21,7 @@ void TvbDelphiConverter::ConvertFormModule(TvbModuleDef* module, const TvbFormUn
 
 const TvbEventHandler* TvbDelphiConverter::FormHandlerNamed(const TvbExpr* expr) const {
   if (expr == nullptr || expr->Kind != nkNameExpr) return nullptr;
-  const IvbType& type = expr->Type;
+  const TvbTypeRef& type = expr->Type;
   if (type) {
     if (type->GetKind() != vtNamed || type->GetDef() == nullptr ||
         type->GetDef()->Kind != nkFunctionDef)

@@ -2,7 +2,7 @@
 // Delphi counterpart leave a "//" marker line so the porter can find them.
 #include <algorithm>
 
-#include "base/ScopeGuard.h"
+#include "base/Restore.h"
 #include "codegen/vbDelphiConverter.h"
 #include "tree/vbNodes_walk.h"
 
@@ -276,7 +276,7 @@ namespace {
 // no overflow). A statement made only of such needs no try.
 bool CannotRaise(const TvbExpr* e) {
   if (e == nullptr) return true;
-  const auto plain = [](const IvbType& t) {
+  const auto plain = [](const TvbTypeRef& t) {
     return t && t->GetKind() != vtVariant && t->GetKind() != vtObject && t->GetKind() != vtNamed &&
            t->DimensionCount() == 0;
   };
@@ -778,7 +778,7 @@ void TvbDelphiConverter::WriteFileStmt(TvbStmt* stmt, bool semicolon) {
     case nkPutStmt: {
       auto* s = static_cast<TvbRecordIoStmt*>(stmt);
       const bool get = stmt->Kind == nkGetStmt;
-      const IvbType type = s->Variable ? s->Variable->Type : nullptr;
+      const TvbTypeRef type = s->Variable ? s->Variable->Type : nullptr;
       const TvbExpr* fixed = FixedLengthTarget(s->Variable);
       // A record or an array goes as its bytes; a fixed-length string as
       // its N ANSI characters; any other value by its type.
@@ -1105,7 +1105,7 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
       Writer->Write("setlength( ");
       WriteReDimTarget(s);
       Writer->Write(", ");
-      const IvbType& type = s->Var->Type;
+      const TvbTypeRef& type = s->Var->Type;
       const int dims = type ? type->DimensionCount() : 0;
       for (int i = 0; i < dims; ++i) {
         if (i > 0) Writer->Write(", ");

@@ -6,7 +6,6 @@
 
 namespace kestrel {
 
-using enum TvbOptionFlag;
 using enum TCommentStyle;
 using enum TvbTypeKind;
 using enum TvbNodeKind;
@@ -41,14 +40,14 @@ const char* DynArrayName(TvbTypeKind element) {
 
 }  // namespace
 
-void TvbDelphiConverter::WriteType(const IvbType& type) {
+void TvbDelphiConverter::WriteType(const TvbTypeRef& type) {
   if (!type) return;
   switch (type->GetKind()) {
     case vtAny:
       Writer->Write("pointer");
       break;
     case vtArray: {
-      const IvbType& element = type->GetElementType();
+      const TvbTypeRef& element = type->GetElementType();
       const int dims = type->DimensionCount();
       if (dims == 0) {
         const char* name = element ? DynArrayName(element->GetKind()) : nullptr;
@@ -108,10 +107,6 @@ void TvbDelphiConverter::WriteType(const IvbType& type) {
     case vtString:
       if (type->GetLength() == nullptr) {
         Writer->Write("string");
-      } else if (InRecord && Options->HasFlag(ofCharArrayStrings)) {
-        Writer->Write("array[1..");
-        WriteExpr(type->GetLength());
-        Writer->Write("] of char");
       } else {
         Writer->Write("string[");
         WriteExpr(type->GetLength());
@@ -142,7 +137,7 @@ void TvbDelphiConverter::WriteType(const IvbType& type) {
 
 // A variable that only a ReDim declared has bounds in its type, but in Delphi
 // it must be a dynamic array with one "array of" per dimension.
-void TvbDelphiConverter::WriteReDimType(const IvbType& type) {
+void TvbDelphiConverter::WriteReDimType(const TvbTypeRef& type) {
   if (!type || type->GetKind() != vtArray) {
     WriteType(type);
     return;
@@ -188,7 +183,7 @@ bool TvbDelphiConverter::HasDefaultValue(TvbTypeKind kind) const {
   return DefaultLiteral(kind) != nullptr;
 }
 
-const TvbModuleDef* CreatableClass(const IvbType& type) {
+const TvbModuleDef* CreatableClass(const TvbTypeRef& type) {
   if (!type || type->GetKind() != vtNamed || type->Def == nullptr ||
       type->Def->Kind != nkClassModuleDef)
     return nullptr;
@@ -196,11 +191,11 @@ const TvbModuleDef* CreatableClass(const IvbType& type) {
   return cls->IsInterface ? nullptr : cls;
 }
 
-bool IsCreatable(const IvbType& type) {
+bool IsCreatable(const TvbTypeRef& type) {
   return CreatableClass(type) != nullptr || !RuntimeClassOf(type).empty();
 }
 
-void TvbDelphiConverter::WriteCreation(const IvbType& type) {
+void TvbDelphiConverter::WriteCreation(const TvbTypeRef& type) {
   if (const TvbModuleDef* cls = CreatableClass(type)) {
     WriteCreation(*cls);
   } else {

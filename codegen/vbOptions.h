@@ -24,12 +24,6 @@ enum class TvbNameTemplate : uint8_t {
 };
 inline constexpr int kNameTemplateSlots = 13;
 
-enum class TvbOptionFlag : uint8_t {
-  ofCharArrayStrings = 0,
-  ofEnumsAsConstants = 3,
-};
-using TvbOptionFlags = uint8_t;  // bit n set = element n present
-
 class TvbOptions {
  public:
   TvbOptions();
@@ -38,14 +32,8 @@ class TvbOptions {
 
   // The template's text with every "%n" (or "%N") replaced by `name`.
   std::string FormatName(std::string_view name, TvbNameTemplate tmpl) const;
-  bool HasFlag(TvbOptionFlag flag) const { return (Flags >> static_cast<int>(flag)) & 1u; }
-  void SetFlag(TvbOptionFlag flag) {
-    Flags |= static_cast<TvbOptionFlags>(1u << static_cast<int>(flag));
-  }
 
-  bool UnicodeStrings = true;
   TEnumArray<TvbNameTemplate, std::string, kNameTemplateSlots> Templates;
-  TvbOptionFlags Flags = 0;
   uint8_t DefaultOptionBase = 0;
 };
 

@@ -106,10 +106,10 @@ const TvbRuntimeRoutine* FindRuntimeMethod(std::string_view owner, std::string_v
   return nullptr;
 }
 
-const IvbType* FindRuntimeProperty(std::string_view owner, std::string_view name) {
+const TvbTypeRef* FindRuntimeProperty(std::string_view owner, std::string_view name) {
   static const struct {
     std::string_view Owner, Name;
-    const IvbType* Type;
+    const TvbTypeRef* Type;
   } kProperties[] = {
 #define VB_RUNTIME_ROUTINE(name, written_as, result, params)
 #define VB_RUNTIME_METHOD(owner, name, params)
@@ -137,7 +137,7 @@ std::string_view RuntimeObjectMember(const TvbExpr* e, std::string_view object) 
   return access->Member;
 }
 
-const IvbType* RuntimePropertyOf(const TvbExpr* e) {
+const TvbTypeRef* RuntimePropertyOf(const TvbExpr* e) {
   const std::string_view member = RuntimeObjectMember(e);
   if (member.empty()) return nullptr;
   return FindRuntimeProperty(
@@ -185,7 +185,7 @@ std::string_view RuntimeClassOf(const TvbName* name) {
                            name->Name);
 }
 
-std::string_view RuntimeClassOf(const IvbType& type) {
+std::string_view RuntimeClassOf(const TvbTypeRef& type) {
   if (!type || type->GetKind() != TvbTypeKind::vtNamed || type->Def != nullptr) return {};
   return RuntimeClassOf(type->GetName());
 }

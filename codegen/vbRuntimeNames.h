@@ -13,7 +13,7 @@ namespace kestrel {
 struct TvbRuntimeRoutine {
   std::string_view Name;      // VB's
   std::string_view UnitName;  // the run-time unit's
-  const IvbType* Result;      // VB's type of its value; none for a method
+  const TvbTypeRef* Result;   // VB's type of its value; none for a method
   std::string_view Params;    // as the list of routines writes them
 };
 
@@ -32,13 +32,13 @@ const TvbRuntimeRoutine* FindRuntimeRoutine(std::string_view name);
 const TvbRuntimeRoutine* FindRuntimeMethod(std::string_view owner, std::string_view name);
 // VB's type of property `name` of run-time object `owner` (Err.Number), or
 // none.
-const IvbType* FindRuntimeProperty(std::string_view owner, std::string_view name);
+const TvbTypeRef* FindRuntimeProperty(std::string_view owner, std::string_view name);
 // The member that `e` names of the run-time object `object` (Err, App; any,
 // when empty) where the project declares no such name: "Number" for
 // Err.Number; else empty.
 std::string_view RuntimeObjectMember(const TvbExpr* e, std::string_view object = {});
 // VB's type of the property of a run-time object that `e` reads, or none.
-const IvbType* RuntimePropertyOf(const TvbExpr* e);
+const TvbTypeRef* RuntimePropertyOf(const TvbExpr* e);
 // The parameters of a routine or method, in order.
 std::vector<TvbRuntimeParam> RuntimeParams(const TvbRuntimeRoutine& routine);
 
@@ -49,6 +49,6 @@ std::string_view RuntimeClassNamed(std::string_view library, std::string_view na
 // "VBA.Collection", "Scripting.Dictionary"), or empty.
 std::string_view RuntimeClassOf(const TvbName* name);
 // The same for a type: a named type that no module of the project declares.
-std::string_view RuntimeClassOf(const IvbType& type);
+std::string_view RuntimeClassOf(const TvbTypeRef& type);
 
 }  // namespace kestrel

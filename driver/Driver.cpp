@@ -123,7 +123,7 @@ TProjectResult ConvertTexts(const std::vector<std::pair<std::string, std::string
     m.Kind = *kind;
     try {
       m.Source =
-          std::make_shared<TvbModuleInfoImpl>(ModuleNameOf(file_name), text.data(), text.size());
+          std::make_unique<TvbModuleSource>(ModuleNameOf(file_name), text.data(), text.size());
     } catch (const std::bad_alloc&) {
       m.Unreadable = "out of memory";
     }
@@ -557,7 +557,7 @@ std::string TRun::Find(const std::string& directory, const std::string& path) {
 bool TRun::ReadProject(const TRunItem& item, TvbProjectFile& project) {
   const std::string& file = item.ProjectFile;
   std::string reason;
-  std::shared_ptr<TvbModuleInfoImpl> text = LoadModuleSource(file, &reason);
+  std::unique_ptr<TvbModuleSource> text = LoadModuleSource(file, &reason);
   const std::string name_part = NamePart(file);
   if (!text) {
     queue_.SubmitLines("Converting " + name_part,
@@ -764,7 +764,7 @@ void TRun::WriteRuntimeUnit(const std::string& directory) {
   const std::string_view text = RuntimeUnitText();
   // The porter may have changed a unit of that name: it is left as it is.
   std::string reason;
-  std::shared_ptr<TvbModuleInfoImpl> old = LoadModuleSource(file, &reason);
+  std::unique_ptr<TvbModuleSource> old = LoadModuleSource(file, &reason);
   if (old && std::string_view(old->GetBuffer()->Data, old->GetBuffer()->Size) != text) {
     queue_.SubmitLines("Kept " + file + ": it differs from kestrel's run-time unit, which was " +
                        "not written");

@@ -23,8 +23,8 @@ struct TConversionResult {
 };
 
 // In-process conversion of module text held in memory, as the driver would
-// convert a file of that name given alone (the extension chooses the kind of
-// module).
+// convert a file of that name given alone (the extension chooses standard
+// module, class, form or user control; the last two also give a .dfm).
 TConversionResult ConvertText(const std::string& file_name, std::string_view text);
 
 // In-process conversion of several modules as one project, as the driver
@@ -41,10 +41,11 @@ TProjectResult ConvertTexts(const std::vector<std::pair<std::string, std::string
 std::string OutputNameOf(const std::string& file_name, const char* extension = ".pas");
 
 // The whole program: arguments without the program name; returns the exit
-// status (0 all converted, 2 some file, pattern or project file failed, 1 an
-// output file could not be created or the console could not be written).
-// Modules are converted on worker threads when the machine has more than one
-// processor; the console shows them in order.
+// status (0 all converted, 2 some module, form, user control, pattern or
+// project file failed, 1 a unit could not be created or the console could
+// not be written). Modules, forms and user controls are converted on worker
+// threads when the machine has more than one processor; the console shows
+// them in order.
 int RunKestrel(const std::vector<std::string>& args, std::FILE* console, std::FILE* errors);
 
 }  // namespace kestrel

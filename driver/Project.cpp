@@ -255,7 +255,7 @@ const TvbFunctionDef* InterfaceMember(const TvbModuleDef& iface, std::string_vie
   return nullptr;
 }
 
-void CopyWeakness(const IvbType& from, const IvbType& to) {
+void CopyWeakness(const TvbTypeRef& from, const TvbTypeRef& to) {
   const TvbTypeImpl* f = from.get();
   for (TvbTypeImpl* t = to.get(); f != nullptr && t != nullptr;
        f = f->ElementType.get(), t = t->ElementType.get())
@@ -303,7 +303,7 @@ void TProject::Analyze() {
   // may change: its callers pass a variable of its class through a
   // temporary.
   std::unordered_set<const TvbTypeImpl*> fixed;
-  const auto fix = [&fixed](const IvbType& type) {
+  const auto fix = [&fixed](const TvbTypeRef& type) {
     for (const TvbTypeImpl* t = type.get(); t != nullptr; t = t->ElementType.get()) fixed.insert(t);
   };
   const auto fix_params = [&](const TvbParamList* params) {

@@ -18,7 +18,7 @@
 #include "codegen/vbProgramFile.h"
 #include "resolve/vbParamWrites.h"
 #include "resolve/vbProject.h"
-#include "source/vbBuffers.h"
+#include "source/vbModuleSource.h"
 #include "tree/vbFormDefs.h"
 #include "tree/vbNodes_all.h"
 
@@ -37,7 +37,7 @@ struct TProjectModule {
   std::string ConvertedAs;
   // The text, given or else loaded from FileName when the module is parsed;
   // released once it is parsed.
-  std::shared_ptr<TvbModuleInfoImpl> Source;
+  std::unique_ptr<TvbModuleSource> Source;
   std::string Unreadable;  // why a given Source is missing
 
   // What the steps make.

@@ -43,11 +43,11 @@ class THeaderReader {
     return at_ == end_ || *at_ == '\'';
   }
   [[noreturn]] void Error(const std::string& message) const {
-    throw EvbError(message, "<filename>", line_, static_cast<int32_t>(at_ - start_));
+    throw EvbError(message, line_, static_cast<int32_t>(at_ - start_));
   }
   [[noreturn]] void ErrorAtEnd(const std::string& message) const {
     // After the last line, as the lexer reports the end of the text.
-    throw EvbError(message, "<filename>", line_ + 1, 0);
+    throw EvbError(message, line_ + 1, 0);
   }
   void ReadObject(TvbFormObject& object);
   void ReadProperty(std::string_view name, const std::string& group, TvbFormObject& object);
@@ -213,7 +213,7 @@ void THeaderReader::CheckName(const TvbFormObject& object, int32_t line, int32_t
   long index = object.Index();
   auto [it, added] = names_.try_emplace(key);
   bool clash = !added && (index < 0 || it->second.count(-1) != 0 || it->second.count(index) != 0);
-  if (clash) throw EvbError("control name already used", "<filename>", line, column);
+  if (clash) throw EvbError("control name already used", line, column);
   it->second.insert(index);
 }
 

@@ -64,8 +64,8 @@ const TvbTokenEqvs& TokenEqvs(TvbTokenKind kind) {
   return table[kind];
 }
 
-const IvbType& SuffixTypes(int code) {
-  static const std::array<IvbType, 7> table = {
+const TvbTypeRef& SuffixTypes(int code) {
+  static const std::array<TvbTypeRef, 7> table = {
       nullptr, vbStringType, vbIntegerType, vbLongType, vbSingleType, vbDoubleType, vbCurrencyType};
   return table[static_cast<size_t>(code >= 0 && code <= 6 ? code : 0)];
 }
@@ -88,11 +88,11 @@ unsigned char FoldLetter(unsigned char c) {
 
 }  // namespace
 
-const IvbType& TvbModuleOptions::GetDefType(std::string_view name) const {
+const TvbTypeRef& TvbModuleOptions::GetDefType(std::string_view name) const {
   return DefTypeList[DefTypes[name.empty() ? 0 : FoldLetter(static_cast<unsigned char>(name[0]))]];
 }
 
-void TvbModuleOptions::SetDefType(unsigned char first, unsigned char last, const IvbType& type) {
+void TvbModuleOptions::SetDefType(unsigned char first, unsigned char last, const TvbTypeRef& type) {
   size_t index = 0;
   while (index < DefTypeList.size() && DefTypeList[index] != type) ++index;
   if (index == DefTypeList.size()) {
@@ -180,13 +180,6 @@ void TvbParser::MergeSecondWord() {
   }
 }
 
-bool TvbParser::AcceptAny(KindSet kinds, TvbTokenKind& taken) {
-  if (!In(Token.Kind, kinds)) return false;
-  taken = Token.Kind;
-  NextToken();
-  return true;
-}
-
 bool TvbParser::AcceptWord(const char* word) {
   if (Token.Kind != tkIdentifier || !SameName(Token.Text, word)) return false;
   NextToken();
@@ -205,7 +198,7 @@ void TvbParser::ExpectWord(const char* word) {
 
 void TvbParser::Error(const std::string& message) const {
   const TvbSourceBuffer* source = Lexer.Source();
-  throw EvbError(message, "<filename>", source ? source->Line : 0, source ? source->Column() : 0);
+  throw EvbError(message, source ? source->Line : 0, source ? source->Column() : 0);
 }
 
 bool TvbParser::IsNameKeyword(TvbTokenKind kind) {
@@ -288,11 +281,11 @@ TvbCommentLines TvbParser::TakeComments() {
 
 // --- module structure ---
 
-TvbModuleDef* TvbParser::ParseStdModule(const TvbModuleInfoImpl& source) {
+TvbModuleDef* TvbParser::ParseStdModule(const TvbModuleSource& source) {
   return ParseModule(New<TvbStdModuleDef>(source.GetName(), Scope), source.GetBuffer(), false);
 }
 
-TvbModuleDef* TvbParser::ParseClassModule(const TvbModuleInfoImpl& source) {
+TvbModuleDef* TvbParser::ParseClassModule(const TvbModuleSource& source) {
   return ParseModule(New<TvbClassModuleDef>(source.GetName(), Scope), source.GetBuffer(), true);
 }
 
@@ -415,7 +408,7 @@ void TvbParser::ParseOption() {
 
 // DefXxx letter [ "-" letter ] { "," letter [ "-" letter ] } end-of-line
 void TvbParser::ParseDefType() {
-  IvbType type = TokenEqvs(Token.Kind).EqvType;
+  TvbTypeRef type = TokenEqvs(Token.Kind).EqvType;
   NextToken();
   do {
     TvbText first = ParseIdentifier(false);

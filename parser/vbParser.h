@@ -7,26 +7,26 @@
 #include <string>
 #include <vector>
 
-#include "base/ScopeGuard.h"
-#include "source/vbBuffers.h"
+#include "base/Restore.h"
 #include "source/vbLexer.h"
+#include "source/vbModuleSource.h"
 #include "tree/vbNodes_all.h"
 
 namespace kestrel {
 
-// Per-module settings from Option and Def-type lines.
 // What the parser takes from the run rather than from the module.
 struct TvbParserSettings {
   uint8_t DefaultOptionBase = 0;  // before any "Option Base"
 };
 
+// Per-module settings from Option and Def-type lines.
 class TvbModuleOptions {
  public:
   TvbModuleOptions() { Reset(); }
   void Reset();
   // The type of an undeclared-type name, by its first character as written.
-  const IvbType& GetDefType(std::string_view name) const;
-  void SetDefType(unsigned char first, unsigned char last, const IvbType& type);
+  const TvbTypeRef& GetDefType(std::string_view name) const;
+  void SetDefType(unsigned char first, unsigned char last, const TvbTypeRef& type);
 
   uint8_t OptionBase = 0;
   uint8_t OptionCompare = 0;
@@ -34,7 +34,7 @@ class TvbModuleOptions {
   // a module starts with 256 entries and few Def statements, so an entry
   // costs a byte, not a reference to count.
   std::array<uint8_t, 256> DefTypes{};
-  std::vector<IvbType> DefTypeList;
+  std::vector<TvbTypeRef> DefTypeList;
   bool OptionExplicit = false;
   bool OptionPrivateModule = false;
 };
@@ -43,14 +43,14 @@ class TvbModuleOptions {
 struct TvbTokenEqvs {
   TvbOperator OpCode = TvbOperator::opAdd;
   TvbExitKind ExitKind = TvbExitKind::ekDo;
-  IvbType EqvType;
+  TvbTypeRef EqvType;
   TvbNodeFlags ModifierBits;
   TvbParamFlags ParamBits;
 };
 
 const TvbTokenEqvs& TokenEqvs(TvbTokenKind kind);
 // Type of a suffix code: 1 "$", 2 "%", 3 "&", 4 "!", 5 "#", 6 "@"; 0 none.
-const IvbType& SuffixTypes(int code);
+const TvbTypeRef& SuffixTypes(int code);
 
 class TvbParser {
  public:
@@ -60,8 +60,8 @@ class TvbParser {
   ~TvbParser();
 
   // Each returns the module's tree, made in the arena in force, or raises EvbError.
-  TvbModuleDef* ParseStdModule(const TvbModuleInfoImpl& source);
-  TvbModuleDef* ParseClassModule(const TvbModuleInfoImpl& source);
+  TvbModuleDef* ParseStdModule(const TvbModuleSource& source);
+  TvbModuleDef* ParseClassModule(const TvbModuleSource& source);
 
  private:
   using KindSet = std::initializer_list<TvbTokenKind>;
@@ -80,7 +80,6 @@ class TvbParser {
     NextToken();
     return true;
   }
-  bool AcceptAny(KindSet kinds, TvbTokenKind& taken);
   bool AcceptWord(const char* word);
   void Expect(TvbTokenKind kind);
   void ExpectWord(const char* word);
@@ -119,8 +118,8 @@ class TvbParser {
   void ParseImplements();
 
   // --- declarations ---
-  IvbType ParseTypeRef();
-  static IvbType MakeArrayType(const IvbType& element);
+  TvbTypeRef ParseTypeRef();
+  static TvbTypeRef MakeArrayType(const TvbTypeRef& element);
   TvbVarDef* ParseVarDef(bool allow_keywords, bool require_as);
   TvbList<TvbArrayBounds>* ParseArrayBounds(bool& ranged);
   void FinishVarDef(TvbVarDef& var, int suffix, bool is_array, TvbList<TvbArrayBounds>* bounds,
@@ -129,7 +128,7 @@ class TvbParser {
   TvbParamDef* ParseParam();
   template <typename Owner>
   void ParseParamList(Owner& owner);
-  IvbType ParseReturnType(std::string_view name, int suffix);
+  TvbTypeRef ParseReturnType(std::string_view name, int suffix);
   TvbFunctionDef* ParseRoutine();
   TvbFunctionDef* ParseSubOrFunction();
   TvbFunctionDef* ParseProperty();
@@ -212,7 +211,7 @@ class TvbParser {
   bool ParseLoopCondition(TvbDoLoopStmt& loop);
   void ParseWhileWend();
   void ParseForStmt();
-  IvbType ForLimitType(const TvbExpr& counter) const;
+  TvbTypeRef ForLimitType(const TvbExpr& counter) const;
   void ParseForEachStmt();
   void ParseWithStmt();
   void SkipNextCounter();

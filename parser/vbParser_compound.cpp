@@ -226,7 +226,7 @@ StepClass ClassifyStep(const TvbExpr* step) {
 // The type of the variable that holds a For loop's limit: Long, or the
 // counter's own type when that is a fractional one, whose limit a Long
 // would cut (For x = 0 To 2.5 Step 0.5 must reach 2.5).
-IvbType TvbParser::ForLimitType(const TvbExpr& counter) const {
+TvbTypeRef TvbParser::ForLimitType(const TvbExpr& counter) const {
   if (counter.Kind == nkNameExpr && Scope != nullptr) {
     const TvbDef* def =
         Scope->Lookup(nsValues, static_cast<const TvbNameExpr&>(counter).Name, true);

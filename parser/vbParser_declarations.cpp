@@ -27,14 +27,14 @@ void TvbParser::ApplyPublicDefault() {
 }
 
 // TypeRef = type keyword | "String" [ "*" AddExpr ] | "LongLong" | "LongPtr" | Name
-IvbType TvbParser::ParseTypeRef() {
+TvbTypeRef TvbParser::ParseTypeRef() {
   if (Token.Flags & tfTypeName) {
     if (Accept(tkString)) {
       if (Accept(tkStar)) return TvbTypeImpl::CreateFixedString(ParseAdditive());
       return vbStringType;
     }
     // Decimal has no type of its own here; Variant holds its values in VB.
-    IvbType type = Is(tkDecimal) ? vbVariantType : TokenEqvs(Token.Kind).EqvType;
+    TvbTypeRef type = Is(tkDecimal) ? vbVariantType : TokenEqvs(Token.Kind).EqvType;
     NextToken();
     return type;
   }
@@ -48,8 +48,8 @@ IvbType TvbParser::ParseTypeRef() {
   return TvbTypeImpl::CreateNamed(name);
 }
 
-IvbType TvbParser::MakeArrayType(const IvbType& element) {
-  if (IvbType shared = DynamicArrayOf(element)) return shared;
+TvbTypeRef TvbParser::MakeArrayType(const TvbTypeRef& element) {
+  if (TvbTypeRef shared = DynamicArrayOf(element)) return shared;
   return TvbTypeImpl::CreateArray(element, nullptr);
 }
 
@@ -100,7 +100,7 @@ TvbList<TvbArrayBounds>* TvbParser::ParseArrayBounds(bool& ranged) {
 // [ "As" [ "New" ] TypeRef ] [ comment ]
 void TvbParser::FinishVarDef(TvbVarDef& var, int suffix, bool is_array,
                              TvbList<TvbArrayBounds>* bounds, bool require_as) {
-  IvbType type;
+  TvbTypeRef type;
   if (suffix != 0) {
     type = SuffixTypes(suffix);
   } else {
@@ -203,10 +203,10 @@ void TvbParser::ParseParamList(Owner& owner) {
 
 // The result type after a Function or Property Get header's parameters:
 // a suffix, "As" TypeRef [ "(" ")" ], or the Def-type of the name.
-IvbType TvbParser::ParseReturnType(std::string_view name, int suffix) {
+TvbTypeRef TvbParser::ParseReturnType(std::string_view name, int suffix) {
   if (suffix != 0) return SuffixTypes(suffix);
   if (Accept(tkAs)) {
-    IvbType type = ParseTypeRef();
+    TvbTypeRef type = ParseTypeRef();
     if (Accept(tkLParen)) {
       Expect(tkRParen);
       type = MakeArrayType(type);

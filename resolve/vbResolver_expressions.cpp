@@ -25,7 +25,7 @@ bool IsValueLike(const TvbDef* def) {
 // The type of a call of CLngLng or CLngPtr, VB's conversions to the 64-bit
 // types: no keywords, so VB's own only where the module gives the name no
 // meaning of its own.
-IvbType ConversionResult(const TvbExpr* callee) {
+TvbTypeRef ConversionResult(const TvbExpr* callee) {
   if (callee->Kind != nkNameExpr || callee->Type) return nullptr;
   const std::string_view name = static_cast<const TvbNameExpr*>(callee)->Name;
   if (SameName(name, "CLngLng")) return vbLongLongType;
@@ -114,7 +114,7 @@ void TypeCall(TvbCallOrIndexerExpr& e, TvbScope* scope) {
   if (e.Left) e.Left->Flags |= nfCalled;
   TypeOperands(e, scope);
   if (e.Args) TypeEach(e.Args->Args, scope);
-  const IvbType& t = e.Left ? e.Left->Type : nullptr;
+  const TvbTypeRef& t = e.Left ? e.Left->Type : nullptr;
   if (!t) {
     if (e.Left) e.Type = ConversionResult(e.Left);
     return;
@@ -254,7 +254,7 @@ void BindNames(TvbExpr* expr, TvbScope* scope) {
   });
 }
 
-void BindTypeNames(const IvbType& type, TvbScope* scope) {
+void BindTypeNames(const TvbTypeRef& type, TvbScope* scope) {
   for (TvbTypeImpl* t = type.get(); t != nullptr; t = t->ElementType.get()) {
     for (int i = 0; i < t->DimensionCount(); ++i) {
       BindNames(t->GetBounds(i)->Lower, scope);

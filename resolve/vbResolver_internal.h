@@ -26,7 +26,7 @@ void ResolveBlock(const TvbStmtBlock& block, TvbScope* scope);
 // as it was.
 void BindNames(TvbExpr* expr, TvbScope* scope);
 // The same for the expressions of a declared type: its bounds and lengths.
-void BindTypeNames(const IvbType& type, TvbScope* scope);
+void BindTypeNames(const TvbTypeRef& type, TvbScope* scope);
 
 // The record, enumeration or class module a type name denotes in `scope`, or
 // none; `type`, when given, is the declared type it is looked up for.

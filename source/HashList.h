@@ -62,14 +62,6 @@ class THashList {
   uint32_t Count() const { return count_; }
   uint32_t BucketCount() const { return bucket_count_; }
 
-  // Ready-made ForEach callback for lists whose data are objects of type T.
-  template <typename T>
-  static bool FreeObjectData(void*, const std::string&, void*& data) {
-    delete static_cast<T*>(data);
-    data = nullptr;
-    return true;
-  }
-
  protected:
   // By default nodes are recycled within the thread (their keys keep their
   // storage): scopes are made and dropped for every routine of every module.

@@ -193,7 +193,7 @@ void TvbLexer::SetSource(TvbSourceBuffer* buffer) {
   peeked_.Kind = tkUnknown;
   if (buffer == nullptr || buffer->Cur == nullptr) return;
   if (LooksLikeUtf16(buffer->Cur, buffer->EndPtr))
-    throw EvbError("UTF-16 text is not supported; save the module as ANSI", "<filename>", 1, 1);
+    throw EvbError("UTF-16 text is not supported; save the module as ANSI", 1, 1);
   // A UTF-8 byte order mark is no part of the module.
   if (buffer->EndPtr - buffer->Cur >= 3 && std::memcmp(buffer->Cur, "\xEF\xBB\xBF", 3) == 0) {
     buffer->Cur += 3;
@@ -202,8 +202,7 @@ void TvbLexer::SetSource(TvbSourceBuffer* buffer) {
 }
 
 void TvbLexer::Error(const std::string& message) const {
-  throw EvbError(message, "<filename>", source_ ? source_->Line : 0,
-                 source_ ? source_->Column() : 0);
+  throw EvbError(message, source_ ? source_->Line : 0, source_ ? source_->Column() : 0);
 }
 
 void TvbLexer::NextToken(TvbToken& token) {

@@ -27,19 +27,21 @@ class TvbExpr;
 // owns, or to a built-in type. Built-in types are constants recognised by
 // identity and shared by every thread. Reads like a smart pointer, but owns
 // nothing: copying it copies the pointer.
-class IvbType {
+class TvbTypeRef {
  public:
-  constexpr IvbType() noexcept = default;
-  constexpr IvbType(std::nullptr_t) noexcept {}
-  constexpr explicit IvbType(TvbTypeImpl* type) noexcept : type_(type) {}
+  constexpr TvbTypeRef() noexcept = default;
+  constexpr TvbTypeRef(std::nullptr_t) noexcept {}
+  constexpr explicit TvbTypeRef(TvbTypeImpl* type) noexcept : type_(type) {}
 
   TvbTypeImpl* get() const noexcept { return type_; }
   TvbTypeImpl* operator->() const noexcept { return type_; }
   TvbTypeImpl& operator*() const noexcept { return *type_; }
   explicit operator bool() const noexcept { return type_ != nullptr; }
   void reset() noexcept { type_ = nullptr; }
-  friend bool operator==(const IvbType& a, const IvbType& b) noexcept = default;
-  friend bool operator==(const IvbType& a, std::nullptr_t) noexcept { return a.type_ == nullptr; }
+  friend bool operator==(const TvbTypeRef& a, const TvbTypeRef& b) noexcept = default;
+  friend bool operator==(const TvbTypeRef& a, std::nullptr_t) noexcept {
+    return a.type_ == nullptr;
+  }
 
  private:
   TvbTypeImpl* type_ = nullptr;
@@ -265,7 +267,6 @@ class TvbText {
   size_t length() const noexcept { return size(); }
   bool empty() const noexcept { return size() == 0; }
   void clear() noexcept { bytes_ = kEmpty.bytes; }
-  void Swap(TvbText& other) noexcept { std::swap(bytes_, other.bytes_); }
   char operator[](size_t i) const noexcept { return data()[i]; }
   char front() const noexcept { return data()[0]; }
   char back() const noexcept { return data()[size() - 1]; }
@@ -509,5 +510,5 @@ class TvbArgList : public TvbArenaObject {
 
 }  // namespace kestrel
 
-// Every user of nodes gets the whole type behind IvbType.
+// Every user of nodes gets the whole type behind TvbTypeRef.
 #include "tree/vbNodes_types.h"

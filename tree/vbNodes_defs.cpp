@@ -14,12 +14,12 @@ using enum TvbTypeKind;
 using enum TvbNodeFlag;
 using enum TvbParamFlag;
 
-TvbConstDef::TvbConstDef(TvbNodeFlags flags, TvbExpr* value, IvbType type, TvbText name)
+TvbConstDef::TvbConstDef(TvbNodeFlags flags, TvbExpr* value, TvbTypeRef type, TvbText name)
     : TvbDef(nkConstDef, name, flags), Value(value) {
   Type = type;
 }
 
-TvbParamDef::TvbParamDef(TvbParamFlags param_flags, TvbText name, IvbType type,
+TvbParamDef::TvbParamDef(TvbParamFlags param_flags, TvbText name, TvbTypeRef type,
                          TvbExpr* default_value)
     : TvbDef(nkParamDef, name, 0), ParamFlags(param_flags), DefaultValue(default_value) {
   Type = type;
@@ -35,7 +35,7 @@ void TvbParamList::Add(TvbParamDef* param) {
 }
 
 TvbFunctionDef::TvbFunctionDef(TvbScope* parent_scope, TvbNodeFlags flags, TvbText name,
-                               TvbParamList* params, IvbType return_type, TvbStmtBlock* body)
+                               TvbParamList* params, TvbTypeRef return_type, TvbStmtBlock* body)
     : TvbDef(nkFunctionDef, name, flags),
       Params(params),
       Body(body),
@@ -74,7 +74,7 @@ void TvbFunctionDef::AddVar(TvbVarDef* def) {
   Scope->Declare(def, nsValues);
 }
 
-TvbVarDef* TvbFunctionDef::AddImplicitVar(TvbText name, IvbType type) {
+TvbVarDef* TvbFunctionDef::AddImplicitVar(TvbText name, TvbTypeRef type) {
   auto* var = New<TvbVarDef>(nullptr, type, name);
   AddVar(var);
   return var;
@@ -88,7 +88,8 @@ void TvbFunctionDef::AddLabel(TvbLabelDef* def) {
 const TvbText& TvbFunctionDef::GetLabelName(int index) const { return GetLabel(index)->Name; }
 
 TvbDllFunctionDef::TvbDllFunctionDef(TvbNodeFlags flags, TvbText name, TvbText lib_name,
-                                     TvbText alias_name, TvbParamList* params, IvbType return_type)
+                                     TvbText alias_name, TvbParamList* params,
+                                     TvbTypeRef return_type)
     : TvbFunctionDef(nullptr, flags, name, params, return_type, nullptr),
       LibName(lib_name),
       AliasName(alias_name) {

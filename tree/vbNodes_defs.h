@@ -29,14 +29,14 @@ class TvbDef : public TvbCommentedNode {
   // the project's scope binds it, else -1.
   int ProjectModule() const { return slot_; }
   void SetProjectModule(int module) { slot_ = module; }
-  IvbType Type;
+  TvbTypeRef Type;
   TvbText DelphiName;
   TvbText Name;
 };
 
 class TvbVarDef : public TvbDef {
  public:
-  TvbVarDef(TvbNodeFlags flags, IvbType type, TvbText name)
+  TvbVarDef(TvbNodeFlags flags, TvbTypeRef type, TvbText name)
       : TvbDef(TvbNodeKind::nkVarDef, name, flags) {
     Type = type;
   }
@@ -44,7 +44,7 @@ class TvbVarDef : public TvbDef {
 
 class TvbConstDef : public TvbDef {
  public:
-  TvbConstDef(TvbNodeFlags flags, TvbExpr* value, IvbType type, TvbText name);
+  TvbConstDef(TvbNodeFlags flags, TvbExpr* value, TvbTypeRef type, TvbText name);
 
   TvbExpr* Value;
 };
@@ -69,7 +69,7 @@ using TvbParamFlags = TFlags<TvbParamFlag>;
 
 class TvbParamDef : public TvbDef {
  public:
-  TvbParamDef(TvbParamFlags param_flags, TvbText name, IvbType type, TvbExpr* default_value);
+  TvbParamDef(TvbParamFlags param_flags, TvbText name, TvbTypeRef type, TvbExpr* default_value);
 
   TvbParamFlags ParamFlags;
   TvbExpr* DefaultValue;
@@ -109,7 +109,7 @@ struct TvbRoutineLocals : TvbArenaObject {
 class TvbFunctionDef : public TvbDef {
  public:
   TvbFunctionDef(TvbScope* parent_scope, TvbNodeFlags flags, TvbText name, TvbParamList* params,
-                 IvbType return_type, TvbStmtBlock* body);
+                 TvbTypeRef return_type, TvbStmtBlock* body);
   // A Declare's parameter also gets the flags of how it is passed.
   void AddParam(TvbParamDef* param);
 
@@ -119,7 +119,7 @@ class TvbFunctionDef : public TvbDef {
   void AddVar(TvbVarDef* def);
   // A temporary the parser introduces (Select Case, For with a step): a
   // variable without flags.
-  TvbVarDef* AddImplicitVar(TvbText name, IvbType type);
+  TvbVarDef* AddImplicitVar(TvbText name, TvbTypeRef type);
   void AddLabel(TvbLabelDef* def);
   int ParamCount() const { return Params ? Params->Count() : 0; }
   TvbParamDef* GetParam(int index) const { return Params ? Params->GetParam(index) : nullptr; }
@@ -155,7 +155,7 @@ class TvbFunctionDef : public TvbDef {
 class TvbDllFunctionDef : public TvbFunctionDef {
  public:
   TvbDllFunctionDef(TvbNodeFlags flags, TvbText name, TvbText lib_name, TvbText alias_name,
-                    TvbParamList* params, IvbType return_type);
+                    TvbParamList* params, TvbTypeRef return_type);
 
   // Whether the entry point takes its text as ANSI: every one whose name
   // (the alias, or else the declared name) does not end in the wide "W".

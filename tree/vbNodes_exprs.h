@@ -31,7 +31,7 @@ class TvbExpr : public TvbNode {
   uint32_t is_compound_ : 1 = false;
 
  public:
-  IvbType Type;
+  TvbTypeRef Type;
 };
 
 // Binary and unary operators, member and element access, calls, casts and
@@ -187,7 +187,7 @@ class TvbMeExpr : public TvbExpr {
 // The name of the Function or Property Get being parsed, used as its result.
 class TvbFunctionResultExpr : public TvbExpr {
  public:
-  explicit TvbFunctionResultExpr(IvbType type) : TvbExpr(TvbNodeKind::nkFunctionResultExpr) {
+  explicit TvbFunctionResultExpr(TvbTypeRef type) : TvbExpr(TvbNodeKind::nkFunctionResultExpr) {
     Type = type;
   }
 };

@@ -17,50 +17,51 @@ namespace {
 #define VB_BUILTIN_TYPE(name, kind) constinit TvbTypeImpl k##name(kind);
 #define VB_BUILTIN_TYPE_AND_ARRAY(name, kind) \
   constinit TvbTypeImpl k##name(kind);        \
-  constinit TvbTypeImpl k##name##Array(vtArray, IvbType(&k##name));
+  constinit TvbTypeImpl k##name##Array(vtArray, TvbTypeRef(&k##name));
 #include "tree/vbBuiltinTypes.def"
 #undef VB_BUILTIN_TYPE
 #undef VB_BUILTIN_TYPE_AND_ARRAY
-constinit TvbTypeImpl kParamArray(vtArray, IvbType(&kVariant));
+constinit TvbTypeImpl kParamArray(vtArray, TvbTypeRef(&kVariant));
 }  // namespace
 
-#define VB_BUILTIN_TYPE(name, kind) constinit const IvbType vb##name##Type = IvbType(&k##name);
-#define VB_BUILTIN_TYPE_AND_ARRAY(name, kind)                 \
-  constinit const IvbType vb##name##Type = IvbType(&k##name); \
-  constinit const IvbType vb##name##ArrayType = IvbType(&k##name##Array);
+#define VB_BUILTIN_TYPE(name, kind) \
+  constinit const TvbTypeRef vb##name##Type = TvbTypeRef(&k##name);
+#define VB_BUILTIN_TYPE_AND_ARRAY(name, kind)                       \
+  constinit const TvbTypeRef vb##name##Type = TvbTypeRef(&k##name); \
+  constinit const TvbTypeRef vb##name##ArrayType = TvbTypeRef(&k##name##Array);
 #include "tree/vbBuiltinTypes.def"
 #undef VB_BUILTIN_TYPE
 #undef VB_BUILTIN_TYPE_AND_ARRAY
-constinit const IvbType vbParamArrayType = IvbType(&kParamArray);
+constinit const TvbTypeRef vbParamArrayType = TvbTypeRef(&kParamArray);
 
-IvbType TvbTypeImpl::CreateKind(TvbTypeKind kind) { return IvbType(New<TvbTypeImpl>(kind)); }
+TvbTypeRef TvbTypeImpl::CreateKind(TvbTypeKind kind) { return TvbTypeRef(New<TvbTypeImpl>(kind)); }
 
-IvbType TvbTypeImpl::CreateArray(IvbType element, TvbList<TvbArrayBounds>* bounds) {
-  IvbType t(New<TvbTypeImpl>(vtArray, element));
+TvbTypeRef TvbTypeImpl::CreateArray(TvbTypeRef element, TvbList<TvbArrayBounds>* bounds) {
+  TvbTypeRef t(New<TvbTypeImpl>(vtArray, element));
   t->Bounds = bounds;
   return t;
 }
 
-IvbType TvbTypeImpl::CreateNamed(TvbName* name) {
-  IvbType t(New<TvbTypeImpl>(vtNamed));
+TvbTypeRef TvbTypeImpl::CreateNamed(TvbName* name) {
+  TvbTypeRef t(New<TvbTypeImpl>(vtNamed));
   t->TypeName = name;
   return t;
 }
 
-IvbType TvbTypeImpl::CreateFixedString(TvbExpr* length) {
-  IvbType t(New<TvbTypeImpl>(vtString));
+TvbTypeRef TvbTypeImpl::CreateFixedString(TvbExpr* length) {
+  TvbTypeRef t(New<TvbTypeImpl>(vtString));
   t->LengthExpr = length;
   return t;
 }
 
-IvbType TvbTypeImpl::CreateForDef(TvbDef* def) {
-  IvbType t(New<TvbTypeImpl>(vtNamed));
+TvbTypeRef TvbTypeImpl::CreateForDef(TvbDef* def) {
+  TvbTypeRef t(New<TvbTypeImpl>(vtNamed));
   t->TypeName = New<TvbSimpleName>(def->Name);
   t->Def = def;
   return t;
 }
 
-IvbType TvbTypeImpl::SharedForDef(TvbDef* def) {
+TvbTypeRef TvbTypeImpl::SharedForDef(TvbDef* def) {
   struct TShared {
     uint64_t arena = 0;
     std::unordered_map<const TvbDef*, TvbTypeImpl*> types;
@@ -73,10 +74,10 @@ IvbType TvbTypeImpl::SharedForDef(TvbDef* def) {
   }
   TvbTypeImpl*& type = shared.types[def];
   if (type == nullptr) type = CreateForDef(def).get();
-  return IvbType(type);
+  return TvbTypeRef(type);
 }
 
-IvbType DynamicArrayOf(const IvbType& e) {
+TvbTypeRef DynamicArrayOf(const TvbTypeRef& e) {
 #define VB_BUILTIN_TYPE(name, kind)
 #define VB_BUILTIN_TYPE_AND_ARRAY(name, kind) \
   if (e == vb##name##Type) return vb##name##ArrayType;
@@ -92,24 +93,24 @@ TvbArrayBounds::TvbArrayBounds(TvbExpr* lower, TvbExpr* upper)
 namespace {
 
 // Long and the 64-bit integers: a Single meeting one of them gives a Double.
-bool IsWideIntegral(const IvbType& t) {
+bool IsWideIntegral(const TvbTypeRef& t) {
   return t && (t == vbLongType || t == vbLongPtrType || t == vbLongLongType);
 }
 
 }  // namespace
 
-bool IsIntegral(const IvbType& t) {
+bool IsIntegral(const TvbTypeRef& t) {
   return t && (t == vbByteType || t == vbBooleanType || t == vbIntegerType || IsWideIntegral(t));
 }
 
-bool IsReal(const IvbType& t) {
+bool IsReal(const TvbTypeRef& t) {
   return t && (t == vbDateType || t == vbSingleType || t == vbCurrencyType || t == vbDoubleType);
 }
 
-bool IsArray(const IvbType& t) { return t && t->Kind == vtArray; }
-bool IsString(const IvbType& t) { return t && t->Kind == vtString; }
+bool IsArray(const TvbTypeRef& t) { return t && t->Kind == vtArray; }
+bool IsString(const TvbTypeRef& t) { return t && t->Kind == vtString; }
 
-bool IsPropertyRef(const IvbType& t) {
+bool IsPropertyRef(const TvbTypeRef& t) {
   return t && t->Kind == vtNamed && t->Def != nullptr && t->Def->Kind == nkPropertyDef;
 }
 
@@ -130,11 +131,13 @@ const char* OperatorName(TvbOperator op) {
 
 namespace {
 
-bool Either(const IvbType& l, const IvbType& r, const IvbType& x) { return l == x || r == x; }
+bool Either(const TvbTypeRef& l, const TvbTypeRef& r, const TvbTypeRef& x) {
+  return l == x || r == x;
+}
 
 // The wider integer operand. LongPtr is a Long on a 32-bit host and a
 // LongLong on a 64-bit one, so it ranks between the two.
-IvbType IntegralResult(const IvbType& l, const IvbType& r) {
+TvbTypeRef IntegralResult(const TvbTypeRef& l, const TvbTypeRef& r) {
   if (Either(l, r, vbLongLongType)) return vbLongLongType;
   if (Either(l, r, vbLongPtrType)) return vbLongPtrType;
   if (Either(l, r, vbLongType)) return vbLongType;
@@ -143,11 +146,11 @@ IvbType IntegralResult(const IvbType& l, const IvbType& r) {
   return nullptr;
 }
 
-bool SingleWithLong(const IvbType& l, const IvbType& r) {
+bool SingleWithLong(const TvbTypeRef& l, const TvbTypeRef& r) {
   return (l == vbSingleType && IsWideIntegral(r)) || (IsWideIntegral(l) && r == vbSingleType);
 }
 
-IvbType NumericResult(const IvbType& l, const IvbType& r) {
+TvbTypeRef NumericResult(const TvbTypeRef& l, const TvbTypeRef& r) {
   if (Either(l, r, vbCurrencyType)) return vbCurrencyType;
   if (Either(l, r, vbStringType) || Either(l, r, vbDoubleType)) return vbDoubleType;
   if (SingleWithLong(l, r)) return vbDoubleType;
@@ -157,7 +160,7 @@ IvbType NumericResult(const IvbType& l, const IvbType& r) {
 
 }  // namespace
 
-IvbType BinaryResultType(TvbOperator op, const IvbType& l, const IvbType& r) {
+TvbTypeRef BinaryResultType(TvbOperator op, const TvbTypeRef& l, const TvbTypeRef& r) {
   if (l == vbVariantType || r == vbVariantType) return vbVariantType;
   if (!l || !r) return nullptr;
   switch (op) {
@@ -181,7 +184,7 @@ IvbType BinaryResultType(TvbOperator op, const IvbType& l, const IvbType& r) {
     case opMod:
       // A real operand is rounded to a Long, which a 64-bit operand widens.
       if (IsReal(l) || IsReal(r)) {
-        const IvbType wide = IntegralResult(l, r);
+        const TvbTypeRef wide = IntegralResult(l, r);
         return wide == vbLongLongType || wide == vbLongPtrType ? wide : vbLongType;
       }
       return IntegralResult(l, r);
@@ -210,7 +213,7 @@ IvbType BinaryResultType(TvbOperator op, const IvbType& l, const IvbType& r) {
   }
 }
 
-IvbType UnaryResultType(TvbOperator op, const IvbType& t) {
+TvbTypeRef UnaryResultType(TvbOperator op, const TvbTypeRef& t) {
   if (t == vbVariantType) return vbVariantType;
   if (!t) return nullptr;
   switch (op) {

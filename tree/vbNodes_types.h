@@ -70,34 +70,34 @@ class TvbArrayBounds : public TvbNode {
 // constant.
 class TvbTypeImpl : public TvbArenaObject {
  public:
-  static IvbType CreateKind(TvbTypeKind kind);
+  static TvbTypeRef CreateKind(TvbTypeKind kind);
   // Takes the bounds (none for a dynamic array).
-  static IvbType CreateArray(IvbType element, TvbList<TvbArrayBounds>* bounds);
-  static IvbType CreateNamed(TvbName* name);
-  static IvbType CreateFixedString(TvbExpr* length);
+  static TvbTypeRef CreateArray(TvbTypeRef element, TvbList<TvbArrayBounds>* bounds);
+  static TvbTypeRef CreateNamed(TvbName* name);
+  static TvbTypeRef CreateFixedString(TvbExpr* length);
   // A named type that already stands for `def`: how a name that denotes a
   // definition rather than a value is typed.
-  static IvbType CreateForDef(TvbDef* def);
+  static TvbTypeRef CreateForDef(TvbDef* def);
   // The type of an expression that names `def` (a routine called, a module,
   // an enumeration): one for all such expressions of the arena in force,
   // which must not change it.
-  static IvbType SharedForDef(TvbDef* def);
+  static TvbTypeRef SharedForDef(TvbDef* def);
 
   // A type of `kind` (of `element`s for an array).
-  constexpr explicit TvbTypeImpl(TvbTypeKind kind, IvbType element = nullptr)
+  constexpr explicit TvbTypeImpl(TvbTypeKind kind, TvbTypeRef element = nullptr)
       : ElementType(element), Kind(kind) {}
   TvbTypeImpl(const TvbTypeImpl&) = delete;
   TvbTypeImpl& operator=(const TvbTypeImpl&) = delete;
 
   int DimensionCount() const { return Bounds ? Bounds->Count() : 0; }
   TvbArrayBounds* GetBounds(int index) const { return Bounds ? Bounds->GetItem(index) : nullptr; }
-  const IvbType& GetElementType() const { return ElementType; }
+  const TvbTypeRef& GetElementType() const { return ElementType; }
   TvbTypeKind GetKind() const { return Kind; }
   TvbName* GetName() const { return TypeName; }
   TvbExpr* GetLength() const { return LengthExpr; }
   TvbDef* GetDef() const { return Def; }
 
-  IvbType ElementType;
+  TvbTypeRef ElementType;
   TvbList<TvbArrayBounds>* Bounds = nullptr;
   TvbDef* Def = nullptr;
   TvbExpr* LengthExpr = nullptr;
@@ -111,26 +111,26 @@ static_assert(std::is_trivially_destructible_v<TvbTypeImpl>);
 
 // The built-in types, recognised by identity, and the array of Variants a
 // ParamArray parameter has.
-#define VB_BUILTIN_TYPE(name, kind) extern const IvbType vb##name##Type;
+#define VB_BUILTIN_TYPE(name, kind) extern const TvbTypeRef vb##name##Type;
 #define VB_BUILTIN_TYPE_AND_ARRAY(name, kind) \
-  extern const IvbType vb##name##Type;        \
-  extern const IvbType vb##name##ArrayType;
+  extern const TvbTypeRef vb##name##Type;     \
+  extern const TvbTypeRef vb##name##ArrayType;
 #include "tree/vbBuiltinTypes.def"
 #undef VB_BUILTIN_TYPE
 #undef VB_BUILTIN_TYPE_AND_ARRAY
-extern const IvbType vbParamArrayType;
+extern const TvbTypeRef vbParamArrayType;
 
 // The built-in dynamic array of a scalar element type, or none.
-IvbType DynamicArrayOf(const IvbType& element);
+TvbTypeRef DynamicArrayOf(const TvbTypeRef& element);
 
-bool IsIntegral(const IvbType& t);
-bool IsReal(const IvbType& t);
-bool IsArray(const IvbType& t);
-bool IsString(const IvbType& t);
-bool IsPropertyRef(const IvbType& t);
+bool IsIntegral(const TvbTypeRef& t);
+bool IsReal(const TvbTypeRef& t);
+bool IsArray(const TvbTypeRef& t);
+bool IsString(const TvbTypeRef& t);
+bool IsPropertyRef(const TvbTypeRef& t);
 
 // Static result type of an operator; empty when the rules do not cover it.
-IvbType BinaryResultType(TvbOperator op, const IvbType& l, const IvbType& r);
-IvbType UnaryResultType(TvbOperator op, const IvbType& t);
+TvbTypeRef BinaryResultType(TvbOperator op, const TvbTypeRef& l, const TvbTypeRef& r);
+TvbTypeRef UnaryResultType(TvbOperator op, const TvbTypeRef& t);
 
 }  // namespace kestrel

@@ -121,7 +121,7 @@ void ForEachOwnExpr(const TvbStmt* stmt, Visit visit) {
     case TvbNodeKind::nkReDimStmt: {
       auto* s = static_cast<const TvbReDimStmt*>(stmt);
       each({{"Target", s->Target}});
-      const IvbType& type = s->Var->Type;
+      const TvbTypeRef& type = s->Var->Type;
       const int dims = type ? type->DimensionCount() : 0;
       for (int i = 0; i < dims; ++i)
         each({{"Lower", type->GetBounds(i)->Lower}, {"Upper", type->GetBounds(i)->Upper}});

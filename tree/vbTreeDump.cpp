@@ -111,7 +111,7 @@ const char* TypeKindName(TvbTypeKind kind) {
 
 // "Long", "Long()", "Lib.Shape", "String * Length" (the length, like the
 // bounds of an array, is a child of the line); empty for no type.
-std::string TypeText(const IvbType& type) {
+std::string TypeText(const TvbTypeRef& type) {
   if (!type) return "";
   switch (type->Kind) {
     case vtArray: {
@@ -158,7 +158,7 @@ void AddParamFlags(TFacts& facts, TvbParamFlags flags) {
     if (flags & flag) facts << name;
 }
 
-void AddType(TFacts& facts, const IvbType& type) {
+void AddType(TFacts& facts, const TvbTypeRef& type) {
   if (type) facts << "As" << TypeText(type);
 }
 
@@ -392,7 +392,7 @@ class TDumper {
   }
 
   // The expressions of a declared type: bounds, then a fixed length.
-  void TypeExprs(const IvbType& type, int depth) {
+  void TypeExprs(const TvbTypeRef& type, int depth) {
     if (!type) return;
     for (int i = 0; i < type->DimensionCount(); ++i) Bounds(type->GetBounds(i), depth);
     if (type->Kind == vtArray) TypeExprs(type->ElementType, depth);

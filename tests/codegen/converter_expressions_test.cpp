@@ -38,7 +38,7 @@ Expr Int(int32_t value, TvbIntegerRadix radix = irDecimal) {
 Expr Str(const std::string& value) { return New<TvbStringLit>(value); }
 
 // A name with its type set directly, for trees that need no scope.
-Expr Name(const std::string& name, IvbType type = nullptr) {
+Expr Name(const std::string& name, TvbTypeRef type = nullptr) {
   auto e = New<TvbNameExpr>(name);
   e->Type = type;
   return e;
@@ -307,12 +307,12 @@ TEST_F(ExprWriterTest, ParenthesesWhereDelphiWouldRegroup) {
 // --- Conversions -----------------------------------------------------------
 
 TEST_F(ExprWriterTest, ConversionsByOperandType) {
-  const IvbType none;
-  const IvbType record = TvbTypeImpl::CreateNamed(New<TvbSimpleName>("TPoint"));
-  const IvbType fixed = TvbTypeImpl::CreateFixedString(Int(10));
+  const TvbTypeRef none;
+  const TvbTypeRef record = TvbTypeImpl::CreateNamed(New<TvbSimpleName>("TPoint"));
+  const TvbTypeRef fixed = TvbTypeImpl::CreateFixedString(Int(10));
   struct Case {
     TvbCastKind kind;
-    IvbType type;
+    TvbTypeRef type;
     const char* expected;
   };
   const std::vector<Case> cases = {
@@ -403,28 +403,21 @@ TEST_F(ExprWriterTest, OneOperandIntrinsics) {
     EXPECT_EQ(Write(Intrinsic(c.kind, Name("x", vbDoubleType))), c.expected) << int(c.kind);
 }
 
-TEST_F(ExprWriterTest, LenAndLenBByOperandTypeAndUnicodeSetting) {
-  const IvbType record = TvbTypeImpl::CreateNamed(New<TvbSimpleName>("TPoint"));
-  const IvbType fixed = TvbTypeImpl::CreateFixedString(Int(10));
+TEST_F(ExprWriterTest, LenAndLenBByOperandType) {
+  const TvbTypeRef record = TvbTypeImpl::CreateNamed(New<TvbSimpleName>("TPoint"));
+  const TvbTypeRef fixed = TvbTypeImpl::CreateFixedString(Int(10));
   struct Case {
     TvbNodeKind kind;
-    IvbType type;
-    bool unicode;
+    TvbTypeRef type;
     const char* expected;
   };
   const std::vector<Case> cases = {
-      {nkLenExpr, vbStringType, true, "length( x )"},
-      {nkLenExpr, fixed, true, "length( x )"},
-      {nkLenExpr, vbVariantType, true, "length( x )"},
-      {nkLenExpr, record, true, "sizeof( x )"},
-      {nkLenExpr, vbLongType, true, "sizeof( x )"},
-      {nkLenBExpr, vbStringType, true, "length( x ) * 2"},
-      {nkLenBExpr, vbVariantType, true, "length( x ) * 2"},
-      {nkLenBExpr, vbStringType, false, "length( x )"},
-      {nkLenBExpr, record, true, "sizeof( x )"},
+      {nkLenExpr, vbStringType, "length( x )"},       {nkLenExpr, fixed, "length( x )"},
+      {nkLenExpr, vbVariantType, "length( x )"},      {nkLenExpr, record, "sizeof( x )"},
+      {nkLenExpr, vbLongType, "sizeof( x )"},         {nkLenBExpr, vbStringType, "length( x ) * 2"},
+      {nkLenBExpr, vbVariantType, "length( x ) * 2"}, {nkLenBExpr, record, "sizeof( x )"},
   };
   for (const Case& c : cases) {
-    options_.UnicodeStrings = c.unicode;
     EXPECT_EQ(Write(Intrinsic(c.kind, Name("x", c.type))), c.expected);
   }
 }
@@ -537,10 +530,10 @@ class CallExprWriterTest : public ExprWriterTest {
     module_.AddDeclare(wide);
   }
 
-  TvbFunctionDef* Routine(const std::string& name, IvbType type) {
+  TvbFunctionDef* Routine(const std::string& name, TvbTypeRef type) {
     return New<TvbFunctionDef>(module_.Scope, nfPublic, name, nullptr, type, nullptr);
   }
-  static TvbParamDef* Param(TvbParamFlags flags, const std::string& name, IvbType type,
+  static TvbParamDef* Param(TvbParamFlags flags, const std::string& name, TvbTypeRef type,
                             Expr default_value = nullptr) {
     return New<TvbParamDef>(flags, name, type, default_value);
   }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -13,33 +12,20 @@ namespace kestrel::converter_test {
 // One output line with its CR LF.
 inline std::string L(const std::string& text) { return text + "\r\n"; }
 
-// What the converter writes for `expr` at the current position. Expected
-// texts are built from it so that they hold whatever form the expression
-// writer gives a value.
-inline std::string ExprText(const TvbOptions& options, TvbExpr* expr) {
-  std::ostringstream out;
-  TDelphiCodeWriter writer(&out, false);
-  TvbDelphiConverter converter(&options);
-  converter.Writer = &writer;
-  converter.WriteExpr(expr);
-  writer.Flush();
-  return out.str();
-}
-
 inline TvbExpr* Int(int32_t value) { return New<TvbIntegerLit>(value, TvbIntegerRadix::irDecimal); }
 
-inline IvbType Named(const std::string& name) {
+inline TvbTypeRef Named(const std::string& name) {
   return TvbTypeImpl::CreateNamed(New<TvbSimpleName>(name));
 }
 
-inline TvbParamDef* Param(TvbParamFlags flags, const std::string& name, IvbType type,
+inline TvbParamDef* Param(TvbParamFlags flags, const std::string& name, TvbTypeRef type,
                           TvbExpr* default_value = nullptr) {
   return New<TvbParamDef>(flags, name, type, default_value);
 }
 
 // A routine of `module` with an empty body, not yet added to it.
 inline TvbFunctionDef* NewRoutine(TvbModuleDef& module, TvbNodeFlags flags, const std::string& name,
-                                  IvbType result = nullptr,
+                                  TvbTypeRef result = nullptr,
                                   TvbPropertyKind property_kind = TvbPropertyKind::pkNone,
                                   const std::string& delphi_name = {}) {
   auto fn = New<TvbFunctionDef>(module.Scope, flags, name, nullptr, result, New<TvbStmtBlock>());
@@ -50,7 +36,7 @@ inline TvbFunctionDef* NewRoutine(TvbModuleDef& module, TvbNodeFlags flags, cons
 
 // The same, added to the module the way the parser adds it.
 inline TvbFunctionDef* AddRoutine(TvbModuleDef& module, TvbNodeFlags flags, const std::string& name,
-                                  IvbType result = nullptr,
+                                  TvbTypeRef result = nullptr,
                                   TvbPropertyKind property_kind = TvbPropertyKind::pkNone,
                                   const std::string& delphi_name = {}) {
   auto fn = NewRoutine(module, flags, name, result, property_kind, delphi_name);

@@ -9,13 +9,11 @@
 
 namespace kestrel {
 
-using enum TvbOptionFlag;
 using enum TvbTypeKind;
 using enum TvbNodeFlag;
 using enum TvbParamFlag;
 namespace {
 
-using converter_test::ExprText;
 using converter_test::Int;
 using converter_test::Named;
 using converter_test::Param;
@@ -31,18 +29,19 @@ class ConverterTypesTest : public ::testing::Test {
     out_.str("");
     return text;
   }
-  std::string Type(const IvbType& type) {
+  std::string Type(const TvbTypeRef& type) {
     converter_.WriteType(type);
     return Take();
   }
-  std::string Expr(TvbExpr* expr) { return ExprText(options_, expr); }
 
-  static IvbType Array(IvbType element, std::initializer_list<std::pair<int, int>> dims) {
+  static TvbTypeRef Array(TvbTypeRef element, std::initializer_list<std::pair<int, int>> dims) {
     auto bounds = New<TvbList<TvbArrayBounds>>();
     for (auto [lower, upper] : dims) bounds->Add(New<TvbArrayBounds>(Int(lower), Int(upper)));
     return TvbTypeImpl::CreateArray(element, bounds);
   }
-  static IvbType Dynamic(IvbType element) { return TvbTypeImpl::CreateArray(element, nullptr); }
+  static TvbTypeRef Dynamic(TvbTypeRef element) {
+    return TvbTypeImpl::CreateArray(element, nullptr);
+  }
 
   TvbOptions options_;
   std::ostringstream out_;
@@ -54,7 +53,7 @@ TEST_F(ConverterTypesTest, ScalarAndNamedTypes) {
   auto qualified = TvbTypeImpl::CreateNamed(
       New<TvbQualifiedName>("TPoint", New<TvbQualifiedName>("Module1", New<TvbSimpleName>("Lib"))));
   const struct {
-    IvbType type;
+    TvbTypeRef type;
     const char* text;
   } cases[] = {
       {vbAnyType, "pointer"},
@@ -80,7 +79,7 @@ TEST_F(ConverterTypesTest, ScalarAndNamedTypes) {
 
 TEST_F(ConverterTypesTest, DynamicArraysUseRtlNamesOrTheOpenForm) {
   const struct {
-    IvbType type;
+    TvbTypeRef type;
     const char* text;
   } cases[] = {
       {vbBooleanArrayType, "TBooleanDynArray"},
@@ -106,40 +105,25 @@ TEST_F(ConverterTypesTest, DynamicArraysUseRtlNamesOrTheOpenForm) {
 }
 
 TEST_F(ConverterTypesTest, ArraysWithBoundsWriteEveryDimension) {
-  IvbType grid = Array(vbByteType, {{1, 5}, {0, 2}});
-  auto b = [&](int dim, bool upper) {
-    TvbArrayBounds* bounds = grid->GetBounds(dim);
-    return Expr(upper ? bounds->Upper : bounds->Lower);
-  };
-  EXPECT_EQ(Type(grid), "array[" + b(0, false) + ".." + b(0, true) + ", " + b(1, false) + ".." +
-                            b(1, true) + "] of byte");
-
-  IvbType nested = Array(vbBooleanArrayType, {{0, 9}});
-  TvbArrayBounds* bounds = nested->GetBounds(0);
-  EXPECT_EQ(Type(nested),
-            "array[" + Expr(bounds->Lower) + ".." + Expr(bounds->Upper) + "] of TBooleanDynArray");
+  EXPECT_EQ(Type(Array(vbByteType, {{1, 5}, {0, 2}})), "array[1..5, 0..2] of byte");
+  EXPECT_EQ(Type(Array(vbBooleanArrayType, {{0, 9}})), "array[0..9] of TBooleanDynArray");
 }
 
 TEST_F(ConverterTypesTest, RecordFieldForms) {
-  IvbType fixed = TvbTypeImpl::CreateFixedString(Int(10));
-  const std::string n = Expr(fixed->GetLength());
-  IvbType flags = Array(vbBooleanType, {{0, 3}});
-  const std::string lower = Expr(flags->GetBounds(0)->Lower);
-  const std::string upper = Expr(flags->GetBounds(0)->Upper);
+  TvbTypeRef fixed = TvbTypeImpl::CreateFixedString(Int(10));
+  TvbTypeRef flags = Array(vbBooleanType, {{0, 3}});
 
-  EXPECT_EQ(Type(fixed), "string[" + n + "]");
+  EXPECT_EQ(Type(fixed), "string[10]");
   EXPECT_EQ(Type(vbBooleanType), "boolean");
 
   converter_.InRecord = true;
   EXPECT_EQ(Type(vbBooleanType), "wordbool");
-  EXPECT_EQ(Type(flags), "array[" + lower + ".." + upper + "] of wordbool");
-  EXPECT_EQ(Type(fixed), "string[" + n + "]");  // char arrays only when asked for
-  options_.SetFlag(ofCharArrayStrings);
-  EXPECT_EQ(Type(fixed), "array[1.." + n + "] of char");
+  EXPECT_EQ(Type(flags), "array[0..3] of wordbool");
+  EXPECT_EQ(Type(fixed), "string[10]");
   EXPECT_EQ(Type(vbStringType), "string");
 
   converter_.InRecord = false;
-  EXPECT_EQ(Type(fixed), "string[" + n + "]");
+  EXPECT_EQ(Type(fixed), "string[10]");
 }
 
 TEST_F(ConverterTypesTest, ReDimDeclaredVariableIsAnOpenArrayPerDimension) {
@@ -173,7 +157,7 @@ TEST_F(ConverterTypesTest, DefaultLiteralsByKind) {
 TEST_F(ConverterTypesTest, ParameterForms) {
   const struct {
     TvbParamFlags flags;
-    IvbType type;
+    TvbTypeRef type;
     bool with_defaults;
     const char* text;
   } cases[] = {
@@ -210,18 +194,17 @@ TEST_F(ConverterTypesTest, ParameterForms) {
 
 TEST_F(ConverterTypesTest, ParameterExplicitDefaults) {
   auto by_ref = Param(pfByRef | pfOptional, "n", vbLongType, Int(5));
-  const std::string five = Expr(by_ref->DefaultValue);
   converter_.WriteParam(by_ref, true);
-  EXPECT_EQ(Take(), "var n : longint{ = " + five + "}");
+  EXPECT_EQ(Take(), "var n : longint{ = 5}");
 
   // An explicit default wins over the literal of the kind, also for Variant,
   // where it stays a comment: Delphi takes none for an OleVariant.
   auto by_val = Param(pfByVal | pfOptional, "v", vbVariantType, Int(5));
   converter_.WriteParam(by_val, true);
-  EXPECT_EQ(Take(), "v : olevariant{ = " + five + "}");
+  EXPECT_EQ(Take(), "v : olevariant{ = 5}");
   auto typed = Param(pfByVal | pfOptional, "n", vbLongType, Int(5));
   converter_.WriteParam(typed, true);
-  EXPECT_EQ(Take(), "n : longint = " + five);
+  EXPECT_EQ(Take(), "n : longint = 5");
   converter_.WriteParam(by_val, false);
   EXPECT_EQ(Take(), "v : olevariant");
 }

@@ -12,7 +12,6 @@
 namespace kestrel {
 
 using enum TvbNameTemplate;
-using enum TvbOptionFlag;
 using enum TvbPropertyKind;
 using enum TvbOperator;
 using enum TvbNodeFlag;
@@ -20,7 +19,6 @@ using enum TvbParamFlag;
 namespace {
 
 using converter_test::AddRoutine;
-using converter_test::ExprText;
 using converter_test::Int;
 using converter_test::L;
 using converter_test::Named;
@@ -57,7 +55,6 @@ class ConverterUnitTest : public ::testing::Test {
     TvbDelphiConverter(&options_).ConvertClassModule(&module, out);
     return out.str();
   }
-  std::string Expr(TvbExpr* expr) { return ExprText(options_, expr); }
 
   TvbOptions options_;
 };
@@ -85,10 +82,8 @@ TEST_F(ConverterUnitTest, StandardModuleSectionsByVisibility) {
 
   auto pi = New<TvbConstDef>(nfPublic, Int(3), vbDoubleType, "Pi");
   pi->SetLineComment("circle");
-  TvbExpr* pi_value = pi->Value;
   module.AddConst(pi);
   auto secret = New<TvbConstDef>(nfPrivate, Int(7), nullptr, "Secret");
-  TvbExpr* secret_value = secret->Value;
   module.AddConst(secret);
 
   auto color = New<TvbEnumDef>(module.Scope, "Color", nfPublic);
@@ -98,7 +93,6 @@ TEST_F(ConverterUnitTest, StandardModuleSectionsByVisibility) {
   color->AddMember(New<TvbConstDef>(nullptr, nullptr, vbLongType, "Red"));
   auto green = New<TvbConstDef>(nullptr, Int(5), vbLongType, "Green");
   green->SetLineComment("g");
-  TvbExpr* green_value = green->Value;
   color->AddMember(green);
   color->AddMember(New<TvbConstDef>(nullptr, nullptr, vbLongType, "Blue"));
   module.AddEnum(color);
@@ -140,21 +134,18 @@ TEST_F(ConverterUnitTest, StandardModuleSectionsByVisibility) {
   module.SetEndComments({" end of module"});
 
   EXPECT_EQ(Std(module),
-            Head("Geometry") + Intf() + L("  const") +
-                L("    Pi : double = " + Expr(pi_value) + ";  //circle") + L("") + L("  type") +
-                L("    // colours") + L("    Color = (") + L("      Red, ") +
-                L("      Green = " + Expr(green_value) + ",  //g") + L("      Blue") +
-                L("      // more later") + L("      ); //end enum") + L("") + L("    Point = ") +
-                L("      packed record") + L("        X : longint; ") +
-                L("        Visible : wordbool; ") + L("      end;") + L("") + L("  var") +
-                L("    // the origin") + L("    Origin : Point; ") + L("") + L("  // draws") +
-                L("  procedure Draw( n : smallint = 0 ); //entry") + L("") +
+            Head("Geometry") + Intf() + L("  const") + L("    Pi : double = 3;  //circle") + L("") +
+                L("  type") + L("    // colours") + L("    Color = (") + L("      Red, ") +
+                L("      Green = 5,  //g") + L("      Blue") + L("      // more later") +
+                L("      ); //end enum") + L("") + L("    Point = ") + L("      packed record") +
+                L("        X : longint; ") + L("        Visible : wordbool; ") + L("      end;") +
+                L("") + L("  var") + L("    // the origin") + L("    Origin : Point; ") + L("") +
+                L("  // draws") + L("  procedure Draw( n : smallint = 0 ); //entry") + L("") +
                 L("  function GetTickCount : longint; stdcall; external 'kernel32';") + L("") +
                 L("  // end of module") + L("") + L("implementation") + L("") + L("  const") +
-                L("    Secret = " + Expr(secret_value) + "; ") + L("") + L("  type") +
-                L("    Hidden = ") + L("      packed record") + L("        A : byte; ") +
-                L("      end;") + L("") + L("  var") + L("    Counter : smallint;  //count") +
-                L("") +
+                L("    Secret = 7; ") + L("") + L("  type") + L("    Hidden = ") +
+                L("      packed record") + L("        A : byte; ") + L("      end;") + L("") +
+                L("  var") + L("    Counter : smallint;  //count") + L("") +
                 L("  procedure Sleep( ms : longint ); stdcall; external 'kernel32' name "
                   "'SleepEx'; //wait") +
                 L("") +
@@ -206,7 +197,6 @@ TEST_F(ConverterUnitTest, RoutineBodyDeclarationSections) {
   TvbFunctionDef* run = AddRoutine(module, nfPrivate, "Run");
   run->SetEndLineComment("done");
   auto limit = New<TvbConstDef>(nullptr, Int(3), nullptr, "Limit");
-  TvbExpr* limit_value = limit->Value;
   run->AddConst(limit);
   auto count = New<TvbVarDef>(nfStatic, vbStringType, "Count");
   count->DelphiName = "Count_";  // static locals are written under Name
@@ -223,13 +213,13 @@ TEST_F(ConverterUnitTest, RoutineBodyDeclarationSections) {
 
   EXPECT_EQ(Std(module),
             Head("Work") + Intf() + L("implementation") + L("") + L("  procedure Run;") +
-                L("    const") + L("      Limit = " + Expr(limit_value) + "; ") +
-                L("      // kept") + L("      {$WRITEABLECONST ON}") +
-                L("      Count : string = ''; // counter") + L("      {$WRITEABLECONST OFF}") +
-                L("      {$WRITEABLECONST ON}") + L("      Pt : Point;") +
-                L("      {$WRITEABLECONST OFF}") + L("    var") + L("      i : longint;  //idx") +
-                L("      arr : array of array of longint; ") + L("    label") + L("      10,") +
-                L("      Done;") + L("    begin") + L("    end; //done") + L("") + L("end."));
+                L("    const") + L("      Limit = 3; ") + L("      // kept") +
+                L("      {$WRITEABLECONST ON}") + L("      Count : string = ''; // counter") +
+                L("      {$WRITEABLECONST OFF}") + L("      {$WRITEABLECONST ON}") +
+                L("      Pt : Point;") + L("      {$WRITEABLECONST OFF}") + L("    var") +
+                L("      i : longint;  //idx") + L("      arr : array of array of longint; ") +
+                L("    label") + L("      10,") + L("      Done;") + L("    begin") +
+                L("    end; //done") + L("") + L("end."));
 }
 
 // A Static Variant cannot be a typed constant: it is a variable of the unit.
@@ -251,7 +241,6 @@ TEST_F(ConverterUnitTest, ClassModuleMembersEventsAndLifetime) {
   module.DelphiName = "TShapes";
 
   auto max_sides = New<TvbConstDef>(nfPublic, Int(12), nullptr, "MaxSides");
-  TvbExpr* max_sides_value = max_sides->Value;
   module.AddConst(max_sides);
 
   auto count = New<TvbVarDef>(nfPrivate, vbLongType, "mCount");
@@ -298,8 +287,8 @@ TEST_F(ConverterUnitTest, ClassModuleMembersEventsAndLifetime) {
 
   EXPECT_EQ(
       Cls(module),
-      Head("Shapes") + Intf() + L("  const") + L("    MaxSides = " + Expr(max_sides_value) + "; ") +
-          L("") + L("  type") + L("    TChangedEvent = procedure of object;") +
+      Head("Shapes") + Intf() + L("  const") + L("    MaxSides = 12; ") + L("") + L("  type") +
+          L("    TChangedEvent = procedure of object;") +
           L("    TMovedEvent = procedure( X : longint; var Y : longint ) of object;") + L("") +
           L("    TShapes =") + L("      class") + L("        private") +
           L("          mCount : longint;  //n") + L("          fColor : longint;") +
@@ -343,7 +332,6 @@ TEST_F(ConverterUnitTest, ClassModulePrivateDeclarationsGoToTheImplementation) {
   TvbClassModuleDef module("Stack", nullptr);
   module.DelphiName = "TStack";
   auto depth = New<TvbConstDef>(nfPrivate, Int(8), vbLongType, "Depth");
-  TvbExpr* depth_value = depth->Value;
   module.AddConst(depth);
   auto node = New<TvbRecordDef>(module.Scope, "Node", nfPrivate);
   node->AddMember(New<TvbVarDef>(nullptr, vbVariantType, "Item"));
@@ -352,53 +340,14 @@ TEST_F(ConverterUnitTest, ClassModulePrivateDeclarationsGoToTheImplementation) {
       New<TvbDllFunctionDef>(nfPrivate, "GetLastError", "kernel32", "", nullptr, vbLongType));
   // The library name is a Delphi string literal, whatever it holds.
   module.AddDeclare(New<TvbDllFunctionDef>(nfPrivate, "Ping", "odd'lib", "", nullptr, nullptr));
-  EXPECT_EQ(Cls(module), Head("Stack") + Intf() + L("  type") + L("    TStack =") +
-                             L("      class") + L("        private") + L("        public") +
-                             L("      end;") + L("") + L("implementation") + L("") + L("  const") +
-                             L("    Depth : longint = " + Expr(depth_value) + "; ") + L("") +
-                             L("  type") + L("    Node = ") + L("      packed record") +
-                             L("        Item : olevariant; ") + L("      end;") + L("") +
-                             L("  function GetLastError : longint; stdcall; external 'kernel32';") +
-                             L("  procedure Ping; stdcall; external 'odd''lib';") + L("") +
-                             L("end."));
-}
-
-TEST_F(ConverterUnitTest, EnumerationsAsConstantsNumberMembersWithoutValues) {
-  options_.SetFlag(ofEnumsAsConstants);
-  TvbStdModuleDef module("Codes", nullptr);
-  auto level = New<TvbEnumDef>(module.Scope, "Level", nfPublic);
-  level->SetLineComment("levels");
-  level->SetEndComments({" last"});
-  auto low = New<TvbConstDef>(nullptr, New<TvbUnaryExpr>(opSubtract, Int(1)), vbLongType, "Low");
-  TvbExpr* low_value = low->Value;
-  level->AddMember(low);
-  auto mid = New<TvbConstDef>(nullptr, nullptr, vbLongType, "Mid");
-  mid->SetComments({" middle"});
-  mid->SetLineComment("m");
-  level->AddMember(mid);
-  level->AddMember(New<TvbConstDef>(nullptr, nullptr, vbLongType, "High"));
-  auto top = New<TvbConstDef>(nullptr, New<TvbNameExpr>("MaxLevel"), vbLongType, "Top");
-  TvbExpr* top_value = top->Value;
-  level->AddMember(top);
-  level->AddMember(New<TvbConstDef>(nullptr, nullptr, vbLongType, "Over"));
-  level->AddMember(New<TvbConstDef>(nullptr, nullptr, vbLongType, "Beyond"));
-  module.AddEnum(level);
-  auto plain = New<TvbEnumDef>(module.Scope, "Flag", nfPublic);
-  plain->AddMember(New<TvbConstDef>(nullptr, nullptr, vbLongType, "Off"));
-  plain->AddMember(New<TvbConstDef>(nullptr, nullptr, vbLongType, "On"));
-  module.AddEnum(plain);
-  // No members: no "const" block, only the type.
-  module.AddEnum(New<TvbEnumDef>(module.Scope, "Empty", nfPublic));
-
-  EXPECT_EQ(Std(module),
-            Head("Codes") + Intf() + L("  const") + L("    // Level constants") +
-                L("    Low = " + Expr(low_value) + "; ") + L("    // middle") +
-                L("    Mid = 0;  //m") + L("    High = 1; ") +
-                L("    Top = " + Expr(top_value) + "; ") + L("    Over = Top + 1; ") +
-                L("    Beyond = Over + 1; ") + L("    // last") + L("") + L("  const") +
-                L("    // Flag constants") + L("    Off = 0; ") + L("    On = 1; ") + L("") +
-                L("  type") + L("    Level = longint;  //levels") + L("    Flag = longint; ") +
-                L("    Empty = longint; ") + L("") + L("implementation") + L("") + L("end."));
+  EXPECT_EQ(Cls(module),
+            Head("Stack") + Intf() + L("  type") + L("    TStack =") + L("      class") +
+                L("        private") + L("        public") + L("      end;") + L("") +
+                L("implementation") + L("") + L("  const") + L("    Depth : longint = 8; ") +
+                L("") + L("  type") + L("    Node = ") + L("      packed record") +
+                L("        Item : olevariant; ") + L("      end;") + L("") +
+                L("  function GetLastError : longint; stdcall; external 'kernel32';") +
+                L("  procedure Ping; stdcall; external 'odd''lib';") + L("") + L("end."));
 }
 
 // A stream that takes `limit` bytes and then fails.

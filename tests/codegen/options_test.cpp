@@ -5,16 +5,11 @@
 namespace kestrel {
 
 using enum TvbNameTemplate;
-using enum TvbOptionFlag;
 namespace {
 
 TEST(OptionsTest, DefaultsAreTheBehaviour) {
   TvbOptions o;
-  EXPECT_TRUE(o.UnicodeStrings);
-  EXPECT_EQ(o.Flags, 0);
   EXPECT_EQ(o.DefaultOptionBase, 0);
-  EXPECT_FALSE(o.HasFlag(ofEnumsAsConstants));
-  EXPECT_FALSE(o.HasFlag(ofCharArrayStrings));
 }
 
 TEST(OptionsTest, FormatNameAppliesEachTemplate) {

@@ -98,6 +98,23 @@ std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Modules, GoldenTest, ::testing::ValuesIn(GoldenCases()), CaseName);
 
+// ctest knows the cases listed when the tests were built: this test reads
+// the folders as they are when it runs, so that a case added since, without
+// its expected file, fails the run instead of going unseen.
+TEST(GoldenCasesTest, EveryCaseHasItsExpectedFiles) {
+  if (std::getenv("UPDATE_GOLDEN") != nullptr) GTEST_SKIP() << "the cases are being written";
+  for (const std::string& name : GoldenCases()) {
+    const fs::path base = GoldenDir() / name;
+    const bool unit = fs::exists(fs::path(base).replace_extension(".pas"));
+    const bool error = fs::exists(fs::path(base).replace_extension(".err"));
+    EXPECT_TRUE(unit != error) << name << ": wants either an expected .pas or an .err";
+    const std::string extension = base.extension().string();
+    if (unit && (extension == ".frm" || extension == ".ctl")) {
+      EXPECT_TRUE(fs::exists(fs::path(base).replace_extension(".dfm"))) << name << ": no .dfm";
+    }
+  }
+}
+
 // The unit's name, from its first line ("unit Name;").
 std::string UnitNameOf(const std::string& unit) {
   const size_t start = unit.find(' ') + 1;

@@ -146,4 +146,12 @@ std::string CaseName(const ::testing::TestParamInfo<std::string>& info) { return
 
 INSTANTIATE_TEST_SUITE_P(Projects, ProjectTest, ::testing::ValuesIn(Cases()), CaseName);
 
+// As the modules' cases: the folders as they are when the tests run, so that
+// a project added since the tests were built fails without its expectations.
+TEST(ProjectCasesTest, EveryCaseHasItsExpectedConsole) {
+  if (std::getenv("UPDATE_GOLDEN") != nullptr) GTEST_SKIP() << "the cases are being written";
+  for (const std::string& name : Cases())
+    EXPECT_TRUE(fs::exists(ProjectsDir() / name / "expected" / "console.txt")) << name;
+}
+
 }  // namespace

@@ -21,7 +21,7 @@ using parser_test::ParseStd;
 using parser_test::Render;
 
 // "lo To hi" for each dimension of an array type, joined by ", ".
-std::string BoundsOf(const IvbType& type) {
+std::string BoundsOf(const TvbTypeRef& type) {
   std::string s;
   for (int i = 0; i < type->DimensionCount(); ++i) {
     const TvbArrayBounds* b = type->GetBounds(i);
@@ -76,12 +76,12 @@ TEST(ParserDeclarations, VariableTypes) {
       "Dim v\n");
   EXPECT_EQ(VarNamed(*module, "a")->Type, vbVariantArrayType);
   EXPECT_EQ(VarNamed(*module, "b")->Type, vbIntegerArrayType);
-  const IvbType& c = VarNamed(*module, "c")->Type;
+  const TvbTypeRef& c = VarNamed(*module, "c")->Type;
   EXPECT_EQ(c->GetKind(), vtArray);
   EXPECT_EQ(c->DimensionCount(), 0);
   EXPECT_EQ(c->GetElementType()->GetDef(), module->GetRecord(0));
 
-  const IvbType& s = VarNamed(*module, "s")->Type;
+  const TvbTypeRef& s = VarNamed(*module, "s")->Type;
   EXPECT_EQ(s->GetKind(), vtString);
   EXPECT_EQ(Render(s->GetLength()), "20");
   EXPECT_EQ(Render(VarNamed(*module, "t")->Type->GetLength()), "(N + 1)");

@@ -381,7 +381,7 @@ TEST(ParserExpressions, TypesAfterResolution) {
       "Function Foo(a) As String\nEnd Function\n";
   struct {
     const char* source;
-    const IvbType* type;
+    const TvbTypeRef* type;
   } const cases[] = {
       {"32767", &vbIntegerType},       {"32768", &vbLongType},
       {"-32767", &vbIntegerType},      {"-32768", &vbLongType},
@@ -414,7 +414,7 @@ TEST(ParserExpressions, TypesAfterResolution) {
 TEST(ParserExpressions, CalleeOfAFunctionCallIsTypedAsItsDefinition) {
   Assigned a = ValueOf("Foo(1)", "Function Foo(a) As String\nEnd Function\n");
   ASSERT_EQ(a.value()->Kind, nkCallOrIndexerExpr);
-  const IvbType& callee = a.value()->Compound()->Left->Type;
+  const TvbTypeRef& callee = a.value()->Compound()->Left->Type;
   ASSERT_NE(callee, nullptr);
   EXPECT_EQ(callee->GetKind(), vtNamed);
   EXPECT_EQ(callee->GetDef(), a.module->GetRoutine(0));

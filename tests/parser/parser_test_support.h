@@ -17,7 +17,7 @@
 #include "driver/Driver.h"
 #include "parser/vbParser.h"
 #include "resolve/vbResolver.h"
-#include "source/vbBuffers.h"
+#include "source/vbModuleSource.h"
 #include "tree/vbNodes_all.h"
 #include "tree/vbTreeDump.h"
 
@@ -53,7 +53,7 @@ class TParsedModule {
     parsed.arena_ = std::make_unique<TvbNodeArena>();
     TvbNodeArena::Use use(*parsed.arena_);
     TvbParser parser;
-    TvbModuleInfoImpl source(is_class ? "C" : "M", text.data(), text.size());
+    TvbModuleSource source(is_class ? "C" : "M", text.data(), text.size());
     TvbModuleDef* module =
         is_class ? parser.ParseClassModule(source) : parser.ParseStdModule(source);
     ResolveModule(*module);

@@ -8,7 +8,7 @@
 
 #include "parser/vbParser.h"
 #include "resolve/vbProject.h"
-#include "source/vbBuffers.h"
+#include "source/vbModuleSource.h"
 #include "tree/vbNodes_all.h"
 
 namespace kestrel {
@@ -23,7 +23,7 @@ class ProjectScopeTest : public ::testing::Test {
     TvbNodeArena::Use use(arena_);
     TvbParser parser;
     texts_.push_back("Attribute VB_Name = \"" + name + "\"\r\n" + text);
-    TvbModuleInfoImpl source(name, texts_.back().data(), texts_.back().size());
+    TvbModuleSource source(name, texts_.back().data(), texts_.back().size());
     TvbModuleDef* module = parser.ParseStdModule(source);
     scope().Add(module);
     return module;

@@ -14,8 +14,8 @@
 
 #include "base/vbError.h"
 #include "source/NumBaseUtils.h"
-#include "source/vbBuffers.h"
 #include "source/vbLexer.h"
+#include "source/vbModuleSource.h"
 
 namespace kestrel {
 
@@ -192,7 +192,7 @@ TEST_F(SourceFileTest, FailedLoadLeavesNoTextAndRaises) {
 
 TEST(BufferTest, InMemoryModuleSource) {
   const std::string text = "x\r\n";
-  TvbModuleInfoImpl source("Mem", text.data(), text.size());
+  TvbModuleSource source("Mem", text.data(), text.size());
   EXPECT_EQ(source.GetName(), "Mem");
   ASSERT_EQ(source.GetBuffer()->Size, 3u);
   EXPECT_EQ(std::string(source.GetBuffer()->Data, 3), text);

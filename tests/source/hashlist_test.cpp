@@ -189,24 +189,6 @@ TEST(HashListTest, ForEachCanChangeTheData) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(list->Find(Numbered("k", i)), &slots[i + 1]);
 }
 
-struct Counted {
-  explicit Counted(int* live) : live(live) { ++*live; }
-  ~Counted() { --*live; }
-  int* live;
-};
-
-TEST(HashListTest, FreeObjectDataReleasesEveryObject) {
-  int live = 0;
-  auto list = MakeList(10);
-  for (int i = 0; i < 30; ++i) list->Add(Numbered("n", i), new Counted(&live));
-  list->Add("none", nullptr);
-  EXPECT_EQ(live, 30);
-  list->ForEach(nullptr, THashList::FreeObjectData<Counted>);
-  EXPECT_EQ(live, 0);
-  EXPECT_EQ(list->Count(), 31u);
-  EXPECT_EQ(list->Find("n0"), nullptr);
-}
-
 TEST(HashListTest, ClearKeepsTheBuckets) {
   auto list = MakeList(10);
   for (int i = 0; i < 30; ++i) list->Add(Numbered("n", i), &slots[i]);
@@ -244,10 +226,40 @@ TEST(HashListTest, DeepTreesAreWalkedAndCleared) {
 
 // Destroying a list that still holds nodes clears them first (checked for
 // leaks under the sanitizer build).
-TEST(HashListTest, DestroyWithNodes) {
-  auto list = MakeList(2);
+// Counts the nodes a list makes and gives back. It clears itself: once the
+// base's destructor runs, DisposeNode no longer reaches this override.
+class TCountingList : public THashList {
+ public:
+  TCountingList(uint32_t size, int& made, int& given_back)
+      : THashList(size), made_(made), given_back_(given_back) {}
+  ~TCountingList() override { Clear(); }
+
+ protected:
+  THashNode* NewNode() override {
+    ++made_;
+    return new THashNode();
+  }
+  void DisposeNode(THashNode* node) override {
+    ++given_back_;
+    delete node;
+  }
+
+ private:
+  int& made_;
+  int& given_back_;
+};
+
+// Two buckets for a hundred keys: deep trees, every node of which must go
+// back once. (The base list's own nodes: LeakSanitizer checks them in CI.)
+TEST(HashListTest, DestroyGivesBackEveryNode) {
+  int made = 0;
+  int given_back = 0;
+  auto list = std::make_unique<TCountingList>(2, made, given_back);
   for (int i = 0; i < 100; ++i) list->Add(Numbered("n", i), &slots[i]);
+  EXPECT_EQ(made, 100);
+  EXPECT_EQ(given_back, 0);
   list.reset();
+  EXPECT_EQ(given_back, 100);
 }
 
 TEST(HashListTest, SetSizeZero) {

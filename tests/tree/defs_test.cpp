@@ -41,7 +41,7 @@ TvbExpr* Member(TvbExpr* object, const char* member) {
   return New<TvbMemberAccessExpr>(member, object, nullptr);
 }
 
-TvbParamDef* Param(TvbParamFlags flags, std::string name, IvbType type) {
+TvbParamDef* Param(TvbParamFlags flags, std::string name, TvbTypeRef type) {
   return New<TvbParamDef>(flags, name, type, nullptr);
 }
 
@@ -86,11 +86,11 @@ TEST(DllFunctionDefTest, DeclareMarksParametersForTheCall) {
   EXPECT_EQ(fn.Scope->Parent, nullptr);
   EXPECT_EQ(fn.Body, nullptr);
 
-  const IvbType fixed = TvbTypeImpl::CreateFixedString(New<FakeExpr>());
+  const TvbTypeRef fixed = TvbTypeImpl::CreateFixedString(New<FakeExpr>());
   struct Case {
     const char* name;
     TvbParamFlags flags;
-    IvbType type;
+    TvbTypeRef type;
     TvbParamFlags added;
   } cases[] = {
       {"s", pfByVal, vbStringType, pfStringByVal | pfAnsiString},
@@ -182,7 +182,7 @@ TEST(FunctionDefTest, ImplicitVariableHasNoFlags) {
 class PropertyDefTest : public ::testing::Test {
  protected:
   TvbFunctionDef* Add(TvbPropertyKind kind, TvbNodeFlags flags, const std::string& name,
-                      IvbType returns, std::vector<std::pair<std::string, IvbType>> params) {
+                      TvbTypeRef returns, std::vector<std::pair<std::string, TvbTypeRef>> params) {
     auto fn = New<TvbFunctionDef>(module_.Scope, flags, name, nullptr, returns, nullptr);
     fn->PropertyKind = kind;
     for (auto& [pname, ptype] : params) fn->AddParam(Param(pfByRef, pname, ptype));
@@ -398,22 +398,22 @@ TEST(ModuleDefTest, PassesReachEventsDeclaresAndClassRoutines) {
 
   auto dll = New<TvbDllFunctionDef>(nfPrivate, "GetPos", "user32", "", nullptr, vbLongType);
   dll->AddParam(Param(pfByRef, "pt", named()));
-  IvbType dllParamType = dll->GetParam(0)->Type;
+  TvbTypeRef dllParamType = dll->GetParam(0)->Type;
   cls.AddDeclare(dll);
 
   auto ev = New<TvbEventDef>("Moved", nullptr);
   ev->AddParam(Param(pfByRef, "pt", named()));
-  IvbType eventParamType = ev->Params->GetParam(0)->Type;
+  TvbTypeRef eventParamType = ev->Params->GetParam(0)->Type;
   cls.AddEvent(ev);
 
   TvbExpr* initUse = New<TvbNameExpr>("p");
   auto init = New<TvbFunctionDef>(cls.Scope, nfPrivate, "Class_Initialize", nullptr, nullptr,
                                   BodyOf({initUse}));
-  IvbType initLocalType = named();
+  TvbTypeRef initLocalType = named();
   init->AddVar(New<TvbVarDef>(nfDim, initLocalType, "p"));
   cls.AddRoutine(init);
 
-  IvbType fieldType = named();
+  TvbTypeRef fieldType = named();
   cls.AddVar(New<TvbVarDef>(nfPrivate, fieldType, "pos"));
 
   ResolveModule(cls);

@@ -22,9 +22,9 @@ struct FakeExpr : TvbExpr {
   FakeExpr() : TvbExpr(nkIntegerLit) {}
 };
 
-IvbType FixedString() { return TvbTypeImpl::CreateFixedString(New<FakeExpr>()); }
+TvbTypeRef FixedString() { return TvbTypeImpl::CreateFixedString(New<FakeExpr>()); }
 
-IvbType Named(const std::string& name) {
+TvbTypeRef Named(const std::string& name) {
   return TvbTypeImpl::CreateNamed(New<TvbSimpleName>(name));
 }
 
@@ -36,9 +36,9 @@ TvbName* Dotted(const std::vector<std::string>& parts) {
 }
 
 // Readable names for failure messages; built-ins are told apart by identity.
-std::string Describe(const IvbType& t) {
+std::string Describe(const TvbTypeRef& t) {
   if (!t) return "empty";
-  static const std::pair<const IvbType*, const char*> kNames[] = {
+  static const std::pair<const TvbTypeRef*, const char*> kNames[] = {
       {&vbAnyType, "Any"},           {&vbBooleanType, "Boolean"}, {&vbByteType, "Byte"},
       {&vbCurrencyType, "Currency"}, {&vbDateType, "Date"},       {&vbDoubleType, "Double"},
       {&vbIntegerType, "Integer"},   {&vbLongType, "Long"},       {&vbLongLongType, "LongLong"},
@@ -54,18 +54,18 @@ TEST(TypesTest, BinaryResultType) {
   // Fixed-length strings and private Long/Variant objects are distinct
   // objects: only the String test of + looks at the kind, every other rule
   // compares with the singletons.
-  const IvbType fixed = FixedString();
-  const IvbType fixed2 = FixedString();
-  const IvbType ownLong = TvbTypeImpl::CreateKind(vtLong);
-  const IvbType ownVariant = TvbTypeImpl::CreateKind(vtVariant);
-  const IvbType none;
-  const IvbType &Bool = vbBooleanType, &Byte = vbByteType, &Cur = vbCurrencyType,
-                &Date = vbDateType, &Dbl = vbDoubleType, &Int = vbIntegerType, &Lng = vbLongType,
-                &Obj = vbObjectType, &Sng = vbSingleType, &Str = vbStringType, &Var = vbVariantType,
-                &LL = vbLongLongType, &LP = vbLongPtrType;
+  const TvbTypeRef fixed = FixedString();
+  const TvbTypeRef fixed2 = FixedString();
+  const TvbTypeRef ownLong = TvbTypeImpl::CreateKind(vtLong);
+  const TvbTypeRef ownVariant = TvbTypeImpl::CreateKind(vtVariant);
+  const TvbTypeRef none;
+  const TvbTypeRef &Bool = vbBooleanType, &Byte = vbByteType, &Cur = vbCurrencyType,
+                   &Date = vbDateType, &Dbl = vbDoubleType, &Int = vbIntegerType, &Lng = vbLongType,
+                   &Obj = vbObjectType, &Sng = vbSingleType, &Str = vbStringType,
+                   &Var = vbVariantType, &LL = vbLongLongType, &LP = vbLongPtrType;
   struct Case {
     TvbOperator op;
-    IvbType l, r, expected;
+    TvbTypeRef l, r, expected;
   };
   const std::vector<Case> cases = {
       // A Variant operand wins over everything, even an empty one or Not.
@@ -180,18 +180,18 @@ TEST(TypesTest, BinaryResultType) {
   for (const Case& c : cases) {
     SCOPED_TRACE("op " + std::to_string(EnumIndex(c.op)) + ": " + Describe(c.l) + ", " +
                  Describe(c.r));
-    IvbType result = BinaryResultType(c.op, c.l, c.r);
+    TvbTypeRef result = BinaryResultType(c.op, c.l, c.r);
     EXPECT_EQ(result, c.expected) << "got " << Describe(result) << ", want "
                                   << Describe(c.expected);
   }
 }
 
 TEST(TypesTest, UnaryResultType) {
-  const IvbType fixed = FixedString();
-  const IvbType none;
+  const TvbTypeRef fixed = FixedString();
+  const TvbTypeRef none;
   struct Case {
     TvbOperator op;
-    IvbType t, expected;
+    TvbTypeRef t, expected;
   };
   const std::vector<Case> cases = {
       {opNot, vbVariantType, vbVariantType},
@@ -220,15 +220,15 @@ TEST(TypesTest, UnaryResultType) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("op " + std::to_string(EnumIndex(c.op)) + ": " + Describe(c.t));
-    IvbType result = UnaryResultType(c.op, c.t);
+    TvbTypeRef result = UnaryResultType(c.op, c.t);
     EXPECT_EQ(result, c.expected) << "got " << Describe(result) << ", want "
                                   << Describe(c.expected);
   }
 }
 
 TEST(TypesTest, PredicatesTellBuiltinsByIdentityAndStringsByKind) {
-  const IvbType ownLong = TvbTypeImpl::CreateKind(vtLong);
-  const IvbType ownDouble = TvbTypeImpl::CreateKind(vtDouble);
+  const TvbTypeRef ownLong = TvbTypeImpl::CreateKind(vtLong);
+  const TvbTypeRef ownDouble = TvbTypeImpl::CreateKind(vtDouble);
   EXPECT_TRUE(IsIntegral(vbBooleanType));
   EXPECT_TRUE(IsIntegral(vbLongLongType) && IsIntegral(vbLongPtrType));
   EXPECT_FALSE(IsReal(vbLongLongType) || IsReal(vbLongPtrType));
@@ -237,11 +237,11 @@ TEST(TypesTest, PredicatesTellBuiltinsByIdentityAndStringsByKind) {
   EXPECT_TRUE(IsReal(vbDateType));
   EXPECT_TRUE(IsString(FixedString()));
   EXPECT_TRUE(IsArray(vbParamArrayType));
-  for (const IvbType* t : {&vbAnyType, &vbObjectType, &vbVariantType}) {
+  for (const TvbTypeRef* t : {&vbAnyType, &vbObjectType, &vbVariantType}) {
     EXPECT_FALSE(IsIntegral(*t));
     EXPECT_FALSE(IsReal(*t));
   }
-  const IvbType none;
+  const TvbTypeRef none;
   EXPECT_FALSE(IsIntegral(none) || IsReal(none) || IsArray(none) || IsString(none) ||
                IsPropertyRef(none));
 
@@ -266,7 +266,7 @@ TEST(TypesTest, ArrayWithBoundsCountsItsDimensions) {
   bounds->Add(New<TvbArrayBounds>(New<FakeExpr>(), New<FakeExpr>()));
   bounds->Add(New<TvbArrayBounds>(New<FakeExpr>(), New<FakeExpr>()));
   TvbArrayBounds* second = (*bounds)[1];
-  IvbType t = TvbTypeImpl::CreateArray(vbLongType, bounds);
+  TvbTypeRef t = TvbTypeImpl::CreateArray(vbLongType, bounds);
   EXPECT_EQ(t->DimensionCount(), 2);
   EXPECT_EQ(t->GetBounds(1), second);
   EXPECT_EQ(t->GetElementType(), vbLongType);
@@ -281,7 +281,7 @@ TEST(TypesTest, BuiltInTypesAreOneObjectForEveryThread) {
   const TvbTypeImpl* there = nullptr;
   const TvbTypeImpl* element_there = nullptr;
   std::thread worker([&] {
-    std::vector<IvbType> copies(1000, vbLongArrayType);
+    std::vector<TvbTypeRef> copies(1000, vbLongArrayType);
     there = vbLongType.get();
     element_there = copies.back()->GetElementType().get();
   });
@@ -292,7 +292,7 @@ TEST(TypesTest, BuiltInTypesAreOneObjectForEveryThread) {
 }
 
 TEST(TypesTest, DynamicArrayOfScalarsIsTheSharedSingleton) {
-  const std::pair<const IvbType*, const IvbType*> table[] = {
+  const std::pair<const TvbTypeRef*, const TvbTypeRef*> table[] = {
       {&vbBooleanType, &vbBooleanArrayType},   {&vbByteType, &vbByteArrayType},
       {&vbCurrencyType, &vbCurrencyArrayType}, {&vbDateType, &vbDateArrayType},
       {&vbDoubleType, &vbDoubleArrayType},     {&vbIntegerType, &vbIntegerArrayType},
@@ -303,7 +303,7 @@ TEST(TypesTest, DynamicArrayOfScalarsIsTheSharedSingleton) {
   };
   for (const auto& [element, array] : table) {
     SCOPED_TRACE(Describe(*element));
-    IvbType t = DynamicArrayOf(*element);
+    TvbTypeRef t = DynamicArrayOf(*element);
     EXPECT_EQ(t, *array);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->GetKind(), vtArray);
@@ -329,7 +329,7 @@ class TypeResolutionTest : public ::testing::Test {
   }
 
   // A module-level variable of the given type; the type after the pass.
-  IvbType ResolvedVar(IvbType type) {
+  TvbTypeRef ResolvedVar(TvbTypeRef type) {
     // Appended, not "v" + ...: GCC 12 at -O3 warns falsely (-Wrestrict) there.
     std::string name = "v";
     name += std::to_string(count_++);
@@ -366,7 +366,7 @@ TEST_F(TypeResolutionTest, NamedAndQualifiedNames) {
     std::string text;
     for (const auto& part : c.name) text += (text.empty() ? "" : ".") + part;
     SCOPED_TRACE(text);
-    IvbType t = ResolvedVar(TvbTypeImpl::CreateNamed(Dotted(c.name)));
+    TvbTypeRef t = ResolvedVar(TvbTypeImpl::CreateNamed(Dotted(c.name)));
     EXPECT_EQ(t->GetDef(), c.resolves ? record_ : nullptr);
     // The name stays: an unresolved type is written from it.
     ASSERT_NE(t->GetName(), nullptr);
@@ -376,8 +376,8 @@ TEST_F(TypeResolutionTest, NamedAndQualifiedNames) {
 
 TEST_F(TypeResolutionTest, QualifiedNameInsideARoutineFindsTheModuleRecord) {
   auto fn = New<TvbFunctionDef>(module_.Scope, nfPublic, "Main", nullptr, nullptr, nullptr);
-  IvbType local = TvbTypeImpl::CreateNamed(Dotted({"Module1", "TPoint"}));
-  IvbType result = TvbTypeImpl::CreateNamed(Dotted({"TPoint"}));
+  TvbTypeRef local = TvbTypeImpl::CreateNamed(Dotted({"Module1", "TPoint"}));
+  TvbTypeRef result = TvbTypeImpl::CreateNamed(Dotted({"TPoint"}));
   fn->Type = result;
   fn->AddVar(New<TvbVarDef>(nfDim, local, "p"));
   module_.AddRoutine(fn);
@@ -387,14 +387,14 @@ TEST_F(TypeResolutionTest, QualifiedNameInsideARoutineFindsTheModuleRecord) {
 }
 
 TEST_F(TypeResolutionTest, ArrayResolvesItsElementType) {
-  IvbType element = Named("TPoint");
+  TvbTypeRef element = Named("TPoint");
   ResolvedVar(TvbTypeImpl::CreateArray(element, nullptr));
   EXPECT_EQ(element->GetDef(), record_);
 }
 
 TEST_F(TypeResolutionTest, RecordMemberFindsAModuleTypeDeclaredLater) {
   auto line = New<TvbRecordDef>(module_.Scope, "TLine", nfPublic);
-  IvbType start = Named("TEnd");
+  TvbTypeRef start = Named("TEnd");
   line->AddMember(New<TvbVarDef>(nullptr, start, "Start"));
   module_.AddRecord(line);
   module_.AddEnum(New<TvbEnumDef>(module_.Scope, "TEnd", nfPublic));
@@ -404,8 +404,8 @@ TEST_F(TypeResolutionTest, RecordMemberFindsAModuleTypeDeclaredLater) {
 
 TEST(TypeResolutionClassTest, NamingTheClassModuleResolvesToIt) {
   TvbClassModuleDef cls("Class1", nullptr);
-  IvbType self = Named("class1");
-  IvbType qualified = TvbTypeImpl::CreateNamed(Dotted({"Class1", "Class1"}));
+  TvbTypeRef self = Named("class1");
+  TvbTypeRef qualified = TvbTypeImpl::CreateNamed(Dotted({"Class1", "Class1"}));
   cls.AddVar(New<TvbVarDef>(nfPrivate, self, "Self"));
   cls.AddVar(New<TvbVarDef>(nfPrivate, qualified, "Other"));
   ResolveModuleTypes(cls);
@@ -417,7 +417,7 @@ TEST(TypeResolutionClassTest, TypeNameShadowsTheModuleName) {
   // nsTypes is searched before nsModules.
   TvbClassModuleDef cls("Shape", nullptr);
   cls.AddEnum(New<TvbEnumDef>(cls.Scope, "Shape", nfPublic));
-  IvbType t = Named("Shape");
+  TvbTypeRef t = Named("Shape");
   cls.AddVar(New<TvbVarDef>(nfPrivate, t, "s"));
   ResolveModuleTypes(cls);
   EXPECT_EQ(t->GetDef(), cls.GetEnum(0));
@@ -444,7 +444,7 @@ TEST(TypeResolutionScopesTest, QualifiedLookupStaysInsideTheNamedModule) {
       {{"Lib", "Module1", "TPoint"}, m1.GetRecord(0)},
       {{"Module1", "Lib", "TPoint"}, nullptr},  // Lib is not bound inside Module1
   };
-  std::vector<IvbType> types;
+  std::vector<TvbTypeRef> types;
   for (const Case& c : cases) {
     types.push_back(TvbTypeImpl::CreateNamed(Dotted(c.name)));
     m1.AddVar(New<TvbVarDef>(nfDim, types.back(), "v"));
@@ -457,7 +457,7 @@ TEST(TypeResolutionScopesTest, QualifiedLookupStaysInsideTheNamedModule) {
 TEST(TypeResolutionScopesTest, VeryLongQualifiedNameStaysUnresolved) {
   std::vector<std::string> parts(100000, "Part");
   TvbStdModuleDef m("Module1", nullptr);
-  IvbType t = TvbTypeImpl::CreateNamed(Dotted(parts));
+  TvbTypeRef t = TvbTypeImpl::CreateNamed(Dotted(parts));
   m.AddVar(New<TvbVarDef>(nfDim, t, "v"));
   ResolveModuleTypes(m);
   EXPECT_EQ(t->GetDef(), nullptr);
@@ -469,7 +469,7 @@ TEST(TypeResolutionScopesTest, VeryLongQualifierIsWalkedWithoutRecursion) {
   parts.push_back("TPoint");
   TvbStdModuleDef m("Module1", nullptr);
   m.AddRecord(New<TvbRecordDef>(m.Scope, "TPoint", nfPublic));
-  IvbType t = TvbTypeImpl::CreateNamed(Dotted(parts));
+  TvbTypeRef t = TvbTypeImpl::CreateNamed(Dotted(parts));
   m.AddVar(New<TvbVarDef>(nfDim, t, "v"));
   ResolveModuleTypes(m);
   EXPECT_EQ(t->GetDef(), m.GetRecord(0));
@@ -478,10 +478,10 @@ TEST(TypeResolutionScopesTest, VeryLongQualifierIsWalkedWithoutRecursion) {
 TEST(TypeResolutionScopesTest, OtherKindsAndAbsentScopeAreLeftAlone) {
   TvbStdModuleDef m("Module1", nullptr);
   m.AddRecord(New<TvbRecordDef>(m.Scope, "TPoint", nfPublic));
-  IvbType t = Named("TPoint");
+  TvbTypeRef t = Named("TPoint");
   ResolveType(*t, nullptr);
   EXPECT_EQ(t->GetDef(), nullptr);
-  IvbType fixed = FixedString();
+  TvbTypeRef fixed = FixedString();
   ResolveType(*fixed, m.Scope);
   EXPECT_EQ(fixed->GetDef(), nullptr);
   ResolveType(*vbLongType, m.Scope);

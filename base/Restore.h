@@ -1,6 +1,7 @@
 // Restores a variable when a scope ends, normally or by an exception: the
 // parser sets its current scope, routine, block or With target for the
-// construct it reads and must find them again afterwards.
+// construct it reads, the writer its loop depth or line, and each must find
+// them again afterwards.
 #pragma once
 
 #include <utility>

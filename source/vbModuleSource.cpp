@@ -1,13 +1,13 @@
-#include "source/vbBuffers.h"
+#include "source/vbModuleSource.h"
 
 #include "base/vbError.h"
 
 namespace kestrel {
 
-TvbModuleInfoImpl::TvbModuleInfoImpl(std::string name, const std::string& file_name)
+TvbModuleSource::TvbModuleSource(std::string name, const std::string& file_name)
     : Name(std::move(name)), Buffer(std::make_unique<TvbSourceFileBuffer>(file_name)) {}
 
-TvbModuleInfoImpl::TvbModuleInfoImpl(std::string name, const char* text, size_t size)
+TvbModuleSource::TvbModuleSource(std::string name, const char* text, size_t size)
     : Name(std::move(name)), Buffer(std::make_unique<TvbSourceFileBuffer>()) {
   Buffer->FileName = Name;
   Buffer->SetText(text, size);
@@ -21,10 +21,10 @@ std::string ModuleNameOf(const std::string& file_name) {
   return name;
 }
 
-std::shared_ptr<TvbModuleInfoImpl> LoadModuleSource(const std::string& file_name,
-                                                    std::string* reason) {
+std::unique_ptr<TvbModuleSource> LoadModuleSource(const std::string& file_name,
+                                                  std::string* reason) {
   try {
-    return std::make_shared<TvbModuleInfoImpl>(ModuleNameOf(file_name), file_name);
+    return std::make_unique<TvbModuleSource>(ModuleNameOf(file_name), file_name);
   } catch (const Exception& e) {
     if (reason) *reason = e.Message();
     return nullptr;

@@ -1,5 +1,6 @@
-// Module sources: a module's name bundled with its loaded text. They are shared
-// between the driver and the parser, so they are reference-counted.
+// Module sources: a module's name bundled with its loaded text. Each has one
+// owner at a time: the driver loads or makes it, the project holds it and
+// drops it once the module is parsed; the parser only reads it.
 #pragma once
 
 #include <memory>
@@ -12,12 +13,12 @@ namespace kestrel {
 
 // A module's name and its text: one kind serves standard and class modules
 // (and forms), which differ only in how the parser reads them.
-class TvbModuleInfoImpl final {
+class TvbModuleSource final {
  public:
   // Loads the file; throws Exception when it cannot be read.
-  TvbModuleInfoImpl(std::string name, const std::string& file_name);
+  TvbModuleSource(std::string name, const std::string& file_name);
   // A source held in memory rather than read from a file.
-  TvbModuleInfoImpl(std::string name, const char* text, size_t size);
+  TvbModuleSource(std::string name, const char* text, size_t size);
 
   const std::string& GetName() const { return Name; }
   TvbSourceBuffer* GetBuffer() const { return Buffer.get(); }  // owned by the source
@@ -32,7 +33,7 @@ std::string ModuleNameOf(const std::string& file_name);
 // No source when the file is missing, a directory, locked or unreadable,
 // and then the reason in `reason` if given ("is a directory", "permission
 // denied", ...); nothing is raised.
-std::shared_ptr<TvbModuleInfoImpl> LoadModuleSource(const std::string& file_name,
-                                                    std::string* reason = nullptr);
+std::unique_ptr<TvbModuleSource> LoadModuleSource(const std::string& file_name,
+                                                  std::string* reason = nullptr);
 
 }  // namespace kestrel
