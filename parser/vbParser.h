@@ -94,8 +94,9 @@ class TvbParser {
       if (k == kind) return true;
     return false;
   }
-  // Keywords that VB takes as declared names anywhere, and those it takes
-  // as routine and property names.
+  // Keywords that VB takes as declared names anywhere (the one list of them:
+  // every place that reads a name asks here), and those it takes as routine
+  // and property names.
   static bool IsNameKeyword(TvbTokenKind kind);
   static bool IsRoutineNameKeyword(TvbTokenKind kind);
   // `char_type`: the type of the name's type character, or none.
