@@ -22,7 +22,7 @@ TByTokenKind<TvbTokenEqvs> BuildTokenEqvs() {
   TByTokenKind<TvbTokenEqvs> t{};
 #define VB_BINARY(token, op, vb, level, text, delphi) t[tk##token].OpCode = op;
 #define VB_PREFIX VB_BINARY
-#include "tree/vbOperators.def"
+#include "source/vbOperators.def"
 #undef VB_BINARY
 #undef VB_PREFIX
   t[tkExitDo].ExitKind = ekDo;

@@ -51,7 +51,7 @@ constexpr TvbOperatorLevels BuildOperatorLevels() {
   TvbOperatorLevels levels;
 #define VB_BINARY(token, op, vb, level, text, delphi) levels.Binary[tk##token] = level;
 #define VB_PREFIX(token, op, vb, level, text, delphi) levels.Prefix[tk##token] = level;
-#include "tree/vbOperators.def"
+#include "source/vbOperators.def"
 #undef VB_BINARY
 #undef VB_PREFIX
   return levels;

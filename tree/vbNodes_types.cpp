@@ -141,7 +141,7 @@ const char* OperatorName(TvbOperator op) {
     TEnumArray<TvbOperator, const char*, kOperatorCount> names{};
 #define VB_BINARY(token, op, vb, level, text, delphi) names[op] = vb;
 #define VB_PREFIX VB_BINARY
-#include "tree/vbOperators.def"
+#include "source/vbOperators.def"
 #undef VB_BINARY
 #undef VB_PREFIX
     return names;
