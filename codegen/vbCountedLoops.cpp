@@ -16,19 +16,8 @@ namespace {
 
 bool IsOrdinal(const TvbTypeRef& type) {
   if (!type) return false;
-  switch (type->GetKind()) {
-    case vtByte:
-    case vtInteger:
-    case vtLong:
-    case vtLongLong:
-    case vtLongPtr:
-    case vtBoolean:
-      return true;
-    case vtNamed:
-      return type->Def != nullptr && type->Def->Kind == nkEnumDef;
-    default:
-      return false;
-  }
+  if (type->GetKind() == vtNamed) return type->Def != nullptr && type->Def->Kind == nkEnumDef;
+  return TypeClassOf(type->GetKind()) == TvbTypeClass::tcIntegral;
 }
 
 const TvbDef* CounterDef(const TvbForStmt* loop) {

@@ -26,23 +26,8 @@ namespace {
 // A value that VB hands a ByRef Variant by reference.
 bool IsPlainValue(const TvbTypeRef& t) {
   if (!t) return false;
-  switch (t->GetKind()) {
-    case vtBoolean:
-    case vtByte:
-    case vtCurrency:
-    case vtDate:
-    case vtDouble:
-    case vtInteger:
-    case vtLong:
-    case vtLongLong:
-    case vtLongPtr:
-    case vtSingle:
-      return true;
-    case vtString:
-      return t->GetLength() == nullptr;
-    default:
-      return false;
-  }
+  if (t->GetKind() == vtString) return t->GetLength() == nullptr;
+  return TypeClassOf(t->GetKind()) != TvbTypeClass::tcOther;
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ constexpr TDelphiOperators BuildDelphiOperators() {
   TDelphiOperators t;
 #define VB_BINARY(token, op, vb, level, text, delphi) t.Binary[op] = {text, dl##delphi};
 #define VB_PREFIX(token, op, vb, level, text, delphi) t.Prefix[op] = {text, dl##delphi};
-#include "tree/vbOperators.def"
+#include "source/vbOperators.def"
 #undef VB_BINARY
 #undef VB_PREFIX
   return t;

@@ -12,45 +12,33 @@ using enum TvbNodeKind;
 
 namespace {
 
-// RTL dynamic-array type for an array without bounds of this element kind,
-// or none when the open "array of" form is written instead.
-const char* DynArrayName(TvbTypeKind element) {
-  switch (element) {
-    case vtBoolean:
-      return "TBooleanDynArray";
-    case vtByte:
-      return "TByteDynArray";
-    case vtDate:
-    case vtDouble:
-      return "TDoubleDynArray";
-    case vtInteger:
-      return "TSmallIntDynArray";
-    case vtLong:
-      return "TIntegerDynArray";
-    case vtLongLong:
-      return "TInt64DynArray";
-    case vtSingle:
-      return "TSingleDynArray";
-    case vtString:
-      return "TStringDynArray";
-    default:
-      return nullptr;
-  }
-}
+// The Delphi spelling of each kind, the RTL dynamic-array type of an array
+// without bounds of that element kind (none where the open "array of" form
+// is written instead), and the literal the kind starts with (none for kinds
+// without one).
+struct TDelphiType {
+  const char* Name = nullptr;
+  const char* DynArray = nullptr;
+  const char* DefaultLiteral = nullptr;
+};
+constexpr TEnumArray<TvbTypeKind, TDelphiType, kTypeKindCount> kDelphiTypes = [] {
+  TEnumArray<TvbTypeKind, TDelphiType, kTypeKindCount> types{};
+#define VB_TYPE(kind, keyword, def_keyword, type_class, delphi, dyn_array, literal) \
+  types[vt##kind] = {delphi, dyn_array, literal};
+#include "source/vbTypes.def"
+  return types;
+}();
 
 }  // namespace
 
 void TvbDelphiConverter::WriteType(const TvbTypeRef& type) {
   if (!type) return;
   switch (type->GetKind()) {
-    case vtAny:
-      Writer->Write("pointer");
-      break;
     case vtArray: {
       const TvbTypeRef& element = type->GetElementType();
       const int dims = type->DimensionCount();
       if (dims == 0) {
-        const char* name = element ? DynArrayName(element->GetKind()) : nullptr;
+        const char* name = element ? kDelphiTypes[element->GetKind()].DynArray : nullptr;
         if (name != nullptr) {
           Writer->Write(name);
         } else {
@@ -72,41 +60,11 @@ void TvbDelphiConverter::WriteType(const TvbTypeRef& type) {
       break;
     }
     case vtBoolean:
-      Writer->Write(InRecord ? "wordbool" : "boolean");
-      break;
-    case vtByte:
-      Writer->Write("byte");
-      break;
-    case vtCurrency:
-      Writer->Write("currency");
-      break;
-    case vtDate:
-      Writer->Write("TDateTime");
-      break;
-    case vtDouble:
-      Writer->Write("double");
-      break;
-    case vtInteger:
-      Writer->Write("smallint");
-      break;
-    case vtLong:
-      Writer->Write("longint");
-      break;
-    case vtLongLong:
-      Writer->Write("Int64");
-      break;
-    case vtLongPtr:
-      Writer->Write("NativeInt");
-      break;
-    case vtObject:
-      Writer->Write("olevariant");
-      break;
-    case vtSingle:
-      Writer->Write("single");
+      Writer->Write(InRecord ? "wordbool" : kDelphiTypes[vtBoolean].Name);
       break;
     case vtString:
       if (type->GetLength() == nullptr) {
-        Writer->Write("string");
+        Writer->Write(kDelphiTypes[vtString].Name);
       } else {
         Writer->Write("string[");
         WriteExpr(type->GetLength());
@@ -129,8 +87,8 @@ void TvbDelphiConverter::WriteType(const TvbTypeRef& type) {
         WriteTypeName(type->GetName());
       }
       break;
-    case vtVariant:
-      Writer->Write("olevariant");
+    default:
+      Writer->Write(kDelphiTypes[type->GetKind()].Name);
       break;
   }
 }
@@ -147,40 +105,12 @@ void TvbDelphiConverter::WriteReDimType(const TvbTypeRef& type) {
   WriteType(type->GetElementType());
 }
 
-namespace {
-
-// The literal a kind starts with, or none for kinds without one.
-const char* DefaultLiteral(TvbTypeKind kind) {
-  switch (kind) {
-    case vtBoolean:
-      return "false";
-    case vtByte:
-    case vtCurrency:
-    case vtDate:
-    case vtDouble:
-    case vtInteger:
-    case vtLong:
-    case vtLongLong:
-    case vtLongPtr:
-    case vtSingle:
-      return "0";
-    case vtObject:
-      return "nil";
-    case vtString:
-      return "''";
-    default:
-      return nullptr;
-  }
-}
-
-}  // namespace
-
 void TvbDelphiConverter::WriteDefaultValue(TvbTypeKind kind) {
-  if (const char* literal = DefaultLiteral(kind)) Writer->Write(literal);
+  if (const char* literal = kDelphiTypes[kind].DefaultLiteral) Writer->Write(literal);
 }
 
 bool TvbDelphiConverter::HasDefaultValue(TvbTypeKind kind) const {
-  return DefaultLiteral(kind) != nullptr;
+  return kDelphiTypes[kind].DefaultLiteral != nullptr;
 }
 
 const TvbModuleDef* CreatableClass(const TvbTypeRef& type) {

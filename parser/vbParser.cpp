@@ -22,7 +22,7 @@ TByTokenKind<TvbTokenEqvs> BuildTokenEqvs() {
   TByTokenKind<TvbTokenEqvs> t{};
 #define VB_BINARY(token, op, vb, level, text, delphi) t[tk##token].OpCode = op;
 #define VB_PREFIX VB_BINARY
-#include "tree/vbOperators.def"
+#include "source/vbOperators.def"
 #undef VB_BINARY
 #undef VB_PREFIX
   t[tkExitDo].ExitKind = ekDo;
@@ -42,18 +42,14 @@ TByTokenKind<TvbTokenEqvs> BuildTokenEqvs() {
   t[tkByRef].ParamBits = pfByRef;
   t[tkParamArray].ParamBits = pfParamArray;
   t[tkOptional].ParamBits = pfOptional;
-  t[tkAny].EqvType = vbAnyType;
-  t[tkBoolean].EqvType = t[tkDefBool].EqvType = vbBooleanType;
-  t[tkByte].EqvType = t[tkDefByte].EqvType = vbByteType;
-  t[tkCurrency].EqvType = t[tkDefCur].EqvType = vbCurrencyType;
-  t[tkDate].EqvType = t[tkDefDate].EqvType = vbDateType;
-  t[tkDouble].EqvType = t[tkDefDbl].EqvType = vbDoubleType;
-  t[tkInteger].EqvType = t[tkDefInt].EqvType = vbIntegerType;
-  t[tkLong].EqvType = t[tkDefLng].EqvType = vbLongType;
-  t[tkObject].EqvType = t[tkDefObj].EqvType = vbObjectType;
-  t[tkSingle].EqvType = t[tkDefSng].EqvType = vbSingleType;
-  t[tkDefStr].EqvType = vbStringType;
-  t[tkVariant].EqvType = t[tkDefVar].EqvType = vbVariantType;
+  // A type keyword and a Def keyword stand for their type. Unknown stands
+  // where a type has none (the 64-bit types), and is cleared after.
+#define VB_TYPE(kind, keyword, def_keyword, ...) \
+  t[tk##keyword].EqvType = vb##kind##Type;       \
+  t[tk##def_keyword].EqvType = vb##kind##Type;   \
+  t[tk##def_keyword].IsDefType = true;
+#include "source/vbTypes.def"
+  t[tkUnknown] = {};
   return t;
 }
 
@@ -64,10 +60,12 @@ const TvbTokenEqvs& TokenEqvs(TvbTokenKind kind) {
   return table[kind];
 }
 
-const TvbTypeRef& SuffixTypes(int code) {
-  static const std::array<TvbTypeRef, 7> table = {
-      nullptr, vbStringType, vbIntegerType, vbLongType, vbSingleType, vbDoubleType, vbCurrencyType};
-  return table[static_cast<size_t>(code >= 0 && code <= 6 ? code : 0)];
+TvbTypeRef TypeOfTypeChar(TvbTokenFlags flags) {
+#define VB_TYPE(...)
+#define VB_TYPE_CHAR(kind, ...) \
+  if (flags & TvbTokenFlag::tf##kind) return vb##kind##Type;
+#include "source/vbTypes.def"
+  return nullptr;
 }
 
 void TvbModuleOptions::Reset() {
@@ -214,18 +212,11 @@ bool TvbParser::IsRoutineNameKeyword(TvbTokenKind kind) {
                    tkPSet, tkArray,  tkDebug, tkDoEvents, tkSpc,    tkTab,   tkShared});
 }
 
-TvbText TvbParser::ParseIdentifier(bool allow_keywords, int& suffix) {
+TvbText TvbParser::ParseIdentifier(bool allow_keywords, TvbTypeRef& char_type) {
   if (Token.Kind != tkIdentifier && !(allow_keywords && IsKeyword(Token.Kind)) &&
       !IsNameKeyword(Token.Kind))
     Error("identifier expected");
-  TvbTokenFlags f = Token.Flags;
-  suffix = (f & tfInteger)    ? 2
-           : (f & tfLong)     ? 3
-           : (f & tfSingle)   ? 4
-           : (f & tfDouble)   ? 5
-           : (f & tfString)   ? 1
-           : (f & tfCurrency) ? 6
-                              : 0;
+  char_type = TypeOfTypeChar(Token.Flags);
   // Copied, not moved: the token keeps its buffer for the tokens to come.
   TvbText text = Token.Text;
   NextToken();
@@ -346,19 +337,6 @@ void TvbParser::ParseModuleBody() {
         }
         while (!Is(tkEndOfLine) && !Is(tkEndOfFile)) NextToken();
         break;
-      case tkDefBool:
-      case tkDefByte:
-      case tkDefCur:
-      case tkDefDate:
-      case tkDefDbl:
-      case tkDefInt:
-      case tkDefLng:
-      case tkDefObj:
-      case tkDefSng:
-      case tkDefStr:
-      case tkDefVar:
-        ParseDefType();
-        break;
       case tkOption:
         ParseOption();
         break;
@@ -370,6 +348,10 @@ void TvbParser::ParseModuleBody() {
         }
         [[fallthrough]];
       default:
+        if (TokenEqvs(Token.Kind).IsDefType) {
+          ParseDefType();
+          break;
+        }
         ParseDeclaration();
         Comments.clear();
         break;

@@ -44,13 +44,14 @@ struct TvbTokenEqvs {
   TvbOperator OpCode = TvbOperator::opAdd;
   TvbExitKind ExitKind = TvbExitKind::ekDo;
   TvbTypeRef EqvType;
+  bool IsDefType = false;  // DefInt and the like
   TvbNodeFlags ModifierBits;
   TvbParamFlags ParamBits;
 };
 
 const TvbTokenEqvs& TokenEqvs(TvbTokenKind kind);
-// Type of a suffix code: 1 "$", 2 "%", 3 "&", 4 "!", 5 "#", 6 "@"; 0 none.
-const TvbTypeRef& SuffixTypes(int code);
+// The type a name's type character gives (x% an Integer), or none.
+TvbTypeRef TypeOfTypeChar(TvbTokenFlags flags);
 
 class TvbParser {
  public:
@@ -93,14 +94,16 @@ class TvbParser {
       if (k == kind) return true;
     return false;
   }
-  // Keywords that VB takes as declared names anywhere, and those it takes
-  // as routine and property names.
+  // Keywords that VB takes as declared names anywhere (the one list of them:
+  // every place that reads a name asks here), and those it takes as routine
+  // and property names.
   static bool IsNameKeyword(TvbTokenKind kind);
   static bool IsRoutineNameKeyword(TvbTokenKind kind);
-  TvbText ParseIdentifier(bool allow_keywords, int& suffix);
+  // `char_type`: the type of the name's type character, or none.
+  TvbText ParseIdentifier(bool allow_keywords, TvbTypeRef& char_type);
   TvbText ParseIdentifier(bool allow_keywords) {
-    int suffix;
-    return ParseIdentifier(allow_keywords, suffix);
+    TvbTypeRef char_type;
+    return ParseIdentifier(allow_keywords, char_type);
   }
   TvbName* ParseName();
   TvbSimpleName* ParseLabelRef();
@@ -122,13 +125,13 @@ class TvbParser {
   static TvbTypeRef MakeArrayType(const TvbTypeRef& element);
   TvbVarDef* ParseVarDef(bool allow_keywords, bool require_as);
   TvbList<TvbArrayBounds>* ParseArrayBounds(bool& ranged);
-  void FinishVarDef(TvbVarDef& var, int suffix, bool is_array, TvbList<TvbArrayBounds>* bounds,
-                    bool require_as);
+  void FinishVarDef(TvbVarDef& var, TvbTypeRef char_type, bool is_array,
+                    TvbList<TvbArrayBounds>* bounds, bool require_as);
   TvbConstDef* ParseConstDef(bool allow_keywords);
   TvbParamDef* ParseParam();
   template <typename Owner>
   void ParseParamList(Owner& owner);
-  TvbTypeRef ParseReturnType(std::string_view name, int suffix);
+  TvbTypeRef ParseReturnType(std::string_view name, TvbTypeRef char_type);
   TvbFunctionDef* ParseRoutine();
   TvbFunctionDef* ParseSubOrFunction();
   TvbFunctionDef* ParseProperty();

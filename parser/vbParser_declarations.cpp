@@ -42,8 +42,9 @@ TvbTypeRef TvbParser::ParseTypeRef() {
   // The types 64-bit VBA adds are no keywords, yet always its own types: a
   // module's Enum LongPtr is the usual stand-in for hosts that lack them.
   if (name->Kind == nkSimpleName) {
-    if (SameName(name->Name, "LongLong")) return vbLongLongType;
-    if (SameName(name->Name, "LongPtr")) return vbLongPtrType;
+#define VB_TYPE(kind, keyword, ...) \
+  if (tk##keyword == tkUnknown && SameName(name->Name, #kind)) return vb##kind##Type;
+#include "source/vbTypes.def"
   }
   return TvbTypeImpl::CreateNamed(name);
 }
@@ -57,8 +58,8 @@ TvbTypeRef TvbParser::MakeArrayType(const TvbTypeRef& element) {
 // Bounds  = AddExpr [ "To" AddExpr ]
 TvbVarDef* TvbParser::ParseVarDef(bool allow_keywords, bool require_as) {
   ApplyVarVisibility();
-  int suffix;
-  TvbText name = ParseIdentifier(allow_keywords, suffix);
+  TvbTypeRef char_type;
+  TvbText name = ParseIdentifier(allow_keywords, char_type);
   auto var = New<TvbVarDef>(Modifiers, nullptr, name);
   var->SetComments(TakeComments());
   bool is_array = false;
@@ -68,7 +69,7 @@ TvbVarDef* TvbParser::ParseVarDef(bool allow_keywords, bool require_as) {
     bool ranged;
     bounds = ParseArrayBounds(ranged);
   }
-  FinishVarDef(*var, suffix, is_array, bounds, require_as);
+  FinishVarDef(*var, char_type, is_array, bounds, require_as);
   return var;
 }
 
@@ -98,11 +99,11 @@ TvbList<TvbArrayBounds>* TvbParser::ParseArrayBounds(bool& ranged) {
 
 // The rest of a declarator after its name and bounds:
 // [ "As" [ "New" ] TypeRef ] [ comment ]
-void TvbParser::FinishVarDef(TvbVarDef& var, int suffix, bool is_array,
+void TvbParser::FinishVarDef(TvbVarDef& var, TvbTypeRef char_type, bool is_array,
                              TvbList<TvbArrayBounds>* bounds, bool require_as) {
   TvbTypeRef type;
-  if (suffix != 0) {
-    type = SuffixTypes(suffix);
+  if (char_type) {
+    type = char_type;
   } else {
     if (require_as) Expect(tkAs);
     if (require_as || Accept(tkAs)) {
@@ -132,10 +133,10 @@ TvbConstDef* TvbParser::ParseConstDef(bool allow_keywords) {
   if (CurrentRoutine == nullptr && !(WrittenModifiers & (nfPublic | nfGlobal)))
     def->Flags |= nfModuleConst;
   def->SetComments(TakeComments());
-  int suffix;
-  def->SetName(ParseIdentifier(allow_keywords, suffix));
-  if (suffix != 0) {
-    def->Type = SuffixTypes(suffix);
+  TvbTypeRef char_type;
+  def->SetName(ParseIdentifier(allow_keywords, char_type));
+  if (char_type) {
+    def->Type = char_type;
   } else if (Accept(tkAs)) {
     def->Type = ParseTypeRef();
   }
@@ -164,8 +165,8 @@ TvbParamDef* TvbParser::ParseParam() {
       break;
     }
   }
-  int suffix;
-  TvbText name = ParseIdentifier(false, suffix);
+  TvbTypeRef char_type;
+  TvbText name = ParseIdentifier(false, char_type);
   auto param = New<TvbParamDef>(flags, name, nullptr, nullptr);
   if (param_array) {
     Expect(tkLParen);
@@ -179,8 +180,8 @@ TvbParamDef* TvbParser::ParseParam() {
     is_array = true;
     Expect(tkRParen);
   }
-  if (suffix != 0) {
-    param->Type = SuffixTypes(suffix);
+  if (char_type) {
+    param->Type = char_type;
   } else if (Accept(tkAs)) {
     param->Type = ParseTypeRef();
   } else {
@@ -202,9 +203,9 @@ void TvbParser::ParseParamList(Owner& owner) {
 }
 
 // The result type after a Function or Property Get header's parameters:
-// a suffix, "As" TypeRef [ "(" ")" ], or the Def-type of the name.
-TvbTypeRef TvbParser::ParseReturnType(std::string_view name, int suffix) {
-  if (suffix != 0) return SuffixTypes(suffix);
+// a type character, "As" TypeRef [ "(" ")" ], or the Def-type of the name.
+TvbTypeRef TvbParser::ParseReturnType(std::string_view name, TvbTypeRef char_type) {
+  if (char_type) return char_type;
   if (Accept(tkAs)) {
     TvbTypeRef type = ParseTypeRef();
     if (Accept(tkLParen)) {
@@ -242,12 +243,12 @@ TvbFunctionDef* TvbParser::ParseRoutine() {
     }
     NextToken();
   }
-  int suffix;
-  fn->SetName(ParseIdentifier(IsRoutineNameKeyword(Token.Kind), suffix));
+  TvbTypeRef char_type;
+  fn->SetName(ParseIdentifier(IsRoutineNameKeyword(Token.Kind), char_type));
   ParseParamList(*fn);
   if (is_function || fn->PropertyKind == pkGet) {
     ResultName = fn->Name;
-    fn->Type = ParseReturnType(fn->Name, suffix);
+    fn->Type = ParseReturnType(fn->Name, char_type);
   }
   fn->SetLineComment(ParseTrailingComment());
   // A ":" starts the body on the header's line, as on any body line; the
@@ -286,8 +287,8 @@ TvbDllFunctionDef* TvbParser::ParseDeclare() {
   // 64-bit VBA marks its declarations PtrSafe; Delphi has no such word.
   AcceptWord("PtrSafe");
   if (!Accept(tkSub) && !Accept(tkFunction)) Error("\"Sub\" or \"Function\" expected");
-  int suffix;
-  fn->SetName(ParseIdentifier(false, suffix));
+  TvbTypeRef char_type;
+  fn->SetName(ParseIdentifier(false, char_type));
   ExpectWord("Lib");
   Check(Is(tkStringLit), "DLL name expected");
   fn->LibName = Token.Text;
@@ -298,8 +299,8 @@ TvbDllFunctionDef* TvbParser::ParseDeclare() {
     NextToken();
   }
   ParseParamList(*fn);
-  if (suffix != 0) {
-    fn->Type = SuffixTypes(suffix);
+  if (char_type) {
+    fn->Type = char_type;
   } else if (Accept(tkAs)) {
     fn->Type = ParseTypeRef();
     if (Accept(tkLParen)) {

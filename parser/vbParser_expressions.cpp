@@ -51,7 +51,7 @@ constexpr TvbOperatorLevels BuildOperatorLevels() {
   TvbOperatorLevels levels;
 #define VB_BINARY(token, op, vb, level, text, delphi) levels.Binary[tk##token] = level;
 #define VB_PREFIX(token, op, vb, level, text, delphi) levels.Prefix[tk##token] = level;
-#include "tree/vbOperators.def"
+#include "source/vbOperators.def"
 #undef VB_BINARY
 #undef VB_PREFIX
   return levels;
@@ -131,7 +131,8 @@ TvbExpr* TvbParser::ParsePrimary(bool allow_graphics, bool allow_call_parens) {
     NextToken();
     r = New<TvbFunctionResultExpr>(CurrentRoutine ? CurrentRoutine->Type : nullptr);
   }
-  switch (r ? tkUnknown : Token.Kind) {
+  // A keyword VB also takes as a name reads as one.
+  switch (r ? tkUnknown : IsNameKeyword(Token.Kind) ? tkIdentifier : Token.Kind) {
     case tkIntegerLit:
       r = New<TvbIntegerLit>(Token.IntValue,
                              Token.Flags.Has(tfHex)     ? irHex
@@ -175,10 +176,6 @@ TvbExpr* TvbParser::ParsePrimary(bool allow_graphics, bool allow_call_parens) {
       r->NeedsParens = true;
       Expect(tkRParen);
       break;
-    case tkObject:
-    case tkProperty:
-    case tkAttribute:
-    case tkLocal:
     case tkDoEvents:  // x = DoEvents(): the function, which counts open forms
     case tkIdentifier: {
       TvbText name =

@@ -461,8 +461,8 @@ void TvbParser::ParseReDim() {
     TvbList<TvbArrayBounds>* bounds = nullptr;
     if (!Is(tkDot) && !Is(tkBang)) {
       ApplyVarVisibility();
-      int suffix;
-      TvbText name = ParseIdentifier(false, suffix);
+      TvbTypeRef char_type;
+      TvbText name = ParseIdentifier(false, char_type);
       bool is_array = false, ranged = false;
       if (Accept(tkLParen)) {
         is_array = true;
@@ -472,7 +472,7 @@ void TvbParser::ParseReDim() {
         // A variable: declared here when nothing declares it.
         stmt->Var = New<TvbVarDef>(Modifiers, nullptr, name);
         stmt->Var->SetComments(TakeComments());
-        FinishVarDef(*stmt->Var, suffix, is_array, bounds, false);
+        FinishVarDef(*stmt->Var, char_type, is_array, bounds, false);
         if (Scope->Lookup(nsValues, stmt->Var->Name, true) == nullptr) {
           stmt->Var->Flags |= nfImplicit;
           CurrentRoutine->AddVar(stmt->Var);

@@ -30,9 +30,32 @@ TvbCondValue Str(std::string s) {
   return v;
 }
 
-// The expression of a directive, read and evaluated in one pass with VB's
-// operator precedence: ^, unary -, * /, \, Mod, + -, &, comparisons, Not,
-// And, Or, Xor, Eqv, Imp.
+// The operators as a directive spells them, with VB's levels: the list the
+// parser reads too.
+struct TCondOperator {
+  std::string_view Text;
+  TvbTokenKind Token;
+  int Level;
+  bool Prefix;
+};
+constexpr TCondOperator kOperators[] = {
+#define VB_BINARY(token, op, vb, level, text, delphi) {vb, TvbTokenKind::tk##token, level, false},
+#define VB_PREFIX(token, op, vb, level, text, delphi) {vb, TvbTokenKind::tk##token, level, true},
+#include "source/vbOperators.def"
+#undef VB_BINARY
+#undef VB_PREFIX
+};
+constexpr int kLoosestLevel = [] {
+  int loosest = 0;
+  for (const TCondOperator& op : kOperators) loosest = op.Level > loosest ? op.Level : loosest;
+  return loosest;
+}();
+
+bool IsWord(std::string_view text) { return IsNameStartChar(text[0]); }
+
+// The expression of a directive, read and evaluated in one pass, with the
+// parser's rules: each level left-associative, a prefix operator taking an
+// operand of its own level.
 class TCondParser {
  public:
   TCondParser(std::string_view text, const std::unordered_map<std::string, TvbCondValue>& consts)
@@ -40,7 +63,7 @@ class TCondParser {
 
   bool failed = false;
 
-  TvbCondValue Expr() { return Imp(); }
+  TvbCondValue Expr() { return Binary(kLoosestLevel); }
 
   void SkipBlanks() {
     while (pos_ < s_.size() && IsBlank(s_[pos_])) ++pos_;
@@ -114,154 +137,116 @@ class TCondParser {
   }
   static TvbCondValue Bool(bool b) { return Num(b ? kTrue : 0.0); }
 
-  TvbCondValue Imp() {
-    TvbCondValue v = Eqv();
-    while (AcceptWord("Imp")) {
-      TvbCondValue r = Eqv();
-      v = Num(static_cast<double>(~ToLong(v) | ToLong(r)));
+  // The operator (binary or prefix, as asked) the text goes on with, the
+  // longest that fits ("<=" rather than "<"); none if no operator follows.
+  const TCondOperator* PeekOperator(bool prefix) {
+    SkipBlanks();
+    const TCondOperator* found = nullptr;
+    for (const TCondOperator& op : kOperators) {
+      if (op.Prefix != prefix || (found != nullptr && found->Text.size() >= op.Text.size()))
+        continue;
+      if (IsWord(op.Text) ? PeekWord(op.Text) : s_.substr(pos_).starts_with(op.Text)) found = &op;
     }
-    return v;
+    return found;
   }
-  TvbCondValue Eqv() {
-    TvbCondValue v = Xor();
-    while (AcceptWord("Eqv")) {
-      TvbCondValue r = Xor();
-      v = Num(static_cast<double>(~(ToLong(v) ^ ToLong(r))));
-    }
-    return v;
-  }
-  TvbCondValue Xor() {
-    TvbCondValue v = Or();
-    while (AcceptWord("Xor")) {
-      TvbCondValue r = Or();
-      v = Num(static_cast<double>(ToLong(v) ^ ToLong(r)));
-    }
-    return v;
-  }
-  TvbCondValue Or() {
-    TvbCondValue v = And();
-    while (AcceptWord("Or")) {
-      TvbCondValue r = And();
-      v = Num(static_cast<double>(ToLong(v) | ToLong(r)));
-    }
-    return v;
-  }
-  TvbCondValue And() {
-    TvbCondValue v = Not();
-    while (AcceptWord("And")) {
-      TvbCondValue r = Not();
-      v = Num(static_cast<double>(ToLong(v) & ToLong(r)));
-    }
-    return v;
-  }
-  TvbCondValue Not() {
-    if (AcceptWord("Not")) {
-      TvbCondValue v = Not();
-      return Num(static_cast<double>(~ToLong(v)));
-    }
-    return Comparison();
-  }
-  TvbCondValue Comparison() {
-    TvbCondValue v = Concat();
+
+  // The operators of `max_level` and tighter.
+  TvbCondValue Binary(int max_level) {
+    TvbCondValue v = Unary();
     for (;;) {
-      SkipBlanks();
-      int op = 0;  // 1 =, 2 <>, 3 <, 4 >, 5 <=, 6 >=
-      if (AcceptChar('=')) {
-        op = 1;
-      } else if (AcceptChar('<')) {
-        op = AcceptChar('>') ? 2 : AcceptChar('=') ? 5 : 3;
-      } else if (AcceptChar('>')) {
-        op = AcceptChar('=') ? 6 : 4;
-      } else if (PeekWord("Like") || PeekWord("Is")) {
+      const TCondOperator* op = PeekOperator(false);
+      if (op == nullptr || op->Level > max_level) return v;
+      pos_ += op->Text.size();
+      v = Apply(op->Token, v, Binary(op->Level - 1));
+    }
+  }
+
+  TvbCondValue Unary() {
+    const TCondOperator* op = PeekOperator(true);
+    if (op == nullptr) return Primary();
+    pos_ += op->Text.size();
+    TvbCondValue v = Binary(op->Level - 1);
+    switch (op->Token) {
+      case TvbTokenKind::tkMinus:
+        return Num(-ToNumber(v));
+      case TvbTokenKind::tkPlus:
+        return Num(ToNumber(v));
+      default:  // Not
+        return Num(static_cast<double>(~ToLong(v)));
+    }
+  }
+
+  TvbCondValue Apply(TvbTokenKind op, const TvbCondValue& v, const TvbCondValue& r) {
+    using enum TvbTokenKind;
+    switch (op) {
+      case tkCaret:
+        return Num(std::pow(ToNumber(v), ToNumber(r)));
+      case tkStar:
+        return Num(ToNumber(v) * ToNumber(r));
+      case tkSlash: {
+        const double a = ToNumber(v), b = ToNumber(r);
+        if (b == 0.0) return Fail();
+        return Num(a / b);
+      }
+      case tkBackslash:
+      case tkMod: {
+        const int64_t a = ToLong(v), b = ToLong(r);
+        if (b == 0) return Fail();
+        return Num(static_cast<double>(op == tkMod ? a % b : a / b));
+      }
+      case tkPlus:
+      case tkMinus: {
+        const bool texts = v.kind != TvbCondValue::Number && r.kind != TvbCondValue::Number &&
+                           (v.kind == TvbCondValue::String || r.kind == TvbCondValue::String);
+        if (op == tkPlus && texts) return Str(ToText(v) + ToText(r));
+        const double a = ToNumber(v), b = ToNumber(r);
+        return Num(op == tkPlus ? a + b : a - b);
+      }
+      case tkAmpersand:
+        return Str(ToText(v) + ToText(r));
+      case tkEqual:
+      case tkNotEqual:
+      case tkLess:
+      case tkGreater:
+      case tkLessEqual:
+      case tkGreaterEqual:
+        return Compare(op, v, r);
+      case tkAnd:
+        return Num(static_cast<double>(ToLong(v) & ToLong(r)));
+      case tkOr:
+        return Num(static_cast<double>(ToLong(v) | ToLong(r)));
+      case tkXor:
+        return Num(static_cast<double>(ToLong(v) ^ ToLong(r)));
+      case tkEqv:
+        return Num(static_cast<double>(~(ToLong(v) ^ ToLong(r))));
+      case tkImp:
+        return Num(static_cast<double>(~ToLong(v) | ToLong(r)));
+      default:  // Like and Is compare what a directive cannot hold
         return Fail();
-      } else {
-        return v;
-      }
-      TvbCondValue r = Concat();
-      int cmp;
-      bool text_left = v.kind == TvbCondValue::String, text_right = r.kind == TvbCondValue::String;
-      if ((text_left || v.kind == TvbCondValue::Empty) &&
-          (text_right || r.kind == TvbCondValue::Empty) && (text_left || text_right)) {
-        int c = ToText(v).compare(ToText(r));
-        cmp = c < 0 ? -1 : c > 0 ? 1 : 0;
-      } else {
-        double a = ToNumber(v), b = ToNumber(r);
-        cmp = a < b ? -1 : a > b ? 1 : 0;
-      }
-      bool result = op == 1   ? cmp == 0
-                    : op == 2 ? cmp != 0
-                    : op == 3 ? cmp < 0
-                    : op == 4 ? cmp > 0
-                    : op == 5 ? cmp <= 0
-                              : cmp >= 0;
-      v = Bool(result);
     }
   }
-  TvbCondValue Concat() {
-    TvbCondValue v = Additive();
-    while (AcceptChar('&')) {
-      TvbCondValue r = Additive();
-      v = Str(ToText(v) + ToText(r));
+
+  // Texts compare as texts (Empty as an empty one), anything else as numbers.
+  TvbCondValue Compare(TvbTokenKind op, const TvbCondValue& v, const TvbCondValue& r) {
+    using enum TvbTokenKind;
+    int cmp;
+    bool text_left = v.kind == TvbCondValue::String, text_right = r.kind == TvbCondValue::String;
+    if ((text_left || v.kind == TvbCondValue::Empty) &&
+        (text_right || r.kind == TvbCondValue::Empty) && (text_left || text_right)) {
+      int c = ToText(v).compare(ToText(r));
+      cmp = c < 0 ? -1 : c > 0 ? 1 : 0;
+    } else {
+      double a = ToNumber(v), b = ToNumber(r);
+      cmp = a < b ? -1 : a > b ? 1 : 0;
     }
-    return v;
+    return Bool(op == tkEqual       ? cmp == 0
+                : op == tkNotEqual  ? cmp != 0
+                : op == tkLess      ? cmp < 0
+                : op == tkGreater   ? cmp > 0
+                : op == tkLessEqual ? cmp <= 0
+                                    : cmp >= 0);
   }
-  TvbCondValue Additive() {
-    TvbCondValue v = Mod();
-    for (;;) {
-      bool plus = AcceptChar('+');
-      if (!plus && !AcceptChar('-')) return v;
-      TvbCondValue r = Mod();
-      bool texts = v.kind != TvbCondValue::Number && r.kind != TvbCondValue::Number &&
-                   (v.kind == TvbCondValue::String || r.kind == TvbCondValue::String);
-      if (plus && texts) {
-        v = Str(ToText(v) + ToText(r));
-      } else {
-        double a = ToNumber(v), b = ToNumber(r);
-        v = Num(plus ? a + b : a - b);
-      }
-    }
-  }
-  TvbCondValue Mod() {
-    TvbCondValue v = IntDivide();
-    while (AcceptWord("Mod")) {
-      int64_t a = ToLong(v), b = ToLong(IntDivide());
-      if (b == 0) return Fail();
-      v = Num(static_cast<double>(a % b));
-    }
-    return v;
-  }
-  TvbCondValue IntDivide() {
-    TvbCondValue v = Multiplicative();
-    while (AcceptChar('\\')) {
-      int64_t a = ToLong(v), b = ToLong(Multiplicative());
-      if (b == 0) return Fail();
-      v = Num(static_cast<double>(a / b));
-    }
-    return v;
-  }
-  TvbCondValue Multiplicative() {
-    TvbCondValue v = Negation();
-    for (;;) {
-      bool times = AcceptChar('*');
-      if (!times && !AcceptChar('/')) return v;
-      double a = ToNumber(v), b = ToNumber(Negation());
-      if (!times && b == 0.0) return Fail();
-      v = Num(times ? a * b : a / b);
-    }
-  }
-  TvbCondValue Negation() {
-    if (AcceptChar('-')) return Num(-ToNumber(Negation()));
-    if (AcceptChar('+')) return Num(ToNumber(Negation()));
-    return Power();
-  }
-  TvbCondValue Power() {
-    TvbCondValue v = Primary();
-    while (AcceptChar('^')) {
-      double a = ToNumber(v), b = ToNumber(Negation());
-      v = Num(std::pow(a, b));
-    }
-    return v;
-  }
+
   // VB's conversion and rounding functions, which #Const and #If take:
   // #Const Capture = CLng(SOME_FLAG).
   TvbCondValue Conversion(const std::string& name) {
@@ -359,9 +344,10 @@ class TCondParser {
       ++pos_;
     if (SameName(name, "True")) return Num(kTrue);
     if (SameName(name, "False")) return Num(0.0);
-    for (std::string_view word :
-         {"And", "Or", "Not", "Xor", "Eqv", "Imp", "Mod", "Then", "Like", "Is"})
-      if (SameName(name, word)) return Fail();
+    // An operator's word, or Then, stands where a value should.
+    if (SameName(name, "Then")) return Fail();
+    for (const TCondOperator& op : kOperators)
+      if (IsWord(op.Text) && SameName(name, op.Text)) return Fail();
     std::string key = AsciiLowered(name);
     SkipBlanks();
     if (pos_ < s_.size() && s_[pos_] == '(') return Conversion(key);

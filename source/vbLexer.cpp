@@ -429,38 +429,11 @@ void TvbLexer::ScanWord(TvbToken& token, const char* start) {
     token.Kind = keyword->Kind;
     token.Flags |= keyword->Flags;
   }
-  switch (*p) {
-    case '%':
-      token.Flags |= tfInteger;
-      ++p;
-      break;
-    case '&':
-      token.Flags |= tfLong;
-      ++p;
-      break;
-    case '@':
-      token.Flags |= tfCurrency;
-      ++p;
-      break;
-    case '#':
-      token.Flags |= tfDouble;
-      ++p;
-      break;
-    case '$':
-      token.Flags |= tfString;
-      ++p;
-      break;
-    case '!': {
-      // "rs!Name" is a dictionary access, not a Single type character.
-      char next = p[1];
-      if (!IsLetter(next) && next != '_' && next != '[') {
-        token.Flags |= tfSingle;
-        ++p;
-      }
-      break;
-    }
-    default:
-      break;
+  // "rs!Name" is a dictionary access, not a Single type character.
+  if (const TvbTokenFlags type_char = TypeCharFlag(*p);
+      type_char && (*p != '!' || (!IsLetter(p[1]) && p[1] != '_' && p[1] != '['))) {
+    token.Flags |= type_char;
+    ++p;
   }
   source_->Cur = p;
   if (token.Kind == tkRem) ScanComment(token);
@@ -610,7 +583,7 @@ void TvbLexer::ScanNumber(TvbToken& token, const char* start, bool has_point) {
     token.Flags |= tfLong;
     ++src.Cur;
   } else if (c == '!' || c == '#' || c == '@') {
-    token.Flags |= c == '!' ? tfSingle : c == '#' ? tfDouble : tfCurrency;
+    token.Flags |= TypeCharFlag(c);
     ++src.Cur;
     if (token.Kind == tkIntegerLit) {
       token.Kind = tkFloatLit;

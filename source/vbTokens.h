@@ -57,10 +57,18 @@ enum class TvbTokenFlag : uint16_t {
 KESTREL_FLAG_OPERATORS(TvbTokenFlag)
 using TvbTokenFlags = TFlags<TvbTokenFlag>;
 
-// The type-character bits in the order the parser tests them: % & ! # $ @.
-inline constexpr TvbTokenFlags kTypeCharFlags = TvbTokenFlag::tfInteger | TvbTokenFlag::tfLong |
-                                                TvbTokenFlag::tfSingle | TvbTokenFlag::tfDouble |
-                                                TvbTokenFlag::tfString | TvbTokenFlag::tfCurrency;
+// The token flag of a type character (% for tfInteger), or none.
+inline constexpr TvbTokenFlags TypeCharFlag(char c) {
+  constexpr std::array<TvbTokenFlags, 256> kFlags = [] {
+    std::array<TvbTokenFlags, 256> flags{};
+#define VB_TYPE(...)
+#define VB_TYPE_CHAR(kind, keyword, def_keyword, type_class, delphi, dyn_array, literal, c) \
+  flags[static_cast<unsigned char>(c)] = TvbTokenFlag::tf##kind;
+#include "source/vbTypes.def"
+    return flags;
+  }();
+  return kFlags[static_cast<unsigned char>(c)];
+}
 
 // Text views the module's buffer, or text the lexer keeps for the module
 // (a string with doubled quotes); it is valid while the lexer reads that module.

@@ -14,25 +14,45 @@ using enum TvbOperator;
 
 namespace {
 // Built-in types are constants, made before any module is converted.
-#define VB_BUILTIN_TYPE(name, kind) constinit TvbTypeImpl k##name(kind);
-#define VB_BUILTIN_TYPE_AND_ARRAY(name, kind) \
-  constinit TvbTypeImpl k##name(kind);        \
-  constinit TvbTypeImpl k##name##Array(vtArray, TvbTypeRef(&k##name));
-#include "tree/vbBuiltinTypes.def"
-#undef VB_BUILTIN_TYPE
-#undef VB_BUILTIN_TYPE_AND_ARRAY
+#define VB_TYPE(kind, ...)                 \
+  constinit TvbTypeImpl k##kind(vt##kind); \
+  constinit TvbTypeImpl k##kind##Array(vtArray, TvbTypeRef(&k##kind));
+#define VB_TYPE_NO_ARRAY(kind, ...) constinit TvbTypeImpl k##kind(vt##kind);
+#include "source/vbTypes.def"
 constinit TvbTypeImpl kParamArray(vtArray, TvbTypeRef(&kVariant));
 }  // namespace
 
-#define VB_BUILTIN_TYPE(name, kind) \
-  constinit const TvbTypeRef vb##name##Type = TvbTypeRef(&k##name);
-#define VB_BUILTIN_TYPE_AND_ARRAY(name, kind)                       \
-  constinit const TvbTypeRef vb##name##Type = TvbTypeRef(&k##name); \
-  constinit const TvbTypeRef vb##name##ArrayType = TvbTypeRef(&k##name##Array);
-#include "tree/vbBuiltinTypes.def"
-#undef VB_BUILTIN_TYPE
-#undef VB_BUILTIN_TYPE_AND_ARRAY
+#define VB_TYPE(kind, ...)                                          \
+  constinit const TvbTypeRef vb##kind##Type = TvbTypeRef(&k##kind); \
+  constinit const TvbTypeRef vb##kind##ArrayType = TvbTypeRef(&k##kind##Array);
+#define VB_TYPE_NO_ARRAY(kind, ...) \
+  constinit const TvbTypeRef vb##kind##Type = TvbTypeRef(&k##kind);
+#include "source/vbTypes.def"
 constinit const TvbTypeRef vbParamArrayType = TvbTypeRef(&kParamArray);
+
+TvbTypeRef BuiltinType(TvbTypeKind kind) {
+  switch (kind) {
+#define VB_TYPE(kind, ...) \
+  case vt##kind:           \
+    return vb##kind##Type;
+#include "source/vbTypes.def"
+    default:
+      return nullptr;
+  }
+}
+
+const char* TypeKindName(TvbTypeKind kind) {
+  switch (kind) {
+#define VB_TYPE(kind, ...) \
+  case vt##kind:           \
+    return #kind;
+#define VB_TYPE_SHAPE(kind) \
+  case vt##kind:            \
+    return #kind;
+#include "source/vbTypes.def"
+  }
+  return "?";
+}
 
 TvbTypeRef TvbTypeImpl::CreateKind(TvbTypeKind kind) { return TvbTypeRef(New<TvbTypeImpl>(kind)); }
 
@@ -78,12 +98,10 @@ TvbTypeRef TvbTypeImpl::SharedForDef(TvbDef* def) {
 }
 
 TvbTypeRef DynamicArrayOf(const TvbTypeRef& e) {
-#define VB_BUILTIN_TYPE(name, kind)
-#define VB_BUILTIN_TYPE_AND_ARRAY(name, kind) \
-  if (e == vb##name##Type) return vb##name##ArrayType;
-#include "tree/vbBuiltinTypes.def"
-#undef VB_BUILTIN_TYPE
-#undef VB_BUILTIN_TYPE_AND_ARRAY
+#define VB_TYPE(kind, ...) \
+  if (e == vb##kind##Type) return vb##kind##ArrayType;
+#define VB_TYPE_NO_ARRAY(kind, ...)
+#include "source/vbTypes.def"
   return nullptr;
 }
 
@@ -97,15 +115,17 @@ bool IsWideIntegral(const TvbTypeRef& t) {
   return t && (t == vbLongType || t == vbLongPtrType || t == vbLongLongType);
 }
 
+// A built-in type of the class (a type of the kind made for a temporary is
+// none: the rules of operators read only the built-in ones).
+bool IsBuiltinOf(const TvbTypeRef& t, TvbTypeClass type_class) {
+  return t && TypeClassOf(t->Kind) == type_class && t == BuiltinType(t->Kind);
+}
+
 }  // namespace
 
-bool IsIntegral(const TvbTypeRef& t) {
-  return t && (t == vbByteType || t == vbBooleanType || t == vbIntegerType || IsWideIntegral(t));
-}
+bool IsIntegral(const TvbTypeRef& t) { return IsBuiltinOf(t, TvbTypeClass::tcIntegral); }
 
-bool IsReal(const TvbTypeRef& t) {
-  return t && (t == vbDateType || t == vbSingleType || t == vbCurrencyType || t == vbDoubleType);
-}
+bool IsReal(const TvbTypeRef& t) { return IsBuiltinOf(t, TvbTypeClass::tcReal); }
 
 bool IsArray(const TvbTypeRef& t) { return t && t->Kind == vtArray; }
 bool IsString(const TvbTypeRef& t) { return t && t->Kind == vtString; }
@@ -121,7 +141,7 @@ const char* OperatorName(TvbOperator op) {
     TEnumArray<TvbOperator, const char*, kOperatorCount> names{};
 #define VB_BINARY(token, op, vb, level, text, delphi) names[op] = vb;
 #define VB_PREFIX VB_BINARY
-#include "tree/vbOperators.def"
+#include "source/vbOperators.def"
 #undef VB_BINARY
 #undef VB_PREFIX
     return names;

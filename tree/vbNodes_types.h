@@ -9,23 +9,27 @@ namespace kestrel {
 class TvbDef;
 
 enum class TvbTypeKind : uint8_t {
-  vtAny,
-  vtArray,
-  vtBoolean,
-  vtByte,
-  vtCurrency,
-  vtDate,
-  vtDouble,
-  vtInteger,
-  vtLong,
-  vtLongLong,
-  vtLongPtr,
-  vtObject,
-  vtSingle,
-  vtString,
-  vtNamed,
-  vtVariant,
+#define VB_TYPE(kind, ...) vt##kind,
+#define VB_TYPE_SHAPE(kind) vt##kind,
+#include "source/vbTypes.def"
 };
+inline constexpr int kTypeKindCount = static_cast<int>(TvbTypeKind::vtVariant) + 1;
+
+// What the rules of conversions and loops ask of a type kind.
+enum class TvbTypeClass : uint8_t { tcIntegral, tcReal, tcOther };
+inline constexpr TvbTypeClass TypeClassOf(TvbTypeKind kind) {
+  constexpr TEnumArray<TvbTypeKind, TvbTypeClass, kTypeKindCount> kClasses = [] {
+    TEnumArray<TvbTypeKind, TvbTypeClass, kTypeKindCount> classes{};
+    classes.fill(TvbTypeClass::tcOther);
+#define VB_TYPE(kind, keyword, def_keyword, type_class, ...) \
+  classes[TvbTypeKind::vt##kind] = TvbTypeClass::tc##type_class;
+#include "source/vbTypes.def"
+    return classes;
+  }();
+  return kClasses[kind];
+}
+// VB's name of a kind ("Long", "Array", "Named").
+const char* TypeKindName(TvbTypeKind kind);
 
 enum class TvbOperator : uint8_t {
   opAdd = 0,
@@ -111,14 +115,15 @@ static_assert(std::is_trivially_destructible_v<TvbTypeImpl>);
 
 // The built-in types, recognised by identity, and the array of Variants a
 // ParamArray parameter has.
-#define VB_BUILTIN_TYPE(name, kind) extern const TvbTypeRef vb##name##Type;
-#define VB_BUILTIN_TYPE_AND_ARRAY(name, kind) \
-  extern const TvbTypeRef vb##name##Type;     \
-  extern const TvbTypeRef vb##name##ArrayType;
-#include "tree/vbBuiltinTypes.def"
-#undef VB_BUILTIN_TYPE
-#undef VB_BUILTIN_TYPE_AND_ARRAY
+#define VB_TYPE(kind, ...)                \
+  extern const TvbTypeRef vb##kind##Type; \
+  extern const TvbTypeRef vb##kind##ArrayType;
+#define VB_TYPE_NO_ARRAY(kind, ...) extern const TvbTypeRef vb##kind##Type;
+#include "source/vbTypes.def"
 extern const TvbTypeRef vbParamArrayType;
+
+// The built-in type of a kind that has one, else none.
+TvbTypeRef BuiltinType(TvbTypeKind kind);
 
 // The built-in dynamic array of a scalar element type, or none.
 TvbTypeRef DynamicArrayOf(const TvbTypeRef& element);

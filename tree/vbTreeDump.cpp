@@ -71,44 +71,6 @@ std::string NameText(const TvbName* name) {
   return text;
 }
 
-const char* TypeKindName(TvbTypeKind kind) {
-  switch (kind) {
-    case vtAny:
-      return "Any";
-    case vtArray:
-      return "Array";
-    case vtBoolean:
-      return "Boolean";
-    case vtByte:
-      return "Byte";
-    case vtCurrency:
-      return "Currency";
-    case vtDate:
-      return "Date";
-    case vtDouble:
-      return "Double";
-    case vtInteger:
-      return "Integer";
-    case vtLong:
-      return "Long";
-    case vtLongLong:
-      return "LongLong";
-    case vtLongPtr:
-      return "LongPtr";
-    case vtObject:
-      return "Object";
-    case vtSingle:
-      return "Single";
-    case vtString:
-      return "String";
-    case vtNamed:
-      return "Named";
-    case vtVariant:
-      return "Variant";
-  }
-  return "?";
-}
-
 // "Long", "Long()", "Lib.Shape", "String * Length" (the length, like the
 // bounds of an array, is a child of the line); empty for no type.
 std::string TypeText(const TvbTypeRef& type) {

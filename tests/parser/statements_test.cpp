@@ -96,6 +96,12 @@ TEST(ParserStatements, NameLedWords) {
       {"Line -(5, 5)\n", "{ Call Line[~ (~, ~)-(5, 5), ~ BF] }"},
       {"mid = 3\n", "{ mid = 3 }"},
       {"Width = 3\n", "{ Width = 3 }"},
+      // Keywords VB also takes as names, set and read (an Attribute line
+      // right after the Sub line would be the Sub's attribute).
+      {"x = 0\nAttribute = 5\nObject = 5\nProperty = 5\nLocal = 5\n",
+       "{ x = 0; Attribute = 5; Object = 5; Property = 5; Local = 5 }"},
+      {"x = Attribute + Object * Property - Local\n",
+       "{ x = ((Attribute + (Object * Property)) - Local) }"},
   };
   ExpectBodies(std::begin(cases), std::end(cases));
 

@@ -37,6 +37,12 @@ TEST(ConditionalTest, EvaluatesWithVbRules) {
       {"\"10\" + 1", 11},
       {"(1 + 2) * 3", 9},
       {"1 < 2 = True", -1},
+      // The parser's rules: every level left-associative, a prefix operator
+      // at the start of any operand, the longest operator that fits.
+      {"2 ^ 3 ^ 2", 64},
+      {"2 ^ -1", 0.5},
+      {"1 + Not 0", 0},
+      {"2 <= 2 And 1 <> 2", -1},
       // VB's conversion functions: whole numbers round a half to even.
       {"CLng(2.5)", 2},
       {"CInt(3.5)", 4},
