@@ -800,17 +800,6 @@ void TvbDelphiConverter::WriteCast(TvbCastExpr* cast) {
         call("CByte");
       }
       break;
-    case ckCur:
-      if (is_variant) {
-        call("currency");
-      } else if (is_string) {
-        call("CCur");
-      } else if (IsReal(t)) {
-        call("FloatToCurr");
-      } else {
-        via_variant("currency");
-      }
-      break;
     case ckDate:
       if (is_variant) {
         call("TDateTime");

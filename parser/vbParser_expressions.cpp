@@ -224,29 +224,12 @@ TvbExpr* TvbParser::ParsePrimary(bool allow_graphics, bool allow_call_parens) {
       }
       break;
     }
-    case tkCBool:
-    case tkCByte:
-    case tkCDate:
-    case tkCDbl:
-    case tkCDec:
-    case tkCInt:
-    case tkCLng:
-    case tkCSng:
-    case tkCStr:
-    case tkCVar:
-    case tkCVErr: {
-      static constexpr struct {
-        TvbTokenKind token;
-        TvbCastKind cast;
-      } kCasts[] = {{tkCBool, ckBool}, {tkCByte, ckByte}, {tkCDate, ckDate}, {tkCDbl, ckDbl},
-                    {tkCDec, ckDec},   {tkCInt, ckInt},   {tkCLng, ckLng},   {tkCSng, ckSng},
-                    {tkCStr, ckStr},   {tkCVar, ckVar},   {tkCVErr, ckVErr}};
-      TvbCastKind cast = ckVar;
-      for (const auto& c : kCasts)
-        if (c.token == Token.Kind) cast = c.cast;
-      r = Grown(New<TvbCastExpr>(ParseOneArgIntrinsic(), cast));
-      break;
-    }
+#define VB_CAST(name, number, type)                                \
+  case tkC##name:                                                  \
+    r = Grown(New<TvbCastExpr>(ParseOneArgIntrinsic(), ck##name)); \
+    break;
+#include "tree/vbCastKinds.def"
+#undef VB_CAST
     case tkString: {
       NextToken();
       Expect(tkLParen);

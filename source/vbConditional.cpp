@@ -334,14 +334,13 @@ class TCondParser {
       char* end = nullptr;
       double n = std::strtod(text.c_str(), &end);
       if (end != text.c_str() + text.size()) return Fail();
-      if (pos_ < s_.size() && std::string_view("%&!#@").find(s_[pos_]) != std::string_view::npos)
-        ++pos_;
+      // A number's type character: any but a String's.
+      if (pos_ < s_.size() && TypeCharFlag(s_[pos_]) && s_[pos_] != '$') ++pos_;
       return Num(n);
     }
     std::string_view name = Name();
     if (name.empty()) return Fail();
-    if (pos_ < s_.size() && std::string_view("%&!#@$").find(s_[pos_]) != std::string_view::npos)
-      ++pos_;
+    if (pos_ < s_.size() && TypeCharFlag(s_[pos_])) ++pos_;
     if (SameName(name, "True")) return Num(kTrue);
     if (SameName(name, "False")) return Num(0.0);
     // An operator's word, or Then, stands where a value should.

@@ -45,37 +45,24 @@ TvbCallOrIndexerExpr::TvbCallOrIndexerExpr(TvbExpr* callee, TvbArgList* args)
 TvbCastExpr::TvbCastExpr(TvbExpr* operand, TvbCastKind cast_kind)
     : TvbCompoundExpr(nkCastExpr, operand), CastKind(cast_kind) {
   switch (cast_kind) {
-    case ckBool:
-      Type = vbBooleanType;
-      break;
-    case ckByte:
-      Type = vbByteType;
-      break;
-    case ckCur:
-      Type = vbCurrencyType;
-      break;
-    case ckDate:
-      Type = vbDateType;
-      break;
-    case ckDbl:
-      Type = vbDoubleType;
-      break;
-    case ckInt:
-      Type = vbIntegerType;
-      break;
-    case ckLng:
-      Type = vbLongType;
-      break;
-    case ckSng:
-      Type = vbSingleType;
-      break;
-    case ckStr:
-      Type = vbStringType;
-      break;
-    default:
-      Type = vbVariantType;
-      break;
+#define VB_CAST(name, number, type) \
+  case ck##name:                    \
+    Type = vb##type##Type;          \
+    break;
+#include "tree/vbCastKinds.def"
+#undef VB_CAST
   }
+}
+
+const char* CastKindName(TvbCastKind kind) {
+  switch (kind) {
+#define VB_CAST(name, number, type) \
+  case ck##name:                    \
+    return "C" #name;
+#include "tree/vbCastKinds.def"
+#undef VB_CAST
+  }
+  return "?";
 }
 
 TvbOmittedArgExpr::TvbOmittedArgExpr() : TvbExpr(nkOmittedArgExpr) { Type = vbVariantType; }

@@ -50,19 +50,12 @@ inline const TvbCompoundExpr* TvbExpr::Compound() const {
 }
 
 enum class TvbCastKind : uint8_t {
-  ckBool = 0,
-  ckByte = 1,
-  ckCur = 2,
-  ckDate = 3,
-  ckDec = 4,
-  ckDbl = 5,
-  ckInt = 6,
-  ckLng = 7,
-  ckSng = 8,
-  ckStr = 9,
-  ckVar = 10,
-  ckVErr = 12,
+#define VB_CAST(name, number, type) ck##name = number,
+#include "tree/vbCastKinds.def"
+#undef VB_CAST
 };
+// VB's name of the conversion ("CLng").
+const char* CastKindName(TvbCastKind kind);
 
 enum class TvbIntegerRadix : uint8_t { irDecimal, irHex, irOctal };
 // A print list's items: Spc(n), Tab(n) or Tab, a value, and a comma, which

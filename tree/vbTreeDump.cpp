@@ -165,11 +165,7 @@ TFacts ExprFacts(const TvbExpr* e) {
       break;
     }
     case nkCastExpr: {
-      static constexpr const char* kNames[] = {"CBool", "CByte", "CCur", "CDate", "CDec",
-                                               "CDbl",  "CInt",  "CLng", "CSng",  "CStr",
-                                               "CVar",  "?",     "CVErr"};
-      const auto kind = static_cast<const TvbCastExpr*>(e)->CastKind;
-      facts << (static_cast<size_t>(kind) < std::size(kNames) ? kNames[EnumIndex(kind)] : "?");
+      facts << CastKindName(static_cast<const TvbCastExpr*>(e)->CastKind);
       break;
     }
     case nkTypeOfExpr:

@@ -168,11 +168,8 @@ inline std::string RenderBare(const TvbExpr* e) {
       return opt(c->Left) + "(" + RenderArgs(c->Args) + ")";
     }
     case TvbNodeKind::nkCastExpr: {
-      static const char* const kNames[] = {"CBool", "CByte", "CCur", "CDate", "CDec",
-                                           "CDbl",  "CInt",  "CLng", "CSng",  "CStr",
-                                           "CVar",  "?",     "CVErr"};
       auto* c = static_cast<const TvbCastExpr*>(e);
-      return std::string(kNames[EnumIndex(c->CastKind)]) + "(" + opt(c->Left) + ")";
+      return std::string(CastKindName(c->CastKind)) + "(" + opt(c->Left) + ")";
     }
     case TvbNodeKind::nkAbsExpr:
     case TvbNodeKind::nkFixExpr:

@@ -43,6 +43,8 @@ TEST(ConditionalTest, EvaluatesWithVbRules) {
       {"2 ^ -1", 0.5},
       {"1 + Not 0", 0},
       {"2 <= 2 And 1 <> 2", -1},
+      // Type characters, as the lexer knows them (a number takes no "$").
+      {"2% * 3@ + Win32& + Undefined$", 5},
       // VB's conversion functions: whole numbers round a half to even.
       {"CLng(2.5)", 2},
       {"CInt(3.5)", 4},
@@ -67,7 +69,7 @@ TEST(ConditionalTest, RefusesWhatCannotBeEvaluated) {
   TvbConditional c;
   c.Reset();
   for (const char* text : {"1 +", "(1", "1 / 0", "1 Mod 0", "\"a\" * 2", "a Like b", "x Is y",
-                           "1 2", "Then", "CLng(1", "Unknown(1)", "CStr(1)"}) {
+                           "1 2", "Then", "CLng(1", "Unknown(1)", "CStr(1)", "2$"}) {
     SCOPED_TRACE(text);
     TvbCondValue value;
     std::string message;
