@@ -256,8 +256,9 @@ TvbText TvbParser::ParseTrailingComment() {
 }
 
 void TvbParser::SkipAttributes() {
-  // The end of the file also ends an Attribute line.
-  while (Is(tkAttribute)) {
+  // The end of the file also ends an Attribute line. "Attribute = 5" (or .
+  // or ( after it) is a statement on a variable VB lets be named so.
+  while (Is(tkAttribute) && !In(PeekToken().Kind, {tkEqual, tkDot, tkLParen})) {
     while (!Is(tkEndOfLine) && !Is(tkEndOfFile)) NextToken();
     Accept(tkEndOfLine);
   }

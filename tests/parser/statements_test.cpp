@@ -96,8 +96,10 @@ TEST(ParserStatements, NameLedWords) {
       {"Line -(5, 5)\n", "{ Call Line[~ (~, ~)-(5, 5), ~ BF] }"},
       {"mid = 3\n", "{ mid = 3 }"},
       {"Width = 3\n", "{ Width = 3 }"},
-      // Keywords VB also takes as names, set and read (an Attribute line
-      // right after the Sub line would be the Sub's attribute).
+      // Keywords VB also takes as names, set and read, first in a body too,
+      // where an Attribute line would be the routine's attribute.
+      {"Attribute = 4\n", "{ Attribute = 4 }"},
+      {"Attribute.x = 4\n", "{ Attribute.x = 4 }"},
       {"x = 0\nAttribute = 5\nObject = 5\nProperty = 5\nLocal = 5\n",
        "{ x = 0; Attribute = 5; Object = 5; Property = 5; Local = 5 }"},
       {"x = Attribute + Object * Property - Local\n",
