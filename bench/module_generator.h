@@ -556,4 +556,51 @@ inline std::string GenerateLongLines(int line_bytes, int total_bytes = 1 << 20) 
   return m.Take();
 }
 
+// A form of `controls` controls: buttons in frames of 20, each with a Click
+// handler, and a control array of a tenth of them sharing one handler that
+// reaches its elements by index in code.
+inline std::string GenerateForm(int controls) {
+  TModuleText m;
+  m.Line("VERSION 5.00");
+  m.Line("Begin VB.Form frmGenerated");
+  m.Line("   Caption = \"Generated\"");
+  m.Line("   ClientHeight = 9000");
+  m.Line("   ClientWidth = 12000");
+  const int arrays = controls / 10;
+  int tab = 0;
+  for (int i = 0; i < controls - arrays; ++i) {
+    if (i % 20 == 0) {
+      if (i > 0) m.Line("   End");
+      m.Line("   Begin VB.Frame fra" + std::to_string(i / 20));
+      m.Line("      Caption = \"Group\"");
+      m.Line("      TabIndex = " + std::to_string(tab++));
+    }
+    m.Line("      Begin VB.CommandButton cmd" + std::to_string(i));
+    m.Line("         Caption = \"Button " + std::to_string(i) + "\"");
+    m.Line("         Left = " + std::to_string(120 + (i % 20) * 60));
+    m.Line("         TabIndex = " + std::to_string(tab++));
+    m.Line("         Top = 240");
+    m.Line("      End");
+  }
+  if (controls - arrays > 0) m.Line("   End");
+  for (int i = 0; i < arrays; ++i) {
+    m.Line("   Begin VB.OptionButton optPick");
+    m.Line("      Index = " + std::to_string(i));
+    m.Line("      TabIndex = " + std::to_string(tab++));
+    m.Line("   End");
+  }
+  m.Line("End");
+  m.Line("Attribute VB_Name = \"frmGenerated\"");
+  for (int i = 0; i < controls - arrays; ++i) {
+    m.Line("Private Sub cmd" + std::to_string(i) + "_Click()");
+    m.Line("    Caption = \"" + std::to_string(i) + "\"");
+    if (arrays > 0) m.Line("    optPick(" + std::to_string(i % arrays) + ").Value = True");
+    m.Line("End Sub");
+  }
+  m.Line("Private Sub optPick_Click(Index As Integer)");
+  m.Line("    optPick(Index).Caption = \"picked\"");
+  m.Line("End Sub");
+  return m.Take();
+}
+
 }  // namespace kestrel::bench

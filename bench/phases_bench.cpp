@@ -58,6 +58,12 @@ const TShape kShapes[] = {
      {100, 10000, 250000}},
 };
 
+// Shapes the whole conversion alone can take: a form's designer part is read
+// before its code.
+const TShape kWholeShapes[] = {
+    {"Form", "Generated.frm", &bench::GenerateForm, {500, 2500, 10000}},
+};
+
 bool IsClass(const TShape& shape) { return std::strstr(shape.FileName, ".cls") != nullptr; }
 
 struct TSource {
@@ -249,6 +255,12 @@ void BM_Whole(benchmark::State& state, const TShape* shape) {
       for (int64_t size : shape.Sizes) b->Arg(size);
       b->Unit(benchmark::kMillisecond);
     }
+  }
+  for (const TShape& shape : kWholeShapes) {
+    benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(
+        (std::string("Whole/") + shape.Name).c_str(), &BM_Whole, &shape);
+    for (int64_t size : shape.Sizes) b->Arg(size);
+    b->Unit(benchmark::kMillisecond);
   }
   return true;
 }();
