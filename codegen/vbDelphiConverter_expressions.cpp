@@ -316,6 +316,8 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
   // A value of a class that an interface names as TObject is read as its
   // class; what is assigned keeps its declared type.
   const bool as_target = std::exchange(target_, false);
+  const bool as_value = std::exchange(value_place_, false);
+  if (as_value && Form != nullptr && WriteControlValue(expr)) return;
   if (!as_target && expr->Type && expr->Type->Weak && expr->Type->Def != nullptr) {
     WriteName(expr->Type->Def->DelphiName);
     Writer->Write("( ");
@@ -400,6 +402,13 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
         break;
       }
       if (IsUnresolvedName(expr)) {
+        // A member of the form by its name alone (ScaleWidth, hWnd).
+        if (Form != nullptr) {
+          if (const char* member = FormMember(static_cast<TvbNameExpr*>(expr)->Name)) {
+            Writer->Write(member);
+            break;
+          }
+        }
         WriteLibraryName(static_cast<TvbNameExpr*>(expr)->Name);
         break;
       }
@@ -439,6 +448,10 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       }
       if (const TvbPropertyDef* prop = UnitProperty(expr); prop != nullptr && prop->Getter) {
         WriteName(prop->Getter->DelphiName);
+        break;
+      }
+      if (const char* member = ControlMember(object, access->Member); member != nullptr) {
+        Writer->Write(member);
         break;
       }
       WriteName(access->Member);
@@ -488,6 +501,18 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
       if (call->Args->Count() == 0 && HandlerNamed(call->Left) != nullptr &&
           HandlerNamed(call->Left)->Wired)
         break;  // its sender is passed already
+      // List1.List(i): the VCL's Items[ i ].
+      if (call->Left != nullptr && call->Left->Kind == nkMemberAccessExpr &&
+          call->Args->Count() == 1) {
+        const auto* access = static_cast<const TvbMemberAccessExpr*>(call->Left);
+        if (const char* member = ControlMember(access->Left, access->Member);
+            member != nullptr && std::string_view(member) == "Items") {
+          Writer->Write("[ ");
+          WriteExpr(call->Args->GetArg(0));
+          Writer->Write(" ]");
+          break;
+        }
+      }
       const TvbTypeRef callee = call->Left ? call->Left->Type : nullptr;
       // A unit property's getter takes its index as arguments.
       const bool indexer =
@@ -725,15 +750,20 @@ void TvbDelphiConverter::WriteBinary(TvbBinaryExpr* bin) {
     WriteMarkerText(TvbMarker::mkUnimplemented);
     return;
   }
+  // Is compares objects: a control's name there is the control.
+  objects_compared_ = bin->Op == opIs;
   WriteOperand(a, form.Level, false);
   Writer->Write(form.Text);
+  objects_compared_ = bin->Op == opIs;
   WriteOperand(b, form.Level, true);
+  objects_compared_ = false;
 }
 
 void TvbDelphiConverter::WriteOperand(TvbExpr* operand, int level, bool right) {
   // Delphi groups each level from the left: a right operand of the same
   // level needs parentheses to keep the tree's grouping, a left one does not.
   const int own = DelphiLevel(operand);
+  value_place_ = !objects_compared_;
   WriteExpr(operand, right ? own >= level : own > level);
 }
 

@@ -2,6 +2,7 @@
 // components and wired handlers in the class's first section, the form
 // variable, the .dfm resource and the list of what the .dfm left out.
 #include <algorithm>
+#include <cmath>
 
 #include "base/Restore.h"
 #include "codegen/vbDelphiConverter.h"
@@ -158,6 +159,266 @@ void TvbDelphiConverter::WriteFormResources() {
     Writer->NewLine();
   }
   for (const auto& [key, array] : Form->Arrays) WriteControlArrayAccessor(key, array);
+}
+
+}  // namespace kestrel
+
+// --- form code: the controls as the VCL names their members ---
+
+namespace kestrel {
+
+namespace {
+
+using enum TvbNodeKind;
+
+struct TMemberRow {
+  const char* Classes;  // blank-separated, or "*"
+  const char* Vb;
+  const char* Delphi;
+};
+
+constexpr TMemberRow kControlMembers[] = {
+#define VB_CONTROL_MEMBER(classes, vb, delphi) {classes, vb, delphi},
+#include "codegen/vbControls.def"
+};
+
+constexpr TMemberRow kDefaultMembers[] = {
+#define VB_DEFAULT_MEMBER(classes, delphi) {classes, "", delphi},
+#include "codegen/vbControls.def"
+};
+
+bool ClassIn(std::string_view classes, std::string_view cls) {
+  if (classes == "*") return true;
+  while (!classes.empty()) {
+    const size_t blank = classes.find(' ');
+    if (classes.substr(0, blank) == cls) return true;
+    if (blank == std::string_view::npos) break;
+    classes.remove_prefix(classes.find_first_not_of(' ', blank) == std::string_view::npos
+                              ? classes.size()
+                              : classes.find_first_not_of(' ', blank));
+  }
+  return false;
+}
+
+bool IsPosition(std::string_view member) {
+  return SameName(member, "Left") || SameName(member, "Top") || SameName(member, "Width") ||
+         SameName(member, "Height");
+}
+
+// An integer written out, with its sign.
+bool LiteralInteger(const TvbExpr* e, long& value) {
+  bool negative = false;
+  if (e != nullptr && e->Kind == nkUnaryExpr &&
+      static_cast<const TvbUnaryExpr*>(e)->Op == TvbOperator::opSubtract) {
+    negative = true;
+    e = static_cast<const TvbUnaryExpr*>(e)->Left;
+  }
+  if (e == nullptr || e->Kind != nkIntegerLit) return false;
+  value = static_cast<long>(static_cast<const TvbIntegerLit*>(e)->Value);
+  if (negative) value = -value;
+  return true;
+}
+
+}  // namespace
+
+std::string TvbDelphiConverter::ControlClassOf(const TvbExpr* expr) const {
+  if (Form == nullptr || expr == nullptr) return {};
+  if (expr->Kind == nkMeExpr) return Form->BaseClass;
+  if (expr->Kind == nkNameExpr) {
+    const auto* name = static_cast<const TvbNameExpr*>(expr);
+    if (name->Def != nullptr) return {};
+    const auto it = Form->ControlClasses.find(AsciiLowered(name->Name));
+    return it == Form->ControlClasses.end() ? std::string() : it->second;
+  }
+  if (expr->Kind == nkCallOrIndexerExpr) {
+    const auto* call = static_cast<const TvbCallOrIndexerExpr*>(expr);
+    if (call->Left == nullptr || call->Left->Kind != nkNameExpr ||
+        static_cast<const TvbNameExpr*>(call->Left)->Def != nullptr || call->Args == nullptr ||
+        call->Args->Count() != 1)
+      return {};
+    const auto it =
+        Form->Arrays.find(AsciiLowered(static_cast<const TvbNameExpr*>(call->Left)->Name));
+    return it == Form->Arrays.end() ? std::string() : it->second.Class;
+  }
+  return {};
+}
+
+const char* TvbDelphiConverter::ControlMember(const TvbExpr* object,
+                                              std::string_view member) const {
+  const std::string cls = ControlClassOf(object);
+  if (cls.empty()) return nullptr;
+  for (const TMemberRow& row : kControlMembers)
+    if (SameName(member, row.Vb) && ClassIn(row.Classes, cls)) return row.Delphi;
+  return nullptr;
+}
+
+const char* TvbDelphiConverter::FormMember(std::string_view member) const {
+  if (Form == nullptr || Form->ControlClasses.count(AsciiLowered(member)) != 0) return nullptr;
+  for (const TMemberRow& row : kControlMembers)
+    if (row.Classes != std::string_view("*") && SameName(member, row.Vb) &&
+        ClassIn(row.Classes, Form->BaseClass))
+      return row.Delphi;
+  if (SameName(member, "hWnd")) return "Handle";
+  return nullptr;
+}
+
+bool TvbDelphiConverter::WriteControlValue(TvbExpr* expr) {
+  if (expr == nullptr || expr->Kind == nkMeExpr) return false;
+  const std::string cls = ControlClassOf(expr);
+  if (cls.empty()) return false;
+  if (cls == "TCheckBox") {
+    // VB's 0, 1, 2 are the VCL's states in order.
+    Writer->Write("Ord( ");
+    WriteControlObject(expr);
+    Writer->Write(".State )");
+    return true;
+  }
+  for (const TMemberRow& row : kDefaultMembers) {
+    if (!ClassIn(row.Classes, cls)) continue;
+    WriteControlObject(expr);
+    Writer->Write(".");
+    Writer->Write(row.Delphi);
+    return true;
+  }
+  return false;
+}
+
+void TvbDelphiConverter::WriteControlObject(TvbExpr* expr) {
+  if (const std::string element =
+          expr->Kind == nkCallOrIndexerExpr
+              ? ControlArrayElement(static_cast<TvbCallOrIndexerExpr*>(expr))
+              : std::string();
+      !element.empty()) {
+    WriteName(element);
+    return;
+  }
+  if (expr->Kind == nkNameExpr) {
+    WriteName(static_cast<TvbNameExpr*>(expr)->Name);
+    return;
+  }
+  WriteExpr(expr);
+}
+
+bool TvbDelphiConverter::WriteFormStatement(TvbStmt* stmt) {
+  if (Form == nullptr) return false;
+  if (stmt->Kind == nkAssignStmt) {
+    auto* s = static_cast<TvbAssignStmt*>(stmt);
+    if (s->AssignKind != TvbAssignKind::akLet || s->Target == nullptr) return false;
+    // A control's name as the target: its default property.
+    if (const std::string cls = ControlClassOf(s->Target);
+        !cls.empty() && s->Target->Kind != nkMeExpr) {
+      if (cls == "TCheckBox") {
+        WriteControlObject(s->Target);
+        Writer->Write(".State := TCheckBoxState( ");
+        value_place_ = true;
+        WriteExpr(s->Value);
+        Writer->Write(" )");
+        return true;
+      }
+      for (const TMemberRow& row : kDefaultMembers) {
+        if (!ClassIn(row.Classes, cls)) continue;
+        WriteControlObject(s->Target);
+        Writer->Write(std::string(".") + row.Delphi + " := ");
+        value_place_ = true;
+        WriteExpr(s->Value);
+        return true;
+      }
+      return false;
+    }
+    // A position or size: twips (or the container's scale) in VB, pixels
+    // in the VCL. The form's own are always twips.
+    const TvbExpr* object = nullptr;
+    std::string_view member;
+    if (s->Target->Kind == nkMemberAccessExpr) {
+      const auto* access = static_cast<const TvbMemberAccessExpr*>(s->Target);
+      object = access->Left;
+      member = access->Member;
+    } else if (s->Target->Kind == nkNameExpr &&
+               static_cast<const TvbNameExpr*>(s->Target)->Def == nullptr) {
+      member = static_cast<const TvbNameExpr*>(s->Target)->Name;
+    }
+    if (!IsPosition(member)) return false;
+    const bool own = object == nullptr || object->Kind == nkMeExpr;
+    if (!own && ControlClassOf(object).empty()) return false;
+    const long scale = own ? 1 : Form->ScaleMode;
+    if (scale == 3) return false;  // pixels already
+    long value = 0;
+    if (scale == 1 && LiteralInteger(s->Value, value)) {
+      target_ = true;
+      WriteExpr(s->Target);
+      Writer->Write(" := " + std::to_string(std::lround(static_cast<double>(value) / 15.0)));
+      return true;
+    }
+    WriteMarkerText(TvbMarker::mkTwips, std::string(" ") + std::string(member) +
+                                            (scale == 1 ? " in twips" : " in the form's scale"));
+    Writer->EndLine(false);
+    return false;  // written as it stands, after the marker
+  }
+  if (stmt->Kind != nkCallStmt) return false;
+  TvbExpr* call = static_cast<TvbCallStmt*>(stmt)->Call;
+  if (call == nullptr || call->Kind != nkCallOrIndexerExpr) return false;
+  auto* c = static_cast<TvbCallOrIndexerExpr*>(call);
+  const int args = c->Args != nullptr ? c->Args->Count() : 0;
+  // Unload and Load of a form.
+  if (c->Left != nullptr && c->Left->Kind == nkNameExpr &&
+      static_cast<const TvbNameExpr*>(c->Left)->Def == nullptr && args == 1 &&
+      c->Args->NameAt(0).empty()) {
+    const TvbText& verb = static_cast<const TvbNameExpr*>(c->Left)->Name;
+    TvbExpr* target = c->Args->GetArg(0);
+    if (SameName(verb, "Unload") && target != nullptr) {
+      if (target->Kind != nkMeExpr) {
+        WriteExpr(target);
+        Writer->Write(".");
+      }
+      Writer->Write("Close");
+      return true;
+    }
+    if (SameName(verb, "Load") && target != nullptr && target->Kind == nkNameExpr &&
+        ControlClassOf(target).empty()) {
+      // An empty statement that says why.
+      Writer->Write("{ Load ");
+      WriteExpr(target);
+      Writer->Write(": the program creates every form when it starts }");
+      return true;
+    }
+    return false;
+  }
+  if (c->Left == nullptr || c->Left->Kind != nkMemberAccessExpr) return false;
+  auto* access = static_cast<TvbMemberAccessExpr*>(c->Left);
+  const std::string cls = ControlClassOf(access->Left);
+  // frm.Show vbModal: ShowModal.
+  if (SameName(access->Member, "Show") && args >= 1 && c->Args->NameAt(0).empty() &&
+      (access->Left == nullptr || access->Left->Kind != nkNameExpr || cls.empty())) {
+    const TvbExpr* mode = c->Args->GetArg(0);
+    long value = 0;
+    const bool modal = (mode != nullptr && mode->Kind == nkNameExpr &&
+                        SameName(static_cast<const TvbNameExpr*>(mode)->Name, "vbModal")) ||
+                       (LiteralInteger(mode, value) && value == 1);
+    if (access->Left != nullptr && access->Left->Kind != nkMeExpr) {
+      WriteExpr(access->Left);
+      Writer->Write(".");
+    }
+    Writer->Write(modal ? "ShowModal" : "Show");
+    return true;
+  }
+  if (cls.empty() || args < 1) return false;
+  // List1.AddItem x[, i]: Items.Add( x ), Items.Insert( i, x ).
+  if (SameName(access->Member, "AddItem") &&
+      (cls == "TListBox" || cls == "TCheckListBox" || cls == "TComboBox")) {
+    WriteControlObject(access->Left);
+    if (args == 1) {
+      Writer->Write(".Items.Add( ");
+      WriteExpr(c->Args->GetArg(0));
+    } else {
+      Writer->Write(".Items.Insert( ");
+      WriteExpr(c->Args->GetArg(1));
+      Writer->Write(", ");
+      WriteExpr(c->Args->GetArg(0));
+    }
+    Writer->Write(" )");
+    return true;
+  }
+  return false;
 }
 
 }  // namespace kestrel

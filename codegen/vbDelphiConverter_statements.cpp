@@ -971,6 +971,11 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
   }
 
   WriteComments(stmt->Comments());
+  if (Form != nullptr && WriteFormStatement(stmt)) {
+    if (semicolon) Writer->Write(";");
+    WriteTrailingComment(stmt->LineComment());
+    return;
+  }
   switch (stmt->Kind) {
     case nkAssignStmt: {
       auto* s = static_cast<TvbAssignStmt*>(stmt);

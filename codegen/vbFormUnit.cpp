@@ -627,6 +627,10 @@ void TDfmBuilder::NameComponents() {
   for (auto& [key, vb] : names_)
     if (!vb.IsArray) taken_.insert(key);
   for (auto& [key, vb] : names_) {
+    if (!vb.IsArray) {
+      const TComponent& c = components_[vb.Objects.front()];
+      unit_.ControlClasses[key] = c.Popup ? "TPopupMenu" : c.Class;
+    }
     for (const TvbFormObject* o : vb.Objects) {
       TComponent& c = components_[o];
       c.Name = o->Name.str();
@@ -1189,6 +1193,8 @@ TvbFormUnit::TvbFormUnit(const TvbFormHeader& header, TvbModuleDef& module,
   IsUserControl = header.IsUserControl();
   FormName = header.Root->Name;
   BaseClass = IsUserControl ? "TFrame" : "TForm";
+  if (const TvbFormProperty* p = header.Root->Find("ScaleMode"); p != nullptr)
+    ParseInteger(p->Value, ScaleMode);
   TDfmBuilder builder(*this, header, std::string(std::string_view(module.DelphiName)), frame_of);
   builder.NameComponents();
   builder.BindHandlers(module);

@@ -59,6 +59,11 @@ class TvbFormUnit {
   std::vector<std::string> Placeholders;
   // The control arrays, by lower-case VB name.
   std::map<std::string, TvbControlArray> Arrays;
+  // The component class of each control that is not in an array, by
+  // lower-case VB name.
+  std::unordered_map<std::string, std::string> ControlClasses;
+  // The form's ScaleMode: 1 twips (VB's default), 3 pixels, ...
+  long ScaleMode = 1;
   std::string Dfm;  // the whole .dfm, CR LF line ends
 
   // The handler a routine is, or none.

@@ -56,6 +56,7 @@ implementation
 
   procedure TGauge.FrameResize( Sender : TObject );
     begin
+      //TWIPS Width in twips
       lblValue.Width := UserControl.ScaleWidth;
     end;
 

@@ -78,7 +78,7 @@ implementation
 
   procedure TfrmMenus.mnuExitClick( Sender : TObject );
     begin
-      Unload( self );
+      Close;
     end;
 
   procedure TfrmMenus.Save;
