@@ -331,6 +331,7 @@ bool TvbDelphiConverter::WriteFormStatement(TvbStmt* stmt) {
     std::string_view member;
     if (s->Target->Kind == nkMemberAccessExpr) {
       const auto* access = static_cast<const TvbMemberAccessExpr*>(s->Target);
+      if (access->Left == nullptr) return false;  // a With block's member: not known here
       object = access->Left;
       member = access->Member;
     } else if (s->Target->Kind == nkNameExpr &&
