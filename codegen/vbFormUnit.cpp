@@ -446,6 +446,39 @@ bool ScalePixels(const TvbFormObject& container, bool root, double value, bool v
   return true;
 }
 
+// An item of a ListView's ColumnHeaders or a StatusBar's Panels.
+struct TItem {
+  std::string Text;
+  long Width = -1;  // pixels
+};
+
+// "columnheaders.columnheader(2).text", "panels.panel1.object.width": the
+// item's number and part; the counts (NumItems, NumPanels) are known from
+// the items.
+bool CollectItem(std::string_view name, std::string_view value, std::map<long, TItem>& items) {
+  const size_t dot = name.find('.');
+  std::string_view rest = name.substr(dot + 1);
+  if (rest == "numitems" || rest == "numpanels") return true;
+  size_t digits = rest.find_first_of("0123456789");
+  if (digits == std::string_view::npos) return false;
+  size_t end = rest.find_first_not_of("0123456789", digits);
+  if (end == std::string_view::npos) return false;
+  long index = 0;
+  if (!ParseInteger(rest.substr(digits, end - digits), index) || index < 0 || index > 10000)
+    return false;
+  std::string_view part = rest.substr(end);
+  if (!part.empty() && part.front() == ')') part.remove_prefix(1);
+  if (part == ".text") return ParseString(value, items[index].Text);
+  if (part == ".object.width") {
+    double himetric = 0;  // the control's property bag counts in HIMETRIC
+    if (!ParseNumber(value, himetric) || himetric < 0) return false;
+    items[index].Width = std::lround(himetric * 96.0 / 2540.0);
+    return true;
+  }
+  if (part == ".textsave") return true;  // a copy of Text
+  return false;
+}
+
 class TDfmBuilder {
  public:
   TDfmBuilder(TvbFormUnit& unit, const TvbFormHeader& header, const std::string& class_name,
@@ -919,6 +952,8 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level, const 
   // A scroll bar's range goes before its position, which the VCL checks.
   long range[2] = {0, 32767}, position = 0;
   bool has_position = false, has_range = false;
+  // A ListView's columns, a StatusBar's panels, by VB's number.
+  std::map<long, TItem> items;
   // A shape's brush: VB fills with a pattern over an opaque or clear back.
   long fill_style = 1, back_style = 0;
   std::string fill_color = "clBlack", back_color = "clBtnFace";
@@ -1063,6 +1098,9 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level, const 
     } else if (n == "borderstyle" && (vcl == "TPanel" && kind != ckOther)) {
       if ((ok = ParseInteger(p.Value, l) && l >= 0 && l <= 1) && l == 0)
         put("BevelOuter", "bvNone");
+    } else if ((kind == ckListView && n.rfind("columnheaders.", 0) == 0) ||
+               (kind == ckStatusBar && n.rfind("panels.", 0) == 0)) {
+      ok = CollectItem(n, p.Value, items);
     } else if (n == "mdichild" && kind == ckForm) {
       if ((ok = ParseBoolean(p.Value, b)) && b) put("FormStyle", "fsMDIChild");
     } else if (kind == ckMenu && n == "shortcut") {
@@ -1083,6 +1121,21 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level, const 
   }
 
   if (wrote_hint) put("ShowHint", "True");
+  if (!items.empty()) {
+    // A collection: one item per column or panel, in VB's order.
+    const std::string pad(static_cast<size_t>(level + 1) * 2, ' ');
+    std::string text = "<";
+    for (const auto& [index, item] : items) {
+      text += "\r\n" + pad + "item";
+      if (!item.Text.empty() || kind == ckListView)
+        text += "\r\n" + pad + "  " + (kind == ckListView ? "Caption" : "Text") + " = " +
+                DfmString(item.Text);
+      if (item.Width >= 0) text += "\r\n" + pad + "  Width = " + std::to_string(item.Width);
+      text += "\r\n" + pad + "end";
+    }
+    put(kind == ckListView ? "Columns" : "Panels", text + ">");
+    if (kind == ckStatusBar) put("SimplePanel", "False");
+  }
   if (kind == ckLine && has_line) {
     // The coordinates are in the container's scale, not in twips.
     const TvbFormObject& container = parent != nullptr ? *parent : *header_.Root;

@@ -93,6 +93,19 @@ object frmDesigner: TfrmDesigner
     Width = 28
     Height = 28
   end
+  object sbMain: TStatusBar
+    Align = alBottom
+    Height = 20
+    Panels = <
+      item
+        Text = 'Ready'
+        Width = 133
+      end
+      item
+        Width = 67
+      end>
+    SimplePanel = False
+  end
   object mnuPop: TPopupMenu
     object mnuPopItem: TMenuItem
       Caption = 'Item'

@@ -86,6 +86,21 @@ Begin VB.Form frmDesigner
       _ExtentX = 741
       _ExtentY = 741
    End
+   Begin MSComctlLib.StatusBar sbMain
+      Align = 2
+      Height = 300
+      BeginProperty Panels {8E3867A5-8586-11D1-B16A-00C0F0283628}
+         NumPanels = 2
+         BeginProperty Panel1 {8E3867AB-8586-11D1-B16A-00C0F0283628}
+            Text = "Ready"
+            TextSave = "Ready"
+            Object.Width = 3528
+         EndProperty
+         BeginProperty Panel2 {8E3867AB-8586-11D1-B16A-00C0F0283628}
+            Object.Width = 1764
+         EndProperty
+      EndProperty
+   End
    Begin VB.Menu mnuPop
       Caption = "Pop"
       Visible = 0   'False

@@ -39,6 +39,7 @@ interface
           txtT0 : TEdit;
           txtT1 : TEdit;
           sock : TPanel;
+          sbMain : TStatusBar;
           mnuPop : TPopupMenu;
           mnuPopItem : TMenuItem;
           procedure cmdClick( Sender : TObject );

@@ -232,5 +232,10 @@ object frmControls: TfrmControls
     Top = 253
     Width = 160
     ViewStyle = vsReport
+    Columns = <
+      item
+        Caption = 'Name'
+        Width = 96
+      end>
   end
 end

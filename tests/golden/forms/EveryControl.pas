@@ -78,9 +78,6 @@ implementation
   //   picLogo.TabIndex = 12
   //   imgIcon.Picture = "EveryControl.frx":0030
   //   linSlanted is a slanted line: the bevel is level
-  //   lvwRows.ColumnHeaders.NumItems = 1
-  //   lvwRows.ColumnHeaders.ColumnHeader(1).Text = "Name"
-  //   lvwRows.ColumnHeaders.ColumnHeader(1).Object.Width = 2540
 
   procedure TfrmControls.Reset;
     begin
