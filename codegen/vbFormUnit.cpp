@@ -14,6 +14,7 @@
 
 #include "codegen/vbLibraryUnits.h"
 #include "codegen/vbNaming.h"
+#include "tree/vbNodes_walk.h"
 
 namespace kestrel {
 
@@ -485,6 +486,7 @@ class TDfmBuilder {
               const TvbFormUnit::TFrameOf& frame_of)
       : unit_(unit), header_(header), class_name_(class_name), frame_of_(frame_of) {}
 
+  void PlanDialogs(const TvbModuleDef& module);
   void NameComponents();
   void BindHandlers(TvbModuleDef& module);
   void Write();
@@ -539,6 +541,9 @@ class TDfmBuilder {
   // Wired handlers by component: event, handler name.
   std::unordered_map<const TvbFormObject*, std::vector<std::pair<std::string, std::string>>> wired_;
   std::unordered_map<const TvbFormObject*, std::vector<TSheet>> sheets_;
+  // The dialogs a CommonDialog's code shows (ShowSave, ShowColor, ...), in
+  // the order the code first shows them, by lower-case VB name.
+  std::unordered_map<std::string, std::vector<std::string>> dialogs_shown_;
   // The fonts of the containers as written, for the controls inside.
   std::unordered_map<const TvbFormObject*, TFont> fonts_;
 };
@@ -564,6 +569,15 @@ void TDfmBuilder::CollectNames(const TvbFormObject& object, const TvbFormObject*
   const TvbFormProperty* border = object.Find("BorderStyle");
   const bool borderless = border != nullptr && ParseBoolean(border->Value, b) && !b;
   if (c.Kind == ckTextBox && IsMultiLine(object)) c.Class = "TMemo";
+  if (c.Kind == ckDialog) {
+    const auto shown = dialogs_shown_.find(AsciiLowered(object.Name));
+    if (shown != dialogs_shown_.end()) {
+      c.Class = shown->second.front();
+      for (size_t i = 1; i < shown->second.size(); ++i)
+        unit_.NotCarried.push_back(object.Name.str() + " is also shown as a " + shown->second[i] +
+                                   ": add one for it");
+    }
+  }
   long style = 0;
   if (const TvbFormProperty* p = object.Find("Style");
       c.Kind == ckListBox && p != nullptr && ParseInteger(p->Value, style) && style == 1)
@@ -592,6 +606,39 @@ void TDfmBuilder::CollectNames(const TvbFormObject& object, const TvbFormObject*
   }
   components_[&object] = std::move(c);
   for (const auto& child : object.Children) CollectNames(*child, &object);
+}
+
+// A CommonDialog is one VB control for five dialogs; the VCL has a
+// component for each. The code's Show calls tell which it is.
+void TDfmBuilder::PlanDialogs(const TvbModuleDef& module) {
+  std::set<std::string> dialogs;
+  const auto find = [&](auto& self, const TvbFormObject& object) -> void {
+    if (KindOf(object) == ckDialog) dialogs.insert(AsciiLowered(object.Name));
+    for (const auto& child : object.Children) self(self, *child);
+  };
+  find(find, *header_.Root);
+  if (dialogs.empty()) return;
+  const auto visit = [&](const TvbExpr* e) {
+    if (e->Kind != TvbNodeKind::nkMemberAccessExpr) return;
+    const auto* access = static_cast<const TvbMemberAccessExpr*>(e);
+    if (access->Left == nullptr || access->Left->Kind != TvbNodeKind::nkNameExpr) return;
+    const std::string name = AsciiLowered(static_cast<const TvbNameExpr*>(access->Left)->Name);
+    if (dialogs.count(name) == 0) return;
+    static constexpr std::pair<const char*, const char*> kShows[] = {
+        {"ShowOpen", "TOpenDialog"},
+        {"ShowSave", "TSaveDialog"},
+        {"ShowColor", "TColorDialog"},
+        {"ShowFont", "TFontDialog"},
+        {"ShowPrinter", "TPrintDialog"}};
+    for (const auto& [show, cls] : kShows) {
+      if (!SameName(access->Member, show)) continue;
+      std::vector<std::string>& shown = dialogs_shown_[name];
+      if (std::find(shown.begin(), shown.end(), cls) == shown.end()) shown.emplace_back(cls);
+    }
+  };
+  for (const TvbFunctionDef* fn : module.Routines)
+    if (fn->Body != nullptr)
+      for (const TvbStmt* s = fn->Body->First; s != nullptr; s = s->Next) VisitStmtExprs(s, visit);
 }
 
 // The VCL counts the tab order among the windowed controls of each parent,
@@ -1111,8 +1158,11 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level, const 
         border_icons = true;
       }
     } else {
+      // The file dialogs' properties are no colour's, font's or printer's.
+      const bool file_dialog = vcl == "TOpenDialog" || vcl == "TSaveDialog";
       for (const TPropertyEntry& row : kProperties) {
         if ((row.Kinds & kind_flag) == 0 || !SameName(p.Name, row.Vb)) continue;
+        if (kind == ckDialog && !file_dialog) break;
         ok = PutByRow(row, p, put);
         break;
       }
@@ -1249,6 +1299,7 @@ TvbFormUnit::TvbFormUnit(const TvbFormHeader& header, TvbModuleDef& module,
   if (const TvbFormProperty* p = header.Root->Find("ScaleMode"); p != nullptr)
     ParseInteger(p->Value, ScaleMode);
   TDfmBuilder builder(*this, header, std::string(std::string_view(module.DelphiName)), frame_of);
+  builder.PlanDialogs(module);
   builder.NameComponents();
   builder.BindHandlers(module);
   builder.Write();

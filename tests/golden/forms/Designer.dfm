@@ -106,6 +106,12 @@ object frmDesigner: TfrmDesigner
       end>
     SimplePanel = False
   end
+  object dlg: TSaveDialog
+    Left = 16
+    Top = 32
+    Filter = 'Text|*.txt'
+    Title = 'Save as'
+  end
   object mnuPop: TPopupMenu
     object mnuPopItem: TMenuItem
       Caption = 'Item'

@@ -101,6 +101,15 @@ Begin VB.Form frmDesigner
          EndProperty
       EndProperty
    End
+   Begin MSComDlg.CommonDialog dlg
+      Left = 240
+      Top = 480
+      _ExtentX = 847
+      _ExtentY = 847
+      _Version = 393216
+      Filter = "Text|*.txt"
+      DialogTitle = "Save as"
+   End
    Begin VB.Menu mnuPop
       Caption = "Pop"
       Visible = 0   'False
@@ -116,5 +125,7 @@ Private Sub cmd_Click(Index As Integer)
   File.Caption = "f"
 End Sub
 Private Sub mnuPopItem_Click()
+  dlg.ShowSave
+  If dlg.FileName = "" Then dlg.ShowColor
   PopupMenu mnuPop
 End Sub

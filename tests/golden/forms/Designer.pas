@@ -40,6 +40,7 @@ interface
           txtT1 : TEdit;
           sock : TPanel;
           sbMain : TStatusBar;
+          dlg : TSaveDialog;
           mnuPop : TPopupMenu;
           mnuPopItem : TMenuItem;
           procedure cmdClick( Sender : TObject );
@@ -57,6 +58,7 @@ implementation
 {$R *.dfm}
 
   // Not carried over to the .dfm (control.property = value):
+  //   dlg is also shown as a TColorDialog: add one for it
   //   sock is a placeholder for the ActiveX control MSWinsockLib.Winsock
   //   frmDesigner.ScaleMode = 3
   //   hsb.Min = 100, Max = 0: a reversed range, written from the lower to the higher
@@ -86,6 +88,12 @@ implementation
 
   procedure TfrmDesigner.mnuPopItemClick( Sender : TObject );
     begin
+      dlg.Execute;
+      if ( dlg.FileName = '' )
+        then
+          begin
+            dlg.ShowColor;
+          end;
       PopupMenu( mnuPop );
     end;
 
