@@ -110,6 +110,8 @@ class TvbDelphiConverter {
   bool objects_compared_ = false;  // the operands of Is
   // The component cmd(1) names, where cmd is a control array and 1 a literal.
   std::string ControlArrayElement(const TvbCallOrIndexerExpr* call) const;
+  const TvbControlArray* ControlArrayOf(const TvbExpr* callee) const;
+  bool WriteArrayHandlerCall(TvbCallOrIndexerExpr* call);
   const TvbEventHandler* HandlerOf(const TvbFunctionDef* fn) const {
     return Form != nullptr ? Form->HandlerOf(fn) : nullptr;
   }

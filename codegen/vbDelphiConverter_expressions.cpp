@@ -493,6 +493,8 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
         WriteName(element);
         break;
       }
+      // cmd_Click 1: the shared handler, with the element as its sender.
+      if (WriteArrayHandlerCall(call)) break;
       WriteExpr(call->Left);
       if (!call->Args) {
         WriteLeftOutArgs(ParamsOfCallee(call->Left ? call->Left->Type : nullptr), call);
@@ -1230,6 +1232,10 @@ void TvbDelphiConverter::WriteArg(TvbExpr* arg, const TvbParamDef* param) {
     WriteMissingArg(param);
     return;
   }
+  // A control passed for a number or a text is its default property.
+  if (Form != nullptr && param != nullptr && param->Type &&
+      HasDefaultValue(param->Type->GetKind()) && WriteControlValue(arg))
+    return;
   if (IsVarParam(param) && IsOwnPublicVar(arg)) {
     // The variable itself, as VB passes it, not its property.
     WriteName(FieldName(static_cast<const TvbVarDef*>(static_cast<TvbNameExpr*>(arg)->Def)));

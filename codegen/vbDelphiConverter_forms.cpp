@@ -115,20 +115,56 @@ void TvbDelphiConverter::WriteControlArrayAccessor(const std::string& key,
   }
 }
 
+// The array a callee names: "cmd" or "Me.cmd", as VB leaves them unresolved.
+const TvbControlArray* TvbDelphiConverter::ControlArrayOf(const TvbExpr* callee) const {
+  if (Form == nullptr || Form->Arrays.empty() || callee == nullptr) return nullptr;
+  const TvbText* name = nullptr;
+  if (callee->Kind == nkNameExpr && static_cast<const TvbNameExpr*>(callee)->Def == nullptr) {
+    name = &static_cast<const TvbNameExpr*>(callee)->Name;
+  } else if (callee->Kind == nkMemberAccessExpr) {
+    const auto* access = static_cast<const TvbMemberAccessExpr*>(callee);
+    if (access->Left != nullptr && access->Left->Kind == nkMeExpr) name = &access->Member;
+  }
+  if (name == nullptr) return nullptr;
+  const auto it = Form->Arrays.find(AsciiLowered(*name));
+  return it == Form->Arrays.end() ? nullptr : &it->second;
+}
+
 std::string TvbDelphiConverter::ControlArrayElement(const TvbCallOrIndexerExpr* call) const {
-  if (Form == nullptr || Form->Arrays.empty() || call->Left == nullptr ||
-      call->Left->Kind != nkNameExpr || call->Args == nullptr || call->Args->Count() != 1 ||
-      !call->Args->NameAt(0).empty())
+  if (call->Args == nullptr || call->Args->Count() != 1 || !call->Args->NameAt(0).empty())
     return {};
-  const auto* name = static_cast<const TvbNameExpr*>(call->Left);
+  const TvbControlArray* array = ControlArrayOf(call->Left);
   const TvbExpr* index = call->Args->GetArg(0);
-  if (name->Def != nullptr || index == nullptr || index->Kind != nkIntegerLit) return {};
-  const auto it = Form->Arrays.find(AsciiLowered(name->Name));
-  if (it == Form->Arrays.end()) return {};
+  if (array == nullptr || index == nullptr || index->Kind != nkIntegerLit) return {};
   const long value = static_cast<const TvbIntegerLit*>(index)->Value;
-  for (const auto& [element, component] : it->second.Elements)
+  for (const auto& [element, component] : array->Elements)
     if (element == value) return component;
   return {};  // VB's error 340 at run time: the method raises it
+}
+
+bool TvbDelphiConverter::WriteArrayHandlerCall(TvbCallOrIndexerExpr* call) {
+  const TvbEventHandler* handler = HandlerNamed(call->Left);
+  if (handler == nullptr || !handler->IndexFromSender || call->Args == nullptr ||
+      call->Args->Count() != 1 || handler->Array.empty())
+    return false;
+  const auto it = Form->Arrays.find(handler->Array);
+  if (it == Form->Arrays.end()) return false;
+  Writer->Write(handler->Routine->DelphiName);
+  Writer->Write("( ");
+  const TvbExpr* index = call->Args->GetArg(0);
+  std::string element;
+  if (index != nullptr && index->Kind == nkIntegerLit)
+    for (const auto& [number, component] : it->second.Elements)
+      if (number == static_cast<const TvbIntegerLit*>(index)->Value) element = component;
+  if (!element.empty()) {
+    WriteName(element);
+  } else {
+    Writer->Write(ControlArrayName(handler->Array) + "( ");
+    WriteExpr(call->Args->GetArg(0));
+    Writer->Write(" )");
+  }
+  Writer->Write(" )");
+  return true;
 }
 
 std::string TvbDelphiConverter::ControlArrayName(const std::string& key) const {
@@ -232,13 +268,9 @@ std::string TvbDelphiConverter::ControlClassOf(const TvbExpr* expr) const {
   }
   if (expr->Kind == nkCallOrIndexerExpr) {
     const auto* call = static_cast<const TvbCallOrIndexerExpr*>(expr);
-    if (call->Left == nullptr || call->Left->Kind != nkNameExpr ||
-        static_cast<const TvbNameExpr*>(call->Left)->Def != nullptr || call->Args == nullptr ||
-        call->Args->Count() != 1)
-      return {};
-    const auto it =
-        Form->Arrays.find(AsciiLowered(static_cast<const TvbNameExpr*>(call->Left)->Name));
-    return it == Form->Arrays.end() ? std::string() : it->second.Class;
+    if (call->Args == nullptr || call->Args->Count() != 1) return {};
+    const TvbControlArray* array = ControlArrayOf(call->Left);
+    return array == nullptr ? std::string() : array->Class;
   }
   return {};
 }

@@ -1004,6 +1004,8 @@ void TvbDelphiConverter::WriteStmtText(TvbStmt* stmt, bool semicolon) {
                  !cls.empty() && IsRuntimeCreateObject(s->Value, cls)) {
         WriteCreation(s->Target->Type);
       } else {
+        // A control's name on the right of a Let is its default property.
+        value_place_ = s->AssignKind == TvbAssignKind::akLet;
         WriteExpr(s->Value);
       }
       break;

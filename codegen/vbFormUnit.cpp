@@ -517,6 +517,7 @@ class TDfmBuilder {
   void CollectNames(const TvbFormObject& object, const TvbFormObject* parent);
   void PlanTabSheets(const TvbFormObject& tabs);
   void OrderTabs(const TvbFormObject& parent);
+  void OrderTabs(const std::vector<const TvbFormObject*>& siblings);
   void WriteObject(const TvbFormObject& object, int level);
   void WriteMenuBar(const std::vector<const TvbFormObject*>& menus, int level);
   void WriteTabSheets(const TvbFormObject& tabs, int level);
@@ -644,14 +645,23 @@ void TDfmBuilder::PlanDialogs(const TvbModuleDef& module) {
 // The VCL counts the tab order among the windowed controls of each parent,
 // where VB's TabIndex runs over the whole form.
 void TDfmBuilder::OrderTabs(const TvbFormObject& parent) {
+  // An SSTab's controls are ordered on their tab sheets.
+  if (auto sheets = sheets_.find(&parent); sheets != sheets_.end()) {
+    for (const TSheet& sheet : sheets->second) OrderTabs(sheet.Controls);
+  } else {
+    OrderTabs({parent.Children.begin(), parent.Children.end()});
+  }
+  for (const TvbFormObject* child : parent.Children) OrderTabs(*child);
+}
+
+void TDfmBuilder::OrderTabs(const std::vector<const TvbFormObject*>& siblings) {
   std::vector<std::pair<long, TComponent*>> order;
-  for (const TvbFormObject* child : parent.Children) {
+  for (const TvbFormObject* child : siblings) {
     TComponent& c = components_[child];
     long index = 0;
     const TvbFormProperty* p = child->Find("TabIndex");
     if ((c.Traits & trTab) && p != nullptr && ParseInteger(p->Value, index))
       order.emplace_back(index, &c);
-    OrderTabs(*child);
   }
   std::stable_sort(order.begin(), order.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -701,7 +711,6 @@ void TDfmBuilder::PlanTabSheets(const TvbFormObject& tabs) {
 void TDfmBuilder::NameComponents() {
   const TvbFormObject& root = *header_.Root;
   for (const auto& child : root.Children) CollectNames(*child, &root);
-  OrderTabs(root);
   // Plain names first: an array element whose name_index another control
   // has already is renamed, not the control.
   for (auto& [key, vb] : names_)
@@ -731,6 +740,7 @@ void TDfmBuilder::NameComponents() {
     for (const auto& child : object.Children) self(self, *child);
   };
   for (const auto& child : root.Children) plan_tabs(plan_tabs, *child);
+  OrderTabs(root);
   bool any_menu = false;
   for (const auto& child : root.Children) any_menu = any_menu || IsMenuBarItem(*child);
   if (any_menu) {
@@ -819,6 +829,7 @@ void TDfmBuilder::BindHandlers(TvbModuleDef& module) {
         !fn->Type && IsPlainIdentifier(std::string_view(fn->DelphiName))) {
       handler.Wired = true;
       handler.IndexFromSender = array;
+      if (array) handler.Array = AsciiLowered(control);
       const std::string delphi(std::string_view(fn->DelphiName));
       if (array) {
         for (const TvbFormObject* o : vb->Objects) wired_[o].emplace_back(vcl_event, delphi);
@@ -827,7 +838,9 @@ void TDfmBuilder::BindHandlers(TvbModuleDef& module) {
       }
     } else if (entry == nullptr && target == &root) {
       handler.Marker = "no VCL event for " + std::string(name);
-    } else if (entry != nullptr && entry->SenderOnly && !has_event) {
+    } else if (entry != nullptr && entry->SenderOnly && !has_event &&
+               VclEntryOf(vcl_class) != nullptr) {
+      // A project's frame has VB's events of its own: no such note.
       handler.Marker = where + " (not on " + vcl_class + ")";
     } else {
       handler.Marker = where;
@@ -1033,10 +1046,11 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level, const 
       if ((ok = ParseNumber(p.Value, d))) {
         if (parent_kind == ckSSTab && n == "left" && d < -60000) d += 75000;
         if (parent_kind == ckSSTab && n == "top") {
+          // The tabs' height is kept in HIMETRIC (529 is 300 twips).
           double tab_height = 529;
           if (const TvbFormProperty* t = parent->Find("TabHeight"); t != nullptr)
             ParseNumber(t->Value, tab_height);
-          d = std::max(0.0, d - tab_height);
+          d = std::max(0.0, d - tab_height * 1440.0 / 2540.0);
         }
         put(p.Name, std::to_string(Pixels(d)));
       }
@@ -1139,6 +1153,12 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level, const 
           put("State", "cbGrayed");
         }
       }
+    } else if (n == "multiselect" && (kind == ckListBox || kind == ckFile)) {
+      // 1 is VB's simple selection, a click for each item; 2 the extended.
+      if ((ok = ParseInteger(p.Value, l) && l >= 0 && l <= 2) && l > 0) {
+        put("MultiSelect", "True");
+        if (l == 1) put("ExtendedSelect", "False");
+      }
     } else if (n == "style" && kind == ckListBox) {
       // A list of check boxes is a component of its own.
       ok = ParseInteger(p.Value, l) && l >= 0 && l <= 1;
@@ -1163,6 +1183,8 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level, const 
       for (const TPropertyEntry& row : kProperties) {
         if ((row.Kinds & kind_flag) == 0 || !SameName(p.Name, row.Vb)) continue;
         if (kind == ckDialog && !file_dialog) break;
+        // VB ignores it on a multi-line text box; a TMemo has none.
+        if (vcl == "TMemo" && SameName(row.Vb, "PasswordChar")) break;
         ok = PutByRow(row, p, put);
         break;
       }
@@ -1251,6 +1273,20 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level, const 
         put(size, std::to_string(std::lround(himetric * 96.0 / 2540.0)));
     }
   }
+  // VB does not pass a container's ForeColor on to its controls; the VCL's
+  // ParentFont would. A control that sets none keeps its own default.
+  if (!root && (traits & trFont) && !inherited.Color.empty() && own.Color.empty()) {
+    const bool window = kind == ckTextBox || kind == ckListBox || kind == ckComboBox ||
+                        kind == ckDrive || kind == ckDir || kind == ckFile || kind == ckListView ||
+                        kind == ckTreeView || kind == ckRichText || kind == ckFlexGrid;
+    own.Color = window ? "clWindowText" : "clBtnText";
+    // Where the container's colour is that default, ParentFont gives it too.
+    if (own.Color == inherited.Color) {
+      own.Color.clear();
+    } else {
+      any_font = true;
+    }
+  }
   font = inherited;
   if (any_font) {
     // A control that sets part of its font keeps the rest of its container's.
@@ -1286,6 +1322,9 @@ void TDfmBuilder::WriteProperties(const TvbFormObject& object, int level, const 
   if (root && !menu_bar_.empty() && kind == ckForm) put("Menu", menu_bar_);
   if (root && SameName(object.ClassName, "VB.MDIForm")) put("FormStyle", "fsMDIForm");
   if (root && kind == ckForm) put("PixelsPerInch", "96");
+  // Without StartUpPosition VB places the form where it was designed.
+  if (root && kind == ckForm && object.Find("StartUpPosition") == nullptr)
+    put("Position", "poDesigned");
   for (const std::string& line : out) Line(level, line);
 }
 

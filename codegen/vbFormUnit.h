@@ -22,6 +22,7 @@ struct TvbEventHandler {
   // Wired to each element of a control array: the routine's Index
   // parameter is the Tag of the Sender.
   bool IndexFromSender = false;
+  std::string Array;  // then the array's lower-case VB name
   // For a handler left to the porter: what to wire it to, as
   // "txtName.OnKeyPress", or why there is nothing to wire.
   std::string Marker;

@@ -6,6 +6,7 @@ object frmDesigner: TfrmDesigner
   Font.Name = 'Tahoma'
   Font.Style = [fsBold]
   PixelsPerInch = 96
+  Position = poDesigned
   object cmd_0: TButton
     Caption = 'A'
     Left = 8
@@ -50,7 +51,6 @@ object frmDesigner: TfrmDesigner
     Position = 50
   end
   object txtPwd: TMemo
-    PasswordChar = '*'
     ScrollBars = ssBoth
     WordWrap = False
   end
@@ -76,14 +76,14 @@ object frmDesigner: TfrmDesigner
       Caption = 'One'
       object txtT0: TEdit
         Left = 8
-        Top = 5
+        Top = 20
       end
     end
     object tabsTab1: TTabSheet
       Caption = 'Two'
       object txtT1: TEdit
         Left = 8
-        Top = 5
+        Top = 20
       end
     end
   end

@@ -62,6 +62,7 @@ implementation
   //   sock is a placeholder for the ActiveX control MSWinsockLib.Winsock
   //   frmDesigner.ScaleMode = 3
   //   hsb.Min = 100, Max = 0: a reversed range, written from the lower to the higher
+  //   txtPwd.PasswordChar = "*"
   //   fra.Caption = "hidden"
   //   mnuPop.Caption = "Pop"
 

@@ -3,6 +3,7 @@ object frmCode: TfrmCode
   ClientHeight = 200
   ClientWidth = 267
   PixelsPerInch = 96
+  Position = poDesigned
   OnCreate = FormCreate
   object Text1: TEdit
   end

@@ -10,6 +10,7 @@ object frmHandlers: TfrmHandlers
   Font.Name = 'MS Sans Serif'
   Font.Style = [fsBold, fsUnderline, fsStrikeOut]
   PixelsPerInch = 96
+  Position = poDesigned
   OnCreate = FormCreate
   OnActivate = FormActivate
   OnDeactivate = FormDeactivate
@@ -47,6 +48,12 @@ object frmHandlers: TfrmHandlers
     TabOrder = 2
     Top = 40
     Width = 133
+    Font.Charset = 0
+    Font.Color = clWindowText
+    Font.Height = -13
+    Font.Name = 'MS Sans Serif'
+    Font.Style = [fsBold, fsUnderline, fsStrikeOut]
+    ParentFont = False
     OnChange = txtInputChange
     OnEnter = txtInputEnter
     OnExit = txtInputExit

@@ -6,6 +6,7 @@ object frmMenus: TfrmMenus
   ClientWidth = 267
   Menu = MainMenu1
   PixelsPerInch = 96
+  Position = poDesigned
   object MainMenu1: TMainMenu
     object mnuFile: TMenuItem
       Caption = '&File'

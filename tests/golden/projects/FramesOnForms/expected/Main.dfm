@@ -3,6 +3,7 @@ object frmMain: TfrmMain
   ClientHeight = 200
   ClientWidth = 267
   PixelsPerInch = 96
+  Position = poDesigned
   inline gauge: TctlGauge
     Height = 40
     Left = 8

@@ -26,7 +26,7 @@ interface
           procedure cmdStepClick( Sender : TObject );
           function gaugeSet( Index : Integer ) : TctlGauge;
         private
-          //EVENT gauge.OnChange (not on TctlGauge)
+          //EVENT gauge.OnChange
           procedure gaugeChange;
         public
       end;

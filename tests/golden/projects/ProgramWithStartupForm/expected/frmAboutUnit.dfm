@@ -5,5 +5,6 @@ object frmAbout: TfrmAbout
   Top = 30
   ClientWidth = 200
   PixelsPerInch = 96
+  Position = poDesigned
   OnCreate = FormCreate
 end

@@ -5,5 +5,6 @@ object frmStart: TfrmStart
   Top = 30
   ClientWidth = 200
   PixelsPerInch = 96
+  Position = poDesigned
   OnCreate = FormCreate
 end

@@ -5,6 +5,7 @@ object frmMain: TfrmMain
   Top = 30
   ClientWidth = 267
   PixelsPerInch = 96
+  Position = poDesigned
   object cmdGo: TButton
     Caption = 'Go'
     Height = 25
