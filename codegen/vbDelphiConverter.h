@@ -420,6 +420,8 @@ class TvbDelphiConverter {
 
   // --- expression helpers ---
   void WriteBinary(TvbBinaryExpr* bin);
+  // Line, Circle, PSet: a marker that keeps the call as VB wrote it.
+  void WriteGraphicsMarker(TvbExpr* expr);
   // An operand of a binary operator whose form binds at Delphi `level`, in
   // parentheses where Delphi would group it otherwise.
   void WriteOperand(TvbExpr* operand, int level, bool right);

@@ -651,6 +651,8 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
     case nkCircleCallExpr:
     case nkLineCallExpr:
     case nkPSetCallExpr:
+      // Kept, with its arguments, on the marker's line for the porter.
+      WriteGraphicsMarker(expr);
       break;
     default:  // New, Print items and anything unknown
       WriteMarkerText(TvbMarker::mkUnimplemented);
@@ -759,6 +761,70 @@ void TvbDelphiConverter::WriteBinary(TvbBinaryExpr* bin) {
   objects_compared_ = bin->Op == opIs;
   WriteOperand(b, form.Level, true);
   objects_compared_ = false;
+}
+
+void TvbDelphiConverter::WriteGraphicsMarker(TvbExpr* expr) {
+  WriteMarkerText(TvbMarker::mkGraphics, " ");
+  TvbExpr* target = nullptr;
+  const auto point = [this](bool step, TvbExpr* x, TvbExpr* y) {
+    if (step) Writer->Write("Step ");
+    Writer->Write("( ");
+    WriteExpr(x);
+    Writer->Write(", ");
+    WriteExpr(y);
+    Writer->Write(" )");
+  };
+  // The optional arguments in order; a left-out one keeps its comma.
+  const auto rest = [this](std::initializer_list<TvbExpr*> args) {
+    size_t last = 0, i = 0;
+    for (TvbExpr* a : args) {
+      ++i;
+      if (a != nullptr) last = i;
+    }
+    i = 0;
+    for (TvbExpr* a : args) {
+      if (++i > last) break;
+      Writer->Write(", ");
+      if (a != nullptr) WriteExpr(a);
+    }
+  };
+  if (expr->Kind == nkLineCallExpr) {
+    auto* line = static_cast<TvbLineCallExpr*>(expr);
+    target = line->Target;
+    if (target != nullptr) {
+      WriteExpr(target);
+      Writer->Write(".");
+    }
+    Writer->Write("Line ");
+    if (line->X1 != nullptr) point(false, line->X1, line->Y1);
+    Writer->Write("-");
+    point(line->Step, line->X2, line->Y2);
+    if (line->Color != nullptr || line->Box) {
+      Writer->Write(", ");
+      if (line->Color != nullptr) WriteExpr(line->Color);
+    }
+    if (line->Box) Writer->Write(line->Filled ? ", BF" : ", B");
+  } else if (expr->Kind == nkCircleCallExpr) {
+    auto* circle = static_cast<TvbCircleCallExpr*>(expr);
+    if (circle->Target != nullptr) {
+      WriteExpr(circle->Target);
+      Writer->Write(".");
+    }
+    Writer->Write("Circle ");
+    point(circle->Step, circle->X, circle->Y);
+    Writer->Write(", ");
+    WriteExpr(circle->Radius);
+    rest({circle->Color, circle->StartAngle, circle->EndAngle, circle->Aspect});
+  } else {
+    auto* pset = static_cast<TvbPSetCallExpr*>(expr);
+    if (pset->Target != nullptr) {
+      WriteExpr(pset->Target);
+      Writer->Write(".");
+    }
+    Writer->Write("PSet ");
+    point(false, pset->X, pset->Y);
+    rest({pset->Color});
+  }
 }
 
 void TvbDelphiConverter::WriteOperand(TvbExpr* operand, int level, bool right) {

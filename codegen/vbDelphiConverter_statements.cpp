@@ -143,6 +143,15 @@ void TvbDelphiConverter::WriteMarker(TvbStmt* stmt, TvbMarker kind, std::string_
     Writer->Write(object);
     Writer->Write(written.substr(2));
   }
+  // What a Print prints stays with its marker.
+  if (stmt->Kind == nkDebugPrintStmt) {
+    auto* print = static_cast<TvbDebugPrintStmt*>(stmt);
+    if (print->ItemCount() > 0) {
+      Writer->Write("( ");
+      WritePrintItems(print, print->NewLine);
+      Writer->Write(" )");
+    }
+  }
   WriteTrailingComment(stmt->LineComment());
 }
 

@@ -401,8 +401,6 @@ TvbExpr* TvbParser::ParsePSet(TvbExpr* target) {
 TvbExpr* TvbParser::ParseLine(TvbExpr* target) {
   auto l = New<TvbLineCallExpr>();
   l->Target = target;
-  l->Box = true;
-  l->Filled = true;
   if (Accept(tkLParen)) {
     l->X1 = ParseExpr();
     Expect(tkComma);

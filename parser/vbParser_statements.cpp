@@ -671,6 +671,15 @@ void TvbParser::ParseLineInput() {
 // Print "#" n "," [ PrintList ]
 void TvbParser::ParsePrint() {
   NextToken();
+  if (!Is(tkHash) && Module != nullptr && Module->Kind != TvbNodeKind::nkStdModuleDef) {
+    // Without a file number Print prints on the form (or user control)
+    // itself, as Me.Print does; a standard module has no such object.
+    auto stmt = New<TvbDebugPrintStmt>();
+    stmt->ObjectName = TvbText("Me");
+    if (!AtStatementEnd()) stmt->Items = ParsePrintList(stmt->NewLine);
+    AddStmt(stmt);
+    return;
+  }
   Expect(tkHash);
   auto stmt = New<TvbPrintStmt>(ParseExpr());
   StartStmt(*stmt);

@@ -449,8 +449,8 @@ TEST_F(ExprWriterTest, OtherForms) {
   EXPECT_EQ(Write(New<TvbPrintStmtExpr>(piExpr, Name("x"))), "{UNIMPLEMENTED}");
   EXPECT_EQ(Write(New<TvbStringExpr>(Int(10), Str("*"))), "StringOfChar( '*', 10 )");
   EXPECT_EQ(Write(New<TvbInputExpr>(Int(5), Name("f"))), "VBInputStr( 5, f )");
-  EXPECT_EQ(Write(New<TvbCircleCallExpr>()), "");
-  EXPECT_EQ(Write(New<TvbLineCallExpr>(), true), "(  )");
+  // A graphics call is kept on its marker's line, not dropped.
+  EXPECT_EQ(Write(New<TvbCircleCallExpr>()), "//GRAPHICS Circle ( ,  ), ");
 
   auto array = New<TvbArrayExpr>();
   EXPECT_EQ(Write(array), "VarArrayOf( [] )");

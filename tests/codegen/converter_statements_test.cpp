@@ -105,8 +105,14 @@ void CheckCases(const std::vector<StmtCase>& cases) {
 TEST(StatementTranslation, SimpleStatements) {
   CheckCases({
       {"call", [] { return New<TvbCallStmt>(Name("DoIt")); }, Lines({"DoIt;"})},
-      {"graphics method leaves the semicolon alone",
-       [] { return New<TvbCallStmt>(New<TvbPSetCallExpr>()); }, Lines({";"})},
+      {"graphics method is kept on its marker's line",
+       [] {
+         auto pset = New<TvbPSetCallExpr>();
+         pset->X = Int(3);
+         pset->Y = Int(4);
+         return New<TvbCallStmt>(pset);
+       },
+       Lines({"//GRAPHICS PSet ( 3, 4 );"})},
       {"goto", [] { return New<TvbGotoOrGosubStmt>(false, New<TvbSimpleName>("Retry")); },
        Lines({"goto Retry;"})},
       {"end", [] { return New<TvbPlainStmt>(nkEndStmt); }, Lines({"Halt;"})},
@@ -267,7 +273,7 @@ TEST(StatementTranslation, MarkersLeaveOneCommentLine) {
          s->AddItem(New<TvbPrintStmtExpr>(piExpr, Name("x")));
          return s;
        },
-       "Printer.Print"},
+       "Printer.Print( [x] )"},
       {"lock",
        [] {
          auto s = New<TvbLockStmt>();

@@ -353,8 +353,8 @@ TEST(ParserExpressions, GraphicsMethods) {
       {"Me.Circle (1, 2), 3, , 5", "Circle[Me (1, 2), 3, ~, 5, ~, ~]"},
       {"Line (0, 0)-(10, 10), , BF", "Line[~ (0, 0)-(10, 10), ~ BF]"},
       {"Line (0, 0)-(10, 10), 3, b", "Line[~ (0, 0)-(10, 10), 3 B]"},
-      {"Line -(5, 5)", "Line[~ (~, ~)-(5, 5), ~ BF]"},
-      {"Me.Line (1, 2)-Step(3, 4), c", "Line[Me (1, 2)-Step (3, 4), c BF]"},
+      {"Line -(5, 5)", "Line[~ (~, ~)-(5, 5), ~]"},
+      {"Me.Line (1, 2)-Step(3, 4), c", "Line[Me (1, 2)-Step (3, 4), c]"},
       {"PSet (1, 2), 3", "PSet[~ (1, 2), 3]"},
       {"Picture1.PSet (1, 2)", "PSet[Picture1 (1, 2), ~]"},
   };

@@ -93,7 +93,7 @@ TEST(ParserStatements, NameLedWords) {
       {"line = 5\n", "{ line = 5 }"},
       {"Line.Width = 5\n", "{ Line.Width = 5 }"},
       {"LineCount = 1\n", "{ LineCount = 1 }"},
-      {"Line -(5, 5)\n", "{ Call Line[~ (~, ~)-(5, 5), ~ BF] }"},
+      {"Line -(5, 5)\n", "{ Call Line[~ (~, ~)-(5, 5), ~] }"},
       {"mid = 3\n", "{ mid = 3 }"},
       {"Width = 3\n", "{ Width = 3 }"},
       // Keywords VB also takes as names, set and read, first in a body too,

@@ -64,7 +64,7 @@ implementation
       rs['Name'].Value := x.&Type + self.Line + Größe;
       Señor := sb.Sheet_1;
       Application.ProcessMessages;
-      //Printer.Print
+      //Printer.Print( ['Total:', Größe] )
       //Picture1.Print
     end;
 

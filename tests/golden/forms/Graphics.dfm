@@ -1,0 +1,5 @@
+object frmDraw: TfrmDraw
+  PixelsPerInch = 96
+  Position = poDesigned
+  OnPaint = FormPaint
+end
