@@ -420,6 +420,7 @@ class TvbDelphiConverter {
 
   // --- expression helpers ---
   void WriteBinary(TvbBinaryExpr* bin);
+  const char* VbControlTypeName(const TvbNode* name) const;
   // Line, Circle, PSet: a marker that keeps the call as VB wrote it.
   void WriteGraphicsMarker(TvbExpr* expr);
   // An operand of a binary operator whose form binds at Delphi `level`, in

@@ -1374,12 +1374,35 @@ void TvbDelphiConverter::WriteApiText(TvbExpr* arg, bool ansi, TApiText place) {
   if (deref) Writer->Write("^");
 }
 
+// The VCL class of a VB control type the project does not declare itself:
+// a VB class of the control list (TextBox, VB.TextBox), Control or Form.
+const char* TvbDelphiConverter::VbControlTypeName(const TvbNode* name) const {
+  std::string_view text;
+  if (name->Kind == nkSimpleName) {
+    if (static_cast<const TvbName*>(name)->Def != nullptr) return nullptr;
+    text = static_cast<const TvbSimpleName*>(name)->Name;
+  } else if (name->Kind == nkQualifiedName) {
+    auto* qualified = static_cast<const TvbQualifiedName*>(name);
+    const TvbName* library = qualified->Qualifier;
+    if (library == nullptr || library->Kind != nkSimpleName || library->Def != nullptr ||
+        !SameName(library->Name, "VB"))
+      return nullptr;
+    text = qualified->Name;
+  } else {
+    return nullptr;
+  }
+  return VclClassOfVbType(text);
+}
+
 void TvbDelphiConverter::WriteTypeName(const TvbNode* name) {
   if (name == nullptr) return;
   if (const std::string_view cls = RuntimeClassOf(static_cast<const TvbName*>(name));
       !cls.empty()) {
     // VBA.Collection, Scripting.Dictionary: the run-time unit's classes.
     Writer->Write(cls);
+  } else if (const char* vcl = VbControlTypeName(name); vcl != nullptr) {
+    // As Control, As TextBox, As VB.Form: the VCL's classes.
+    Writer->Write(vcl);
   } else if (name->Kind == nkQualifiedName) {
     auto* qualified = static_cast<const TvbQualifiedName*>(name);
     // VBA.VbMsgBoxResult: the run-time unit has VBA's types.

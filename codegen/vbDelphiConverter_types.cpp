@@ -83,6 +83,11 @@ void TvbDelphiConverter::WriteType(const TvbTypeRef& type) {
       } else if (type->Def != nullptr && type->Def->Kind == nkClassModuleDef) {
         // Another class of the project, by its Delphi name (TCanvas).
         WriteName(type->Def->DelphiName);
+      } else if (type->Def != nullptr && type->GetName() != nullptr &&
+                 type->GetName()->Kind == nkSimpleName) {
+        // A type of the project (a Type named Line): its own name, never a
+        // VB control's.
+        WriteName(static_cast<const TvbSimpleName*>(type->GetName())->DelphiName);
       } else if (type->GetName() != nullptr) {
         WriteTypeName(type->GetName());
       }

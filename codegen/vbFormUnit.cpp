@@ -1355,4 +1355,19 @@ const TvbEventHandler* TvbFormUnit::HandlerOf(const TvbFunctionDef* routine) con
   return it == handler_index_.end() ? nullptr : &Handlers[it->second];
 }
 
+const char* VclClassOfVbType(std::string_view vb_type) {
+  if (SameName(vb_type, "Control")) return "TControl";
+  for (const TControlEntry& e : kControls) {
+    const std::string_view vb = e.Vb;
+    if (vb.size() > 3 && SameName(vb.substr(0, 3), "VB.") && SameName(vb.substr(3), vb_type))
+      return kVcl[e.Vcl].Class;
+  }
+  for (const TAliasEntry& e : kAliases) {
+    const std::string_view vb = e.Vb;
+    if (vb.size() > 3 && SameName(vb.substr(0, 3), "VB.") && SameName(vb.substr(3), vb_type))
+      return kVcl[EntryOf(e.Kind)->Vcl].Class;
+  }
+  return nullptr;
+}
+
 }  // namespace kestrel

@@ -74,4 +74,8 @@ class TvbFormUnit {
   mutable std::unordered_map<const TvbFunctionDef*, size_t> handler_index_;
 };
 
+// The VCL class of a VB control type named in code ("TextBox", "Control",
+// "Form"), or none.
+const char* VclClassOfVbType(std::string_view vb_type);
+
 }  // namespace kestrel

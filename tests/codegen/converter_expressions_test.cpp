@@ -293,7 +293,7 @@ TEST_F(ExprWriterTest, ParenthesesWhereDelphiWouldRegroup) {
       {Bin(opAnd, Bin(opImp, Name("a"), Name("b")), Name("c")), "( ( not a ) or b ) and c"},
       {Bin(opEqv, Bin(opOr, Name("a"), Name("b")), Bin(opXor, Name("c"), Name("d"))),
        "not ( a or b xor ( c xor d ) )"},
-      {Bin(opAnd, TypeOf(Name("c"), "TextBox"), Name("ok")), "( c is TextBox ) and ok"},
+      {Bin(opAnd, TypeOf(Name("c"), "TextBox"), Name("ok")), "( c is TEdit ) and ok"},
       {Bin(opDivide, Name("x"), Intrinsic(nkLenBExpr, Name("s", vbStringType))),
        "x / ( length( s ) * 2 )"},
       {Bin(opMultiply, Intrinsic(nkLenBExpr, Name("s", vbStringType)), Name("x")),

@@ -39,3 +39,6 @@ Private Sub Form_Load()
   If ActiveControl Is Text1 Then Text1.ToolTipText = "here"
   If Check1 = 1 Then Label1 = List1.List(List1.ListIndex)
 End Sub
+Private Sub Mark(c As Control, t As VB.TextBox, f As Form)
+  If TypeOf c Is CommandButton Then t.SelStart = 0
+End Sub

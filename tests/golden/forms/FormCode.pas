@@ -27,6 +27,7 @@ interface
           Combo1 : TComboBox;
           procedure FormCreate( Sender : TObject );
         private
+          procedure Mark( const c : TControl; var t : TEdit; const f : TForm );
         public
       end;
 
@@ -69,6 +70,15 @@ implementation
         then
           begin
             Label1.Caption := List1.Items[ List1.ItemIndex ];
+          end;
+    end;
+
+  procedure TfrmCode.Mark( const c : TControl; var t : TEdit; const f : TForm );
+    begin
+      if c is TButton
+        then
+          begin
+            t.SelStart := 0;
           end;
     end;
 
