@@ -100,6 +100,7 @@ class TvbDelphiConverter {
   std::string ControlClassOf(const TvbExpr* expr) const;
   const char* ControlMember(const TvbExpr* object, std::string_view member) const;
   bool WriteControlValue(TvbExpr* expr);
+  bool WriteControlArrayMember(const TvbMemberAccessExpr* access);
   // A member of the form named alone (ScaleWidth), as the VCL names it.
   const char* FormMember(std::string_view member) const;
   void WriteControlObject(TvbExpr* expr);

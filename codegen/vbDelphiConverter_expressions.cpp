@@ -441,6 +441,7 @@ void TvbDelphiConverter::WriteExpr(TvbExpr* expr, bool parenthesise) {
         WriteLibraryName(access->Member);
         break;
       }
+      if (WriteControlArrayMember(access)) break;
       TvbExpr* object = access->Left ? access->Left : SpelledOutWith(access->WithTarget);
       if (object != nullptr) {
         WriteExpr(object);

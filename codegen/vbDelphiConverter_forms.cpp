@@ -294,6 +294,40 @@ const char* TvbDelphiConverter::FormMember(std::string_view member) const {
   return nullptr;
 }
 
+bool TvbDelphiConverter::WriteControlArrayMember(const TvbMemberAccessExpr* access) {
+  if (Form == nullptr || access->Left == nullptr) return false;
+  // cmd(i).Name is VB's name of the whole array, not the component's.
+  if (access->Left->Kind == nkCallOrIndexerExpr && SameName(access->Member, "Name")) {
+    const auto* call = static_cast<const TvbCallOrIndexerExpr*>(access->Left);
+    if (const TvbControlArray* array = ControlArrayOf(call->Left);
+        array != nullptr && call->Args != nullptr && call->Args->Count() == 1) {
+      Writer->WriteQuoted(array->Name);
+      return true;
+    }
+    return false;
+  }
+  // cmd.UBound, cmd.LBound, cmd.Count: the elements the form was designed
+  // with; a Load in the code makes more.
+  const TvbControlArray* array = ControlArrayOf(access->Left);
+  if (array == nullptr || array->Elements.empty()) return false;
+  long value = 0;
+  if (SameName(access->Member, "Count")) {
+    value = static_cast<long>(array->Elements.size());
+  } else if (SameName(access->Member, "UBound") || SameName(access->Member, "LBound")) {
+    const bool upper = SameName(access->Member, "UBound");
+    value = array->Elements.front().first;
+    for (const auto& [index, component] : array->Elements)
+      value = upper ? std::max(value, index) : std::min(value, index);
+  } else {
+    return false;
+  }
+  Writer->Write(std::to_string(value) + " ");
+  Writer->WriteComment(
+      array->Name + "." + std::string(std::string_view(access->Member)) + " as designed",
+      TCommentStyle::csBraces);
+  return true;
+}
+
 bool TvbDelphiConverter::WriteControlValue(TvbExpr* expr) {
   if (expr == nullptr || expr->Kind == nkMeExpr) return false;
   const std::string cls = ControlClassOf(expr);
@@ -398,6 +432,13 @@ bool TvbDelphiConverter::WriteFormStatement(TvbStmt* stmt) {
       c->Args->NameAt(0).empty()) {
     const TvbText& verb = static_cast<const TvbNameExpr*>(c->Left)->Name;
     TvbExpr* target = c->Args->GetArg(0);
+    if ((SameName(verb, "Load") || SameName(verb, "Unload")) && target != nullptr &&
+        target->Kind == nkCallOrIndexerExpr &&
+        ControlArrayOf(static_cast<TvbCallOrIndexerExpr*>(target)->Left) != nullptr) {
+      WriteMarkerText(TvbMarker::mkControlLoad, " " + std::string(std::string_view(verb)) + " ");
+      WriteExpr(target);
+      return true;
+    }
     if (SameName(verb, "Unload") && target != nullptr) {
       if (target->Kind != nkMeExpr) {
         WriteExpr(target);
