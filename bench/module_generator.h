@@ -556,6 +556,39 @@ inline std::string GenerateLongLines(int line_bytes, int total_bytes = 1 << 20) 
   return m.Take();
 }
 
+// A class of `pairs` Property Get/Let pairs with empty bodies: the shape
+// whose time once grew with the square of its member count.
+inline std::string GenerateClassMembers(int pairs) {
+  TModuleText m;
+  m.Line("VERSION 1.0 CLASS");
+  m.Line("BEGIN");
+  m.Line("  MultiUse = -1  'True");
+  m.Line("END");
+  m.Line("Attribute VB_Name = \"Members\"");
+  for (int i = 0; i < pairs; ++i) {
+    const std::string n = std::to_string(i);
+    m.Line("Public Property Get P" + n + "() As Long");
+    m.Line("End Property");
+    m.Line("Public Property Let P" + n + "(ByVal v As Long)");
+    m.Line("End Property");
+  }
+  return m.Take();
+}
+
+// One enumeration of `members` members, and a routine that reads a few.
+inline std::string GenerateLargeEnum(int members) {
+  TModuleText m;
+  m.Line("Attribute VB_Name = \"LargeEnum\"");
+  m.Line("Public Enum Big");
+  for (int i = 0; i < members; ++i)
+    m.Line("    bgMember" + std::to_string(i) + " = " + std::to_string(i));
+  m.Line("End Enum");
+  m.Line("Public Function Pick() As Big");
+  m.Line("    Pick = bgMember" + std::to_string(members / 2));
+  m.Line("End Function");
+  return m.Take();
+}
+
 // A form of `controls` controls: buttons in frames of 20, each with a Click
 // handler, and a control array of a tenth of them sharing one handler that
 // reaches its elements by index in code.

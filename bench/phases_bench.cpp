@@ -51,6 +51,8 @@ const TShape kShapes[] = {
     {"WideSelect", "WideSelect.bas", &bench::GenerateWideSelect, {500, 5000, 20000}},
     {"LongConcat", "LongConcat.bas", &bench::GenerateLongConcatenation, {100, 500, 2000}},
     {"ManyLabels", "ManyLabels.bas", &bench::GenerateManyLabels, {500, 10000, 50000}},
+    {"ClassMembers", "Members.cls", &bench::GenerateClassMembers, {1000, 8000, 32000}},
+    {"LargeEnum", "LargeEnum.bas", &bench::GenerateLargeEnum, {10000, 100000, 600000}},
     // About 2 MB at every size: only the length of the lines changes.
     {"LongLines",
      "LongLines.bas",
