@@ -91,28 +91,6 @@ class TvbDelphiConverter {
   void WriteFormFields();
   void WriteFormVariable();
   void WriteFormResources();
-  void WriteControlArrayAccessor(const std::string& key, const TvbControlArray& array);
-  std::string ControlArrayName(const std::string& key) const;
-  // Form code: the component class a control's name (or Me) stands for,
-  // the VCL name of a member VB names, the default property where the name
-  // is a value, and statements the VCL words otherwise (Unload, Show
-  // vbModal, AddItem, positions in twips).
-  std::string ControlClassOf(const TvbExpr* expr) const;
-  const char* ControlMember(const TvbExpr* object, std::string_view member) const;
-  bool WriteControlValue(TvbExpr* expr);
-  bool WriteControlArrayMember(const TvbMemberAccessExpr* access);
-  // A member of the form named alone (ScaleWidth), as the VCL names it.
-  const char* FormMember(std::string_view member) const;
-  void WriteControlObject(TvbExpr* expr);
-  bool WriteFormStatement(TvbStmt* stmt);
-  // Set where a value is wanted: a control's bare name there is its
-  // default property. Read and cleared by the next WriteExpr.
-  bool value_place_ = false;
-  bool objects_compared_ = false;  // the operands of Is
-  // The component cmd(1) names, where cmd is a control array and 1 a literal.
-  std::string ControlArrayElement(const TvbCallOrIndexerExpr* call) const;
-  const TvbControlArray* ControlArrayOf(const TvbExpr* callee) const;
-  bool WriteArrayHandlerCall(TvbCallOrIndexerExpr* call);
   const TvbEventHandler* HandlerOf(const TvbFunctionDef* fn) const {
     return Form != nullptr ? Form->HandlerOf(fn) : nullptr;
   }
@@ -241,11 +219,35 @@ class TvbDelphiConverter {
   TvbModuleDef* Module = nullptr;
   TDelphiCodeWriter* Writer = nullptr;  // lives while an entry point runs
   const TvbFormUnit* Form = nullptr;    // while a form is converted
+
+ private:
+  // --- form code ---
+  void WriteControlArrayAccessor(const std::string& key, const TvbControlArray& array);
+  std::string ControlArrayName(const std::string& key) const;
+  // Form code: the component class a control's name (or Me) stands for,
+  // the VCL name of a member VB names, the default property where the name
+  // is a value, and statements the VCL words otherwise (Unload, Show
+  // vbModal, AddItem, positions in twips).
+  std::string ControlClassOf(const TvbExpr* expr) const;
+  const char* ControlMember(const TvbExpr* object, std::string_view member) const;
+  bool WriteControlValue(TvbExpr* expr);
+  bool WriteControlArrayMember(const TvbMemberAccessExpr* access);
+  // A member of the form named alone (ScaleWidth), as the VCL names it.
+  const char* FormMember(std::string_view member) const;
+  void WriteControlObject(TvbExpr* expr);
+  bool WriteFormStatement(TvbStmt* stmt);
+  // Set where a value is wanted: a control's bare name there is its
+  // default property. Read and cleared by the next WriteExpr.
+  bool value_place_ = false;
+  bool objects_compared_ = false;  // the operands of Is
+  // The component cmd(1) names, where cmd is a control array and 1 a literal.
+  std::string ControlArrayElement(const TvbCallOrIndexerExpr* call) const;
+  const TvbControlArray* ControlArrayOf(const TvbExpr* callee) const;
+  bool WriteArrayHandlerCall(TvbCallOrIndexerExpr* call);
   // The Index parameter of the routine being written when it is a control
   // array's handler: a local set from the Sender's Tag.
   const TvbParamDef* sender_index_ = nullptr;
 
- private:
   // Creates the writer over `stream` and frees it on every path out.
   template <typename Body>
   void WithWriter(TvbModuleDef* module, std::ostream& stream, Body body);
