@@ -115,6 +115,19 @@ void TvbDelphiConverter::WriteControlArrayAccessor(const std::string& key,
   }
 }
 
+namespace {
+
+// The component of a control array's element by a literal index, or empty.
+std::string ElementAt(const TvbControlArray& array, const TvbExpr* index) {
+  if (index == nullptr || index->Kind != nkIntegerLit) return {};
+  const long value = static_cast<const TvbIntegerLit*>(index)->Value;
+  for (const auto& [element, component] : array.Elements)
+    if (element == value) return component;
+  return {};
+}
+
+}  // namespace
+
 // The array a callee names: "cmd" or "Me.cmd", as VB leaves them unresolved.
 const TvbControlArray* TvbDelphiConverter::ControlArrayOf(const TvbExpr* callee) const {
   if (Form == nullptr || Form->Arrays.empty() || callee == nullptr) return nullptr;
@@ -134,12 +147,8 @@ std::string TvbDelphiConverter::ControlArrayElement(const TvbCallOrIndexerExpr* 
   if (call->Args == nullptr || call->Args->Count() != 1 || !call->Args->NameAt(0).empty())
     return {};
   const TvbControlArray* array = ControlArrayOf(call->Left);
-  const TvbExpr* index = call->Args->GetArg(0);
-  if (array == nullptr || index == nullptr || index->Kind != nkIntegerLit) return {};
-  const long value = static_cast<const TvbIntegerLit*>(index)->Value;
-  for (const auto& [element, component] : array->Elements)
-    if (element == value) return component;
-  return {};  // VB's error 340 at run time: the method raises it
+  // None for an index the array lacks: the method raises VB's error 340.
+  return array == nullptr ? std::string() : ElementAt(*array, call->Args->GetArg(0));
 }
 
 bool TvbDelphiConverter::WriteArrayHandlerCall(TvbCallOrIndexerExpr* call) {
@@ -151,12 +160,7 @@ bool TvbDelphiConverter::WriteArrayHandlerCall(TvbCallOrIndexerExpr* call) {
   if (it == Form->Arrays.end()) return false;
   Writer->Write(handler->Routine->DelphiName);
   Writer->Write("( ");
-  const TvbExpr* index = call->Args->GetArg(0);
-  std::string element;
-  if (index != nullptr && index->Kind == nkIntegerLit)
-    for (const auto& [number, component] : it->second.Elements)
-      if (number == static_cast<const TvbIntegerLit*>(index)->Value) element = component;
-  if (!element.empty()) {
+  if (const std::string element = ElementAt(it->second, call->Args->GetArg(0)); !element.empty()) {
     WriteName(element);
   } else {
     Writer->Write(ControlArrayName(handler->Array) + "( ");
@@ -224,16 +228,16 @@ constexpr TMemberRow kDefaultMembers[] = {
 };
 
 bool ClassIn(std::string_view classes, std::string_view cls) {
-  if (classes == "*") return true;
-  while (!classes.empty()) {
-    const size_t blank = classes.find(' ');
-    if (classes.substr(0, blank) == cls) return true;
-    if (blank == std::string_view::npos) break;
-    classes.remove_prefix(classes.find_first_not_of(' ', blank) == std::string_view::npos
-                              ? classes.size()
-                              : classes.find_first_not_of(' ', blank));
-  }
-  return false;
+  return classes == "*" || IsWordOf(classes, cls);
+}
+
+// The member VB's default property of a component class is; State for a
+// check box, whose VB value is the state's number.
+const char* DefaultMemberOf(std::string_view cls) {
+  if (cls == "TCheckBox") return "State";
+  for (const TMemberRow& row : kDefaultMembers)
+    if (ClassIn(row.Classes, cls)) return row.Delphi;
+  return nullptr;
 }
 
 bool IsPosition(std::string_view member) {
@@ -331,24 +335,15 @@ bool TvbDelphiConverter::WriteControlArrayMember(const TvbMemberAccessExpr* acce
 bool TvbDelphiConverter::WriteControlValue(TvbExpr* expr) {
   if (expr == nullptr || expr->Kind == nkMeExpr) return false;
   const std::string cls = ControlClassOf(expr);
-  if (cls.empty()) return false;
-  if (cls == "TCheckBox") {
-    // VB's 0, 1, 2 are the VCL's states in order.
-    Writer->Write("Ord( ");
-    WriteControlObject(expr);
-    Writer->Write(".State )");
-    return true;
-  }
-  for (const TMemberRow& row : kDefaultMembers) {
-    if (!ClassIn(row.Classes, cls)) continue;
-    WriteControlObject(expr);
-    Writer->Write(".");
-    Writer->Write(row.Delphi);
-    return true;
-  }
-  return false;
+  const char* member = cls.empty() ? nullptr : DefaultMemberOf(cls);
+  if (member == nullptr) return false;
+  // VB's 0, 1, 2 of a check box are the VCL's states in order.
+  if (cls == "TCheckBox") Writer->Write("Ord( ");
+  WriteControlObject(expr);
+  Writer->Write(std::string(".") + member);
+  if (cls == "TCheckBox") Writer->Write(" )");
+  return true;
 }
-
 void TvbDelphiConverter::WriteControlObject(TvbExpr* expr) {
   if (const std::string element =
           expr->Kind == nkCallOrIndexerExpr
@@ -373,23 +368,15 @@ bool TvbDelphiConverter::WriteFormStatement(TvbStmt* stmt) {
     // A control's name as the target: its default property.
     if (const std::string cls = ControlClassOf(s->Target);
         !cls.empty() && s->Target->Kind != nkMeExpr) {
-      if (cls == "TCheckBox") {
-        WriteControlObject(s->Target);
-        Writer->Write(".State := TCheckBoxState( ");
-        value_place_ = true;
-        WriteExpr(s->Value);
-        Writer->Write(" )");
-        return true;
-      }
-      for (const TMemberRow& row : kDefaultMembers) {
-        if (!ClassIn(row.Classes, cls)) continue;
-        WriteControlObject(s->Target);
-        Writer->Write(std::string(".") + row.Delphi + " := ");
-        value_place_ = true;
-        WriteExpr(s->Value);
-        return true;
-      }
-      return false;
+      const char* member = DefaultMemberOf(cls);
+      if (member == nullptr) return false;
+      const bool state = cls == "TCheckBox";
+      WriteControlObject(s->Target);
+      Writer->Write(std::string(".") + member + (state ? " := TCheckBoxState( " : " := "));
+      value_place_ = true;
+      WriteExpr(s->Value);
+      if (state) Writer->Write(" )");
+      return true;
     }
     // A position or size: twips (or the container's scale) in VB, pixels
     // in the VCL. The form's own are always twips.

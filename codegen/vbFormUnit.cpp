@@ -127,13 +127,15 @@ const TControlEntry* EntryOf(TControlKind kind) {
   return nullptr;
 }
 
-TControlKind KindOf(const TvbFormObject& object) {
+TControlKind KindOfClass(std::string_view vb_class) {
   for (const TControlEntry& e : kControls)
-    if (SameName(object.ClassName, e.Vb)) return e.Kind;
+    if (SameName(vb_class, e.Vb)) return e.Kind;
   for (const TAliasEntry& e : kAliases)
-    if (SameName(object.ClassName, e.Vb)) return e.Kind;
+    if (SameName(vb_class, e.Vb)) return e.Kind;
   return ckOther;
 }
+
+TControlKind KindOf(const TvbFormObject& object) { return KindOfClass(object.ClassName); }
 
 const TVclEntry* VclEntryOf(std::string_view vcl_class) {
   for (const TVclEntry& e : kVcl)
@@ -154,15 +156,7 @@ bool HasEvent(std::string_view vcl_class, std::string_view event) {
   // A project's frame raises VB's events of its own, which none of the
   // frame's VCL events is.
   const TVclEntry* e = VclEntryOf(vcl_class);
-  if (e == nullptr) return false;
-  std::string_view events = e->Events;
-  while (!events.empty()) {
-    const size_t blank = events.find(' ');
-    if (events.substr(0, blank) == event) return true;
-    if (blank == std::string_view::npos) break;
-    events.remove_prefix(blank + 1);
-  }
-  return false;
+  return e != nullptr && IsWordOf(e->Events, event);
 }
 
 // The `index`th blank-separated word of `words`; empty past the end.
@@ -625,14 +619,19 @@ void TDfmBuilder::PlanDialogs(const TvbModuleDef& module) {
     if (access->Left == nullptr || access->Left->Kind != TvbNodeKind::nkNameExpr) return;
     const std::string name = AsciiLowered(static_cast<const TvbNameExpr*>(access->Left)->Name);
     if (dialogs.count(name) == 0) return;
-    static constexpr std::pair<const char*, const char*> kShows[] = {
-        {"ShowOpen", "TOpenDialog"},
-        {"ShowSave", "TSaveDialog"},
-        {"ShowColor", "TColorDialog"},
-        {"ShowFont", "TFontDialog"},
-        {"ShowPrinter", "TPrintDialog"}};
-    for (const auto& [show, cls] : kShows) {
-      if (!SameName(access->Member, show)) continue;
+    // The member list says which dialog's Execute each Show is.
+    struct TShow {
+      const char* Class;
+      const char* Vb;
+      const char* Delphi;
+    };
+    static constexpr TShow kShows[] = {
+#define VB_CONTROL_MEMBER(classes, vb, delphi) {classes, vb, delphi},
+#include "codegen/vbControls.def"
+    };
+    for (const TShow& row : kShows) {
+      if (std::string_view(row.Delphi) != "Execute" || !SameName(access->Member, row.Vb)) continue;
+      const char* cls = row.Class;
       std::vector<std::string>& shown = dialogs_shown_[name];
       if (std::find(shown.begin(), shown.end(), cls) == shown.end()) shown.emplace_back(cls);
     }
@@ -1357,17 +1356,17 @@ const TvbEventHandler* TvbFormUnit::HandlerOf(const TvbFunctionDef* routine) con
 
 const char* VclClassOfVbType(std::string_view vb_type) {
   if (SameName(vb_type, "Control")) return "TControl";
-  for (const TControlEntry& e : kControls) {
-    const std::string_view vb = e.Vb;
-    if (vb.size() > 3 && SameName(vb.substr(0, 3), "VB.") && SameName(vb.substr(3), vb_type))
-      return kVcl[e.Vcl].Class;
-  }
-  for (const TAliasEntry& e : kAliases) {
-    const std::string_view vb = e.Vb;
-    if (vb.size() > 3 && SameName(vb.substr(0, 3), "VB.") && SameName(vb.substr(3), vb_type))
-      return kVcl[EntryOf(e.Kind)->Vcl].Class;
-  }
-  return nullptr;
+  const TControlEntry* e = EntryOf(KindOfClass("VB." + std::string(vb_type)));
+  return e != nullptr ? kVcl[e->Vcl].Class : nullptr;
 }
 
+bool IsWordOf(std::string_view words, std::string_view word) {
+  while (!words.empty()) {
+    const size_t blank = words.find(' ');
+    if (words.substr(0, blank) == word) return true;
+    if (blank == std::string_view::npos) break;
+    words.remove_prefix(blank + 1);
+  }
+  return false;
+}
 }  // namespace kestrel

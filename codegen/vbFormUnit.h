@@ -78,4 +78,7 @@ class TvbFormUnit {
 // "Form"), or none.
 const char* VclClassOfVbType(std::string_view vb_type);
 
+// Whether `word` is one of the blank-separated `words` of a list's row.
+bool IsWordOf(std::string_view words, std::string_view word);
+
 }  // namespace kestrel
